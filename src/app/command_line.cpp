@@ -84,11 +84,15 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::vector<Extr
     std::string settingsFile;
 
     CLI::App parser("Tarnwick, the party platform game: build the level together, then race through it.");
-    parser.add_option("--data-dir", dataFolder, "Saves, presets and levels [$XDG_DATA_HOME/tarnwick]")->type_name("DIR");
-    parser.add_option("--settings", settingsFile, "Settings [$XDG_CONFIG_HOME/tarnwick/settings.json]")->type_name("FILE");
+    parser.add_option("--data-dir", dataFolder, "Saves, presets and levels [$XDG_DATA_HOME/tarnwick]")
+        ->type_name("DIR");
+    parser.add_option("--settings", settingsFile, "Settings [$XDG_CONFIG_HOME/tarnwick/settings.json]")
+        ->type_name("FILE");
     parser.add_option("--name", options.name, "What other players call you [your user name]")->type_name("NICK");
     parser.add_flag("--host", options.host, "Run as the dedicated host of a room, with no window or sound");
-    parser.add_option("--port", options.port, "The port on which the dedicated host listens [9998]")->type_name("N")->check(CLI::Range(1, 65535).description(""));
+    parser.add_option("--port", options.port, "The port on which the dedicated host listens [9998]")
+        ->type_name("N")
+        ->check(CLI::Range(1, 65535).description(""));
     parser.set_version_flag("--version", [] { return "Tarnwick " + Translate("CurrentVersion"); });
     for (const ExtraOption& extra : extras) AddExtra(parser, extra);
 

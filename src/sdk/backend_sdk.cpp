@@ -45,17 +45,18 @@ void BackendSdk::AuthenticateAnonymously(OnSuccess succeeded, OnFailure failed) 
     }
     // The name is the one the service keeps for the account, and so the one that the moderators read.
     const Json body{{"deviceId", anonymousId}, {"token", user->accessToken}, {"displayName", user->nick}};
-    Send("/auth/device", body.dump(), "Basic " + SettingsFile::Text("backend.auth"),
-         [this, succeeded, generation = generation](const std::string& reply) {
-             if (generation != this->generation) return;
-             const Json answer = Json::parse(reply, nullptr, false);
-             if (answer.is_object() && answer.contains("data") && answer["data"].is_object() &&
-                 answer["data"].value("authToken", "") != "") {
-                 session = answer["data"]["authToken"];
-             }
-             succeeded(reply);
-         },
-         std::move(failed));
+    Send(
+        "/auth/device", body.dump(), "Basic " + SettingsFile::Text("backend.auth"),
+        [this, succeeded, generation = generation](const std::string& reply) {
+            if (generation != this->generation) return;
+            const Json answer = Json::parse(reply, nullptr, false);
+            if (answer.is_object() && answer.contains("data") && answer["data"].is_object() &&
+                answer["data"].value("authToken", "") != "") {
+                session = answer["data"]["authToken"];
+            }
+            succeeded(reply);
+        },
+        std::move(failed));
 }
 
 void BackendSdk::AuthenticateUniversal(const std::string&, const std::string&, bool, OnSuccess, OnFailure failed) {

@@ -49,7 +49,9 @@ int DrawNumber(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(device);
 }
 
-std::string ChannelOf(const std::string& target) { return ToLower(target.starts_with('#') ? target.substr(1) : target); }
+std::string ChannelOf(const std::string& target) {
+    return ToLower(target.starts_with('#') ? target.substr(1) : target);
+}
 
 }  // namespace
 

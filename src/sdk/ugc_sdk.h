@@ -31,8 +31,8 @@ public:
     struct Task {
         bool done = false;
         bool failed = false;
-        std::string error;  // why it failed, as the service or the transport said
-        int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
+        std::string error;       // why it failed, as the service or the transport said
+        int status = 0;          // of the service's answer; 0 when none came, as when the service cannot be reached
         std::optional<Ban> ban;  // when it failed because the player is banned
         T result{};
 

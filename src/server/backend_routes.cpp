@@ -19,10 +19,10 @@ namespace tarnwick {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using JsonBody::NowInSeconds;
-using JsonBody::Text;
 using httplib::Request;
 using httplib::Response;
+using JsonBody::NowInSeconds;
+using JsonBody::Text;
 
 constexpr std::int64_t kSessionSeconds = 24 * 60 * 60;
 constexpr std::size_t kLongestComment = 1000;
@@ -57,9 +57,11 @@ std::set<std::string> ReadModerators(const std::filesystem::path& file) {
 std::optional<std::int64_t> ReadPublishTime(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     char tail = 0;
-    const bool slashed = std::sscanf(text.c_str(), "%4d/%2d/%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) == 5;
+    const bool slashed =
+        std::sscanf(text.c_str(), "%4d/%2d/%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) == 5;
     const bool dashed =
-        !slashed && std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2dZ%c", &year, &month, &day, &hour, &minute, &tail) == 5 &&
+        !slashed &&
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2dZ%c", &year, &month, &day, &hour, &minute, &tail) == 5 &&
         text.ends_with('Z');
     if (!slashed && !dashed) return std::nullopt;
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return std::nullopt;
@@ -71,7 +73,8 @@ std::optional<std::int64_t> ReadPublishTime(const std::string& text) {
 }
 
 /// A level's report arrives as the words of its reason, and the last reason as "其他:" and the player's comment.
-/// Answers the reason's number and the comment; a text of none of them counts as the last reason with itself as comment.
+/// Answers the reason's number and the comment; a text of none of them counts as the last reason with itself as
+/// comment.
 std::pair<int, std::string> ReadLevelReason(const std::string& text) {
     static constexpr std::string_view kReasons[] = {"不恰当的标题", "不恰当的内容", "垃圾信息",
                                                     "个人信息",     "侵犯版权",     "有故障的关卡"};
@@ -83,9 +86,7 @@ std::pair<int, std::string> ReadLevelReason(const std::string& text) {
     return {kOtherReason, text.starts_with(kOther) ? text.substr(kOther.size()) : text};
 }
 
-std::string PublishTimeText(std::int64_t seconds) {
-    return JsonBody::IsoTime(seconds).substr(0, 16) + "Z";
-}
+std::string PublishTimeText(std::int64_t seconds) { return JsonBody::IsoTime(seconds).substr(0, 16) + "Z"; }
 
 /// A call to the back end, with the player whose session came with it.
 class BackendCall {
@@ -149,12 +150,13 @@ private:
     /// two accounts signed in with, whatever the client calls them.
     Json ReportPlayer() {
         JsonBody::RefuseIfBanned(store, player);
-        Store::PlayerReport report{.reporterId = player,
-                                   .reportedId = Text(scriptData, "reportedID"),
-                                   .reportedSeat = static_cast<int>(Whole(scriptData, "reportedSeat", 1, kSeatsOfADevice, 1)),
-                                   .reason = static_cast<int>(Whole(scriptData, "reportReason", 0, 4, std::nullopt)),
-                                   .comment = Text(scriptData, "comment", kLongestComment),
-                                   .created = NowInSeconds()};
+        Store::PlayerReport report{
+            .reporterId = player,
+            .reportedId = Text(scriptData, "reportedID"),
+            .reportedSeat = static_cast<int>(Whole(scriptData, "reportedSeat", 1, kSeatsOfADevice, 1)),
+            .reason = static_cast<int>(Whole(scriptData, "reportReason", 0, 4, std::nullopt)),
+            .comment = Text(scriptData, "comment", kLongestComment),
+            .created = NowInSeconds()};
         if (report.reportedId.empty()) throw Refusal(422, "reportedID is needed");
         // The seat is the client's word, so a guest of one's own device cannot be told from oneself.
         if (report.reportedId == player) throw Refusal(422, "a player cannot report their own account");
@@ -167,7 +169,8 @@ private:
                 throw Refusal(422, fmt::format("chatLog must list at most {} lines", kMostChatLines));
             }
             for (const Json& line : *lines) {
-                if (!line.is_string() || !JsonBody::IsPrintable(line) || line.get_ref<const std::string&>().size() > 512) {
+                if (!line.is_string() || !JsonBody::IsPrintable(line) ||
+                    line.get_ref<const std::string&>().size() > 512) {
                     throw Refusal(422, "a chat line must be a printable text of at most 512 bytes");
                 }
                 if (!line.get_ref<const std::string&>().empty()) report.chatLines.push_back(line);
@@ -272,7 +275,7 @@ private:
             for (const Store::PlayerReport& report : found.reports) records.push_back(DescribeReport(report));
             return {{"records", std::move(records)}, {"pages", pages(found.total)}};
         }
-        const Store::Ranking ranking = type == "mostReportedUsers"    ? Store::Ranking::MostReported
+        const Store::Ranking ranking = type == "mostReportedUsers"     ? Store::Ranking::MostReported
                                        : type == "biggestSubmitters"   ? Store::Ranking::BiggestSubmitters
                                        : type == "mostReportedWithNew" ? Store::Ranking::MostReportedWithNew
                                                                        : throw Refusal(422, "listingType is unknown");
@@ -322,7 +325,8 @@ private:
     Json SetBan() {
         const std::string target = Target();
         const std::int64_t hours = Whole(scriptData, "hours", 0, kLongestBanHours, std::nullopt);
-        store.SetBan(target, {.created = NowInSeconds(), .seconds = hours * 3600, .reason = Text(scriptData, "reason")});
+        store.SetBan(target,
+                     {.created = NowInSeconds(), .seconds = hours * 3600, .reason = Text(scriptData, "reason")});
         Log::Info("Moderator {} banned player {} for {} h", player, target, hours);
         return GetBan();
     }
@@ -449,7 +453,8 @@ void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys&
     });
     server.Post("/backend/scripts/([a-z_]{1,32}(?:/[a-z_]{1,32}){0,3})",
                 [&store, moderatorsFile, answer](const Request& request, Response& response) {
-                    answer(response, [&] { return BackendCall(request, store, moderatorsFile).Run(request.matches[1]); });
+                    answer(response,
+                           [&] { return BackendCall(request, store, moderatorsFile).Run(request.matches[1]); });
                 });
 }
 

@@ -66,8 +66,8 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
     set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return HandlerResponse::Unhandled;
         const char* reason = response.status == 404 ? "there is nothing at " : "the request was refused: ";
-        response.set_content(nlohmann::json{{"error", reason + request.path}}.dump(-1, ' ', false,
-                                                                                     nlohmann::json::error_handler_t::replace),
+        response.set_content(nlohmann::json{{"error", reason + request.path}}.dump(
+                                 -1, ' ', false, nlohmann::json::error_handler_t::replace),
                              "application/json");
         return HandlerResponse::Handled;
     }));
@@ -90,7 +90,8 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
         const std::size_t limit = BodyLimitOf(request.path);
         if (request.get_header_value<std::uint64_t>("Content-Length") <= limit) return HandlerResponse::Unhandled;
         response.status = 413;
-        response.set_content(fmt::format(R"({{"error":"the body is larger than {} bytes"}})", limit), "application/json");
+        response.set_content(fmt::format(R"({{"error":"the body is larger than {} bytes"}})", limit),
+                             "application/json");
         return HandlerResponse::Handled;
     });
 }
@@ -107,7 +108,8 @@ int BackgroundServer::Bind(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     // Listening again on a listening socket only changes its backlog.
-    if (::listen(svr_sock_, kBacklog) != 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    if (::listen(svr_sock_, kBacklog) != 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     return bound;
 }
 

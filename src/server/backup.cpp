@@ -62,7 +62,8 @@ void CopyStore(const fs::path& from, const fs::path& to) {
         std::this_thread::sleep_for(kLockedWait);
     }
     sqlite3_backup_finish(copy);
-    if (result != SQLITE_DONE) throw std::runtime_error(std::string("cannot copy the store: ") + sqlite3_errstr(result));
+    if (result != SQLITE_DONE)
+        throw std::runtime_error(std::string("cannot copy the store: ") + sqlite3_errstr(result));
 }
 
 void CopyFile(const fs::path& from, const fs::path& to) {

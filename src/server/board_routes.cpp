@@ -35,7 +35,8 @@ std::int64_t NowInMilliseconds() {
 }
 
 bool IsPrintable(const std::string& text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 /// One board call: its query read and checked, so that the operations below see only sound values.
@@ -77,8 +78,8 @@ public:
 
         const auto value = ParseInt64(score);
         if (!value) throw Refusal(400, "Score must be a whole number");
-        const bool sound = board == Store::Board::Time ? *value >= 1 && *value <= kLongestTime
-                                                       : *value >= 0 && *value <= kMostCoins;
+        const bool sound =
+            board == Store::Board::Time ? *value >= 1 && *value <= kLongestTime : *value >= 0 && *value <= kMostCoins;
         if (!sound) throw Refusal(400, "Score is out of range");
 
         // Anybody who has the settings file can sign; only the player's own credential names the player.
@@ -202,7 +203,9 @@ private:
     }
 
     /// The id of the player whose credential came with the request.
-    std::string SignedInPlayer() const { return JsonBody::BasicPlayer(store, request.get_header_value("Authorization")); }
+    std::string SignedInPlayer() const {
+        return JsonBody::BasicPlayer(store, request.get_header_value("Authorization"));
+    }
 
     const Request& request;
     const ServiceKeys& keys;

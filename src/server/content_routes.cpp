@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
@@ -24,13 +24,13 @@ namespace tarnwick {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using httplib::Request;
+using httplib::Response;
 using JsonBody::IsoTime;
 using JsonBody::IsPrintable;
 using JsonBody::kLongestText;
 using JsonBody::NowInSeconds;
 using JsonBody::Text;
-using httplib::Request;
-using httplib::Response;
 
 // Codes are typed by people, so they leave out letters and digits that look alike.
 constexpr std::string_view kCodeAlphabet = "CDFHJKMNPRTWX3479";
@@ -74,7 +74,8 @@ public:
         }
         auto text = std::make_shared<const std::string>(write(*page));
         const std::lock_guard lock(mutex);
-        if (kept.size() >= kMostKept) std::erase_if(kept, [](const auto& entry) { return entry.second.page.expired(); });
+        if (kept.size() >= kMostKept)
+            std::erase_if(kept, [](const auto& entry) { return entry.second.page.expired(); });
         if (kept.size() >= kMostKept) kept.clear();
         kept[page.get()] = {page, text};
         return text;

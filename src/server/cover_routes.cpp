@@ -13,7 +13,7 @@ namespace tarnwick {
 
 void AddCoverRoute(httplib::Server& server, Store& store, const ContentFiles& files) {
     server.Get("/content/items/([A-Za-z0-9]{1,16})/cover", [&store, &files](const httplib::Request& request,
-                                                                           httplib::Response& response) {
+                                                                            httplib::Response& response) {
         const auto refuse = [&response](const char* why) {
             response.status = 404;
             response.set_content(nlohmann::json{{"error", why}}.dump(), "application/json");

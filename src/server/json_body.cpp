@@ -1,9 +1,9 @@
 #include "server/json_body.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/crypto.h"
@@ -70,9 +70,10 @@ std::string SessionPlayer(Store& store, const std::string& authorization) {
 
 std::pair<std::string, std::string> BasicLogin(const std::string& authorization) {
     constexpr std::string_view kScheme = "Basic ";
-    const std::string login = authorization.starts_with(kScheme)
-                                  ? std::string(AsText(FromBase64(authorization.substr(kScheme.size())).value_or(Bytes())))
-                                  : "";
+    const std::string login =
+        authorization.starts_with(kScheme)
+            ? std::string(AsText(FromBase64(authorization.substr(kScheme.size())).value_or(Bytes())))
+            : "";
     const auto colon = login.find(':');
     if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
         throw Refusal(401, "a player's credential is needed");

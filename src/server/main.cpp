@@ -1,9 +1,9 @@
-#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -60,7 +60,8 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     app.add_option_function<std::string>("--listen", readListen, "ADDRESS:PORT, by default 127.0.0.1:8470");
     app.add_option("--public-address", options.publicAddress,
                    "This machine's name or address as players know it, or the URL of a reverse proxy on it");
-    app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
     const auto postgresAddress = [](const std::string& address) -> std::string {
         if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
@@ -79,12 +80,14 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
            "What one account's shared levels may hold on the disk, by default 64")
         ->check(CLI::Range(1, 1 << 20));
 
-    auto* backup = app.add_option("--backup", options.backupTo,
-                                  "Copy the data folder into this new folder, whole while a service runs on it, and end");
+    auto* backup =
+        app.add_option("--backup", options.backupTo,
+                       "Copy the data folder into this new folder, whole while a service runs on it, and end");
     auto* restore = app.add_option("--restore", options.restoreFrom,
                                    "Make the data folder, which must be new, a copy of this backup, and end");
-    auto* status = app.add_flag("--status", options.status,
-                                "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
+    auto* status = app.add_flag(
+        "--status", options.status,
+        "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
     auto* migrate = app.add_option("--migrate-to", options.migrateTo,
                                    "Copy store.sqlite of the data folder into this empty PostgreSQL database "
                                    "(postgresql://USER@HOST/NAME), for services on --store, and end")
@@ -210,9 +213,8 @@ void SweepFiles(Store& store, const ContentFiles& files, std::chrono::seconds gr
 /// Items that were made and never given a version within a day; their files go with the next sweep. A store that
 /// cannot write now (its disk full, say) keeps them for a later try rather than keep the service from serving.
 void RemoveUnfinishedItems(Store& store) {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     try {
         if (const std::int64_t removed = store.RemoveUnpublishedItems(now - kUnfinishedItemSeconds); removed > 0) {
             Log::Info("Removed {} shared levels that were never published", removed);
@@ -307,9 +309,10 @@ int main(int argc, char** argv) {
             // No service may write the file while it is copied.
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::CopyToPostgres(options.dataFolder / "store.sqlite", options.migrateTo);
-            fmt::print("The store is in the database now. Start the services with --store and, for the shared "
-                       "levels' files, --files-dir {}\n",
-                       (options.dataFolder / "files").string());
+            fmt::print(
+                "The store is in the database now. Start the services with --store and, for the shared "
+                "levels' files, --files-dir {}\n",
+                (options.dataFolder / "files").string());
         } else if (options.status) {
             tarnwick::ShowStatus(options, app.count("--listen") > 0);
         } else {

@@ -68,26 +68,26 @@ Json RoomStatus(const RoomView& room, Store& store) {
 }  // namespace
 
 void AddOperatorRoutes(httplib::Server& server, RoomService& rooms, Store& store, const ServiceKeys& keys) {
-    server.Get(std::string(kOperatorStatusPath), [&rooms, &store, &keys](const httplib::Request& request,
-                                                                          httplib::Response& response) {
-        if (!IsOperator(request, keys)) {
-            response.status = 403;
-            response.set_content(R"({"error":"only the operator's tools on this machine may ask that"})",
-                                 "application/json");
-            return;
-        }
-        try {
-            Json list = Json::array();
-            for (const RoomView& room : rooms.List(keys.profileId, 0, kMostRooms).rooms) {
-                list.push_back(RoomStatus(room, store));
-            }
-            response.set_content(Json{{"rooms", list}}.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                 "application/json");
-        } catch (const std::exception& failure) {
-            Log::Error("The operator's status failed: {}", failure.what());
-            response.status = 500;
-        }
-    });
+    server.Get(std::string(kOperatorStatusPath),
+               [&rooms, &store, &keys](const httplib::Request& request, httplib::Response& response) {
+                   if (!IsOperator(request, keys)) {
+                       response.status = 403;
+                       response.set_content(R"({"error":"only the operator's tools on this machine may ask that"})",
+                                            "application/json");
+                       return;
+                   }
+                   try {
+                       Json list = Json::array();
+                       for (const RoomView& room : rooms.List(keys.profileId, 0, kMostRooms).rooms) {
+                           list.push_back(RoomStatus(room, store));
+                       }
+                       response.set_content(Json{{"rooms", list}}.dump(-1, ' ', false, Json::error_handler_t::replace),
+                                            "application/json");
+                   } catch (const std::exception& failure) {
+                       Log::Error("The operator's status failed: {}", failure.what());
+                       response.status = 500;
+                   }
+               });
 }
 
 }  // namespace tarnwick

@@ -24,7 +24,8 @@ void PrintRoom(const Json& room) {
     for (const Json& player : room.value("players", Json::array())) {
         const std::string id = player.value("id", "");
         const std::string owner = id == room.value("ownerId", "") ? " (owner)" : "";
-        const std::string nickname = player.value("inRoom", false) ? Quoted(player.value("nickname", "")) : "(not in it)";
+        const std::string nickname =
+            player.value("inRoom", false) ? Quoted(player.value("nickname", "")) : "(not in it)";
         fmt::print("  {:<36}  {:<24}  {}{}\n", id, Quoted(player.value("name", "")), nickname, owner);
     }
 }
@@ -35,8 +36,8 @@ void PrintStatus(const ServiceKeys& keys, const std::string& host, int port) {
     httplib::Client client(host, port);
     client.set_connection_timeout(5);
     client.set_read_timeout(10);
-    const auto answer = client.Get(std::string(kOperatorStatusPath).c_str(),
-                                   {{"Authorization", "Bearer " + keys.operatorKey}});
+    const auto answer =
+        client.Get(std::string(kOperatorStatusPath).c_str(), {{"Authorization", "Bearer " + keys.operatorKey}});
     if (!answer) throw std::runtime_error(fmt::format("no service answers at {}:{}", host, port));
     if (answer->status != 200) {
         throw std::runtime_error(fmt::format("the service at {}:{} answered {}", host, port, answer->status));

@@ -26,8 +26,7 @@ public:
     /// The standings from memory, reading the level's boards whole first when that is worth it; nothing when the
     /// caller must read them itself.
     std::optional<std::vector<Store::Standing>> Read(Pool& pool, const std::vector<Store::Board>& boards,
-                                                     const std::string& mapId, const std::string& userId,
-                                                     int leaders);
+                                                     const std::string& mapId, const std::string& userId, int leaders);
 
     /// The key of a level's boards in the notices.
     static std::string Key(const std::string& mapId) { return "board:" + mapId; }

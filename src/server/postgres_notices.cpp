@@ -131,9 +131,10 @@ void Notices::Listen() {
         // The server's word that it ends the connection is not the service's to print: it shows as a retry.
         PQsetNoticeProcessor(
             connection.get(), [](void*, const char*) {}, nullptr);
-        const bool connected = PQstatus(connection.get()) == CONNECTION_OK &&
-                               PQresultStatus(Rows(PQexec(connection.get(), (std::string("LISTEN ") + kChannel).c_str()))
-                                                  .Result()) == PGRES_COMMAND_OK;
+        const bool connected =
+            PQstatus(connection.get()) == CONNECTION_OK &&
+            PQresultStatus(Rows(PQexec(connection.get(), (std::string("LISTEN ") + kChannel).c_str())).Result()) ==
+                PGRES_COMMAND_OK;
         if (!connected) {
             Log::Warning("The store cannot listen for the other services' changes: {}",
                          PQerrorMessage(connection.get()));

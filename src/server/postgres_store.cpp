@@ -55,7 +55,6 @@ std::string ContainsPattern(const std::string& text) {
     return pattern + '%';
 }
 
-
 /// The store in a PostgreSQL database that several services may share: it keeps nothing of its own in memory, so
 /// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
 class PostgresStore final : public Store {
@@ -68,16 +67,18 @@ public:
         postgres::BringUpToDate(*connection);
         // What it keeps in memory is of use once it hears the other services' changes, which is at once where
         // the database answers.
-        if (!notices.AwaitListening(kListening)) Log::Warning("The store does not hear the other services' changes yet");
+        if (!notices.AwaitListening(kListening))
+            Log::Warning("The store does not hear the other services' changes yet");
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
         auto connection = pool.Take();
         const std::string salt = Crypto::RandomToken();
         // The first token of an id stays: a second first sign-in at the same moment finds the one kept.
-        connection->Query("INSERT INTO players (user_id, salt, token_digest) VALUES ($1, $2, $3) "
-                          "ON CONFLICT (user_id) DO NOTHING",
-                          {userId, salt, Crypto::Sha256Hex(salt + token)});
+        connection->Query(
+            "INSERT INTO players (user_id, salt, token_digest) VALUES ($1, $2, $3) "
+            "ON CONFLICT (user_id) DO NOTHING",
+            {userId, salt, Crypto::Sha256Hex(salt + token)});
         const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
         return !kept.Empty() && store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
     }
@@ -116,11 +117,12 @@ public:
         const Rows counted =
             increments.empty()
                 ? connection->Query("SELECT share, success, attempt FROM level_counters WHERE map_id = $1", {mapId})
-                : connection->Query("INSERT INTO level_counters AS c (map_id, share, success, attempt) "
-                                    "VALUES ($1, $2, $3, $4) ON CONFLICT (map_id) DO UPDATE SET "
-                                    "share = c.share + excluded.share, success = c.success + excluded.success, "
-                                    "attempt = c.attempt + excluded.attempt RETURNING share, success, attempt",
-                                    {mapId, share, success, attempt});
+                : connection->Query(
+                      "INSERT INTO level_counters AS c (map_id, share, success, attempt) "
+                      "VALUES ($1, $2, $3, $4) ON CONFLICT (map_id) DO UPDATE SET "
+                      "share = c.share + excluded.share, success = c.success + excluded.success, "
+                      "attempt = c.attempt + excluded.attempt RETURNING share, success, attempt",
+                      {mapId, share, success, attempt});
         if (counted.Empty()) return {};
         return {counted.Number(0, 0), counted.Number(0, 1), counted.Number(0, 2)};
     }
@@ -171,7 +173,8 @@ public:
         for (std::size_t index = 0; index < boards.size(); ++index) {
             // What orders a board best first, as its index has it; a rank counts the entries before one's own.
             const auto key = [&](const char* table) {
-                return boards[index] == Board::Time ? fmt::format("{}.value", table) : fmt::format("(-{}.value)", table);
+                return boards[index] == Board::Time ? fmt::format("{}.value", table)
+                                                    : fmt::format("(-{}.value)", table);
             };
             const std::string board = "$" + std::to_string(values.size() + 1);
             values.emplace_back(std::int64_t{static_cast<int>(boards[index])});
@@ -262,7 +265,8 @@ public:
         }
         const Notices::Stamp stamp = notices.Before(key);
         auto connection = pool.Take();
-        if (connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty()) return false;
+        if (connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty())
+            return false;
         const std::lock_guard lock(publishedMutex);
         if (published.size() >= kMostPublished) published.clear();
         published.insert_or_assign(id, stamp);
@@ -302,9 +306,10 @@ public:
         try {
             return connection->InTransaction([&] {
                 LockOwnerOf(*connection, id);
-                connection->Query("INSERT INTO item_pictures (item_id, file, bytes) VALUES ($1, $2, $3) "
-                                  "ON CONFLICT DO NOTHING",
-                                  {id, file, bytes});
+                connection->Query(
+                    "INSERT INTO item_pictures (item_id, file, bytes) VALUES ($1, $2, $3) "
+                    "ON CONFLICT DO NOTHING",
+                    {id, file, bytes});
                 const Rows pictures = connection->Query("SELECT count(*) FROM item_pictures WHERE item_id = $1", {id});
                 if (pictures.Number(0, 0) > quota.itemPictures) throw Refused{Upload::TooManyPictures};
                 if (OwnerBytes(*connection, id) > quota.accountBytes) throw Refused{Upload::OverAccountBytes};
@@ -335,9 +340,10 @@ public:
                 {itemId, version.id, version.name, version.description, version.file, version.created});
             connection->Query("UPDATE items SET version_id = $1, updated = $2 WHERE id = $3",
                               {version.id, version.created, itemId});
-            connection->Query("DELETE FROM versions WHERE item_id = $1 AND seq NOT IN "
-                              "(SELECT seq FROM versions WHERE item_id = $1 ORDER BY created DESC, seq DESC LIMIT $2)",
-                              {itemId, keptVersions});
+            connection->Query(
+                "DELETE FROM versions WHERE item_id = $1 AND seq NOT IN "
+                "(SELECT seq FROM versions WHERE item_id = $1 ORDER BY created DESC, seq DESC LIMIT $2)",
+                {itemId, keptVersions});
         });
     }
 
@@ -376,15 +382,18 @@ public:
         if (!search.owner.empty()) where += " AND items.owner = " + bind(search.owner);
         if (search.updatedSince > 0) where += " AND items.updated >= " + bind(search.updatedSince);
         for (const auto& [key, value] : search.properties) {
-            where += " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = " + bind(key) +
-                     " AND p.value = " + bind(value) + ")";
+            where +=
+                " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = " + bind(key) +
+                " AND p.value = " + bind(value) + ")";
         }
         if (search.lowestRate > 0 || search.highestRate < 1) {
-            where += " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
-                     "CAST(c.success AS DOUBLE PRECISION) / c.attempt BETWEEN " +
-                     bind(search.lowestRate) + " AND " + bind(search.highestRate) + ")";
+            where +=
+                " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
+                "CAST(c.success AS DOUBLE PRECISION) / c.attempt BETWEEN " +
+                bind(search.lowestRate) + " AND " + bind(search.highestRate) + ")";
         }
-        const char* order = search.order == Order::Likes ? " ORDER BY like_count DESC, items.updated DESC, items.seq DESC"
+        const char* order = search.order == Order::Likes
+                                ? " ORDER BY like_count DESC, items.updated DESC, items.seq DESC"
                             : search.order == Order::Subscriptions
                                 ? " ORDER BY subscription_count DESC, items.updated DESC, items.seq DESC"
                                 : kNewestFirst;
@@ -396,9 +405,10 @@ public:
     }
 
     Page SubscribedItems(const std::string& userId, int page, int perPage) override {
-        return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
-                        "(SELECT item_id FROM subscriptions WHERE user_id = $1)",
-                        {userId}, kNewestFirst, page, perPage);
+        return ReadPage(
+            " WHERE items.version_id IS NOT NULL AND items.id IN "
+            "(SELECT item_id FROM subscriptions WHERE user_id = $1)",
+            {userId}, kNewestFirst, page, perPage);
     }
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
@@ -419,8 +429,9 @@ public:
 
     void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) override {
         auto connection = pool.Take();
-        connection->Query(subscribed ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
-                                     : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
+        connection->Query(subscribed
+                              ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                              : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
                           {itemId, userId});
     }
 
@@ -494,8 +505,8 @@ public:
             std::vector<Value> paged = values;
             paged.emplace_back(std::int64_t{perPage});
             paged.emplace_back(std::int64_t{page} * perPage);
-            const std::string limit = " LIMIT $" + std::to_string(values.size() + 1) + " OFFSET $" +
-                                      std::to_string(values.size() + 2);
+            const std::string limit =
+                " LIMIT $" + std::to_string(values.size() + 1) + " OFFSET $" + std::to_string(values.size() + 2);
             const Rows rows = connection->Query(std::string("SELECT ") + kReportColumns + " FROM player_reports" +
                                                     where + " ORDER BY created DESC, id DESC" + limit,
                                                 paged);
@@ -523,10 +534,11 @@ public:
 
     void SetBan(const std::string& userId, const Ban& ban) override {
         auto connection = pool.Take();
-        connection->Query("INSERT INTO bans (user_id, created, seconds, reason) VALUES ($1, $2, $3, $4) "
-                          "ON CONFLICT (user_id) DO UPDATE SET created = excluded.created, "
-                          "seconds = excluded.seconds, reason = excluded.reason",
-                          {userId, ban.created, ban.seconds, ban.reason});
+        connection->Query(
+            "INSERT INTO bans (user_id, created, seconds, reason) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (user_id) DO UPDATE SET created = excluded.created, "
+            "seconds = excluded.seconds, reason = excluded.reason",
+            {userId, ban.created, ban.seconds, ban.reason});
     }
 
     void LiftBan(const std::string& userId) override {
@@ -553,9 +565,9 @@ public:
                                  {batch.name, batch.publishAfter})
                          .Number(0, 0);
             } else {
-                const Rows changed = connection->Query(
-                    "UPDATE featured_batches SET name = $1, publish_after = $2 WHERE id = $3",
-                    {batch.name, batch.publishAfter, id});
+                const Rows changed =
+                    connection->Query("UPDATE featured_batches SET name = $1, publish_after = $2 WHERE id = $3",
+                                      {batch.name, batch.publishAfter, id});
                 if (changed.Changed() == 0) throw std::invalid_argument("no batch has that id");
                 connection->Query("DELETE FROM featured_codes WHERE batch_id = $1", {id});
             }
@@ -593,8 +605,9 @@ public:
 
     std::vector<std::string> KeptFiles() override {
         auto connection = pool.Take();
-        const Rows all = connection->Query("SELECT file FROM items WHERE file <> '' UNION SELECT file FROM versions "
-                                           "UNION SELECT file FROM item_pictures");
+        const Rows all = connection->Query(
+            "SELECT file FROM items WHERE file <> '' UNION SELECT file FROM versions "
+            "UNION SELECT file FROM item_pictures");
         std::vector<std::string> files;
         for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
         return files;
@@ -602,10 +615,11 @@ public:
 
     std::vector<std::string> ItemFiles(const std::string& id) override {
         auto connection = pool.Take();
-        const Rows all = connection->Query("SELECT file FROM items WHERE id = $1 AND file <> '' UNION SELECT file FROM "
-                                           "versions WHERE item_id = $1 UNION SELECT file FROM item_pictures WHERE "
-                                           "item_id = $1",
-                                           {id});
+        const Rows all = connection->Query(
+            "SELECT file FROM items WHERE id = $1 AND file <> '' UNION SELECT file FROM "
+            "versions WHERE item_id = $1 UNION SELECT file FROM item_pictures WHERE "
+            "item_id = $1",
+            {id});
         std::vector<std::string> files;
         for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
         return files;
@@ -614,9 +628,10 @@ public:
     bool NamesFile(const std::string& file) override {
         auto connection = pool.Take();
         return !connection
-                    ->Query("SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = $1) OR EXISTS (SELECT 1 FROM "
-                            "versions WHERE file = $1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = $1)",
-                            {file})
+                    ->Query(
+                        "SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = $1) OR EXISTS (SELECT 1 FROM "
+                        "versions WHERE file = $1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = $1)",
+                        {file})
                     .Empty();
     }
 
@@ -643,13 +658,14 @@ private:
     /// What the distinct files of the item's owner come to, over all the owner's items.
     static std::int64_t OwnerBytes(Connection& connection, const std::string& itemId) {
         return connection
-            .Query("WITH mine AS (SELECT id FROM items WHERE owner = (SELECT owner FROM items WHERE id = $1)) "
-                   "SELECT coalesce(sum(bytes), 0) FROM (SELECT file, max(bytes) AS bytes FROM ("
-                   "SELECT file, file_bytes AS bytes FROM items WHERE id IN (SELECT id FROM mine) AND file <> '' "
-                   "UNION ALL SELECT file, file_bytes FROM versions WHERE item_id IN (SELECT id FROM mine) "
-                   "UNION ALL SELECT file, bytes FROM item_pictures WHERE item_id IN (SELECT id FROM mine)) AS files "
-                   "GROUP BY file) AS distinct_files",
-                   {itemId})
+            .Query(
+                "WITH mine AS (SELECT id FROM items WHERE owner = (SELECT owner FROM items WHERE id = $1)) "
+                "SELECT coalesce(sum(bytes), 0) FROM (SELECT file, max(bytes) AS bytes FROM ("
+                "SELECT file, file_bytes AS bytes FROM items WHERE id IN (SELECT id FROM mine) AND file <> '' "
+                "UNION ALL SELECT file, file_bytes FROM versions WHERE item_id IN (SELECT id FROM mine) "
+                "UNION ALL SELECT file, bytes FROM item_pictures WHERE item_id IN (SELECT id FROM mine)) AS files "
+                "GROUP BY file) AS distinct_files",
+                {itemId})
             .Number(0, 0);
     }
 

@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
-#include "engine/core/log.h"
 #include "server/json_body.h"
 #include "server/room_service.h"
 #include "server/routes.h"

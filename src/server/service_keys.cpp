@@ -14,8 +14,8 @@ constexpr std::size_t kBoardsSignLength = 13;
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId, wordsAppKey,
-                                                boardsSign, operatorKey, hostKey)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId,
+                                                wordsAppKey, boardsSign, operatorKey, hostKey)
 
 ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
     const auto file = folder / "keys.json";

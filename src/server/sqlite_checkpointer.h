@@ -72,7 +72,8 @@ private:
             }
             checkpointer.wake.notify_one();
         }
-        if (pages >= 2 * kPages) sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (pages >= 2 * kPages)
+            sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
 

@@ -53,7 +53,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(const std::string& text) {
-        Check(sqlite3_bind_text(statement.get(), ++bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        Check(
+            sqlite3_bind_text(statement.get(), ++bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
         return *this;
     }
     Statement& Bind(std::int64_t number) {

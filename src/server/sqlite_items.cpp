@@ -36,8 +36,9 @@ Store::Creation SqliteStore::CreateItem(const Item& item, std::int64_t mostUnpub
     if (unpublished.Number(0) >= mostUnpublished) return Creation::TooManyUnpublished;
     Statement taken(database, "SELECT 1 FROM items WHERE id = ?");
     if (taken.Bind(item.id).Step()) return Creation::IdTaken;
-    Statement(database, "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    Statement(database,
+              "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(item.id)
         .Bind(item.owner)
         .Bind(item.metadata.name)
@@ -54,7 +55,8 @@ Store::Creation SqliteStore::CreateItem(const Item& item, std::int64_t mostUnpub
 
 std::optional<Store::Item> SqliteStore::FindItem(const std::string& id) {
     const Reading reading(*this);
-    Statement found(*reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
+    Statement found(*reading.database,
+                    (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
     if (!found.Bind(id).Step()) return std::nullopt;
     std::vector<Item> items{ReadItem(found)};
     ReadProperties(*reading.database, items);
@@ -64,8 +66,7 @@ std::optional<Store::Item> SqliteStore::FindItem(const std::string& id) {
 void SqliteStore::UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) {
     const std::lock_guard lock(mutex);
     Transaction transaction(*this);
-    Statement(database,
-              "UPDATE items SET name = ?, author = ?, description = ?, cover = ?, updated = ? WHERE id = ?")
+    Statement(database, "UPDATE items SET name = ?, author = ?, description = ?, cover = ?, updated = ? WHERE id = ?")
         .Bind(metadata.name)
         .Bind(metadata.author)
         .Bind(metadata.description)
@@ -78,8 +79,8 @@ void SqliteStore::UpdateItem(const std::string& id, const ItemMetadata& metadata
     transaction.Commit();
 }
 
-Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
-                   const Quota& quota) {
+Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes,
+                                       std::int64_t now, const Quota& quota) {
     const std::lock_guard lock(mutex);
     Transaction transaction(*this);
     Statement(database, "UPDATE items SET file = ?, file_bytes = ?, updated = ? WHERE id = ?")
@@ -94,7 +95,7 @@ Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string&
 }
 
 Store::Upload SqliteStore::AddItemPicture(const std::string& id, const std::string& file, std::int64_t bytes,
-                      const Quota& quota) {
+                                          const Quota& quota) {
     const std::lock_guard lock(mutex);
     Transaction transaction(*this);
     Statement(database, "INSERT OR IGNORE INTO item_pictures (item_id, file, bytes) VALUES (?, ?, ?)")
@@ -112,10 +113,7 @@ Store::Upload SqliteStore::AddItemPicture(const std::string& id, const std::stri
 
 bool SqliteStore::HasItemPicture(const std::string& id, const std::string& file) {
     const std::lock_guard lock(mutex);
-    return Statement(database, "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?")
-        .Bind(id)
-        .Bind(file)
-        .Step();
+    return Statement(database, "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?").Bind(id).Bind(file).Step();
 }
 
 void SqliteStore::KeepOnlyPicture(const std::string& id, const std::string& kept) {
@@ -142,9 +140,10 @@ void SqliteStore::AddVersion(const std::string& itemId, const Version& version, 
         .Bind(version.created)
         .Bind(itemId)
         .Run();
-    Statement(database, "DELETE FROM versions WHERE item_id = ?1 AND rowid NOT IN "
-                              "(SELECT rowid FROM versions WHERE item_id = ?1 ORDER BY created DESC, rowid DESC "
-                              "LIMIT ?2)")
+    Statement(database,
+              "DELETE FROM versions WHERE item_id = ?1 AND rowid NOT IN "
+              "(SELECT rowid FROM versions WHERE item_id = ?1 ORDER BY created DESC, rowid DESC "
+              "LIMIT ?2)")
         .Bind(itemId)
         .Bind(keptVersions)
         .Run();
@@ -201,14 +200,16 @@ Store::Page SqliteStore::FindItems(const Search& search, int page, int perPage) 
         values.emplace_back(search.updatedSince);
     }
     for (const auto& [key, value] : search.properties) {
-        where += " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = ? AND "
-                 "p.value = ?)";
+        where +=
+            " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = ? AND "
+            "p.value = ?)";
         values.emplace_back(key);
         values.emplace_back(value);
     }
     if (search.lowestRate > 0 || search.highestRate < 1) {
-        where += " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
-                 "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)";
+        where +=
+            " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
+            "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)";
         values.emplace_back(search.lowestRate);
         values.emplace_back(search.highestRate);
     }
@@ -223,14 +224,17 @@ Store::Page SqliteStore::OwnItems(const std::string& owner, int page, int perPag
 }
 
 Store::Page SqliteStore::SubscribedItems(const std::string& userId, int page, int perPage) {
-    return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
-                    "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
-                    {userId}, kNewestFirst, page, perPage);
+    return ReadPage(
+        " WHERE items.version_id IS NOT NULL AND items.id IN "
+        "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
+        {userId}, kNewestFirst, page, perPage);
 }
 
 Store::Flags SqliteStore::PlayerFlags(const std::string& itemId, const std::string& userId) {
     const Reading reading(*this);
-    const auto has = [&](const char* sql) { return Statement(*reading.database, sql).Bind(itemId).Bind(userId).Step(); };
+    const auto has = [&](const char* sql) {
+        return Statement(*reading.database, sql).Bind(itemId).Bind(userId).Step();
+    };
     return {has("SELECT 1 FROM likes WHERE item_id = ? AND user_id = ?"),
             has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
 }
@@ -254,8 +258,9 @@ bool SqliteStore::ReportItem(const std::string& itemId, const LevelReport& repor
                            .Bind(itemId)
                            .Bind(report.userId)
                            .Step();
-    Statement(database, "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
-                              "ON CONFLICT DO UPDATE SET reason = excluded.reason, created = excluded.created")
+    Statement(database,
+              "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
+              "ON CONFLICT DO UPDATE SET reason = excluded.reason, created = excluded.created")
         .Bind(itemId)
         .Bind(report.userId)
         .Bind(report.reason)
@@ -268,8 +273,9 @@ bool SqliteStore::ReportItem(const std::string& itemId, const LevelReport& repor
 std::vector<Store::LevelReport> SqliteStore::ItemReports(const std::string& itemId) {
     const std::lock_guard lock(mutex);
     std::vector<LevelReport> reports;
-    Statement rows(database,
-                   "SELECT user_id, reason, created FROM item_reports WHERE item_id = ? ORDER BY created DESC, rowid DESC");
+    Statement rows(
+        database,
+        "SELECT user_id, reason, created FROM item_reports WHERE item_id = ? ORDER BY created DESC, rowid DESC");
     rows.Bind(itemId);
     while (rows.Step()) reports.push_back({rows.Text(0), rows.Text(1), rows.Number(2)});
     return reports;
@@ -278,8 +284,9 @@ std::vector<Store::LevelReport> SqliteStore::ItemReports(const std::string& item
 std::vector<std::string> SqliteStore::KeptFiles() {
     const std::lock_guard lock(mutex);
     std::vector<std::string> files;
-    Statement all(database, "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
-                                  "UNION SELECT file FROM item_pictures");
+    Statement all(database,
+                  "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
+                  "UNION SELECT file FROM item_pictures");
     while (all.Step()) files.push_back(all.Text(0));
     return files;
 }
@@ -287,16 +294,18 @@ std::vector<std::string> SqliteStore::KeptFiles() {
 std::vector<std::string> SqliteStore::ItemFiles(const std::string& id) {
     const std::lock_guard lock(mutex);
     std::vector<std::string> files;
-    Statement all(database, "SELECT file FROM items WHERE id = ?1 AND file != '' UNION SELECT file FROM versions "
-                            "WHERE item_id = ?1 UNION SELECT file FROM item_pictures WHERE item_id = ?1");
+    Statement all(database,
+                  "SELECT file FROM items WHERE id = ?1 AND file != '' UNION SELECT file FROM versions "
+                  "WHERE item_id = ?1 UNION SELECT file FROM item_pictures WHERE item_id = ?1");
     for (all.Bind(id); all.Step();) files.push_back(all.Text(0));
     return files;
 }
 
 bool SqliteStore::NamesFile(const std::string& file) {
     const std::lock_guard lock(mutex);
-    return Statement(database, "SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = ?1) OR EXISTS (SELECT 1 "
-                               "FROM versions WHERE file = ?1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = ?1)")
+    return Statement(database,
+                     "SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = ?1) OR EXISTS (SELECT 1 "
+                     "FROM versions WHERE file = ?1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = ?1)")
         .Bind(file)
         .Step();
 }
@@ -328,9 +337,9 @@ void SqliteStore::WriteProperties(const std::string& id, const std::map<std::str
     }
 }
 
-std::optional<Store::Version> SqliteStore::ReadVersion(Connection& database, const std::string& itemId, const std::string& versionId) {
-    Statement found(database,
-                    "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
+std::optional<Store::Version> SqliteStore::ReadVersion(Connection& database, const std::string& itemId,
+                                                       const std::string& versionId) {
+    Statement found(database, "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
     if (!found.Bind(itemId).Bind(versionId).Step()) return std::nullopt;
     return Version{found.Text(0), found.Text(1), found.Text(2), found.Text(3), found.Number(4)};
 }
@@ -348,19 +357,19 @@ void SqliteStore::ReadProperties(Connection& database, std::vector<Item>& items)
     while (rows.Step()) byId.at(rows.Text(0))->metadata.properties[rows.Text(1)] = rows.Text(2);
 }
 
-Store::Page SqliteStore::ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
-              int perPage) {
+Store::Page SqliteStore::ReadPage(const std::string& where, const std::vector<Statement::Value>& values,
+                                  const char* order, int page, int perPage) {
     const Reading reading(*this);
     // The total of the matches comes with each row of the page, counted on the way to it. An order by the
     // counts needs them for every match. The newest first is a whole order, ending with the rowid, so the
     // page's rows can be picked first and sorted again alike: the counts are made for them alone.
     const bool byCounts = std::string_view(order) != kNewestFirst;
-    const std::string sql =
-        byCounts ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order +
-                       " LIMIT ? OFFSET ?"
-                 : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
-                       " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where + order +
-                       " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
+    const std::string sql = byCounts
+                                ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where +
+                                      order + " LIMIT ? OFFSET ?"
+                                : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
+                                      " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" +
+                                      where + order + " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
     Statement rows(*reading.database, sql.c_str());
     rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
     Page result;

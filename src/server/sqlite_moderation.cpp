@@ -1,6 +1,5 @@
 #include "server/sqlite_store.h"
 
-
 namespace tarnwick::sqlite {
 
 using store_rows::kReportColumns;
@@ -47,7 +46,8 @@ bool SqliteStore::AcknowledgePlayerReport(std::int64_t id, bool acknowledged) {
     return sqlite3_changes(database.Handle()) > 0;
 }
 
-Store::ReportPage SqliteStore::PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page, int perPage) {
+Store::ReportPage SqliteStore::PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page,
+                                             int perPage) {
     const std::lock_guard lock(mutex);
     std::string where = " WHERE 1";
     std::vector<Statement::Value> values;
@@ -61,8 +61,8 @@ Store::ReportPage SqliteStore::PlayerReports(const std::string& reportedId, bool
     count.Bind(values).Step();
     result.total = count.Number(0);
     Statement rows(database, (std::string("SELECT ") + kReportColumns + " FROM player_reports" + where +
-                                    " ORDER BY created DESC, id DESC LIMIT ? OFFSET ?")
-                                       .c_str());
+                              " ORDER BY created DESC, id DESC LIMIT ? OFFSET ?")
+                                 .c_str());
     rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
     while (rows.Step()) result.reports.push_back(ReadReport(rows));
     return result;
@@ -85,9 +85,10 @@ Store::RankingPage SqliteStore::RankPlayers(Ranking ranking, bool hideAcknowledg
 
 void SqliteStore::SetBan(const std::string& userId, const Ban& ban) {
     const std::lock_guard lock(mutex);
-    Statement(database, "INSERT INTO bans (user_id, created, seconds, reason) VALUES (?, ?, ?, ?) "
-                              "ON CONFLICT DO UPDATE SET created = excluded.created, seconds = excluded.seconds, "
-                              "reason = excluded.reason")
+    Statement(database,
+              "INSERT INTO bans (user_id, created, seconds, reason) VALUES (?, ?, ?, ?) "
+              "ON CONFLICT DO UPDATE SET created = excluded.created, seconds = excluded.seconds, "
+              "reason = excluded.reason")
         .Bind(userId)
         .Bind(ban.created)
         .Bind(ban.seconds)

@@ -34,7 +34,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     if (file != ":memory:") {
         for (Reader& reader : readers) {
             sqlite3* opened = nullptr;
-            if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                SQLITE_OK) {
                 sqlite3_close_v2(opened);
                 throw std::runtime_error("cannot open the store " + file.string());
             }
@@ -93,8 +94,8 @@ bool SqliteStore::AdmitPlayer(const std::string& userId, const std::string& toke
     return store_rows::TokenMatches(kept.salt, kept.digest, token);
 }
 
-Store::PostCheck SqliteStore::CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
-                    bool sharedLevel, std::int64_t now) {
+Store::PostCheck SqliteStore::CheckPost(Board board, const std::string& mapId, const Entry& entry,
+                                        const std::string& token, bool sharedLevel, std::int64_t now) {
     // Most posts come from players known to the store, on boards they are on already: they need no read.
     PostCheck check;
     // Bans change only under the writer's lock and are synced within their commits: what is known is on the disk.
@@ -187,13 +188,14 @@ Store::Counters SqliteStore::CountLevel(const std::string& mapId, const std::vec
 }
 
 void SqliteStore::Post(Board board, const std::string& mapId, const Entry& entry) {
-    const char* sql = board == Board::Time
-                          ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
-                            "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                            "value = min(value, excluded.value) RETURNING nickname, value"
-                          : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
-                            "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                            "value = max(value, excluded.value) RETURNING nickname, value";
+    const char* sql =
+        board == Board::Time
+            ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
+              "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
+              "value = min(value, excluded.value) RETURNING nickname, value"
+            : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
+              "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
+              "value = max(value, excluded.value) RETURNING nickname, value";
     KnownBests::Best kept;
     Grouped(
         [&](Connection& writer) {
@@ -211,8 +213,8 @@ void SqliteStore::Post(Board board, const std::string& mapId, const Entry& entry
         [&] { knownBests.Set(KnownBests::Key(board, mapId, entry.userId), kept); });
 }
 
-std::vector<Store::Standing> SqliteStore::Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
-                           int leaders) {
+std::vector<Store::Standing> SqliteStore::Read(const std::vector<Board>& boards, const std::string& mapId,
+                                               const std::string& userId, int leaders) {
     const Reading reading(*this);
     std::vector<Standing> standings;
     for (const Board board : boards) {
@@ -257,23 +259,23 @@ std::optional<std::string> SqliteStore::SessionPlayer(const std::string& session
     return found.Text(0);
 }
 
-Store::Standing SqliteStore::ReadStanding(Connection& database, Board board, const std::string& mapId, const std::string& userId,
-                             int leaders) {
+Store::Standing SqliteStore::ReadStanding(Connection& database, Board board, const std::string& mapId,
+                                          const std::string& userId, int leaders) {
     // Ties go to whoever has been on the board longer.
     const bool lowestFirst = board == Board::Time;
     Standing standing;
     // A runner is named as their account signed in, whatever name came with the post.
-    Statement top(database, lowestFirst ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
-                                          "LEFT JOIN players p ON p.user_id = b.user_id "
-                                          "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value ASC, b.rowid LIMIT ?"
-                                        : "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
-                                          "LEFT JOIN players p ON p.user_id = b.user_id "
-                                          "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value DESC, b.rowid LIMIT ?");
+    Statement top(database, lowestFirst
+                                ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
+                                  "LEFT JOIN players p ON p.user_id = b.user_id "
+                                  "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value ASC, b.rowid LIMIT ?"
+                                : "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
+                                  "LEFT JOIN players p ON p.user_id = b.user_id "
+                                  "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value DESC, b.rowid LIMIT ?");
     top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
     while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
 
-    Statement own(database,
-                  "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+    Statement own(database, "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
     if (!own.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return standing;
     standing.value = own.Number(0);
     // Two plain ranges of the board's order: one condition with an "or" in it is tested on every entry it
@@ -293,7 +295,7 @@ Store::Standing SqliteStore::ReadStanding(Connection& database, Board board, con
 }
 
 std::optional<KnownBests::Best> SqliteStore::ReadBest(Connection& database, Board board, const std::string& mapId,
-                                                const std::string& userId) {
+                                                      const std::string& userId) {
     Statement kept(database,
                    "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
     if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return std::nullopt;

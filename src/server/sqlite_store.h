@@ -189,7 +189,8 @@ private:
 
     void WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties);
 
-    static std::optional<Version> ReadVersion(Connection& database, const std::string& itemId, const std::string& versionId);
+    static std::optional<Version> ReadVersion(Connection& database, const std::string& itemId,
+                                              const std::string& versionId);
 
     static Item ReadItem(const Statement& row) { return store_rows::ItemFrom(row); }
 

@@ -150,7 +150,7 @@ public:
 
     enum class Order { Newest, Likes, Subscriptions };
     struct Search {
-        std::string nameText;  // matched as plain text, in any case; empty matches all
+        std::string nameText;                           // matched as plain text, in any case; empty matches all
         std::map<std::string, std::string> properties;  // each must hold exactly
         std::string owner;
         std::int64_t updatedSince = 0;

@@ -29,7 +29,8 @@ const std::vector<Table> kTables = {
     {"board_entries", {"board", "map_id", "user_id", "nickname", "value"}},
     {"sessions", {"digest", "user_id", "expires"}},
     {"items",
-     {"id", "owner", "name", "author", "description", "cover", "file", "file_bytes", "created", "updated", "version_id"},
+     {"id", "owner", "name", "author", "description", "cover", "file", "file_bytes", "created", "updated",
+      "version_id"},
      "version_id"},
     {"item_properties", {"item_id", "key", "value"}},
     {"item_pictures", {"item_id", "file", "bytes"}},
@@ -54,10 +55,9 @@ std::int64_t CopyTable(sqlite::Connection& from, postgres::Connection& to, const
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         columns += (i ? ", " : "") + std::string(table.columns[i]);
         const std::string value = "$" + std::to_string(i + 1);
-        values += (i ? ", " : "") +
-                  (table.nullWhenEmpty && std::string_view(table.columns[i]) == table.nullWhenEmpty
-                       ? "nullif(" + value + ", '')"
-                       : value);
+        values += (i ? ", " : "") + (table.nullWhenEmpty && std::string_view(table.columns[i]) == table.nullWhenEmpty
+                                         ? "nullif(" + value + ", '')"
+                                         : value);
     }
     // Only the fixed names above reach the SQL; every value is bound.
     const std::string read = "SELECT " + columns + " FROM " + table.name + " ORDER BY rowid";
@@ -103,8 +103,10 @@ void CopyToPostgres(const std::filesystem::path& file, const std::string& addres
             Log::Info("Copied {} rows of {}", rows, table.name);
         }
         for (const char* table : kNumbered) {
-            to.Query(std::string("SELECT setval(pg_get_serial_sequence('") + table + "', 'id'), coalesce(max(id), 0) + 1, "
-                     "false) FROM " + table);
+            to.Query(std::string("SELECT setval(pg_get_serial_sequence('") + table +
+                     "', 'id'), coalesce(max(id), 0) + 1, "
+                     "false) FROM " +
+                     table);
         }
     });
     sqlite::Execute(from.Handle(), "COMMIT");

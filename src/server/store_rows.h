@@ -33,17 +33,15 @@ constexpr const char* kReportColumns =
 /// From a row of kItemColumns.
 template <typename Row>
 Store::Item ItemFrom(const Row& row) {
-    Store::Item item{.id = row.Text(0),
-                     .owner = row.Text(1),
-                     .metadata = {.name = row.Text(2),
-                                  .author = row.Text(3),
-                                  .description = row.Text(4),
-                                  .cover = row.Text(5)},
-                     .file = row.Text(6),
-                     .created = row.Number(7),
-                     .updated = row.Number(8),
-                     .likes = row.Number(10),
-                     .subscriptions = row.Number(11)};
+    Store::Item item{
+        .id = row.Text(0),
+        .owner = row.Text(1),
+        .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
+        .file = row.Text(6),
+        .created = row.Number(7),
+        .updated = row.Number(8),
+        .likes = row.Number(10),
+        .subscriptions = row.Number(11)};
     if (!row.IsNull(12)) {
         item.version = Store::Version{row.Text(12), row.Text(13), row.Text(14), row.Text(15), row.Number(16)};
     }
@@ -107,17 +105,20 @@ inline RankingQuery RankingSql(Store::Ranking ranking, bool hideAcknowledged) {
     const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
     // One account counts once against another, from whichever seats of its device it reported: the seat is
     // the client's word. Such a pair is acknowledged once all its reports are.
-    const std::string pairs = "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
-                              "max(created) AS created FROM player_reports" + where +
-                              " GROUP BY reporter_id, reported_id";
+    const std::string pairs =
+        "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
+        "max(created) AS created FROM player_reports" +
+        where + " GROUP BY reporter_id, reported_id";
     const std::string fresh = "sum(CASE WHEN acknowledged = 0 THEN 1 ELSE 0 END)";
     const std::string having = ranking == Store::Ranking::MostReportedWithNew ? " HAVING " + fresh + " > 0" : "";
     // Ties go to the player with the newest report.
     std::string order = ranking == Store::Ranking::MostReportedWithNew ? " ORDER BY " + fresh + " DESC, max(id) DESC"
                                                                        : " ORDER BY count(*) DESC, max(id) DESC";
-    std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
-                          " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
-                          "max(created) FROM (" + pairs + ") r GROUP BY " + who + having;
+    std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who + " = r." +
+                          who +
+                          " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
+                          "max(created) FROM (" +
+                          pairs + ") r GROUP BY " + who + having;
     return {std::move(grouped), std::move(order)};
 }
 

@@ -1,3 +1,4 @@
+#include "sdk/outside_links.h"
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
 #include "game/cursors/pickable_main_menu_button.h"
@@ -9,7 +10,6 @@
 #include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_twitch_options_screen.h"
 #include "sdk/launch.h"
-#include "sdk/outside_links.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -42,9 +42,7 @@ public:
     }
 
     /// A development build calls itself a version that the texts do not know, so a newer one seems to be out.
-    static void PretendOutdated() {
-        GameTuning::Instance().DebugOutsideEditor = true;
-    }
+    static void PretendOutdated() { GameTuning::Instance().DebugOutsideEditor = true; }
     bool UpdateKeyShown() {
         RunFrames(1);
         return home->pleaseUpdateButton->SceneObject().ActiveSelf();

@@ -4,19 +4,19 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_entry.h"
-#include "game/core/game_state.h"
-#include "game/frame/ui_component.h"
-#include "game/core/played_snapshot_info.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
+#include "game/core/played_snapshot_info.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/ui_component.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"
 #include "game/match/digital_clock.h"
 #include "game/match/ready_message.h"
 #include "game/net/game_player.h"
 #include "game/party/challenge_scoreboard.h"
-#include "game/party/highscore_display_entry.h"
 #include "game/party/challenge_time_cache.h"
+#include "game/party/highscore_display_entry.h"
 #include "game/startup/ui_name_window.h"
 #include "sdk/quib_login.h"
 
@@ -66,12 +66,14 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
             {"average", Shows(board.AverageText)},
-            {"runner_times", [&] {
+            {"runner_times",
+             [&] {
                  Json times = Json::array();
                  for (const auto& time : board.RunnerTimes) times.push_back(Shows(time) ? TextOf(time) : "");
                  return times;
              }()},
-            {"bar_fills", [&] {
+            {"bar_fills",
+             [&] {
                  Json fills = Json::array();
                  for (const auto& bar : board.CharacterSpritesBG) fills.push_back(Shows(bar) ? bar->fillAmount : 0.0f);
                  return fills;
@@ -147,9 +149,8 @@ const Command playedLevel("challenge-played-level", [](Arguments& args, Json&) {
 });
 
 // The results that wait to be posted to a level's board.
-const Command waiting("challenge-waiting", [](Arguments&, Json& answer) {
-    answer["waiting"] = ChallengeTimeCache::HasDataLeftToUpload();
-});
+const Command waiting("challenge-waiting",
+                      [](Arguments&, Json& answer) { answer["waiting"] = ChallengeTimeCache::HasDataLeftToUpload(); });
 
 }  // namespace
 }  // namespace tarnwick::drive

@@ -90,13 +90,15 @@ int Main(int argc, char** argv) {
     std::optional<unsigned long> seed;
     std::optional<unsigned long> version;
     std::string scene;
-    const auto status = ReadCommandLine(argc, argv, {
-        {"--seed", "Seeds the game's chance", &seed},
-        {"--real-time", "Run by the system's clock, between commands too", &realTime},
-        {"--scene", "Start in this scene instead of the first", &scene},
-        {"--as-played", "Real time with sound, each frame drawn and paced as tarnwick does", &asPlayed},
-        {"--wire-version", "Claims to be a build whose network protocol has this version", &version},
-    });
+    const auto status = ReadCommandLine(
+        argc, argv,
+        {
+            {"--seed", "Seeds the game's chance", &seed},
+            {"--real-time", "Run by the system's clock, between commands too", &realTime},
+            {"--scene", "Start in this scene instead of the first", &scene},
+            {"--as-played", "Real time with sound, each frame drawn and paced as tarnwick does", &asPlayed},
+            {"--wire-version", "Claims to be a build whose network protocol has this version", &version},
+        });
     if (status) return *status;
     realTime = realTime || asPlayed;
     if (version) protocol::ClaimVersion(static_cast<std::uint32_t>(*version));

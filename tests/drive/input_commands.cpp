@@ -27,7 +27,8 @@ const Command panel("panel", [](Arguments& args, Json&) {
 /// drawn now (`drawn`), which keys in use put away.
 const Command controls("touch-controls", [](Arguments&, Json& answer) {
     for (const Ref<TouchControl>& control : TouchPanel::Instance()->controls) {
-        answer["controls"][control->SceneObject().Name()] = {{"role", control->IsVisible()}, {"drawn", control->IsDrawn()}};
+        answer["controls"][control->SceneObject().Name()] = {{"role", control->IsVisible()},
+                                                             {"drawn", control->IsDrawn()}};
     }
 });
 

@@ -136,7 +136,7 @@ const Command matchSeat("match-seat", [](Arguments& args, Json&) {
     GameState& state = GameState::Instance();
     const bool onPad = args.Word() == "pad";
     PlayerManager::Instance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
-                                                 : Ref<Controller>(state.touchController));
+                                              : Ref<Controller>(state.touchController));
 });
 
 // N: local player N plays on the pad attached last, and the touch controller lets go of it.

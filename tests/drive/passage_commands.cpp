@@ -9,17 +9,17 @@
 namespace tarnwick::drive {
 namespace {
 
-/// Answers `teleporters`: each one's `id`, `at`, the `twin`'s id (0 without one), its `colour` and whether it is `ready`.
+/// Answers `teleporters`: each one's `id`, `at`, the `twin`'s id (0 without one), its `colour` and whether it is
+/// `ready`.
 const Command teleporters("teleporters", [](Arguments&, Json& answer) {
     answer["teleporters"] = Json::array();
     for (const auto& teleporter : Teleporter::AllTeleporters) {
         if (!teleporter || !teleporter->placed || teleporter->markedForDestruction) continue;
-        answer["teleporters"].push_back(
-            {{"id", teleporter->ID},
-             {"at", ToJson(teleporter->SceneObject().Position2D())},
-             {"twin", teleporter->Destination ? teleporter->Destination->ID : 0},
-             {"colour", teleporter->grid ? teleporter->grid->color.ToHex() : ""},
-             {"ready", teleporter->ready}});
+        answer["teleporters"].push_back({{"id", teleporter->ID},
+                                         {"at", ToJson(teleporter->SceneObject().Position2D())},
+                                         {"twin", teleporter->Destination ? teleporter->Destination->ID : 0},
+                                         {"colour", teleporter->grid ? teleporter->grid->color.ToHex() : ""},
+                                         {"ready", teleporter->ready}});
     }
 });
 
@@ -37,7 +37,8 @@ const Command slabs("slabs", [](Arguments&, Json& answer) {
 const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
     answer["trapdoors"] = Json::array();
     for (const auto& door : GameObject::FindAllOfType<CollapsingBlock>()) {
-        if (door->placed) answer["trapdoors"].push_back({{"at", ToJson(door->OriginalPosition)}, {"stepped", door->Collided()}});
+        if (door->placed)
+            answer["trapdoors"].push_back({{"at", ToJson(door->OriginalPosition)}, {"stepped", door->Collided()}});
     }
 });
 

@@ -15,10 +15,10 @@
 #include "game/input/touch_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_host_post_ready.h"
@@ -132,7 +132,8 @@ const Command state("session", [](Arguments&, Json& answer) {
 void PutAwayPickersCursors() {
     for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         const Ref<Cursor> cursor = player ? player->cursorInstance : nullptr;
-        if (cursor && cursor->HasAuthority() && !cursor->disabled && player->playerStatus >= LobbyPlayer::Status::CHARACTER) {
+        if (cursor && cursor->HasAuthority() && !cursor->disabled &&
+            player->playerStatus >= LobbyPlayer::Status::CHARACTER) {
             cursor->Disable(false, false);
         }
     }

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         // Bytes that are not UTF-8 are written as U+FFFD, which can make two keys of a map one; from the first
         // text written on, reading and writing again changes nothing.
-        const std::string written = BackendJson::To(BackendJson::From(std::string(reinterpret_cast<const char*>(data), size)));
+        const std::string written =
+            BackendJson::To(BackendJson::From(std::string(reinterpret_cast<const char*>(data), size)));
         const std::string again = BackendJson::To(BackendJson::From(written));
         if (BackendJson::To(BackendJson::From(again)) != again) std::abort();
     } catch (const BackendJson::Error&) {

@@ -34,24 +34,23 @@ Bytes BoardCall(std::uint8_t choice, std::string_view values) {
     switch ((choice & 0x7f) % 3) {
         case 0: {
             const auto v = Lines(values, 3);  // MapId, Type, Fields
-            return Request("GET",
-                           "/boards/PruvStatisticsR?" +
-                               SignedQuery(service.keys,
-                                           {{"MapId", v[0]}, {"Type", v[1]}, {"Fields", v[2]}, {"Timestamp", stamp}},
-                                           {v[0], stamp}),
-                           credential);
+            return Request(
+                "GET",
+                "/boards/PruvStatisticsR?" +
+                    SignedQuery(service.keys, {{"MapId", v[0]}, {"Type", v[1]}, {"Fields", v[2]}, {"Timestamp", stamp}},
+                                {v[0], stamp}),
+                credential);
         }
         case 1: {
             const auto v = Lines(values, 4);  // LbType, MapId, Score, Member
-            return Request("GET",
-                           "/boards/PruvLbR?" + SignedQuery(service.keys,
-                                                            {{"LbType", v[0]},
-                                                             {"MapId", v[1]},
-                                                             {"Score", v[2]},
-                                                             {"Member", v[3]},
-                                                             {"Timestamp", stamp}},
-                                                            {v[0], v[1], v[2], v[3], stamp}),
-                           credential);
+            return Request(
+                "GET",
+                "/boards/PruvLbR?" +
+                    SignedQuery(
+                        service.keys,
+                        {{"LbType", v[0]}, {"MapId", v[1]}, {"Score", v[2]}, {"Member", v[3]}, {"Timestamp", stamp}},
+                        {v[0], v[1], v[2], v[3], stamp}),
+                credential);
         }
         default: {
             const auto v = Lines(values, 2);  // MapId, Member

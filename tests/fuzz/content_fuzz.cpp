@@ -29,11 +29,11 @@ const std::vector<Route>& Routes() {
             {"PUT", item + "/file?path=Fuzzed"},  // the body is the level file
             {"POST", "/backend/auth/device", true},
         };
-        for (const char* script : {"ootb/post_auth", "players/report", "featured/current", "moderation/level_reports",
-                                   "moderation/batches/list", "moderation/batches/save", "moderation/batches/delete",
-                                   "moderation/reports/list", "moderation/reports/get",
-                                   "moderation/reports/acknowledge", "moderation/bans/get", "moderation/bans/set",
-                                   "moderation/bans/lift"}) {
+        for (const char* script :
+             {"ootb/post_auth", "players/report", "featured/current", "moderation/level_reports",
+              "moderation/batches/list", "moderation/batches/save", "moderation/batches/delete",
+              "moderation/reports/list", "moderation/reports/get", "moderation/reports/acknowledge",
+              "moderation/bans/get", "moderation/bans/set", "moderation/bans/lift"}) {
             list.push_back({"POST", std::string("/backend/scripts/") + script});
         }
         return list;
@@ -44,8 +44,8 @@ const std::vector<Route>& Routes() {
 Bytes Call(std::size_t route, const std::string& body) {
     const Service& service = RunningService();
     const Route& chosen = Routes()[route % Routes().size()];
-    const std::string authorization = chosen.playerCredential ? "Basic " + service.keys.PlayerCredential()
-                                                              : "Bearer " + std::string(kSession);
+    const std::string authorization =
+        chosen.playerCredential ? "Basic " + service.keys.PlayerCredential() : "Bearer " + std::string(kSession);
     const std::string_view method = chosen.method;
     if (method == "GET") return Request("GET", chosen.target + body, authorization);
     return Request(chosen.method, chosen.target, authorization, body,

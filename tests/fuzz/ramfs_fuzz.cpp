@@ -63,7 +63,9 @@ std::vector<tarnwick::Bytes> tarnwick::fuzz::Seeds() {
     using namespace tarnwick;
     Boot(Depth::Game);
     const auto entry = [](std::string parent, std::string name, Bytes blob) {
-        return RamFS::FSFileEntry{.parentPath = std::move(parent), .filename = std::move(name), .timestamp = 638000000000000000,
+        return RamFS::FSFileEntry{.parentPath = std::move(parent),
+                                  .filename = std::move(name),
+                                  .timestamp = 638000000000000000,
                                   .blob = std::move(blob)};
     };
     return {

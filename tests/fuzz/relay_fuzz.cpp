@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string type = data[0] & 1 ? "application/json" : "application/x-protobuf";
     try {
         switch (data[0] >> 1 & 7) {
-            case 0:
-                RelayMessageId(input);
-                break;
+            case 0: RelayMessageId(input); break;
             case 1: {
                 const MPSDResponseMessage message = MPSDResponseMessage::ToMessage(input);
                 if (MPSDResponseMessage::ToMessage(message.ToString()).ToString() != message.ToString()) std::abort();

@@ -34,7 +34,8 @@ struct ChatClientTest : EngineTest {
     }
 
     bool SawRoomState(const std::string& channel) const {
-        return std::ranges::any_of(lines, [&](const std::string& line) { return line.ends_with("ROOMSTATE #" + channel); });
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.ends_with("ROOMSTATE #" + channel); });
     }
 
     std::vector<ChatMessage> messages;
@@ -69,7 +70,8 @@ TEST_F(ChatClientTest, JoinsAChannelAndHearsItsViewers) {
 
 TEST_F(ChatClientTest, RefusesChannelNamesThatWouldBreakTheProtocol) {
     ChatClient& client = MakeClient();
-    for (const char* name : {"", "two words", "a,b", "line\r\nQUIT", "Capital", "#hash", "far_too_long_a_name_for_a_channel"}) {
+    for (const char* name :
+         {"", "two words", "a,b", "line\r\nQUIT", "Capital", "#hash", "far_too_long_a_name_for_a_channel"}) {
         EXPECT_FALSE(client.JoinChannel(name)) << name;
     }
     EXPECT_TRUE(client.JoinChannel("fine_name_42"));

@@ -1,15 +1,15 @@
 #include "sdk/relay/relay_client.h"
 
-#include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/storage/crypto.h"
-#include "support/relay_fakes.h"
 #include "sdk/launch.h"
 #include "support/engine_fixture.h"
+#include "support/relay_fakes.h"
 
 namespace tarnwick {
 namespace {
@@ -17,7 +17,9 @@ namespace {
 constexpr std::string_view kKey = "k3y-shared-with-the-relay-server";  // 32 bytes
 constexpr std::string_view kToken = "secret-player-token";
 
-std::string Sealed(const std::string& json, std::string_view key = kKey) { return *CryptoEngine::AesEncrypt(json, key); }
+std::string Sealed(const std::string& json, std::string_view key = kKey) {
+    return *CryptoEngine::AesEncrypt(json, key);
+}
 
 std::string AnswerJson(const std::string& id, bool success, const std::string& response) {
     return nlohmann::ordered_json{{"ID", id}, {"IsSuccess", success}, {"Response", response}}.dump();
@@ -41,8 +43,8 @@ struct RelayClientTest : EngineTest {
     std::vector<Heard> Exchange(std::string playerName = "Ann", double frameTime = 1.0 / 60) {
         auto heard = std::make_shared<std::vector<Heard>>();
         RelayClient& client = RelayClient::Instance();
-        client.AddOrRemoveMPSDPlayer(true, "p1", std::move(playerName), std::string(kToken), "LOBBY", "back-7",
-                                     "addr", [heard](bool success, std::optional<std::string> response) {
+        client.AddOrRemoveMPSDPlayer(true, "p1", std::move(playerName), std::string(kToken), "LOBBY", "back-7", "addr",
+                                     [heard](bool success, std::optional<std::string> response) {
                                          heard->push_back({success, std::move(response)});
                                      });
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -108,8 +110,8 @@ TEST_F(RelayClientTest, EveryFailureEndsWithExactlyOneFailedAnswer) {
          true},
         {"an answer under another key",
          [](const std::string*, int socket) {
-             FakeRelayServer::SendFrame(socket, Sealed(AnswerJson("AddPlayerToMPSD", true, "x"),
-                                                       "another-key-of-thirty-two-bytes!"));
+             FakeRelayServer::SendFrame(
+                 socket, Sealed(AnswerJson("AddPlayerToMPSD", true, "x"), "another-key-of-thirty-two-bytes!"));
          }},
         {"an answer that is no message",
          [](const std::string*, int socket) { FakeRelayServer::SendFrame(socket, Sealed("not json {")); }},

@@ -61,12 +61,12 @@ TEST(RelayMessages, WriteAndReadTheServicesBytesAtTheEdges) {
         bool reads;
         int port;
     } wires[] = {
-        {std::string("\x10\x05\x10\x07", 4), true, 7},       // the last of a repeated field wins
-        {std::string("\x12\x01x", 3), true, 0},               // a port of another wire type is kept, not read
-        {std::string("\x0a\x05h", 3), false, 0},              // cut short
-        {std::string("\x0a\x01\xff", 3), false, 0},          // a name that is not UTF-8
-        {std::string("\x00\x01", 2), false, 0},               // field number 0
-        {std::string("\x13", 1), false, 0},                    // a group
+        {std::string("\x10\x05\x10\x07", 4), true, 7},  // the last of a repeated field wins
+        {std::string("\x12\x01x", 3), true, 0},         // a port of another wire type is kept, not read
+        {std::string("\x0a\x05h", 3), false, 0},        // cut short
+        {std::string("\x0a\x01\xff", 3), false, 0},     // a name that is not UTF-8
+        {std::string("\x00\x01", 2), false, 0},         // field number 0
+        {std::string("\x13", 1), false, 0},             // a group
         {std::string("\x10\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 12), false, 0},  // a varint too long
     };
     for (const auto& [bytes, reads, port] : wires) {

@@ -30,12 +30,14 @@ TEST(ConnectionThreads, EveryConnectionAtOnceHasAThreadAndIdleOnesEndDownToTheLe
             if (started == 20) ++finished;
         });
     }
-    for (const auto end = std::chrono::steady_clock::now() + 20s; finished < 20 && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         finished < 20 && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(finished, 20);
     EXPECT_GE(threads.Threads(), 20u);
-    for (const auto end = std::chrono::steady_clock::now() + 20s; threads.Threads() > 2 && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         threads.Threads() > 2 && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(threads.Threads(), 2u);

@@ -71,11 +71,13 @@ struct DeferredSyncs {
         // Whatever was committed when the sync began is what it holds.
         const int holds = committed;
         const int inFlight = ++syncing;
-        for (int most = mostInFlight; inFlight > most && !mostInFlight.compare_exchange_weak(most, inFlight);) {}
+        for (int most = mostInFlight; inFlight > most && !mostInFlight.compare_exchange_weak(most, inFlight);) {
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         --syncing;
         if (++syncs == failingSync) return false;
-        for (int through = syncedThrough; holds > through && !syncedThrough.compare_exchange_weak(through, holds);) {}
+        for (int through = syncedThrough; holds > through && !syncedThrough.compare_exchange_weak(through, holds);) {
+        }
         return true;
     }
 

@@ -77,8 +77,9 @@ TEST(PostgresNotices, WhatWasReadIsStaleOnceItIsOlderThanItsFreshnessOrWhileNobo
     Notices fresh(address, kLong);
     ASSERT_TRUE(ComesTrue([&] { return fresh.Listening(); }));
     const Notices::Stamp before = fresh.Before("item:ABC");
-    Past(address, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%' AND "
-                  "datname = current_database()");
+    Past(address,
+         "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%' AND "
+         "datname = current_database()");
     EXPECT_TRUE(ComesTrue([&] { return !fresh.Holds("item:ABC", before); }));
     EXPECT_TRUE(ComesTrue([&] { return fresh.Listening(); }));
     EXPECT_FALSE(fresh.Holds("item:ABC", before));
@@ -111,7 +112,8 @@ TEST(PostgresStore, AnotherServicesWriteShowsOnceItsNoticeIsHeardAndOneWithoutNo
     }));
 
     // A level that another service deleted is no longer published to this one.
-    ASSERT_EQ(writer->CreateItem({.id = "ABC", .owner = "ann", .metadata = {.name = "Farm"}}, 10), Store::Creation::Made);
+    ASSERT_EQ(writer->CreateItem({.id = "ABC", .owner = "ann", .metadata = {.name = "Farm"}}, 10),
+              Store::Creation::Made);
     writer->AddVersion("ABC", {.id = "1", .file = "f", .created = 1}, 2);
     ASSERT_TRUE(reader->IsPublished("ABC"));
     writer->DeleteItem("ABC");

@@ -48,18 +48,20 @@ PostgresServer::PostgresServer() : bin(FindPrograms()) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     if (const passwd* user = ServerUser()) {
-        if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("cannot hand over the folder");
+        if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0)
+            throw std::runtime_error("cannot hand over the folder");
     }
     // Syncs are the server's as a service's would be; only the cluster's own making skips them.
-    Run("initdb", {"-D", (folder / "data").string(), "-U", "postgres", "--auth=trust", "--no-sync", "-E", "UTF8",
-                   "--locale=C"});
-    server = Start("postgres", {"-D", (folder / "data").string(), "-k", folder.string(), "-c", "listen_addresses=",
-                                "-c", "max_connections=200"});
+    Run("initdb",
+        {"-D", (folder / "data").string(), "-U", "postgres", "--auth=trust", "--no-sync", "-E", "UTF8", "--locale=C"});
+    server = Start("postgres", {"-D", (folder / "data").string(), "-k", folder.string(), "-c",
+                                "listen_addresses=", "-c", "max_connections=200"});
     const std::string admin = "postgresql:///postgres?host=" + folder.string() + "&user=postgres";
     for (int tries = 0; PQping(admin.c_str()) != PQPING_OK; ++tries) {
         int status = 0;
         if (tries == 3000 || waitpid(server, &status, WNOHANG) == server) {
-            throw std::runtime_error("the tests' database server did not start; see " + (folder / "server.log").string());
+            throw std::runtime_error("the tests' database server did not start; see " +
+                                     (folder / "server.log").string());
         }
         usleep(10'000);
     }

@@ -44,7 +44,8 @@ public:
         fs::create_directories(folder);
         const std::lock_guard lock(mutex);
         for (const auto& [name, kept] : synced) {
-            std::ofstream(folder / fs::path(name).filename(), std::ios::binary).write(kept.bytes.data(), kept.bytes.size());
+            std::ofstream(folder / fs::path(name).filename(), std::ios::binary)
+                .write(kept.bytes.data(), kept.bytes.size());
         }
     }
 
@@ -60,8 +61,8 @@ private:
 
     static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
         auto& disk = *static_cast<SyncedDisk*>(vfs->pAppData);
-        auto* file = new (opened) File{{}, static_cast<sqlite3_file*>(std::calloc(1, disk.real->szOsFile)), &disk,
-                                       name ? name : ""};
+        auto* file = new (opened)
+            File{{}, static_cast<sqlite3_file*>(std::calloc(1, disk.real->szOsFile)), &disk, name ? name : ""};
         const int result = disk.real->xOpen(disk.real, name, file->real, flags, outFlags);
         if (result != SQLITE_OK || !file->real->pMethods) {
             std::free(file->real);
@@ -113,7 +114,9 @@ private:
     static constexpr sqlite3_io_methods kMethods = {
         3,
         &Close,
-        [](sqlite3_file* f, void* to, int amount, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, amount, at); },
+        [](sqlite3_file* f, void* to, int amount, sqlite3_int64 at) {
+            return Real(f)->pMethods->xRead(Real(f), to, amount, at);
+        },
         [](sqlite3_file* f, const void* from, int amount, sqlite3_int64 at) {
             return Real(f)->pMethods->xWrite(Real(f), from, amount, at);
         },
@@ -129,7 +132,9 @@ private:
         [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
             return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, at);
         },
-        [](sqlite3_file* f, int offset, int count, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, count, flags); },
+        [](sqlite3_file* f, int offset, int count, int flags) {
+            return Real(f)->pMethods->xShmLock(Real(f), offset, count, flags);
+        },
         [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
         [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
         [](sqlite3_file* f, sqlite3_int64 at, int amount, void** page) {
@@ -225,9 +230,11 @@ TEST(PowerCutTest, AnAnswerThatShowsABestComesOnlyOnceTheBestIsOnTheDisk) {
             std::jthread poster([&] { store->Post(Store::Board::Time, "map", {"p", "P", best}); });
             if (round % 2 == 0) {
                 const Store::Entry worse{"p", "P", best + 1};
-                while (store->CheckPost(Store::Board::Time, "map", worse, "token", false, 0).changes) {}
+                while (store->CheckPost(Store::Board::Time, "map", worse, "token", false, 0).changes) {
+                }
             } else {
-                while (store->Read(Store::Board::Time, "map", "p", 1).value != best) {}
+                while (store->Read(Store::Board::Time, "map", "p", 1).value != best) {
+                }
             }
             const fs::path cut = folder / ("cut-" + std::to_string(round));
             disk.WriteTo(cut);

@@ -48,9 +48,10 @@ void MakeUnnamed(const fs::path& file) {
             "DROP INDEX items_by_file; DROP INDEX versions_by_file; DROP INDEX item_pictures_by_file; "
             "ALTER TABLE items DROP COLUMN file_bytes; ALTER TABLE versions DROP COLUMN file_bytes; "
             "ALTER TABLE item_pictures DROP COLUMN bytes;");
-    Execute(file,
-            "DROP INDEX player_reports_once; DROP INDEX items_unpublished; ALTER TABLE players DROP COLUMN display_name; "
-            "ALTER TABLE player_reports DROP COLUMN reported_seat; PRAGMA user_version = 1;");
+    Execute(
+        file,
+        "DROP INDEX player_reports_once; DROP INDEX items_unpublished; ALTER TABLE players DROP COLUMN display_name; "
+        "ALTER TABLE player_reports DROP COLUMN reported_seat; PRAGMA user_version = 1;");
 }
 
 /// As a store was before its name index, too.
@@ -89,11 +90,12 @@ TEST_F(SqliteStoreTest, ReportsAreOnePerPairAndAnOlderStoreKeepsEachPairsLatest)
     store.reset();
     MakeUnnamed(file);
     // Five reports of Bob by Ann, as a store that took every report kept them, and one of Ann by Bob.
-    Execute(file,
-            "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
-            "chat_lines, created) VALUES ('ann', 'Mod', 'bob', 'X', 0, '', '', 1), ('ann', 'A', 'bob', 'B', 1, '', '', 2), "
-            "('ann', 'A', 'bob', 'B', 2, '', '', 3), ('ann', 'A', 'bob', 'B', 3, '', '', 4), "
-            "('ann', 'A', 'bob', 'B', 4, 'last', '', 5), ('bob', 'B', 'ann', 'A', 1, '', '', 6)");
+    Execute(
+        file,
+        "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
+        "chat_lines, created) VALUES ('ann', 'Mod', 'bob', 'X', 0, '', '', 1), ('ann', 'A', 'bob', 'B', 1, '', '', 2), "
+        "('ann', 'A', 'bob', 'B', 2, '', '', 3), ('ann', 'A', 'bob', 'B', 3, '', '', 4), "
+        "('ann', 'A', 'bob', 'B', 4, 'last', '', 5), ('bob', 'B', 'ann', 'A', 1, '', '', 6)");
     store = OpenSqliteStore(file);
     const Store::ReportPage bob = store->PlayerReports("bob", false, 0, 10);
     ASSERT_EQ(bob.total, 1);
@@ -103,7 +105,8 @@ TEST_F(SqliteStoreTest, ReportsAreOnePerPairAndAnOlderStoreKeepsEachPairsLatest)
     // A later report of the same player replaces the reason and is new to the moderators; another seat is another.
     ASSERT_TRUE(store->AcknowledgePlayerReport(bob.reports[0].id, true));
     const auto report = [&](int seat, int reason) {
-        return store->AddPlayerReport({.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
+        return store->AddPlayerReport(
+            {.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
     };
     EXPECT_EQ(report(1, 2), bob.reports[0].id);
     const Store::PlayerReport replaced = *store->FindPlayerReport(bob.reports[0].id);

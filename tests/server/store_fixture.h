@@ -63,8 +63,22 @@ struct StoreFixture {
 
     void FillWithAwkwardNames() {
         const std::vector<std::string> names = {
-            "Farm windy 1", "WINDY FARM", "farmhouse", "Far m", "Lava Tower", "lava lava", "Tower of \"Lava\"",
-            "100% lava", "a_b_c", "x\" OR \"y", "Ünïcode Tower", "ünïcode tower", "ab", "Spiral", "Night*", "n",
+            "Farm windy 1",
+            "WINDY FARM",
+            "farmhouse",
+            "Far m",
+            "Lava Tower",
+            "lava lava",
+            "Tower of \"Lava\"",
+            "100% lava",
+            "a_b_c",
+            "x\" OR \"y",
+            "Ünïcode Tower",
+            "ünïcode tower",
+            "ab",
+            "Spiral",
+            "Night*",
+            "n",
         };
         for (std::size_t i = 0; i < names.size(); ++i) Publish(names[i], 1000 + static_cast<std::int64_t>(i % 4));
     }

@@ -32,15 +32,15 @@ void Fill(Store& store) {
     store.AddSession("digest", "ann", 4'000'000'000);
     const Store::Quota quota{.accountBytes = 1 << 20, .itemPictures = 4};
     for (const char* id : {"L1", "L2", "L3"}) {
-        ASSERT_EQ(store.CreateItem({.id = id,
-                                    .owner = "ann",
-                                    .metadata = {.name = std::string("Level ") + id,
-                                                 .description = "d",
-                                                 .properties = {{"mode", id}}},
-                                    .created = 10,
-                                    .updated = 10},
-                                   10),
-                  Store::Creation::Made);
+        ASSERT_EQ(
+            store.CreateItem(
+                {.id = id,
+                 .owner = "ann",
+                 .metadata = {.name = std::string("Level ") + id, .description = "d", .properties = {{"mode", id}}},
+                 .created = 10,
+                 .updated = 10},
+                10),
+            Store::Creation::Made);
         store.SetItemFile(id, std::string("file-") + id, 100, 20, quota);
         store.AddItemPicture(id, std::string("picture-") + id, 50, quota);
     }
@@ -49,11 +49,20 @@ void Fill(Store& store) {
     store.SetLike("L1", "bob", true);
     store.SetSubscription("L2", "cat", true);
     store.ReportItem("L1", {"bob", "rude", 40});
-    const std::int64_t report = store.AddPlayerReport(
-        {.reporterId = "bob", .reporterName = "Bob", .reportedId = "cat", .reportedName = "Cat", .reason = 2,
-         .comment = "c", .chatLines = {"one", "two"}, .created = 50});
-    store.AddPlayerReport({.reporterId = "ann", .reporterName = "Ann", .reportedId = "cat", .reportedName = "Cat",
-                           .reportedSeat = 2, .created = 60});
+    const std::int64_t report = store.AddPlayerReport({.reporterId = "bob",
+                                                       .reporterName = "Bob",
+                                                       .reportedId = "cat",
+                                                       .reportedName = "Cat",
+                                                       .reason = 2,
+                                                       .comment = "c",
+                                                       .chatLines = {"one", "two"},
+                                                       .created = 50});
+    store.AddPlayerReport({.reporterId = "ann",
+                           .reporterName = "Ann",
+                           .reportedId = "cat",
+                           .reportedName = "Cat",
+                           .reportedSeat = 2,
+                           .created = 60});
     store.AcknowledgePlayerReport(report, true);
     store.SetBan("cat", {.created = 70, .seconds = 0, .reason = "cheat"});
     store.SaveBatch({.name = "week", .publishAfter = 80, .codes = {"L2", "L1"}});
@@ -63,12 +72,13 @@ void Fill(Store& store) {
 std::string Everything(Store& store) {
     std::ostringstream out;
     for (const char* id : {"ann", "bob", "cat"}) {
-        out << id << " " << store.PlayerName(id).value_or("?") << " " << store.AdmitPlayer(id, std::string("token-") + id)
-            << store.AdmitPlayer(id, "wrong") << "\n";
+        out << id << " " << store.PlayerName(id).value_or("?") << " "
+            << store.AdmitPlayer(id, std::string("token-") + id) << store.AdmitPlayer(id, "wrong") << "\n";
         for (const Store::Standing& standing :
              store.Read({Store::Board::Time, Store::Board::Points}, "level:Farm", id, 10)) {
             out << " rank " << standing.rank << " value " << standing.value << ":";
-            for (const Store::Entry& entry : standing.leaders) out << " " << entry.userId << "/" << entry.nickname << "/" << entry.value;
+            for (const Store::Entry& entry : standing.leaders)
+                out << " " << entry.userId << "/" << entry.nickname << "/" << entry.value;
             out << "\n";
         }
     }
@@ -84,8 +94,8 @@ std::string Everything(Store& store) {
         for (const Store::LevelReport& report : store.ItemReports(item.id)) out << " report " << report.userId;
         out << "\n";
     }
-    out << "published " << store.SearchItems({}, 0, 10)->total << " subscribed " << store.SubscribedItems("cat", 0, 10).total
-        << "\n";
+    out << "published " << store.SearchItems({}, 0, 10)->total << " subscribed "
+        << store.SubscribedItems("cat", 0, 10).total << "\n";
     for (const Store::PlayerReport& report : store.PlayerReports("", false, 0, 10).reports) {
         out << "player report " << report.reporterId << " " << report.reportedId << " " << report.reportedSeat << " "
             << report.acknowledged << " " << report.chatLines.size() << "\n";
@@ -94,7 +104,8 @@ std::string Everything(Store& store) {
         out << "ranked " << ranked.userId << " " << ranked.reports << " " << ranked.acknowledged << "\n";
     }
     out << "ban " << (store.ActiveBan("cat", 100) ? store.ActiveBan("cat", 100)->reason : "-") << "\n";
-    for (const Store::Batch& batch : store.Batches()) out << "batch " << batch.name << " " << batch.codes.size() << "\n";
+    for (const Store::Batch& batch : store.Batches())
+        out << "batch " << batch.name << " " << batch.codes.size() << "\n";
     std::vector<std::string> files = store.KeptFiles();
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) out << file << " ";

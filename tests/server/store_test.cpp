@@ -78,9 +78,9 @@ TEST_P(StoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) {
     FillWithAwkwardNames();
     // Case is ignored for ASCII letters only; quotes, operators of the index and wildcards of SQL are plain
     // characters; texts too short for the index still match.
-    const std::vector<std::string> texts = {"farm",  "FaRm",    "far",  "ar",       "a",    "m w",   "lava",
-                                            "\"lava\"", "\"",   "x\" OR \"y", "OR", "%",    "_b_",   "ünïcode",
-                                            "ÜNÏCODE", "Ünïcode", "night*", "*",   "tower", "zzz",   "lava lava lava"};
+    const std::vector<std::string> texts = {
+        "farm", "FaRm", "far",     "ar",      "a",       "m w",    "lava", "\"lava\"", "\"",  "x\" OR \"y",    "OR",
+        "%",    "_b_",  "ünïcode", "ÜNÏCODE", "Ünïcode", "night*", "*",    "tower",    "zzz", "lava lava lava"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const std::vector<std::string> expected = Expected(text);
@@ -221,7 +221,8 @@ TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
     for (const Store::Entry& entry : top.leaders) {
         const int player = std::stoi(entry.userId.substr(1));
         std::int64_t lowest = INT64_MAX;
-        for (int post = 0; post < kPosts; ++post) lowest = std::min<std::int64_t>(lowest, 1000 + (post * 7919 + player) % 5000);
+        for (int post = 0; post < kPosts; ++post)
+            lowest = std::min<std::int64_t>(lowest, 1000 + (post * 7919 + player) % 5000);
         EXPECT_EQ(entry.value, lowest) << entry.userId;
     }
     EXPECT_EQ(store->CountLevel("Farm", {}).attempt, kPlayers * kPosts);
@@ -233,7 +234,8 @@ TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
 TEST_P(StoreTest, ALaterReportOfAPlayerReplacesTheEarlierAndAnotherSeatIsAnother) {
     ASSERT_TRUE(store->AdmitPlayer("ann", "t") && store->AdmitPlayer("bob", "t"));
     const auto report = [&](int seat, int reason) {
-        return store->AddPlayerReport({.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
+        return store->AddPlayerReport(
+            {.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
     };
     const std::int64_t first = report(1, 1);
     ASSERT_TRUE(store->AcknowledgePlayerReport(first, true));
@@ -292,7 +294,8 @@ TEST_P(StoreTest, APostKeepsThePlayersBestAndTheBoardNamesTheAccountAsItSignedIn
 
 TEST_P(StoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
     Publish("Lava Tower", 10);  // L0
-    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10), Store::Creation::Made);
+    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10),
+              Store::Creation::Made);
     ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
     ASSERT_TRUE(store->AdmitPlayer("bob", "bob-token"));
     store->SetBan("bob", {.created = 1000, .seconds = 0, .reason = "cheating"});
@@ -331,7 +334,8 @@ TEST_P(StoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const Store::PostCheck check = store->CheckPost(each.board, each.mapId, each.entry, each.token, each.shared, 2000);
+        const Store::PostCheck check =
+            store->CheckPost(each.board, each.mapId, each.entry, each.token, each.shared, 2000);
         EXPECT_EQ(check.admitted, each.admitted);
         EXPECT_EQ(check.ban.has_value(), each.banned);
         if (check.ban) EXPECT_EQ(check.ban->reason, "cheating");

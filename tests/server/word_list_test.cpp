@@ -24,14 +24,11 @@ TEST_F(WordListTest, MasksEveryCharacterOfEachListedWordInAnyCaseAndLeavesTheRes
         const char* text;
         const char* shown;
     } cases[] = {
-        {"Darnell", "●●●●ell"},             // inside a longer word, whatever its case
-        {"DARN darn", "●●●● ●●●●"},         // every time it comes
-        {"oh heck!", "oh ●●●●!"},           // the list's spaces and case do not count
-        {"小坏蛋好", "小●●好"},              // positions count characters, not bytes
-        {"abab", "●●●●"},
-        {"cab, dab", "c●●, d●●"},
-        {"Nothing here", "Nothing here"},
-        {"", ""},
+        {"Darnell", "●●●●ell"},      // inside a longer word, whatever its case
+        {"DARN darn", "●●●● ●●●●"},  // every time it comes
+        {"oh heck!", "oh ●●●●!"},    // the list's spaces and case do not count
+        {"小坏蛋好", "小●●好"},      // positions count characters, not bytes
+        {"abab", "●●●●"},           {"cab, dab", "c●●, d●●"}, {"Nothing here", "Nothing here"}, {"", ""},
     };
     for (const auto& each : cases) EXPECT_EQ(WordList::Mask(each.text), each.shown) << each.text;
 }

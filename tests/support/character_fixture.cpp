@@ -97,8 +97,7 @@ void CharacterTest::Press(Character& character, InputKey key, bool down) {
 }
 
 Vec2 CharacterTest::FeetOf(const Character& character) {
-    return character.SceneObject().Position2D() -
-           Vec2(0, kRestHeight * Modifiers::Instance().CharacterRelativeScale());
+    return character.SceneObject().Position2D() - Vec2(0, kRestHeight * Modifiers::Instance().CharacterRelativeScale());
 }
 
 }  // namespace tarnwick

@@ -84,7 +84,8 @@ void ChatServer::Stop() {
     pid = -1;
 }
 
-ChatViewer::ChatViewer(int port, std::string name, std::string password) : socket(Connect(port)), nick(std::move(name)) {
+ChatViewer::ChatViewer(int port, std::string name, std::string password)
+    : socket(Connect(port)), nick(std::move(name)) {
     if (socket < 0) throw std::runtime_error("no connection to the chat");
     if (!password.empty()) Send("PASS " + password);
     Send("NICK " + nick);

@@ -4,8 +4,8 @@
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
 #include "game/input/touch_controller.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/startup/data_manager.h"
 
 namespace tarnwick {

@@ -20,9 +20,10 @@ namespace tarnwick {
 LoopbackCertificate::LoopbackCertificate(const std::filesystem::path& folder)
     : certificate((folder / "relay-cert.pem").string()), key((folder / "relay-key.pem").string()) {
     std::filesystem::create_directories(folder);
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-                                " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                                key + "' -out '" + certificate + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+        key + "' -out '" + certificate + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("The certificate could not be made");
 }
 

@@ -5,10 +5,10 @@
 
 #include "engine/engine.h"
 #include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/font.h"
 
 namespace tarnwick {
 namespace {

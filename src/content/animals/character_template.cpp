@@ -10,8 +10,8 @@
 #include "game/character/character_gap_lifter.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
-#include "game/character/floor_clearance.h"
 #include "game/character/collision_tag.h"
+#include "game/character/floor_clearance.h"
 #include "game/character/rescale_feet_physics_sensor.h"
 #include "game/core/layers.h"
 
@@ -111,7 +111,8 @@ CheckCollidingPlayer& AddContactSensor(Character& character, Collider& collider)
 }
 
 /// Answers its sensor and its trigger.
-std::pair<Ref<CheckCollidingPlayer>, Ref<Collider>> AddBodyHalf(Character& character, const char* name, float bottom, float top) {
+std::pair<Ref<CheckCollidingPlayer>, Ref<Collider>> AddBodyHalf(Character& character, const char* name, float bottom,
+                                                                float top) {
     GameObject& part = AddBodyPart(character, name, Tag::Player | Tag::Body);
     CheckCollidingPlayer& sensor = AddContactSensor(character, AddSolidBox(part, bottom, top));
     const float middle = (bottom + top) / 2;
@@ -149,7 +150,8 @@ void AddSensors(Character& c) {
     constexpr float kInnerWidth = 0.38f;
 
     const auto addHead = [&](const char* name) -> Collider& {
-        return AddSensorBox(AddBodyPart(c, name, Tag::Untagged), kInnerWidth, kCrouchingHeight, kStandingHeight + 0.02f);
+        return AddSensorBox(AddBodyPart(c, name, Tag::Untagged), kInnerWidth, kCrouchingHeight,
+                            kStandingHeight + 0.02f);
     };
     c.headCollider = addHead("Head");
     c.Head = c.headCollider->SceneObject().AddComponent<CollisionPiece>();
@@ -187,7 +189,8 @@ void AddRays(Character& c) {
     };
     c.Left = addSide("Left", -1);
     c.Right = addSide("Right", 1);
-    c.Feet = AddRayFan(c, "Feet", XY(c.feetPositionAlive), BodyPoint(-0.26f, kRayMargin), BodyPoint(0.26f, kRayMargin), {0, -1});
+    c.Feet = AddRayFan(c, "Feet", XY(c.feetPositionAlive), BodyPoint(-0.26f, kRayMargin), BodyPoint(0.26f, kRayMargin),
+                       {0, -1});
 
     // Its rays reach both edges of a gap of one cell for as long as the feet touch neither.
     GameObject& lifter = c.SceneObject().AddChild("Gap Lifter");
@@ -195,7 +198,8 @@ void AddRays(Character& c) {
     lifter.SetLocalPosition(BodyPoint(0, c.gapLifter->margin));
     c.gapLifter->raycastLength = 0.3f;
     c.gapLifter->layerMask = layers::kTerrain;
-    for (const float x : {-0.76f, 0.76f}) c.gapLifter->rayOrigins.emplace_back(lifter.AddChild("Ray", {x / kNormalScale, 0}));
+    for (const float x : {-0.76f, 0.76f})
+        c.gapLifter->rayOrigins.emplace_back(lifter.AddChild("Ray", {x / kNormalScale, 0}));
 }
 
 void BuildCharacter(GameObject& root) {

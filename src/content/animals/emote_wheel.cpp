@@ -41,7 +41,9 @@ Animator& AnimateEmoteWheel(EmoteSystem& wheel, GameObject& dial, const EmoteCar
     constexpr float kConfirmTime = 0.8f;
     Animator& animator = AddAnimator(dial, Animator::Timing::Unscaled);
     animator.Clip("Closed")
-        .Clip("Open", 0.2f).FromAny({when::Trigger("Reset")}).Scale({{0, 0.6f}, {0.2f, 1}}, Ease::Back)
+        .Clip("Open", 0.2f)
+        .FromAny({when::Trigger("Reset")})
+        .Scale({{0, 0.6f}, {0.2f, 1}}, Ease::Back)
         .OnEnter([] { Audio::PostEvent("UI_Emote_Open"); });
 
     for (int chosen = 0; chosen < std::ssize(cards); ++chosen) {
@@ -54,7 +56,8 @@ Animator& AnimateEmoteWheel(EmoteSystem& wheel, GameObject& dial, const EmoteCar
 
         // The messages fan out of their category's card; of them, the one that was sent stays.
         for (const Ref<GameObject>& card : cards) {
-            select.On(*card).Position({{0, XY(cards[chosen]->LocalPosition())}, {0.25f, XY(card->LocalPosition())}}, Ease::Back);
+            select.On(*card).Position({{0, XY(cards[chosen]->LocalPosition())}, {0.25f, XY(card->LocalPosition())}},
+                                      Ease::Back);
             confirm.On(*card).Scale({{0, 1}, {0.15f, card == cards[chosen] ? 1.15f : 0.0f}}, Ease::InOut);
         }
     }
@@ -73,7 +76,8 @@ void BuildEmoteWheel(GameObject& root) {
     wheel.EmoteCanvasGroup->alpha = 0;
     wheel.EmoteCanvasGroup->takesPointer = false;
 
-    GameObject& dial = AddImage(holder, "Dial", "character/extras#emote_wheel", Placement::Sized(160, 160)).SceneObject();
+    GameObject& dial =
+        AddImage(holder, "Dial", "character/extras#emote_wheel", Placement::Sized(160, 160)).SceneObject();
     wheel.characterPortrait = AddImage(dial, "Portrait", {}, Placement::Sized(88, 88));
     wheel.characterPortrait->preserveAspect = true;
     wheel.characterPortrait->SetEnabled(false);

@@ -3,9 +3,9 @@
 #include "content/animals/animal_designs.h"
 #include "content/animals/animal_figures.h"
 #include "content/animals/animal_rig.h"
+#include "engine/ui/ui.h"
 #include "game/character/animal_figure.h"
 #include "game/character/art_matcher.h"
-#include "engine/ui/ui.h"
 #include "game/character/character_sprite_manager.h"
 
 namespace tarnwick {

@@ -8,23 +8,23 @@
 #include "game/blocks/crumbling_block.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/browser/pickable_network_button.h"
+#include "game/core/layers.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/browser/pickable_network_button.h"
-#include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/page_button_panel.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "game/cursors/pickable_button_languages.h"
 #include "game/cursors/pickable_keyboard_binding.h"
+#include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
-#include "game/cursors/pickable_button_kinds.h"
-#include "game/core/layers.h"
-#include "game/cursors/pickable_button_languages.h"
 #include "game/hub/pickable_customization_button.h"
+#include "game/input/keyboard_only_input_module.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/tablet/screen_fitters.h"
-#include "game/input/keyboard_only_input_module.h"
 
 namespace tarnwick::book {
 namespace {
@@ -139,11 +139,13 @@ void AddDamageButtons(InventoryPage& sheet, PickableBlock& block, Vec2 at, Vec2 
     buttons.damageLevelSetters.emplace_back(setter);
     const float step = std::min(0.9f, (slot.y - 0.3f) / 3);
     for (int damage = 0; damage < 3; ++damage) {
-        GameObject& spot = column.AddChild("Damage " + std::to_string(damage), {0, step * static_cast<float>(1 - damage)});
+        GameObject& spot =
+            column.AddChild("Damage " + std::to_string(damage), {0, step * static_cast<float>(1 - damage)});
         auto& button = spot.AddComponent<GenericButton>();
         button.sprite = AddSprite(spot, "items/crumbling#damage_button", {}, sorting::kUI1, 2);
         button.sprite->SceneObject().SetLocalScale(step / 0.75f);
-        GameObject& look = AddSprite(spot, crumbling->artReference.ForLevel(damage), {}, sorting::kUI1, 3).SceneObject();
+        GameObject& look =
+            AddSprite(spot, crumbling->artReference.ForLevel(damage), {}, sorting::kUI1, 3).SceneObject();
         look.SetLocalScale(0.3f * step / 0.75f);
         button.PickColliders.emplace_back(AddBoxTrigger(spot, Vec2(step, step)));
         button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";

@@ -2,8 +2,8 @@
 
 #include "content/book/book_parts.h"
 #include "content/book/customization_sheet.h"
-#include "content/book/online_sheet.h"
 #include "content/book/online_players_sheet.h"
+#include "content/book/online_sheet.h"
 #include "content/book/rule_preset_form.h"
 #include "content/book/settings_sheets.h"
 #include "content/screens/kit.h"
@@ -12,17 +12,17 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
-#include "game/cursors/pickable_main_menu_button.h"
-#include "game/tablet/scrolly_hover_text.h"
-#include "game/tablet/tablet.h"
-#include "game/tablet/tablet_quit_screen.h"
+#include "game/core/layers.h"
 #include "game/cursors/book_pause_menu.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/core/layers.h"
+#include "game/cursors/pickable_main_menu_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
+#include "game/tablet/scrolly_hover_text.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_quit_screen.h"
 
 namespace tarnwick {
 namespace {
@@ -167,7 +167,8 @@ void AddMenuButtons(GameObject& face) {
     AddMenuLine(face, "Question", "Book/Really leave", Job::ExitProgramMessage, {0, 7.3f}, kit::kBodyText);
     AddPlate<PickableMainMenuButton>(face, "LeaveYes", "Book/Yes, leave", {-1.65f, 8.5f}, {3.1f, 1.1f}).job =
         Job::ExitProgramYes;
-    AddPlate<PickableMainMenuButton>(face, "LeaveNo", "Book/No, stay", {1.65f, 8.5f}, {3.1f, 1.1f}).job = Job::ExitProgramNo;
+    AddPlate<PickableMainMenuButton>(face, "LeaveNo", "Book/No, stay", {1.65f, 8.5f}, {3.1f, 1.1f}).job =
+        Job::ExitProgramNo;
     AddMenuLine(face, "TimesWarning", "Tablet/TimesNotSent", Job::ChallengeTimesWarning, {0, 9.7f}, kit::kSmallText);
 
     // Empty unless there is news; a long line runs through its window while a cursor rests on it.

@@ -7,9 +7,9 @@
 #include "content/screens/kit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label_size_group.h"
+#include "game/core/layers.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/core/layers.h"
 #include "game/hub/pickable_customization_button.h"
 
 namespace tarnwick::book {
@@ -19,7 +19,6 @@ using Kind = PickableCustomizationButton::CustomizationType;
 
 // The sheet's canvas, like every sheet's.
 constexpr float kCustomizationPixelsPerUnit = 48;
-
 
 /// The first is the pieces' own colour, which the book starts with.
 constexpr std::array kSwatches{Color::Hex(0x808080), Color::Hex(0xe9b45a), Color::Hex(0x6fc2a8),
@@ -59,8 +58,9 @@ PickableCustomizationButton& AddChoice(GameObject& face, const std::string& name
 }
 
 void AddCaption(GameObject& face, const std::string& term, Vec2 position) {
-    Text& caption = kit::Label(face, term, kit::kSmallText,
-                               Placement::At(align::kTop, position * Vec2(1, -1) * kCustomizationPixelsPerUnit, {440, 30}));
+    Text& caption =
+        kit::Label(face, term, kit::kSmallText,
+                   Placement::At(align::kTop, position * Vec2(1, -1) * kCustomizationPixelsPerUnit, {440, 30}));
     caption.color = kit::kMuted;
     caption.SceneObject().SetName("Caption " + term.substr(term.find('/') + 1));
 }

@@ -75,15 +75,13 @@ void AddMainState(GameObject& face) {
     Button& host = Plate(face, "Host", "Network/Host A Room", Job::HostGame, kMain, {0, 1.9f}, {6.4f, 1.1f});
     host.image->color = kit::kTeal;
     Plate(face, "FindMatch", "Network/Find Match", Job::FindMatch, kMain, {0, 3.15f}, {6.4f, 1.1f});
-    Plate(face, "ManualConnection", "Network/Manual Connection", Job::ManualConnection, kMain, {0, 4.4f},
-          {6.4f, 1.1f});
+    Plate(face, "ManualConnection", "Network/Manual Connection", Job::ManualConnection, kMain, {0, 4.4f}, {6.4f, 1.1f});
 
     Button& code = Field(face, "LobbyCode", "Network/LobbyCodeHint", Job::EnterLobbyCode, kMain, {-1.5f, 5.75f},
                          {3.4f, 1.1f}, static_cast<int>(Button::kLobbyCodeLength) + 4);
     Plate(face, "PasteCode", "Network/Paste Code", Job::PasteLobbyCode, kMain, {0.95f, 5.75f}, {1.4f, 1.1f})
         .inputField = code.inputField;
-    Button& join =
-        Plate(face, "JoinCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
+    Button& join = Plate(face, "JoinCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
     join.inputField = code.inputField;
     join.image->color = kit::kTeal;
 
@@ -92,14 +90,13 @@ void AddMainState(GameObject& face) {
     Plate(face, "Region", "", Job::RegionCycle, kMain, {-1.65f, 7.6f}, {3.1f, 1.0f});
     Plate(face, "LobbyTag", "", Job::LobbyTagCycle, kMain, {1.65f, 7.6f}, {3.1f, 1.0f});
 
-    Field(face, "Channel", "Network/Twitch Channel Name", Job::TwitchChannelName, kMain, {-0.5f, 8.85f},
-          {5.4f, 1.0f}, 25);
+    Field(face, "Channel", "Network/Twitch Channel Name", Job::TwitchChannelName, kMain, {-0.5f, 8.85f}, {5.4f, 1.0f},
+          25);
     Line(face, "ChannelMark", "", Job::TwitchChannelConnectedCheckMark, kMain, {2.75f, 8.85f}, {0.9f, 1.0f},
          kit::kBodyText)
         .buttonText->markup = true;
     Line(face, "ChannelStatus", "", Job::TwitchChannelConnectedMessage, kMain, {0, 9.7f}, {6.4f, 0.6f});
-    Line(face, "PartyOnly", "Network/MustBeParty", Job::TwitchMustBePartyModeMessage, kMain, {0, 10.25f},
-         {6.4f, 0.5f})
+    Line(face, "PartyOnly", "Network/MustBeParty", Job::TwitchMustBePartyModeMessage, kMain, {0, 10.25f}, {6.4f, 0.5f})
         .buttonText->color = kit::kMuted;
 
     // Each page is hidden while the settings name none.
@@ -157,12 +154,11 @@ void AddManualState(GameObject& face) {
     connect.image->color = kit::kTeal;
     auto& working = connect.SceneObject().AddComponent<SwitchConnectButton>();
     working.pickableButton = connect;
-    working.Spinner = OnlineSpinner(connect.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {34, 34}))
-                          .SceneObject();
+    working.Spinner =
+        OnlineSpinner(connect.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {34, 34})).SceneObject();
 }
 
 }  // namespace
-
 
 void AddOnlineSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSheet(book, "PlayOnline", PageTypes::PlayOnlinePage);
@@ -179,12 +175,13 @@ void AddPlayOnlinePlate(GameObject& face, Vec2 position, Vec2 size) {
     auto& indicator = plate.SceneObject().AddComponent<MainMenuOnlineIndicator>();
     indicator.playOnlineText = plate.buttonText;
     indicator.playOnlineCollider = plate.PickColliders.front();
-    indicator.spinnerSprite = OnlineSpinner(plate.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {32, 32}));
+    indicator.spinnerSprite =
+        OnlineSpinner(plate.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {32, 32}));
     plate.OnClick.Connect(indicator, [&indicator] {
         indicator.OnClickPlayOnlineButton([self = Ref<MainMenuOnlineIndicator>(indicator)](bool mayPlay) {
             if (self && mayPlay) {
-                self->GetComponentInParent<InventoryBook>(Search::IncludeInactive)->GotoPage(self->onlinePage, true,
-                                                                                             true);
+                self->GetComponentInParent<InventoryBook>(Search::IncludeInactive)
+                    ->GotoPage(self->onlinePage, true, true);
             }
         });
     });
@@ -196,8 +193,9 @@ void AddPlayOnlinePlate(GameObject& face, Vec2 position, Vec2 size) {
     kit::Icon(mark.image->SceneObject(), "hourglass", Placement::Fill({6, 6, 6, 6}), Color::Hex(0xe5483f));
     indicator.bannedMessage = mark;
 
-    GameObject& tip = AddRect(mark.SceneObject(), "Tip", Placement::At(align::kBottom, {-markAt.x * kOnlineSheetUnit, -1.7f * kOnlineSheetUnit},
-                                                                       Vec2{6.6f, 2.9f} * kOnlineSheetUnit));
+    GameObject& tip = AddRect(mark.SceneObject(), "Tip",
+                              Placement::At(align::kBottom, {-markAt.x * kOnlineSheetUnit, -1.7f * kOnlineSheetUnit},
+                                            Vec2{6.6f, 2.9f} * kOnlineSheetUnit));
     mark.tipContainer = tip;
     // The book brings its words back in as a page turns: the tip goes wholly, so that none of them comes back alone.
     mark.onShowTip.Connect(mark, [&tip](bool show) {

@@ -8,14 +8,14 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button_languages.h"
 #include "game/cursors/pickable_keyboard_binding.h"
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
-#include "game/core/game_state.h"
-#include "game/cursors/pickable_button_languages.h"
-#include "game/core/layers.h"
 
 namespace tarnwick::book {
 namespace {
@@ -70,7 +70,8 @@ Kind& AddFigure(GameObject& face, const std::string& name, Vec2 middle, Vec2 siz
     return button;
 }
 
-InventoryPage& AddSettingsSheet(InventoryBook& book, const std::string& name, PageTypes type, const std::string& title) {
+InventoryPage& AddSettingsSheet(InventoryBook& book, const std::string& name, PageTypes type,
+                                const std::string& title) {
     InventoryPage& sheet = AddSheet(book, name, type);
     AddHeading(sheet, title);
     // These sheets are opened from a plate, not counted through.
@@ -129,15 +130,18 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "Windowed", "Options/Options/windowed", OptionJob::WindowedToggle, 3.3f);
 
     SheetText(face, "Options/Options/Resolution", {kLabelX, 4.1f}, {kLabelWidth, 0.6f});
-    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - kStepperReach, 4.1f}, {0.6f, 0.6f}, "Book/StepDown");
+    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - kStepperReach, 4.1f}, {0.6f, 0.6f},
+              "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "ResolutionText", {kControlX, 4.1f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::ResolutionText;
-    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + kStepperReach, 4.1f}, {0.6f, 0.6f}, "Book/StepUp");
+    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + kStepperReach, 4.1f}, {0.6f, 0.6f},
+              "Book/StepUp");
     AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {kControlX, 4.85f}, kToggleSize, "Book/Apply");
 
     AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 5.65f);
     SheetText(face, "Options/Options/Quality", {kLabelX, 6.45f}, {kLabelWidth, 0.6f});
-    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - kStepperReach, 6.45f}, {0.6f, 0.6f}, "Book/StepDown");
+    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - kStepperReach, 6.45f}, {0.6f, 0.6f},
+              "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 6.45f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::QualityLabelCurrent;
     AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + kStepperReach, 6.45f}, {0.6f, 0.6f}, "Book/StepUp");
@@ -175,10 +179,18 @@ void AddKeysSheet(InventoryBook& book) {
     GameObject& face = SheetCanvas(sheet);
     using enum InputKey;
     constexpr KeyLine kKeys[] = {
-        {Up, "Tablet/Key/Up"},         {Down, "Tablet/Key/Down"},           {Left, "Tablet/Key/Left"},
-        {Right, "Tablet/Key/Right"},   {Jump, "Tablet/Key/Jump"},           {Sprint, "Tablet/Key/Sprint"},
-        {Suicide, "Tablet/Key/GiveUp"}, {Inventory, "Tablet/Key/Book"},     {RotateLeft, "Tablet/Key/TurnLeft"},
-        {RotateRight, "Tablet/Key/TurnRight"}, {Start, "Tablet/Key/Start"}, {Scoreboard, "Tablet/Key/Scores"},
+        {Up, "Tablet/Key/Up"},
+        {Down, "Tablet/Key/Down"},
+        {Left, "Tablet/Key/Left"},
+        {Right, "Tablet/Key/Right"},
+        {Jump, "Tablet/Key/Jump"},
+        {Sprint, "Tablet/Key/Sprint"},
+        {Suicide, "Tablet/Key/GiveUp"},
+        {Inventory, "Tablet/Key/Book"},
+        {RotateLeft, "Tablet/Key/TurnLeft"},
+        {RotateRight, "Tablet/Key/TurnRight"},
+        {Start, "Tablet/Key/Start"},
+        {Scoreboard, "Tablet/Key/Scores"},
         {Chat, "Tablet/Key/Chat"},
     };
     float y = 1.45f;
@@ -226,7 +238,8 @@ GameObject& AddLineColumn(GameObject& face, const std::string& name, float top, 
 /// A line with a name on the left and three figures; the line is the button, whose text is the name.
 template <class Kind>
 Kind& AddFigureLine(GameObject& column, const std::string& name, const std::string& term, float height = 0.52f) {
-    GameObject& line = AddRect(column, name, Placement::Sized(9.4f * kSettingsPixelsPerUnit, height * kSettingsPixelsPerUnit));
+    GameObject& line =
+        AddRect(column, name, Placement::Sized(9.4f * kSettingsPixelsPerUnit, height * kSettingsPixelsPerUnit));
     auto& button = line.AddComponent<Kind>();
     button.buttonText = SheetText(line, term, {-2.55f, height / 2}, {4.0f, 0.5f});
     button.hoveredScaleModifier = 0;
@@ -246,14 +259,15 @@ void AddAnimalSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSettingsSheet(book, "AnimalStats", PageTypes::AnimalStats, "Tablet/StatsTitle");
     GameObject& face = SheetCanvas(sheet);
     const std::tuple<const char*, CharacterJob> totals[] = {
-        {"Tablet/Stat/Jumps", CharacterJob::Jumps},         {"Tablet/Stat/Distance", CharacterJob::DistanceRun},
-        {"Tablet/Stat/Wins", CharacterJob::TotalWins},      {"Tablet/Stat/Goals", CharacterJob::TotalSuccess},
-        {"Tablet/Stat/Deaths", CharacterJob::TotalDeaths},  {"Tablet/Stat/Postmortem", CharacterJob::PostMortemWins},
-        {"Tablet/Stat/Solo", CharacterJob::SoloPoints},     {"Tablet/Stat/Comebacks", CharacterJob::Comebackpoints},
+        {"Tablet/Stat/Jumps", CharacterJob::Jumps},        {"Tablet/Stat/Distance", CharacterJob::DistanceRun},
+        {"Tablet/Stat/Wins", CharacterJob::TotalWins},     {"Tablet/Stat/Goals", CharacterJob::TotalSuccess},
+        {"Tablet/Stat/Deaths", CharacterJob::TotalDeaths}, {"Tablet/Stat/Postmortem", CharacterJob::PostMortemWins},
+        {"Tablet/Stat/Solo", CharacterJob::SoloPoints},    {"Tablet/Stat/Comebacks", CharacterJob::Comebackpoints},
     };
     int place = 0;
     for (const auto& [term, job] : totals) {
-        AddTotal<PickableCharacterStatButton>(face, term, place % 2, 1.5f + 0.55f * static_cast<float>(place / 2)).job = job;
+        AddTotal<PickableCharacterStatButton>(face, term, place % 2, 1.5f + 0.55f * static_cast<float>(place / 2)).job =
+            job;
         ++place;
     }
     SheetText(face, "Tablet/Stat/Animals", {-2.55f, 4.0f}, {4.0f, 0.55f}, align::kLeft, 21);
@@ -335,9 +349,9 @@ void AddItemSheet(InventoryBook& book) {
         const auto job = static_cast<ItemJob>(index);
         // The two kinds without a term of their own keep the label they are built with.
         const int own = index - static_cast<int>(ItemJob::DeathsByPressureTriggerSpikes);
-        Text& label = own >= 0 ? SheetText(face, kOwnLabels[own], {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft, 17)
-                               : SheetValue(face, "Label" + std::to_string(index), {x - 0.5f, y}, {3.5f, 0.55f},
-                                            align::kLeft);
+        Text& label =
+            own >= 0 ? SheetText(face, kOwnLabels[own], {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft, 17)
+                     : SheetValue(face, "Label" + std::to_string(index), {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft);
         auto& figure =
             AddFigure<PickableItemStatButton>(face, "Item" + std::to_string(index), {x + 1.7f, y}, {1.0f, 0.55f});
         figure.job = job;

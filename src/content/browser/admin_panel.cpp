@@ -52,8 +52,8 @@ GenericButton& AddPress(GameObject& object, Vec2 size, Press press) {
 }
 
 /// A button with a face and a label; `label` gets the label when code changes it.
-GenericButton& AddTextButton(GameObject& parent, const std::string& name, const Placement& where, const std::string& term,
-                             Tone tone, Press press, Text** label = nullptr) {
+GenericButton& AddTextButton(GameObject& parent, const std::string& name, const Placement& where,
+                             const std::string& term, Tone tone, Press press, Text** label = nullptr) {
     GameObject& object = AddRect(parent, name, where);
     auto& button = AddPress(object, where.size, std::move(press));
     Image& face = kit::ButtonFace(object, tone);
@@ -68,8 +68,8 @@ GenericButton& AddTextButton(GameObject& parent, const std::string& name, const 
     return button;
 }
 
-GenericButton& AddIconPress(GameObject& parent, const std::string& name, const Placement& where, const std::string& icon,
-                            Press press, Tone tone = Tone::Cream) {
+GenericButton& AddIconPress(GameObject& parent, const std::string& name, const Placement& where,
+                            const std::string& icon, Press press, Tone tone = Tone::Cream) {
     GameObject& object = AddRect(parent, name, where);
     auto& button = AddPress(object, where.size, std::move(press));
     Image& face = kit::ButtonFace(object, tone);
@@ -142,7 +142,8 @@ void BuildBatchRow(GameObject& root) {
     Image& card = kit::Card(root, "Card", Placement::Fill());
     row.bgImage = card;
     row.label = Left(kit::Value(card.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 2, 30, 2})));
-    Text& dirty = kit::Value(card.SceneObject(), "Changed", kit::kBodyText, Placement::Corner(align::kRight, {-8, 0}, {20, 30}));
+    Text& dirty =
+        kit::Value(card.SceneObject(), "Changed", kit::kBodyText, Placement::Corner(align::kRight, {-8, 0}, {20, 30}));
     dirty.text = "*";
     row.dirtyMarker = dirty;
     row.DeselectedBackgroundColor = kRowColour;
@@ -187,9 +188,12 @@ void BuildRankingRow(GameObject& root) {
     auto& row = root.AddComponent<AdminMostReportedEntry>();
     Image& card = kit::Card(root, "Card", Placement::Fill());
     row.bgImage = card;
-    row.playerNameText = Left(kit::Value(card.SceneObject(), "Player", kit::kSmallText, Box(10, 4, 250, kRowHeight - 8)));
-    row.reportCountText = Left(kit::Value(card.SceneObject(), "Count", kit::kSmallText, Box(270, 4, 110, kRowHeight - 8)));
-    row.lastReportDateText = Left(kit::Value(card.SceneObject(), "Latest", kit::kSmallText, Box(390, 4, 164, kRowHeight - 8)));
+    row.playerNameText =
+        Left(kit::Value(card.SceneObject(), "Player", kit::kSmallText, Box(10, 4, 250, kRowHeight - 8)));
+    row.reportCountText =
+        Left(kit::Value(card.SceneObject(), "Count", kit::kSmallText, Box(270, 4, 110, kRowHeight - 8)));
+    row.lastReportDateText =
+        Left(kit::Value(card.SceneObject(), "Latest", kit::kSmallText, Box(390, 4, 164, kRowHeight - 8)));
     row.bgColorNormal = kRowColour;
     row.bgColorSelected = kChosenRowColour;
     auto& button = AddPress(root, {560, kRowHeight}, {});
@@ -238,9 +242,15 @@ void AddIndexPage(GameObject& page, AdminPanelDialog& panel) {
                           {"Reports", "flag", "Moderation/Reports/Title", "Moderation/Reports/About", Tone::Pink},
                           {"Log", "list", "Moderation/Log/Title", "Moderation/Log/About", Tone::Cream}};
     const Ref<AdminPanelDialog> self = panel;
-    const Press presses[] = {[self](Ref<PickCursor> cursor) { if (self) self->OnClickBatchManagement(cursor); },
-                             [self](Ref<PickCursor>) { if (self) self->OnClickViewUserReports(); },
-                             [self](Ref<PickCursor>) { if (self) self->OnClickViewAdminActionLogs(); }};
+    const Press presses[] = {[self](Ref<PickCursor> cursor) {
+                                 if (self) self->OnClickBatchManagement(cursor);
+                             },
+                             [self](Ref<PickCursor>) {
+                                 if (self) self->OnClickViewUserReports();
+                             },
+                             [self](Ref<PickCursor>) {
+                                 if (self) self->OnClickViewAdminActionLogs();
+                             }};
     for (int i = 0; i < 3; ++i) {
         const float x = 40 + 306.0f * static_cast<float>(i);
         GameObject& object = AddRect(page, doors[i].name, Box(x, 60, 282, 300));
@@ -251,7 +261,8 @@ void AddIndexPage(GameObject& page, AdminPanelDialog& panel) {
         Image& badge = kit::ButtonFace(card.SceneObject(), doors[i].tone, Box(91, 28, 100, 100));
         kit::Icon(badge.SceneObject(), doors[i].icon, Placement::Fill({20, 20, 20, 20}));
         kit::Label(card.SceneObject(), doors[i].title, kit::kTitleText, Box(16, 146, 250, 46));
-        Muted(kit::Paragraph(kit::Label(card.SceneObject(), doors[i].line, kit::kSmallText, Box(20, 200, 242, 84)))).wrap = true;
+        Muted(kit::Paragraph(kit::Label(card.SceneObject(), doors[i].line, kit::kSmallText, Box(20, 200, 242, 84))))
+            .wrap = true;
     }
     Muted(kit::Label(page, "Moderation/IndexHint", kit::kSmallText, Box(40, 390, 900, 30)));
 }
@@ -280,7 +291,8 @@ void AddModal(GameObject& page, AdminPanelDialog& panel) {
     UiRect::Of(field.SceneObject());
 
     panel.modalOkButton = AddTextButton(card, "OK", Box(330, 214, 246, 60), "Moderation/Ok", Tone::Teal, {});
-    panel.modalCancelButton = AddTextButton(card, "Cancel", Box(24, 214, 246, 60), "Moderation/Cancel", Tone::Cream, {});
+    panel.modalCancelButton =
+        AddTextButton(card, "Cancel", Box(24, 214, 246, 60), "Moderation/Cancel", Tone::Cream, {});
 }
 
 void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
@@ -300,9 +312,12 @@ void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
     GameObject& left = AddRect(page, "Batches", Box(20, 0, 320, 480));
     kit::Well(left, "Well", Box(0, 30, 320, 380));
     Muted(Left(kit::Label(left, "Moderation/Batches/ListHeader", kit::kSmallText, Box(4, 0, 316, 26))));
-    dialog.batchListScrollController = AddScrolledColumn(left, "List", {10, 40, 268, 360}, 4, dialog.featuredBatchListContainer);
-    AddTextButton(left, "New", Box(0, 420, 154, 52), "Moderation/Batches/New", Tone::Cream, call(&AdminBatchManagementDialog::OnClickAddNewBatch));
-    AddTextButton(left, "Save", Box(166, 420, 154, 52), "Moderation/Batches/SaveAll", Tone::Teal, call(&AdminBatchManagementDialog::OnClickSaveAll));
+    dialog.batchListScrollController =
+        AddScrolledColumn(left, "List", {10, 40, 268, 360}, 4, dialog.featuredBatchListContainer);
+    AddTextButton(left, "New", Box(0, 420, 154, 52), "Moderation/Batches/New", Tone::Cream,
+                  call(&AdminBatchManagementDialog::OnClickAddNewBatch));
+    AddTextButton(left, "Save", Box(166, 420, 154, 52), "Moderation/Batches/SaveAll", Tone::Teal,
+                  call(&AdminBatchManagementDialog::OnClickSaveAll));
 
     // The chosen batch
     GameObject& area = AddRect(page, "Batch", Box(360, 0, 600, 480));
@@ -310,23 +325,32 @@ void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
     kit::Card(area, "Back", Placement::Fill());
     Muted(Left(kit::Label(area, "Moderation/Batches/Name", kit::kSmallText, Box(20, 12, 120, 40))));
     Text* name = nullptr;
-    AddTextButton(area, "Name", Box(140, 12, 300, 44), "", Tone::Cream, call(&AdminBatchManagementDialog::OnClickFeaturedBatchName), &name);
+    AddTextButton(area, "Name", Box(140, 12, 300, 44), "", Tone::Cream,
+                  call(&AdminBatchManagementDialog::OnClickFeaturedBatchName), &name);
     dialog.featuredBatchNameButtonText = name;
-    AddTextButton(area, "Delete", Box(452, 12, 128, 44), "Moderation/Batches/Delete", Tone::Pink, call(&AdminBatchManagementDialog::OnClickDeleteBatch));
+    AddTextButton(area, "Delete", Box(452, 12, 128, 44), "Moderation/Batches/Delete", Tone::Pink,
+                  call(&AdminBatchManagementDialog::OnClickDeleteBatch));
     Muted(Left(kit::Label(area, "Moderation/Batches/PublishAfter", kit::kSmallText, Box(20, 64, 120, 40))));
     Text* date = nullptr;
-    AddTextButton(area, "Publish", Box(140, 64, 300, 44), "", Tone::Yellow, call(&AdminBatchManagementDialog::OnClickPublishAfter), &date);
+    AddTextButton(area, "Publish", Box(140, 64, 300, 44), "", Tone::Yellow,
+                  call(&AdminBatchManagementDialog::OnClickPublishAfter), &date);
     dialog.featuredBatchPublishButtonText = date;
     kit::Icon(area, "calendar", Box(452, 68, 36, 36), kit::kMuted);
     Muted(Left(kit::Label(area, "Moderation/Batches/UtcNote", kit::kSmallText, Box(494, 64, 90, 44))));
 
     Muted(Left(kit::Label(area, "Moderation/Batches/Codes", kit::kSmallText, Box(20, 118, 300, 26))));
     kit::Well(area, "Codes Well", Box(20, 146, 380, 316));
-    dialog.codeListScrollController = AddScrolledColumn(area, "Codes", {30, 154, 328, 300}, 4, dialog.featuredBatchCodeContainer);
-    AddTextButton(area, "Add Code", Box(416, 146, 164, 52), "Moderation/Batches/AddCode", Tone::Teal, call(&AdminBatchManagementDialog::OnClickAddCode));
-    dialog.featuredCodeMoveUpButton = AddIconPress(area, "Up", Box(416, 210, 78, 52), "up", call(&AdminBatchManagementDialog::OnClickMoveCodeUp));
-    dialog.featuredCodeMoveDownButton = AddIconPress(area, "Down", Box(502, 210, 78, 52), "down", call(&AdminBatchManagementDialog::OnClickMoveCodeDown));
-    dialog.featuredCodeRemoveButton = AddTextButton(area, "Remove", Box(416, 274, 164, 52), "Moderation/Batches/RemoveCode", Tone::Pink, call(&AdminBatchManagementDialog::OnClickRemoveCode));
+    dialog.codeListScrollController =
+        AddScrolledColumn(area, "Codes", {30, 154, 328, 300}, 4, dialog.featuredBatchCodeContainer);
+    AddTextButton(area, "Add Code", Box(416, 146, 164, 52), "Moderation/Batches/AddCode", Tone::Teal,
+                  call(&AdminBatchManagementDialog::OnClickAddCode));
+    dialog.featuredCodeMoveUpButton =
+        AddIconPress(area, "Up", Box(416, 210, 78, 52), "up", call(&AdminBatchManagementDialog::OnClickMoveCodeUp));
+    dialog.featuredCodeMoveDownButton = AddIconPress(area, "Down", Box(502, 210, 78, 52), "down",
+                                                     call(&AdminBatchManagementDialog::OnClickMoveCodeDown));
+    dialog.featuredCodeRemoveButton =
+        AddTextButton(area, "Remove", Box(416, 274, 164, 52), "Moderation/Batches/RemoveCode", Tone::Pink,
+                      call(&AdminBatchManagementDialog::OnClickRemoveCode));
     area.SetActive(false);
     dialog.loadingSpinner = AddSpinner(page, Box(910, -56, 44, 44));
 }
@@ -345,14 +369,18 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
 
     const float top = perPlayer ? 172 : 0;
     GameObject& reportHeads = AddRect(root, "Report Heads", Box(20, top, 560, 26));
-    const std::pair<const char*, float> reportColumns[] = {{"Moderation/Reports/Date", 10}, {"Moderation/Reports/Reporter", 166},
-                                                           {"Moderation/Reports/Reported", 302}, {"Moderation/Reports/Reason", 438}};
-    for (const auto& [term, x] : reportColumns) Muted(Left(kit::Label(reportHeads, term, kit::kSmallText, Box(x, 0, 124, 26))));
+    const std::pair<const char*, float> reportColumns[] = {{"Moderation/Reports/Date", 10},
+                                                           {"Moderation/Reports/Reporter", 166},
+                                                           {"Moderation/Reports/Reported", 302},
+                                                           {"Moderation/Reports/Reason", 438}};
+    for (const auto& [term, x] : reportColumns)
+        Muted(Left(kit::Label(reportHeads, term, kit::kSmallText, Box(x, 0, 124, 26))));
     list.latestReportHeaderContainer = reportHeads;
     GameObject& rankingHeads = AddRect(root, "Ranking Heads", Box(20, top, 560, 26));
-    const std::pair<const char*, float> rankingColumns[] = {{"Moderation/Reports/Player", 10}, {"Moderation/Reports/Count", 270},
-                                                            {"Moderation/Reports/Latest", 390}};
-    for (const auto& [term, x] : rankingColumns) Muted(Left(kit::Label(rankingHeads, term, kit::kSmallText, Box(x, 0, 160, 26))));
+    const std::pair<const char*, float> rankingColumns[] = {
+        {"Moderation/Reports/Player", 10}, {"Moderation/Reports/Count", 270}, {"Moderation/Reports/Latest", 390}};
+    for (const auto& [term, x] : rankingColumns)
+        Muted(Left(kit::Label(rankingHeads, term, kit::kSmallText, Box(x, 0, 160, 26))));
     list.mostReportHeaderContainer = rankingHeads;
 
     const float rowsHeight = perPlayer ? 150 : 292;
@@ -384,22 +412,26 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     const float h = kListHeight - detailsTop;
     Muted(Left(kit::Label(shown, "Moderation/Reports/ReporterLabel", kit::kSmallText, Box(14, 10, 70, 34))));
     Text* reporter = nullptr;
-    AddTextButton(shown, "Reporter", Box(84, 10, 258, 34), "", Tone::Cream, callContents(&AdminReportContents::OnClickReporter), &reporter);
+    AddTextButton(shown, "Reporter", Box(84, 10, 258, 34), "", Tone::Cream,
+                  callContents(&AdminReportContents::OnClickReporter), &reporter);
     contents.reporterButtonText = reporter;
     Muted(Left(kit::Label(shown, "Moderation/Reports/ReportedLabel", kit::kSmallText, Box(14, 50, 70, 34))));
     Text* reported = nullptr;
-    AddTextButton(shown, "Reported", Box(84, 50, 258, 34), "", Tone::Cream, callContents(&AdminReportContents::OnClickReported), &reported);
+    AddTextButton(shown, "Reported", Box(84, 50, 258, 34), "", Tone::Cream,
+                  callContents(&AdminReportContents::OnClickReported), &reported);
     contents.reportedButtonText = reported;
     const float commentHeight = 80;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Comment", kit::kSmallText, Box(14, 92, 200, 22))));
-    AddTextButton(shown, "Copy Comment", Box(212, 86, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyComment));
+    AddTextButton(shown, "Copy Comment", Box(212, 86, 130, 32), "Moderation/Reports/Copy", Tone::Cream,
+                  callContents(&AdminReportContents::OnClickCopyComment));
     kit::Well(shown, "Comment Well", Box(14, 118, 328, commentHeight));
     Text& comment = Left(kit::Value(shown, "Comment Text", kit::kSmallText, Box(22, 122, 312, commentHeight - 8)));
     comment.wrap = true;
     contents.commentText = comment;
     const float chatTop = 118 + commentHeight + 8;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Chat", kit::kSmallText, Box(14, chatTop, 200, 22))));
-    AddTextButton(shown, "Copy Chat", Box(212, chatTop - 6, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyChatLog));
+    AddTextButton(shown, "Copy Chat", Box(212, chatTop - 6, 130, 32), "Moderation/Reports/Copy", Tone::Cream,
+                  callContents(&AdminReportContents::OnClickCopyChatLog));
     const float chatHeight = h - chatTop - 26 - 58;
     kit::Well(shown, "Chat Well", Box(14, chatTop + 26, 328, chatHeight));
     GameObject& chatWindow = AddRect(shown, "Chat Window", Box(22, chatTop + 30, 312, chatHeight - 8));
@@ -427,9 +459,11 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
         list.banInfoText = info;
         list.banInfoSpinner = AddSpinner(ban, Box(14, 64, 36, 36));
         Text* banLabel = nullptr;
-        list.banPlayerButton = AddTextButton(ban, "Ban", Box(400, 10, 162, 46), "Moderation/Reports/Ban", Tone::Pink, call(&AdminReportList::OnClickBanCurrentPlayer), &banLabel);
+        list.banPlayerButton = AddTextButton(ban, "Ban", Box(400, 10, 162, 46), "Moderation/Reports/Ban", Tone::Pink,
+                                             call(&AdminReportList::OnClickBanCurrentPlayer), &banLabel);
         list.banButtonText = banLabel;
-        list.unbanPlayerButton = AddTextButton(ban, "Unban", Box(400, 64, 162, 46), "Moderation/Reports/Unban", Tone::Cream, call(&AdminReportList::OnClickUnbanCurrentPlayer));
+        list.unbanPlayerButton = AddTextButton(ban, "Unban", Box(400, 64, 162, 46), "Moderation/Reports/Unban",
+                                               Tone::Cream, call(&AdminReportList::OnClickUnbanCurrentPlayer));
     }
     return list;
 }
@@ -446,18 +480,27 @@ void AddReportsPage(GameObject& page, AdminPanelDialog& panel) {
     const char* shows[] = {"Moderation/Reports/ShowLatest", "Moderation/Reports/ShowMostReported",
                            "Moderation/Reports/ShowSubmitters", "Moderation/Reports/ShowWithNew"};
     for (int i = 0; i < 4; ++i) {
-        dialog.showButtons.emplace_back(AddTextButton(bar, shows[i], Box(142.0f * static_cast<float>(i), 0, 136, 44), shows[i], Tone::Cream,
-                                                      [self, i](Ref<PickCursor>) { if (self) self->OnClickShow(i); }));
+        dialog.showButtons.emplace_back(AddTextButton(bar, shows[i], Box(142.0f * static_cast<float>(i), 0, 136, 44),
+                                                      shows[i], Tone::Cream, [self, i](Ref<PickCursor>) {
+                                                          if (self) self->OnClickShow(i);
+                                                      }));
     }
     GameObject& hide = AddRect(bar, "Hide Acknowledged", Box(584, 0, 200, 44));
-    auto& hideButton = AddPress(hide, {200, 44}, [self](Ref<PickCursor> cursor) { if (self) self->OnClickHideAcknowledged(cursor); });
+    auto& hideButton = AddPress(hide, {200, 44}, [self](Ref<PickCursor> cursor) {
+        if (self) self->OnClickHideAcknowledged(cursor);
+    });
     Image& box = kit::ButtonFace(hide, Tone::Cream, Box(0, 4, 36, 36));
     hideButton.image = box;
     hideButton.outlines.emplace_back(box);
     dialog.hideAckCheckmark = kit::Icon(box.SceneObject(), "check", Placement::Fill({6, 6, 6, 6}), kit::kTeal);
     Left(kit::Label(hide, "Moderation/Reports/HideAcknowledged", kit::kSmallText, Box(44, 4, 156, 36)));
     Text* perPage = nullptr;
-    AddTextButton(bar, "Per Page", Box(796, 0, 144, 44), "", Tone::Cream, [self](Ref<PickCursor>) { if (self) self->OnClickPerPage(); }, &perPage);
+    AddTextButton(
+        bar, "Per Page", Box(796, 0, 144, 44), "", Tone::Cream,
+        [self](Ref<PickCursor>) {
+            if (self) self->OnClickPerPage();
+        },
+        &perPage);
     dialog.perPageText = perPage;
     GameObject& mainList = AddRect(main, "List", Box(0, 54, 960, kListHeight));
     dialog.mainReportList = AddReportList(mainList, dialog, false);
@@ -547,9 +590,11 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, LevelTerminal& terminal) {
     GameObject& controls = AddRect(*pane.levelInfoColumn, "Moderation", Box(190, 152, 148, 44));
     terminal.moderation.levelControls = controls;
     const Ref<LevelTerminal> owner = terminal;
-    AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow, [owner](Ref<PickCursor>) {
-        if (owner && PickableBuildButton::SelectedEntry) owner->moderation.OpenLevelReports(PickableBuildButton::SelectedEntry);
-    });
+    AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow,
+                  [owner](Ref<PickCursor>) {
+                      if (owner && PickableBuildButton::SelectedEntry)
+                          owner->moderation.OpenLevelReports(PickableBuildButton::SelectedEntry);
+                  });
 }
 
 }  // namespace
@@ -557,9 +602,13 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, LevelTerminal& terminal) {
 void AddTerminalAdmin(GameObject& content, LevelTerminal& terminal, FeaturedQuickInfoPane& pane) {
     // Between the tabs and the spinner; it shows only on a moderator's terminal.
     const Ref<LevelTerminal> owner = terminal;
-    GameObject& open = AddIconPress(content, "Moderation", Box(898, 14, 40, 46), "shield", [owner](Ref<PickCursor>) {
-        if (owner) owner->moderation.OpenPanel();
-    }, Tone::Teal).SceneObject();
+    GameObject& open = AddIconPress(
+                           content, "Moderation", Box(898, 14, 40, 46), "shield",
+                           [owner](Ref<PickCursor>) {
+                               if (owner) owner->moderation.OpenPanel();
+                           },
+                           Tone::Teal)
+                           .SceneObject();
     terminal.moderation.openButton = open;
     AddPaneControls(pane, terminal);
     AddLevelReports(content, terminal);

@@ -1,12 +1,13 @@
 #include "content/browser/hub_terminal.h"
-#include "content/browser/terminal_dialogs.h"
 #include "content/browser/admin_panel.h"
+#include "content/browser/terminal_dialogs.h"
 
 #include <fmt/format.h>
 #include <utility>
 
 #include "content/screens/chat.h"
 #include "content/screens/kit.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
@@ -18,23 +19,22 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/animation/animator.h"
-#include "game/hub/level_picture.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/level_terminal.h"
+#include "game/core/layers.h"
 #include "game/cursors/page_types.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/core/layers.h"
 #include "game/hub/game_rule_prop.h"
+#include "game/hub/level_picture.h"
+#include "game/input/keyboard_only_input_module.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/tablet/dropdown_menu.h"
-#include "game/tablet/tip_info_line.h"
-#include "game/input/keyboard_only_input_module.h"
 #include "game/tablet/screen_fitters.h"
+#include "game/tablet/tip_info_line.h"
 
 namespace tarnwick {
 namespace {
@@ -71,8 +71,8 @@ UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize)
     return tag;
 }
 
-PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
-                               const std::string& term, Tone tone, bool highlights) {
+PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job job, Screen page,
+                               const Placement& where, const std::string& term, Tone tone, bool highlights) {
     GameObject& object = AddRect(parent, name, where);
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = job;
@@ -98,7 +98,8 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
     kit::Icon(face.SceneObject(), "down", Placement::Corner(align::kRight, {-8, 0}, {22, 22}));
     box.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
 
-    GameObject& popup = AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
+    GameObject& popup =
+        AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
     kit::Card(popup, "Back", Placement::Fill({-4, -4, -4, -4}));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         GameObject& row = AddRect(popup, entries[i].first, Box(0, 40.0f * static_cast<float>(i), where.size.x, 40));
@@ -106,7 +107,8 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
         Image& rowFace = kit::ButtonFace(row, Tone::Cream, Placement::Fill({2, 2, 2, 2}));
         entry.image = rowFace;
         entry.outlines.emplace_back(rowFace);
-        entry.labelText = kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
+        entry.labelText =
+            kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
         entry.buttonText = entry.labelText;
         entry.PickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
         entry.EntryValue = static_cast<int>(i);
@@ -169,8 +171,8 @@ using terminal_layout::Box;
 using terminal_layout::Left;
 
 /// A line that shows on its page and follows the host test, but is not pressed.
-PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
-                               const std::string& term, float size = kit::kBodyText) {
+PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job job, Screen page,
+                               const Placement& where, const std::string& term, float size = kit::kBodyText) {
     GameObject& object = AddRect(parent, name, where);
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = job;
@@ -208,7 +210,8 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     entry.backgroundImage = card;
     button.image = card;
     button.outlines.emplace_back(card);
-    button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
+    button.highlightedGraphics.emplace_back(
+        AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
     button.PickColliders.emplace_back(AddBoxTrigger(object, size));
     GameObject& face = card.SceneObject();
     // In the grid the lines under the picture end 10 pixels above the card's foot, clear of its outline and corners.
@@ -217,7 +220,9 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     Image& thumb = AddImage(face, "Thumbnail", Sprite(), picture);
     thumb.preserveAspect = true;
     entry.thumbnailImage = thumb;
-    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 28, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
+    GameObject& spinner =
+        AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 28, 40, 40) : Box(30, 10, 30, 30), kit::kTeal)
+            .SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     entry.spinnyLoadingThing = spinner;
     (void)well;
@@ -254,8 +259,9 @@ LevelTerminal::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid, TipPla
     GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
     def.slotContainer = container;
     for (int i = 0; i < kEntriesOnPage; ++i) {
-        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
-                                     : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
+        const Placement where =
+            grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
+                 : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
         GameObject& slot = AddRect(container, fmt::format("Slot {}", i), where);
         SnapshotEntry& entry = AddEntryWidget(slot, "Entry", grid);
         // Beside its card, towards the middle of the screen.
@@ -277,7 +283,8 @@ void AddEntryTip(GameObject& layer, SnapshotEntry& entry, Vec2 corner, int numbe
     entry.tipNameTagLine = author;
     entry.tipNameTag = AddAuthor(author, Box(0, 0, 266, 22), kit::kSmallText);
     for (int line = 0; line < 4; ++line) {
-        GameObject& row = AddRect(tip, fmt::format("Line {}", line), Box(12, 62 + 21.0f * static_cast<float>(line), 266, 21));
+        GameObject& row =
+            AddRect(tip, fmt::format("Line {}", line), Box(12, 62 + 21.0f * static_cast<float>(line), 266, 21));
         auto& info = row.AddComponent<TipInfoLine>();
         info.keyText = Left(kit::Value(row, "Key", kit::kSmallText, Box(0, 0, 150, 21)));
         info.keyText->color = kit::kMuted;
@@ -292,7 +299,8 @@ void AddEntryTip(GameObject& layer, SnapshotEntry& entry, Vec2 corner, int numbe
 // Slot buttons
 
 PickableBuildButton& AddSlotButton(GameObject& parent, int slot) {
-    GameObject& object = AddRect(parent, fmt::format("Slot {}", static_cast<char>('A' + slot)), Box(14, 80 + 104.0f * static_cast<float>(slot), 230, 96));
+    GameObject& object = AddRect(parent, fmt::format("Slot {}", static_cast<char>('A' + slot)),
+                                 Box(14, 80 + 104.0f * static_cast<float>(slot), 230, 96));
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = Job::LevelSlot;
     button.ControlsLevelSlot = static_cast<LevelSlotEnum>(slot);
@@ -301,7 +309,8 @@ PickableBuildButton& AddSlotButton(GameObject& parent, int slot) {
     Image& card = kit::Card(object, "Card", Placement::Fill());
     button.image = card;
     button.outlines.emplace_back(card);
-    button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
+    button.highlightedGraphics.emplace_back(
+        AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
     Image& badge = kit::ButtonFace(card.SceneObject(), Tone::Yellow, Box(8, 8, 40, 40));
     Text& letter = kit::Outlined(kit::Value(badge.SceneObject(), "Letter", kit::kBodyText));
     letter.text = std::string(1, static_cast<char>('A' + slot));
@@ -384,7 +393,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.favouritesText = right("Favourites", 144);
     pane.completedText = right("Completed", 168);
     // Over the picture's top corners: passing the level on, and taking down one of the player's own.
-    AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40), "UndergroundComputer/Share");
+    AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40),
+              "UndergroundComputer/Share");
     AddButton(online, "Delete Shared", Job::DeleteLevelButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
               "UndergroundComputer/Delete", Tone::Pink);
     // Another player's level is reported where an own one is deleted.
@@ -401,7 +411,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.allCoinsBoard = AddBoard(boards, "Coins", "UndergroundComputer/Board/MostCoins", 196);
     // How many ran together: one to four, beside the first board's title.
     for (int count = 1; count <= 4; ++count) {
-        GameObject& object = AddRect(boards, fmt::format("Players {}", count), Box(226 + 34.0f * static_cast<float>(count - 1), -2, 30, 28));
+        GameObject& object = AddRect(boards, fmt::format("Players {}", count),
+                                     Box(226 + 34.0f * static_cast<float>(count - 1), -2, 30, 28));
         auto& button = object.AddComponent<GenericButton>();
         Image& face = kit::ButtonFace(object, Tone::Cream);
         button.image = face;
@@ -415,10 +426,12 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
         pane.numPlayersButtons.emplace_back(button);
         pane.numPlayersLabels.emplace_back(label);
     }
-    GameObject& spinner = AddImage(boards, "Spinner", "ui/kit#spinner", Box(156, 170, 48, 48), kit::kTeal).SceneObject();
+    GameObject& spinner =
+        AddImage(boards, "Spinner", "ui/kit#spinner", Box(156, 170, 48, 48), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     pane.scoreLoadingSpinner = spinner;
-    pane.boardNoticeText = kit::Paragraph(kit::Label(boards, "UndergroundComputer/Board/Offline", kit::kSmallText, Box(10, 380, 340, 28)));
+    pane.boardNoticeText =
+        kit::Paragraph(kit::Label(boards, "UndergroundComputer/Board/Offline", kit::kSmallText, Box(10, 380, 340, 28)));
     pane.boardNoticeText->color = kit::kMuted;
 
     // A level of this device
@@ -436,14 +449,21 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.localLevelCodeText = Left(kit::Value(local, "Code", kit::kTitleText + 4, Box(14, 308, 180, 44)));
     pane.localLevelCodeText->color = kit::kTeal;
     GameObject& actions = AddRect(local, "Actions", Box(356, 14, 360, 420));
-    AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52), "UndergroundComputer/Rename");
-    AddButton(actions, "Delete", Job::Delete, Screen::FeaturedLevelTab, Box(185, 0, 175, 52), "UndergroundComputer/Delete");
-    AddNotice(actions, "Sure", Job::DeleteSlash, Screen::FeaturedLevelTab, Box(0, 0, 360, 30), "UndergroundComputer/DeleteSure", kit::kSmallText);
-    AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
-    AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
-    AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
+    AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52),
+              "UndergroundComputer/Rename");
+    AddButton(actions, "Delete", Job::Delete, Screen::FeaturedLevelTab, Box(185, 0, 175, 52),
+              "UndergroundComputer/Delete");
+    AddNotice(actions, "Sure", Job::DeleteSlash, Screen::FeaturedLevelTab, Box(0, 0, 360, 30),
+              "UndergroundComputer/DeleteSure", kit::kSmallText);
+    AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48),
+              "UndergroundComputer/DeleteYes", Tone::Pink);
+    AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48),
+              "UndergroundComputer/DeleteNo");
+    AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52),
+              "UndergroundComputer/GetCode", Tone::Yellow);
     // Opens the dialog with the code, its copy and the links out, which the button above does not.
-    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
+    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52),
+              "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 274}, {&local, 314}}) {
@@ -498,13 +518,15 @@ void BuildHubTerminal(GameObject& root) {
         AddButton(tabs, tabList[i].second, tabList[i].first, Screen::AlwaysOn,
                   Box(178.0f * static_cast<float>(i), 0, 170, 50), tabList[i].second, Tone::Cream, true);
     }
-    GameObject& spinner = AddImage(content, "Spinner", "ui/kit#spinner", Box(942, 14, 46, 46), kit::kTeal).SceneObject();
+    GameObject& spinner =
+        AddImage(content, "Spinner", "ui/kit#spinner", Box(942, 14, 46, 46), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     terminal.spinnyLoadingThing = spinner;
 
     // The doors' slots down the left
     for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.doors.slots.push_back(AddSlotButton(content, slot));
-    AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "UndergroundComputer/ClearSlots");
+    AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48),
+              "UndergroundComputer/ClearSlots");
     for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
         terminal.doors.signs.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
     }
@@ -512,15 +534,20 @@ void BuildHubTerminal(GameObject& root) {
     // The code screen
     GameObject& codes = AddRect(content, "Codes", Box(kMainLeft, 70, 736, 500));
     terminal.codeScreen = codes;
-    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Box(20, 10, 700, 64)))).color = kit::kMuted;
+    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Box(20, 10, 700, 64))))
+        .color = kit::kMuted;
     terminal.codes.field = AddFieldButton(codes, "Code Field", Job::CodeInputField, Screen::LevelCodesTab,
-                                             Box(20, 96, 420, 60), "UndergroundComputer/CodeHint", 16);
-    AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60), "UndergroundComputer/Paste");
-    terminal.codes.statusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab, Box(612, 96, 60, 60), "", kit::kTitleText);
+                                          Box(20, 96, 420, 60), "UndergroundComputer/CodeHint", 16);
+    AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60),
+              "UndergroundComputer/Paste");
+    terminal.codes.statusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab,
+                                               Box(612, 96, 60, 60), "", kit::kTitleText);
     terminal.codes.statusCheckmark->buttonText->markup = true;
-    terminal.codes.statusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab, Box(20, 168, 700, 36), "", kit::kBodyText);
+    terminal.codes.statusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab,
+                                          Box(20, 168, 700, 36), "", kit::kBodyText);
     Left(*terminal.codes.statusText->buttonText);
-    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60)))).color = kit::kMuted;
+    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60))))
+        .color = kit::kMuted;
 
     // The lists
     GameObject& lists = AddRect(content, "Lists", Box(kMainLeft, 70, 736, 500));
@@ -531,16 +558,22 @@ void BuildHubTerminal(GameObject& root) {
     page.list = AddEntryGrid(lists, false, tips);
     terminal.displaySlotDefs.push_back(page);
     // Tall enough for the two lines that say a service is missing.
-    kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90), "UndergroundComputer/EmptyPage").buttonText);
+    kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90),
+                              "UndergroundComputer/EmptyPage")
+                        .buttonText);
     terminal.mainRowContainer = lists;
 
     terminal.quickInfoPane = AddInfoPane(content, terminal);
-    AddButton(content, "Play Now Here", Job::FeaturedPlayNow, Screen::LevelCodesTab, Box(kMainLeft + 20, 300, 220, 56), "UndergroundComputer/PlayNow", Tone::Teal);
+    AddButton(content, "Play Now Here", Job::FeaturedPlayNow, Screen::LevelCodesTab, Box(kMainLeft + 20, 300, 220, 56),
+              "UndergroundComputer/PlayNow", Tone::Teal);
 
     // Paging along the bottom
-    terminal.prevButton = AddIconButton(content, "Prev", Job::Prev, Screen::FeaturedLevelTab, {kMainLeft + 250, 530}, "left", 46);
-    terminal.nextButton = AddIconButton(content, "Next", Job::Next, Screen::FeaturedLevelTab, {kMainLeft + 440, 530}, "right", 46);
-    PickableBuildButton& indicator = AddNotice(content, "Page", Job::PageIndicator, Screen::FeaturedLevelTab, Box(kMainLeft + 300, 530, 136, 46), "", kit::kBodyText);
+    terminal.prevButton =
+        AddIconButton(content, "Prev", Job::Prev, Screen::FeaturedLevelTab, {kMainLeft + 250, 530}, "left", 46);
+    terminal.nextButton =
+        AddIconButton(content, "Next", Job::Next, Screen::FeaturedLevelTab, {kMainLeft + 440, 530}, "right", 46);
+    PickableBuildButton& indicator = AddNotice(content, "Page", Job::PageIndicator, Screen::FeaturedLevelTab,
+                                               Box(kMainLeft + 300, 530, 136, 46), "", kit::kBodyText);
     terminal.pageIndicator = indicator.buttonText;
 
     // The filters, last so that their lists open over the entries
@@ -549,27 +582,33 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& types = AddRect(filters, "Types", Box(208, 0, 282, 44));
     // "Challenge" is the long word of the three, and gets the room that it needs to stay legible.
     float typeX = 0;
-    for (const auto& [term, width] : {std::pair{"InLobby/PartyText", 80.0f}, std::pair{"InLobby/ChallengeModeButtonText", 114.0f},
-                                      std::pair{"UndergroundComputer/Filter/AnyType", 80.0f}}) {
-        AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(typeX, 0, width, 44), term, Tone::Cream, true)
+    for (const auto& [term, width] :
+         {std::pair{"InLobby/PartyText", 80.0f}, std::pair{"InLobby/ChallengeModeButtonText", 114.0f},
+          std::pair{"UndergroundComputer/Filter/AnyType", 80.0f}}) {
+        AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(typeX, 0, width, 44), term,
+                  Tone::Cream, true)
             .buttonText->fontSize = kit::kSmallText;
         typeX += width + 4;
     }
     terminal.advancedSearchBox = AddFieldButton(filters, "Search", Job::FeaturedSearchField, Screen::FeaturedLevelTab,
                                                 Box(498, 0, 188, 44), "UndergroundComputer/SearchHint", 40);
-    terminal.advancedSearchButton = AddIconButton(filters, "Erase", Job::FeaturedSearchErase, Screen::FeaturedLevelTab, {692, 0}, "close", 44);
+    terminal.advancedSearchButton =
+        AddIconButton(filters, "Erase", Job::FeaturedSearchErase, Screen::FeaturedLevelTab, {692, 0}, "close", 44);
     terminal.levelTypeDropdown = nullptr;
-    terminal.dateCutoffDropdown = AddDropdown(filters, "Age", Box(0, 52, 200, 44),
-        {{"UndergroundComputer/Age/Any", With(&FeaturedDateCutoffDropdownData::days, 0)},
-         {"UndergroundComputer/Age/Day", With(&FeaturedDateCutoffDropdownData::days, 1)},
-         {"UndergroundComputer/Age/Week", With(&FeaturedDateCutoffDropdownData::days, 7)},
-         {"UndergroundComputer/Age/Month", With(&FeaturedDateCutoffDropdownData::days, 30)}});
-    terminal.difficultyDropdown = AddDropdown(filters, "Difficulty", Box(208, 52, 200, 44),
-        {{"UndergroundComputer/Difficulty/Any", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-         {"UndergroundComputer/Difficulty/Easy", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-         {"UndergroundComputer/Difficulty/Medium", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-         {"UndergroundComputer/Difficulty/Hard", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)}});
-    PickableBuildButton& mods = AddButton(filters, "Modifiers", Job::FeaturedShowMods, Screen::FeaturedLevelTab, Box(416, 52, 200, 44), "");
+    terminal.dateCutoffDropdown =
+        AddDropdown(filters, "Age", Box(0, 52, 200, 44),
+                    {{"UndergroundComputer/Age/Any", With(&FeaturedDateCutoffDropdownData::days, 0)},
+                     {"UndergroundComputer/Age/Day", With(&FeaturedDateCutoffDropdownData::days, 1)},
+                     {"UndergroundComputer/Age/Week", With(&FeaturedDateCutoffDropdownData::days, 7)},
+                     {"UndergroundComputer/Age/Month", With(&FeaturedDateCutoffDropdownData::days, 30)}});
+    terminal.difficultyDropdown =
+        AddDropdown(filters, "Difficulty", Box(208, 52, 200, 44),
+                    {{"UndergroundComputer/Difficulty/Any", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"UndergroundComputer/Difficulty/Easy", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"UndergroundComputer/Difficulty/Medium", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"UndergroundComputer/Difficulty/Hard", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)}});
+    PickableBuildButton& mods =
+        AddButton(filters, "Modifiers", Job::FeaturedShowMods, Screen::FeaturedLevelTab, Box(416, 52, 200, 44), "");
     mods.buttonText->fontSize = kit::kSmallText;
     terminal.showModsTipText = mods.buttonText;
     GameObject& views = AddRect(filters, "Views", Box(624, 52, 112, 44));
@@ -577,7 +616,8 @@ void BuildHubTerminal(GameObject& root) {
     AddIconButton(views, "List", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {52, 0}, "list", 44);
 
     // Last of the row, so that its list opens over the others.
-    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
+    terminal.mainFilterDropdown = AddDropdown(
+        filters, "Main Filter", Box(0, 0, 200, 44),
         {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
          {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
          {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
@@ -589,14 +629,17 @@ void BuildHubTerminal(GameObject& root) {
     // One player's levels, in the filters' place
     GameObject& byPlayer = AddRect(content, "Player Levels", Box(kMainLeft, 70, 736, 52));
     terminal.playerLevelsHeader = byPlayer;
-    AddButton(byPlayer, "Back", Job::FeaturedPlayerLevelsBack, Screen::FeaturedLevelTab, Box(0, 0, 150, 48), "UndergroundComputer/PlayerLevelsBack");
-    Left(kit::Label(byPlayer, "UndergroundComputer/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color = kit::kMuted;
+    AddButton(byPlayer, "Back", Job::FeaturedPlayerLevelsBack, Screen::FeaturedLevelTab, Box(0, 0, 150, 48),
+              "UndergroundComputer/PlayerLevelsBack");
+    Left(kit::Label(byPlayer, "UndergroundComputer/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color =
+        kit::kMuted;
     // Built shown, as the dialogs are, so that the book takes its button in; the terminal hides it until it is used.
     terminal.playerLevelsName = AddAuthor(byPlayer, Box(340, 6, 396, 36), kit::kBodyText);
 
     // The entries' tips, over everything
     GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());
-    for (std::size_t i = 0; i < tips.size(); ++i) AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
 
     // The dialogs stand where the lists and the pane do, over everything of the browser; low enough that their close
     // buttons stay clear of the notices in the screen's corner.
@@ -615,7 +658,8 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& locked = AddRect(root, "Locked", Placement::Fill({40, 96, 40, 30}));
     terminal.lockedNotice = locked;
     kit::Icon(locked, "lock", Placement::Centered({0, 60}, {96, 96}));
-    AddNotice(locked, "Notice", Job::TerminalLocked, Screen::AlwaysOn, Placement::Centered({0, -50}, {700, 60}), "UndergroundComputer/Locked");
+    AddNotice(locked, "Notice", Job::TerminalLocked, Screen::AlwaysOn, Placement::Centered({0, -50}, {700, 60}),
+              "UndergroundComputer/Locked");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
-#include "game/browser/level_terminal.h"
 
 namespace tarnwick {
 namespace {
@@ -52,7 +52,8 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
     const LevelFace face = AddLevelFace(code);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
-    dialog.loadingDataText = kit::Label(code, "UndergroundComputer/ShareLoading", kit::kSmallText, Box(24, 140, 330, 30));
+    dialog.loadingDataText =
+        kit::Label(code, "UndergroundComputer/ShareLoading", kit::kSmallText, Box(24, 140, 330, 30));
     dialog.loadingDataText->color = kit::kMuted;
 
     Text& shown = kit::Value(code, "Code", kit::kTitleText, Box(380, 64, 324, 56));
@@ -61,9 +62,9 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
     Text& info = Left(kit::Paragraph(kit::Value(code, "Instructions", kit::kSmallText, Box(380, 124, 324, 72))));
     info.color = kit::kMuted;
     dialog.codeInfoText = info;
-    dialog.generateCodeButtonText =
-        AddButton(code, "Get Code", Job::ShareDialogGetCode, Screen::ShareDialog, Box(380, 204, 324, 52), "", Tone::Teal)
-            .buttonText;
+    dialog.generateCodeButtonText = AddButton(code, "Get Code", Job::ShareDialogGetCode, Screen::ShareDialog,
+                                              Box(380, 204, 324, 52), "", Tone::Teal)
+                                        .buttonText;
     AddButton(code, "Copy Text", Job::FeaturedShareAndroidButton, Screen::ShareDialog, Box(380, 266, 324, 52),
               "UndergroundComputer/ShareCopyText", Tone::Yellow);
     // Each shows only while the settings name its page.
@@ -83,12 +84,14 @@ void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     const LevelFace face = AddLevelFace(root);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
-    dialog.loadingIndicatorText = kit::Label(root, "UndergroundComputer/Deleting", kit::kBodyText, Box(380, 140, 324, 40));
+    dialog.loadingIndicatorText =
+        kit::Label(root, "UndergroundComputer/Deleting", kit::kBodyText, Box(380, 140, 324, 40));
     dialog.loadingIndicatorText->color = kit::kMuted;
 
     GameObject& confirm = AddRect(root, "Delete Area", Placement::Fill());
     dialog.deleteArea = confirm;
-    Left(kit::Paragraph(kit::Label(confirm, "UndergroundComputer/DeleteSharedSure", kit::kBodyText, Box(380, 64, 324, 96))));
+    Left(kit::Paragraph(
+        kit::Label(confirm, "UndergroundComputer/DeleteSharedSure", kit::kBodyText, Box(380, 64, 324, 96))));
     AddButton(confirm, "Yes", Job::DeleteLevelConfirmButton, Screen::DeleteDialog, Box(380, 204, 157, 52),
               "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(confirm, "No", Job::CloseDeleteDialog, Screen::DeleteDialog, Box(547, 204, 157, 52),
@@ -96,7 +99,8 @@ void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
 }
 
 /// One reason of a report: a row that ticks when chosen.
-ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, const std::string& term, const Placement& where) {
+ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, const std::string& term,
+                           const Placement& where) {
     GameObject& object = AddRect(parent, "Reason " + std::to_string(static_cast<int>(reason)), where);
     auto& row = object.AddComponent<ReportReason>();
     row.reason = reason;
@@ -107,7 +111,8 @@ ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, cons
     button.image = well;
     button.outlines.emplace_back(well);
     // Not one of the button's graphics: the tick shows only on the chosen row.
-    row.checkMarkImage = kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {28, 28}), kit::kTeal);
+    row.checkMarkImage =
+        kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {28, 28}), kit::kTeal);
     Text& label = Left(kit::Label(well.SceneObject(), term, kit::kSmallText, Placement::Fill({48, 2, 10, 2})));
     label.color = kit::kPlum;
     button.buttonText = label;
@@ -126,7 +131,8 @@ void AddReportDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     const LevelFace face = AddLevelFace(root);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
-    dialog.loadingIndicatorText = kit::Label(root, "UndergroundComputer/ReportSending", kit::kBodyText, Box(24, 380, 330, 52));
+    dialog.loadingIndicatorText =
+        kit::Label(root, "UndergroundComputer/ReportSending", kit::kBodyText, Box(24, 380, 330, 52));
     dialog.loadingIndicatorText->color = kit::kMuted;
 
     GameObject& report = AddRect(root, "Report Area", Placement::Fill());

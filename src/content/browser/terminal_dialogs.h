@@ -42,7 +42,8 @@ PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name,
 
 }  // namespace terminal_layout
 
-/// The share, report and delete dialogs, over the place of the lists and the info pane (`area`, in the terminal's pixels).
+/// The share, report and delete dialogs, over the place of the lists and the info pane (`area`, in the terminal's
+/// pixels).
 void AddTerminalDialogs(GameObject& parent, LevelTerminal& terminal, const Placement& area);
 
 }  // namespace tarnwick

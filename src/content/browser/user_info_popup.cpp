@@ -31,7 +31,8 @@ void BuildEntry(GameObject& root) {
                               Placement::Corner(align::kTop, {0, -8}, {kEntrySize.x - 24, 28}));
     header.color = kit::kMuted;
     entry.headerText = header;
-    GameObject& line = AddRect(card.SceneObject(), "Name", Placement::Corner(align::kBottom, {0, 10}, {kEntrySize.x - 40, 36}));
+    GameObject& line =
+        AddRect(card.SceneObject(), "Name", Placement::Corner(align::kBottom, {0, 10}, {kEntrySize.x - 40, 36}));
     entry.nameTag = AddNameTag(line, kit::kBodyText, kEntrySize.x - 40);
 }
 

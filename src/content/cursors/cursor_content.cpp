@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
+#include "game/core/layers.h"
 #include "game/cursors/cursor_art_matcher.h"
 #include "game/cursors/cursor_control_hints.h"
 #include "game/cursors/cursor_templates.h"
@@ -17,7 +18,6 @@
 #include "game/cursors/party_cursor.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/rule_pick_cursor.h"
-#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 
 namespace tarnwick {
@@ -141,7 +141,8 @@ void BuildLobbyCursor(GameObject& root) {
 void RegisterCursors() {
     Templates::Register(kPlacementCursorTemplate, BuildPlacementCursor<PiecePlacementCursor>);
     Templates::Register(kPartyCursorTemplate, BuildPlacementCursor<PartyCursor>);
-    Templates::Register(kPickCursorTemplate, [](GameObject& root) { AddPickCursor<PickCursor>(root, kBookCursorScale); });
+    Templates::Register(kPickCursorTemplate,
+                        [](GameObject& root) { AddPickCursor<PickCursor>(root, kBookCursorScale); });
     Templates::Register(kRulePickCursorTemplate,
                         [](GameObject& root) { AddPickCursor<RulePickCursor>(root, kBookCursorScale); });
     Templates::Register(kPartyPickCursorTemplate, BuildPartyPickCursor);

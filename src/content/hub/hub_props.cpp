@@ -14,13 +14,13 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/blocks/light_gradient_control.h"
+#include "game/blocks/mode_dependant_color.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/character/collision_tag.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
 #include "game/frame/text_changer.h"
-#include "game/blocks/light_gradient_control.h"
-#include "game/blocks/mode_dependant_color.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
 #include "game/hub/credit_button.h"
@@ -194,8 +194,8 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     // Above the knob on the arch's top, which would part the words. A long name takes a second line upwards, then
     // shrinks only to a size still read from the couch, and past that is cut: narrower than the doors' spacing, it
     // stands clear of a neighbour's name or notice.
-    Text& name = WorldLabel(portal.SceneObject(), "Name", {0, 3.95f + kNameBox.y / 2 / kWorldLabelPixels},
-                            kNameBox, 22);
+    Text& name =
+        WorldLabel(portal.SceneObject(), "Name", {0, 3.95f + kNameBox.y / 2 / kWorldLabelPixels}, kNameBox, 22);
     name.alignment = align::kBottom;
     name.minFontSize = 19;
     name.ellipsis = true;
@@ -203,7 +203,8 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     // The code, or the maker of a shared level, stands on a plate on the deck's face below the door: inside the arch
     // it would lie over the level's picture and the animal at the door.
     constexpr Vec2 kPlaque{0, -0.44f};
-    SpriteRenderer& plaque = AddSprite(portal.SceneObject(), "hub/treehouse#door_plaque", kPlaque, sorting::kDefault, 2);
+    SpriteRenderer& plaque =
+        AddSprite(portal.SceneObject(), "hub/treehouse#door_plaque", kPlaque, sorting::kDefault, 2);
     plaque.drawMode = SpriteRenderer::DrawMode::Sliced;
     // A maker's name takes a line of its own below the word, on a plate as wide as lies between two doors: a name
     // of twenty characters, the longest that a nickname may be, then stands whole in a legible size.
@@ -240,7 +241,8 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     portal.SlotLetter = WorldLabel(letter, "Slot", {0, 0}, {60, 50}, 40);
     portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
-    SpriteRenderer& badge = AddSprite(portal.SceneObject(), "hub/treehouse#letter_badge", {0, 3.77f}, sorting::kDefault, 19);
+    SpriteRenderer& badge =
+        AddSprite(portal.SceneObject(), "hub/treehouse#letter_badge", {0, 3.77f}, sorting::kDefault, 19);
     badge.SetEnabled(false);
     portal.letterBadge = badge;
     portal.levelImage = AddSprite(portal.SceneObject(), "hub/treehouse#level_0", {0, 2.0f}, sorting::kBackground1, 1);
@@ -278,7 +280,9 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     // High enough that its lamps clear the step beside it.
     GameObject& sign = root.AddChild("Sign", {0, 3.4f});
     // The board takes the colour of the mode that it names.
-    auto& board = AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1).SceneObject().AddComponent<ModeDependantColor>();
+    auto& board = AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1)
+                      .SceneObject()
+                      .AddComponent<ModeDependantColor>();
     board.PartyModeColor = Color::Hex(0xffd2ec);
     board.CreativeModeColor = colors::kWhite;
     board.ChallengeModeColor = Color::Hex(0xc6e4ff);
@@ -553,12 +557,14 @@ BallLight AddBallLight(GameObject& root, GameObject& ball, float drop) {
     control.lightGradientTint = Color::Hex(0xffc4ea, 0.32f);
     control.GradientTop = ball;
     control.GradientBottom = root.AddChild("Deck Mark", {0, -drop});
-    const auto wash = [&](const char* name, float source, float width, SortingLayer layer, int order) -> SpriteLitMaterial& {
+    const auto wash = [&](const char* name, float source, float width, SortingLayer layer,
+                          int order) -> SpriteLitMaterial& {
         GameObject& object = holder.AddChild(name);
         auto& material = object.AddComponent<SpriteLitMaterial>();
         material.source = source;
         material.width = width;
-        material.wash = AddShape(object, {{-1, -1}, {1, -1}, {1, 0}, {-1, 0}}, colors::kWhite.WithAlpha(0), layer, order);
+        material.wash =
+            AddShape(object, {{-1, -1}, {1, -1}, {1, 0}, {-1, 0}}, colors::kWhite.WithAlpha(0), layer, order);
         material.wash->materialColor.a = 0;
         return material;
     };
@@ -585,7 +591,8 @@ Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck) {
     GameObject& ball = root.AddChild("Ball");
     SpriteRenderer& art = AddSprite(ball, "hub/treehouse#disco_ball", {}, sorting::kBackground1, 8);
     const BallLight light = AddBallLight(root, ball, position.y - deck);
-    AnimationClip& away = AddAnimator(ball).Clip("Away", 0.3f).KeepPose().Y({{0.3f, 2.5f}}, Ease::In).Alpha(art, {{0.3f, 0.0f}});
+    AnimationClip& away =
+        AddAnimator(ball).Clip("Away", 0.3f).KeepPose().Y({{0.3f, 2.5f}}, Ease::In).Alpha(art, {{0.3f, 0.0f}});
     WashAlpha(away, light.beam, {{0.3f, 0}});
     WashAlpha(away, light.glow, {{0.3f, 0}});
     AnimationClip& drop = away.To("Drop", {when::On("Deploy")})

@@ -102,10 +102,9 @@ void AddCrownDoors(TreehouseGrow& tree) {
         LevelName level;
         float x;
     };
-    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, -6.3f},
-                                CrownDoor{"Waterfall", LevelName::WATERFALL, -2.1f},
-                                CrownDoor{"Pyramid", LevelName::PYRAMID, 2.1f},
-                                CrownDoor{"WindMill", LevelName::WINDMILL, 6.3f}};
+    constexpr std::array kDoors{
+        CrownDoor{"OldMansion", LevelName::OLDMANSION, -6.3f}, CrownDoor{"Waterfall", LevelName::WATERFALL, -2.1f},
+        CrownDoor{"Pyramid", LevelName::PYRAMID, 2.1f}, CrownDoor{"WindMill", LevelName::WINDMILL, 6.3f}};
     constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
     GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
     // A branch on either side leads up from the deck of the custom slots.
@@ -160,8 +159,10 @@ GameObject& AddStars(GameObject& sky) {
         GameObject& star = stars.AddChild("Star", {x, y});
         AddShape(star, StarPoints(size), Color::Hex(0xfff6d8), sorting::kSky, 1);
         const float seconds = 2.2f + 0.37f * static_cast<float>(i % 5);
-        AddAnimator(star).Clip("Twinkle", seconds).Loop().Scale({{0, 1}, {seconds / 2, 0.55f}, {seconds, 1}},
-                                                                 Ease::InOut);
+        AddAnimator(star)
+            .Clip("Twinkle", seconds)
+            .Loop()
+            .Scale({{0, 1}, {seconds / 2, 0.55f}, {seconds, 1}}, Ease::InOut);
     }
     return stars;
 }
@@ -235,8 +236,9 @@ struct RaceDecor {
 
 std::vector<Vec2> Rounded(const Rect& area, float radius) {
     std::vector<Vec2> points;
-    const std::array corners{Vec2{area.max.x - radius, area.max.y - radius}, Vec2{area.min.x + radius, area.max.y - radius},
-                             Vec2{area.min.x + radius, area.min.y + radius}, Vec2{area.max.x - radius, area.min.y + radius}};
+    const std::array corners{
+        Vec2{area.max.x - radius, area.max.y - radius}, Vec2{area.min.x + radius, area.max.y - radius},
+        Vec2{area.min.x + radius, area.min.y + radius}, Vec2{area.max.x - radius, area.min.y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= 4; ++step) {
             points.push_back(corners[corner] + Direction(90.0f * static_cast<float>(corner) + 22.5f * step) * radius);
@@ -265,8 +267,9 @@ RaceDecor AddRaceDecor(GameObject& parent) {
     for (int i = 0; i < kPennants; ++i) {
         const Vec2 left = cord[static_cast<std::size_t>(i)], right = cord[static_cast<std::size_t>(i) + 1];
         const Color fill = i % 2 == 0 ? Color::Hex(0xffffff) : Color::Hex(0xd9d2e6);
-        Outlined(AddShape(bunting, {left + Vec2(0.08f, 0), right - Vec2(0.08f, 0), (left + right) / 2.0f - Vec2(0, 0.6f)},
-                          fill, sorting::kBackground1, 3));
+        Outlined(AddShape(bunting,
+                          {left + Vec2(0.08f, 0), right - Vec2(0.08f, 0), (left + right) / 2.0f - Vec2(0, 0.6f)}, fill,
+                          sorting::kBackground1, 3));
     }
     for (int i = kPennants; i >= 0; --i) cord.push_back(cord[static_cast<std::size_t>(i)] + Vec2(0, 0.05f));
     AddShape(bunting, cord, Color::Hex(0x33263f), sorting::kBackground1, 2);
@@ -304,11 +307,17 @@ RaceDecor AddRaceDecor(GameObject& parent) {
     for (int i = 0; i < 3; ++i) {
         GameObject& lamp = lamps.AddChild("Lamp", {-1.1f + 1.1f * static_cast<float>(i), 0});
         std::vector<Vec2> disc;
-        for (int degrees = 0; degrees < 360; degrees += 20) disc.push_back(Direction(static_cast<float>(degrees)) * 0.28f);
+        for (int degrees = 0; degrees < 360; degrees += 20)
+            disc.push_back(Direction(static_cast<float>(degrees)) * 0.28f);
         Outlined(AddShape(lamp, disc, colors::kWhite, sorting::kBackground1, 6));
-        AddAnimator(lamp).Clip("Blink", 1.8f).Loop().Scale(
-            {{0, 1}, {0.6f * static_cast<float>(i) + 0.1f, 1}, {0.6f * static_cast<float>(i) + 0.3f, 1.15f},
-             {0.6f * static_cast<float>(i) + 0.5f, 1}, {1.8f, 1}});
+        AddAnimator(lamp)
+            .Clip("Blink", 1.8f)
+            .Loop()
+            .Scale({{0, 1},
+                    {0.6f * static_cast<float>(i) + 0.1f, 1},
+                    {0.6f * static_cast<float>(i) + 0.3f, 1.15f},
+                    {0.6f * static_cast<float>(i) + 0.5f, 1},
+                    {1.8f, 1}});
     }
     decor.lamps = lamps;
     return decor;
@@ -460,7 +469,8 @@ Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 posi
     point.AssociatedCharacter = animal;
     if (animal != Animals::HOST_USE) AddSprite(spot, "hub/treehouse#start_mat", {0, -0.42f}, sorting::kBackground1, 0);
     // A fair's machine offers only the animals that everybody has from the start.
-    const bool earned = std::find(kStartAnimals.begin(), kStartAnimals.begin() + 4, animal) == kStartAnimals.begin() + 4;
+    const bool earned =
+        std::find(kStartAnimals.begin(), kStartAnimals.begin() + 4, animal) == kStartAnimals.begin() + 4;
     if (earned && animal != Animals::HOST_USE) spot.AddComponent<ExhibitionBuildCharacterExcluder>();
     // Characters stand at the root, as in a level: their rays pass over what lies with them below one parent.
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));

@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/blocks/remove_camera_target.h"
-#include "game/blocks/un_lock_box.h"
 #include "game/blocks/text_flipper.h"
+#include "game/blocks/un_lock_box.h"
 #include "game/blocks/un_lock_box_text_sort_order.h"
 #include "game/core/layers.h"
 

@@ -20,7 +20,8 @@ constexpr float kArrowReach = 1.35f;
 
 /// Bottom to top, in the order of the types, so that up goes to the next type.
 OutfitRowController& AddRow(GameObject& panel, int type) {
-    GameObject& root = panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f)});
+    GameObject& root =
+        panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f)});
     auto& row = root.AddComponent<OutfitRowController>();
     row.OutfitType = static_cast<Outfit::OutfitType>(type);
     GameObject& holder = root.AddChild("Holder");

@@ -1,3 +1,4 @@
+#include "game/input/touch_panel.h"
 #include "content/input/input_content.h"
 #include "content/screens/chat.h"
 #include "content/screens/kit.h"
@@ -9,7 +10,6 @@
 #include "game/input/joystick_bg.h"
 #include "game/input/multi_controller_ui_manager.h"
 #include "game/input/touch_key_label.h"
-#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {

@@ -66,7 +66,9 @@ void BuildUpBlower(GameObject& root) {
     gusts.area = {1.4f, 0.1f};
     gusts.startSpeed = kReach;
     gusts.startSize = {0.12f, 0.22f};
-    gusts.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)}, {0.15f, colors::kWhite}, {0.7f, colors::kWhite},
+    gusts.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)},
+                               {0.15f, colors::kWhite},
+                               {0.7f, colors::kWhite},
                                {1, colors::kWhite.WithAlpha(0)}};
     auto& control = stream.AddComponent<UpblowerParticleControl>();
     control.particles = gusts;

@@ -51,7 +51,9 @@ void BuildCrumblingBlock(GameObject& root) {
     block.OrientationAlt = OrientMode::FLIPX;
     block.Delay = 0.3f;
     block.gravityValue = -30;
-    block.artReference = {"items/crumbling#CrumblingBlock", "items/crumbling#crumbling_1", "items/crumbling#crumbling_2",
+    block.artReference = {"items/crumbling#CrumblingBlock",
+                          "items/crumbling#crumbling_1",
+                          "items/crumbling#crumbling_2",
                           {"items/crumbling#crumble_0", "items/crumbling#crumble_1", "items/crumbling#crumble_2",
                            "items/crumbling#crumble_3"}};
     // What rests on it would hang in the air once it falls.

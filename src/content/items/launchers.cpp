@@ -14,8 +14,8 @@
 #include "game/blocks/projectile_launcher.h"
 #include "game/character/collision_tag.h"
 #include "game/character/inherit_motion.h"
-#include "game/core/layers.h"
 #include "game/character/mod_explosion_character_force.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -20,7 +20,8 @@ std::vector<Ref<SpriteRenderer>> ShownArt(const GameObject& item) {
     std::vector<Ref<SpriteRenderer>> art;
     for (const auto& piece : item.GetComponentsInChildren<Placeable>()) {
         for (const auto& sprite : piece->ArtSprites) {
-            if (sprite->IsEnabled() && sprite->sprite && sprite->SceneObject().ActiveInHierarchy()) art.push_back(sprite);
+            if (sprite->IsEnabled() && sprite->sprite && sprite->SceneObject().ActiveInHierarchy())
+                art.push_back(sprite);
         }
     }
     return art;

@@ -193,7 +193,8 @@ void AddAttachmentIndicator(MultipieceBlock& block) {
     art.sprite = "items/surfaces#attach_mark";
     art.sortingLayer = sorting::kEffects;
     auto& indicator = mark.AddComponent<AttachmentIndicator>();
-    for (const auto& part : block.GetComponentsInChildren<MultipiecePart>()) indicator.attachmentParts.emplace_back(part);
+    for (const auto& part : block.GetComponentsInChildren<MultipiecePart>())
+        indicator.attachmentParts.emplace_back(part);
 }
 
 void MarkAsTrap(Placeable& piece, std::string killType, float challenge) {

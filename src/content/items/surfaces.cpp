@@ -64,8 +64,8 @@ CheckColliding& AddGlueProbe(Placeable& part, Rect area) {
 
 /// A badge over the coat that bobs while what is put there would ride along with the piece below.
 void AddCanAttachIndicator(HoneyPiece& honey, Rect coat) {
-    SpriteRenderer& badge =
-        AddSprite(honey.SceneObject(), "items/surfaces#attach_hint", {coat.Center().x, coat.max.y + 0.45f}, sorting::kEffects);
+    SpriteRenderer& badge = AddSprite(honey.SceneObject(), "items/surfaces#attach_hint",
+                                      {coat.Center().x, coat.max.y + 0.45f}, sorting::kEffects);
     auto& indicator = badge.SceneObject().AddComponent<CanAttachIndicator>();
     indicator.honeyPiece = honey;
     indicator.changeSpeed = 8;  // in within half a second, out within a sixteenth

@@ -62,9 +62,9 @@ void BuildDeathPit(GameObject& root) {
     const Vec2 size = MapObject::Of(root).size;
     AddBoxTrigger(AddRunObject(pit, "Pit", Tag::Deathpit), size - Vec2(0, 0.3f), {0, -0.15f});
     const Rect area = Rect::FromCenter({0, 0}, size);
-    ShapeRenderer& gloom = AddShape(root, {area.min, {area.max.x, area.min.y}, {area.max.x, area.max.y - 0.3f},
-                                           {area.min.x, area.max.y - 0.3f}},
-                                    kInk, sorting::kDefault);
+    ShapeRenderer& gloom = AddShape(
+        root, {area.min, {area.max.x, area.min.y}, {area.max.x, area.max.y - 0.3f}, {area.min.x, area.max.y - 0.3f}},
+        kInk, sorting::kDefault);
     gloom.topColor = kInk.WithAlpha(0.85f);
     SpriteRenderer& teeth = AddArt(pit, "levels/blank#pit-teeth", {0, area.max.y - 0.3f});
     teeth.drawMode = SpriteRenderer::DrawMode::Tiled;
@@ -142,7 +142,8 @@ void RegisterBlankLevel() {
     Templates::Register("DeathPit", BuildDeathPit);
     Templates::Register("PageNote", BuildPageNote);
     // The background is the builders' choice, and the library makes it.
-    RegisterLevelScene(LevelName::BLANKLEVEL, [] {}, LinkPagePieces);
+    RegisterLevelScene(
+        LevelName::BLANKLEVEL, [] {}, LinkPagePieces);
 }
 
 }  // namespace tarnwick

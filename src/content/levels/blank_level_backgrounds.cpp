@@ -33,7 +33,10 @@ void BuildCloudySky(GameObject& root) { AddDaySky(root, true); }
 
 void BuildSunset(GameObject& root) {
     BackdropLayer sky(root, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xffd08a)}, {0.3f, Color::Hex(0xf7a07c)}, {0.65f, Color::Hex(0xc97fa6)}, {1, Color::Hex(0x6f5f9e)}},
+    sky.Sky({{0, Color::Hex(0xffd08a)},
+             {0.3f, Color::Hex(0xf7a07c)},
+             {0.65f, Color::Hex(0xc97fa6)},
+             {1, Color::Hex(0x6f5f9e)}},
             -6, 14);
     sky.Sun({-4, -1}, 3.2f, Color::Hex(0xffe3a8));
     BackdropLayer(root, "Clouds", 0.12f).Clouds(8, 5, 11, Color::Hex(0xf9c2b0, 0.7f), 1.4f, 0.06f);
@@ -142,8 +145,8 @@ Template::Builder Paper(Color sheet) {
         const Color line = Lerp(sheet, Color::Hex(0x4a6fa8), 0.28f);
         for (float y = -14; y < 20; y += 1.25f) page.Band(y, y + 0.06f, line, line);
         GameObject& margin = page.object.AddChild("Margin", {-20, 0});
-        AddShape(margin, {{-0.05f, -30}, {0.05f, -30}, {0.05f, 30}, {-0.05f, 30}}, Lerp(sheet, Color::Hex(0xc77a9a), 0.5f),
-                 sorting::kSky);
+        AddShape(margin, {{-0.05f, -30}, {0.05f, -30}, {0.05f, 30}, {-0.05f, 30}},
+                 Lerp(sheet, Color::Hex(0xc77a9a), 0.5f), sorting::kSky);
     };
 }
 
@@ -184,7 +187,10 @@ void BuildMountainCastle(GameObject& root) {
 
 void BuildFinalExplosion(GameObject& root) {
     BackdropLayer sky(root, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xffd36b)}, {0.3f, Color::Hex(0xff9a3c)}, {0.7f, Color::Hex(0x8a3f6e)}, {1, Color::Hex(0x2c1f45)}},
+    sky.Sky({{0, Color::Hex(0xffd36b)},
+             {0.3f, Color::Hex(0xff9a3c)},
+             {0.7f, Color::Hex(0x8a3f6e)},
+             {1, Color::Hex(0x2c1f45)}},
             -6, 14);
     BackdropLayer blast(root, "Blast", 0.1f);
     SpriteRenderer& glow = blast.Put("effects/particles#glow", {0, 2}, 22, Color::Hex(0xfff1b0, 0.8f));

@@ -13,8 +13,8 @@
 #include "game/blocks/honey.h"
 #include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/offset_animation.h"
-#include "game/blocks/reverb_audio_trigger.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/reverb_audio_trigger.h"
 #include "game/character/collision_tag.h"
 #include "game/core/layers.h"
 
@@ -113,10 +113,11 @@ void BuildDuck(GameObject& root) {
             .Event(4.45f, voice, &AnimationTriggersSoundLimited::playSound);
 }
 
-constexpr float kHoneyRise = 0.04f;   // above the ground
-constexpr float kHoneyDepth = 0.3f;   // into it
+constexpr float kHoneyRise = 0.04f;  // above the ground
+constexpr float kHoneyDepth = 0.3f;  // into it
 
-/// Honey that has run out of the hive onto the ground, three cells wide: part of the level, so nobody moves or breaks it.
+/// Honey that has run out of the hive onto the ground, three cells wide: part of the level, so nobody moves or breaks
+/// it.
 void BuildHoneyPool(GameObject& root) {
     root.SetLayer(layers::kFixed);
     SetCollisionTag(root, Tag::Solid);

@@ -146,8 +146,8 @@ void BuildManorDumbWaiter(GameObject& root) {
                                .Rotation({{0, 0}, {1.2f, -360}})
                                .To("Still", {when::Off("Moving")});
 
-    GameObject& button = root.AddChild("Floor Button", Vec2{map.Number("buttonX"), map.Number("buttonY")} +
-                                                           Vec2{0, shaft.min.y});
+    GameObject& button =
+        root.AddChild("Floor Button", Vec2{map.Number("buttonX"), map.Number("buttonY")} + Vec2{0, shaft.min.y});
     button.SetLayer(layers::kDefault);
     auto& press = button.AddComponent<ButtonPress>();
     press.dumWaiter = waiter;
@@ -231,24 +231,28 @@ void BuildAtticLift(GameObject& root) {
         };
     };
     const float top = kWait + kUp + kStay;
-    lift.ElevatorAnimator = AddAnimator(cage, Animator::Timing::PhysicsStep)
-                                .Clip("ElevatorStop")
-                                .To("Ride", {when::On("Moving")})
-                                .Clip("Ride", kCycle + kWait)
-                                .Loop()
-                                .Y({{0, 0}, {kWait, 0}, {kWait + kUp, rise}, {top, rise}, {top + kUp, 0}, {kCycle + kWait, 0}},
-                                   Ease::InOut)
-                                .On(cable)
-                                .ScaleY({{0, hang}, {kWait, hang}, {kWait + kUp, short_}, {top, short_}, {top + kUp, hang},
-                                         {kCycle + kWait, hang}},
-                                        Ease::InOut)
-                                .Event(kWait, post("SFX_Level_OldHouse_Lift_Start"))
-                                .Event(kWait + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
-                                .Event(top, post("SFX_Level_OldHouse_Lift_Start"))
-                                .Event(top + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
-                                .OnExit(post("SFX_Level_OldHouse_Lift_Stop"))
-                                .To("ElevatorStop", {when::Off("Moving"), when::On("StopInstant")})
-                                .To("ElevatorStop", {when::Off("Moving")}, 1.2f);
+    lift.ElevatorAnimator =
+        AddAnimator(cage, Animator::Timing::PhysicsStep)
+            .Clip("ElevatorStop")
+            .To("Ride", {when::On("Moving")})
+            .Clip("Ride", kCycle + kWait)
+            .Loop()
+            .Y({{0, 0}, {kWait, 0}, {kWait + kUp, rise}, {top, rise}, {top + kUp, 0}, {kCycle + kWait, 0}}, Ease::InOut)
+            .On(cable)
+            .ScaleY({{0, hang},
+                     {kWait, hang},
+                     {kWait + kUp, short_},
+                     {top, short_},
+                     {top + kUp, hang},
+                     {kCycle + kWait, hang}},
+                    Ease::InOut)
+            .Event(kWait, post("SFX_Level_OldHouse_Lift_Start"))
+            .Event(kWait + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
+            .Event(top, post("SFX_Level_OldHouse_Lift_Start"))
+            .Event(top + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
+            .OnExit(post("SFX_Level_OldHouse_Lift_Stop"))
+            .To("ElevatorStop", {when::Off("Moving"), when::On("StopInstant")})
+            .To("ElevatorStop", {when::Off("Moving")}, 1.2f);
 }
 
 /// A gate on the attic's roof that drops shut and rises again every `interval` seconds. Its grille carries spikes,
@@ -272,7 +276,8 @@ void BuildTrapGate(GameObject& root) {
     GameObject& hinge = stand.AddChild("Hinge", {0, kLintel});
     AddArt(gate, "levels/oldhouse#gate", {}, hinge);
     AddArt(gate, "levels/oldhouse#gate-frame");
-    // The spikes stand out of the grille on both faces, beyond its solid part, so that a runner pressed to it meets them.
+    // The spikes stand out of the grille on both faces, beyond its solid part, so that a runner pressed to it meets
+    // them.
     GameObject& spikes = AddHazard(gate, "SFX_Pieces_Spike_Hit", hinge);
     gate.doorHazard = AddBoxTrigger(spikes, {0.95f, 1.35f}, {0, -0.85f});
     gate.DoorAnimator = AddDoorPanelClips(hinge, gate, 0.5f, 0.25f);

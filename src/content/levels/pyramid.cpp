@@ -22,7 +22,10 @@ namespace {
 
 void AddDesertSky(GameObject& backdrop) {
     BackdropLayer sky(backdrop, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xffd9a0)}, {0.3f, Color::Hex(0xffe9c4)}, {0.65f, Color::Hex(0xa8d4e6)}, {1, Color::Hex(0x7fb4dc)}},
+    sky.Sky({{0, Color::Hex(0xffd9a0)},
+             {0.3f, Color::Hex(0xffe9c4)},
+             {0.65f, Color::Hex(0xa8d4e6)},
+             {1, Color::Hex(0x7fb4dc)}},
             -4, 12);
     sky.Sun({8, 6}, 2.0f, Color::Hex(0xfff4d0));
     BackdropLayer(backdrop, "Haze", 0.1f).Clouds(8, 5, 11, Color::Hex(0xfffaf0, 0.45f), 1.4f, 0.03f);
@@ -63,18 +66,18 @@ void BuildSphinx(GameObject& root) {
     GameObject& tail = AddLevelProp(root, "levels/pyramid#sphinx-tail", {3.4f, 0.9f}).SceneObject();
     GameObject& head = AddLevelProp(root, "levels/pyramid#sphinx-head", {-1.5f, 1.7f}).SceneObject();
     constexpr float kStir = 4;
-    sphinx.SphynxAnimator = AddAnimator(root, Animator::Timing::PhysicsStep)
-                                .Clip("Rest")
-                                .To("Stir", {when::On("Moving")})
-                                .Clip("Stir", kStir)
-                                .Loop()
-                                .On(head)
-                                .Rotation({{0, 0}, {kStir / 4, 7}, {kStir / 2, 0}, {kStir * 3 / 4, -4}, {kStir, 0}},
-                                          Ease::InOut)
-                                .Y({{0, 1.7f}, {kStir / 4, 2.0f}, {kStir / 2, 1.7f}, {kStir, 1.7f}}, Ease::InOut)
-                                .On(tail)
-                                .Rotation({{0, 0}, {kStir / 2, 25}, {kStir, 0}}, Ease::InOut)
-                                .To("Rest", {when::Off("Moving")});
+    sphinx.SphynxAnimator =
+        AddAnimator(root, Animator::Timing::PhysicsStep)
+            .Clip("Rest")
+            .To("Stir", {when::On("Moving")})
+            .Clip("Stir", kStir)
+            .Loop()
+            .On(head)
+            .Rotation({{0, 0}, {kStir / 4, 7}, {kStir / 2, 0}, {kStir * 3 / 4, -4}, {kStir, 0}}, Ease::InOut)
+            .Y({{0, 1.7f}, {kStir / 4, 2.0f}, {kStir / 2, 1.7f}, {kStir, 1.7f}}, Ease::InOut)
+            .On(tail)
+            .Rotation({{0, 0}, {kStir / 2, 25}, {kStir, 0}}, Ease::InOut)
+            .To("Rest", {when::Off("Moving")});
 }
 
 /// The idol coin on its pedestal, and the stone `boulderX`, `boulderY` from it that it sets rolling to `rollX`,
@@ -92,17 +95,17 @@ void BuildIdolAndBoulder(GameObject& root) {
     AddArt(boulder, "levels/pyramid#boulder", {}, body);
     const Vec2 roll{map.Number("rollX", 12), map.Number("rollY", -8)};
     const float seconds = map.Number("rollTime", 3);
-    boulder.animator = AddAnimator(stone, Animator::Timing::PhysicsStep)
-                           .Clip("Still")
-                           .FromAny({when::Trigger("Reset")})
-                           .To("Roll", {when::Trigger("Trap")})
-                           .Clip("Roll", seconds)
-                           .KeepPose()
-                           .On(body)
-                           .X({{0, 0}, {seconds * 0.3f, roll.x * 0.25f}, {seconds, roll.x}})
-                           .Y({{0, 0}, {seconds * 0.3f, 0}, {seconds * 0.55f, roll.y * 0.5f}, {seconds, roll.y}},
-                              Ease::In)
-                           .Rotation({{0, 0}, {seconds, -roll.x * 60}});
+    boulder.animator =
+        AddAnimator(stone, Animator::Timing::PhysicsStep)
+            .Clip("Still")
+            .FromAny({when::Trigger("Reset")})
+            .To("Roll", {when::Trigger("Trap")})
+            .Clip("Roll", seconds)
+            .KeepPose()
+            .On(body)
+            .X({{0, 0}, {seconds * 0.3f, roll.x * 0.25f}, {seconds, roll.x}})
+            .Y({{0, 0}, {seconds * 0.3f, 0}, {seconds * 0.55f, roll.y * 0.5f}, {seconds, roll.y}}, Ease::In)
+            .Rotation({{0, 0}, {seconds, -roll.x * 60}});
 
     GameObject& coin = root.AddChild("Idol");
     auto& idol = AddPiece<CoinIdol>(coin, "CoinIdol", Cells(1, 1));

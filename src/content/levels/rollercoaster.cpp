@@ -32,7 +32,10 @@ constexpr Color kInk = Color::Hex(0x33263f);
 
 void AddDuskSky(GameObject& backdrop) {
     BackdropLayer sky(backdrop, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xffc59a)}, {0.3f, Color::Hex(0xe69aa8)}, {0.65f, Color::Hex(0x8a6aa8)}, {1, Color::Hex(0x3c3470)}},
+    sky.Sky({{0, Color::Hex(0xffc59a)},
+             {0.3f, Color::Hex(0xe69aa8)},
+             {0.65f, Color::Hex(0x8a6aa8)},
+             {1, Color::Hex(0x3c3470)}},
             -4, 13);
     sky.Sun({6, -1.2f}, 2.6f, Color::Hex(0xffe0b0, 0.85f));
     BackdropLayer(backdrop, "Clouds", 0.1f).Clouds(8, 4, 10, Color::Hex(0xf6c6d0, 0.5f), 1.4f, 0.06f);
@@ -112,8 +115,8 @@ void DrawTrack(GameObject& track, const Spline& spline, float postsTo) {
     }
     for (const auto& [column, high] : highest) {
         const float top = high - 0.15f;
-        SpriteRenderer& post =
-            AddSprite(track, "levels/coaster#post", {static_cast<float>(column) * 3, (top + postsTo) / 2}, sorting::kBackground2);
+        SpriteRenderer& post = AddSprite(track, "levels/coaster#post",
+                                         {static_cast<float>(column) * 3, (top + postsTo) / 2}, sorting::kBackground2);
         post.drawMode = SpriteRenderer::DrawMode::Tiled;
         post.size = {post.sprite.Size().x, top - postsTo};
     }
@@ -180,8 +183,8 @@ void BuildLightCell(GameObject& root) {
     cell.FilledSprites = {"levels/coaster#cell-solid"};
 }
 
-/// A floor of light over the object's rectangle. Its corner lies on a half unit, as the map's grid lines do, or is moved
-/// onto the one below: cells stand on whole units, and each lights where it is drawn.
+/// A floor of light over the object's rectangle. Its corner lies on a half unit, as the map's grid lines do, or is
+/// moved onto the one below: cells stand on whole units, and each lights where it is drawn.
 void BuildLightFloor(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     root.SetLayer(layers::kDefault);
@@ -194,7 +197,8 @@ void BuildLightFloor(GameObject& root) {
     grid.triggerRadius = map.Number("reach", 0.3f);
     grid.LightCellPrefab = Template("LightCell", BuildLightCell);
     // The corners of the floor, so that it reads as one thing while dark.
-    for (const Vec2 at : {corner, Vec2(corner.x + size.x, corner.y), corner + size, Vec2(corner.x, corner.y + size.y)}) {
+    for (const Vec2 at :
+         {corner, Vec2(corner.x + size.x, corner.y), corner + size, Vec2(corner.x, corner.y + size.y)}) {
         AddSprite(root, "levels/coaster#floor-frame", at - root.Position2D(), sorting::kBackground1, 5).color =
             Color::Hex(0x7ff4ee, 0.7f);
     }
@@ -243,7 +247,8 @@ void AddSkyGlow(GameObject& root, const Rect& area) {
         const auto [from, to] = ranges[look];
         for (const bool running : {false, true}) {
             const char* blend = running ? "RunBlend" : "BuildBlend";
-            AnimationClip::Conditions when{running ? when::On("RunMode") : when::Off("RunMode"), when::Above(blend, from)};
+            AnimationClip::Conditions when{running ? when::On("RunMode") : when::Off("RunMode"),
+                                           when::Above(blend, from)};
             if (std::isfinite(to)) when.push_back(when::Below(blend, to));
             clip = &clip->Clip(fmt::format("{} {}", running ? "Run" : "Build", look))
                         .Tint(*sky.targetSprite, {{0, running ? run[look] : build[look]}})
@@ -262,12 +267,14 @@ void BuildDanceLights(GameObject& root) {
     // A string of bulbs over the fair that lights in a chase.
     {
         GameObject& holder = root.AddChild("Bulb Chase");
-        SpriteRenderer& string = AddSprite(holder, "levels/coaster#bunting", {0, area.max.y - 0.6f}, sorting::kMainBackground, -2);
+        SpriteRenderer& string =
+            AddSprite(holder, "levels/coaster#bunting", {0, area.max.y - 0.6f}, sorting::kMainBackground, -2);
         string.drawMode = SpriteRenderer::DrawMode::Tiled;
         string.size = {map.size.x, string.sprite.Size().y};
         std::vector<Ref<SpriteRenderer>> bulbs;
         for (float x = area.min.x + 1; x < area.max.x; x += 1.5f) {
-            SpriteRenderer& bulb = AddSprite(holder, "levels/coaster#bulb", {x, area.max.y - 0.5f}, sorting::kMainBackground);
+            SpriteRenderer& bulb =
+                AddSprite(holder, "levels/coaster#bulb", {x, area.max.y - 0.5f}, sorting::kMainBackground);
             bulb.color = kColours[bulbs.size() % kColours.size()];
             bulb.SceneObject().SetLocalScale(1.8f);
             bulbs.emplace_back(bulb);
@@ -276,7 +283,8 @@ void BuildDanceLights(GameObject& root) {
         Show show = AddShow(system, "Chase", kChase, bulbs, holder);
         for (std::size_t i = 0; i < bulbs.size(); ++i) {
             const float at = kChase * static_cast<float>(i % 4) / 4;
-            show.clip.Alpha(*bulbs[i], {{0, 0.25f}, {at, 0.25f}, {at + 0.05f, 1}, {at + kChase / 4, 0.25f}, {kChase, 0.25f}});
+            show.clip.Alpha(*bulbs[i],
+                            {{0, 0.25f}, {at, 0.25f}, {at + 0.05f, 1}, {at + kChase / 4, 0.25f}, {kChase, 0.25f}});
         }
     }
     // Searchlights that sweep the sky from behind the tents.
@@ -296,7 +304,8 @@ void BuildDanceLights(GameObject& root) {
         Show show = AddShow(system, "Sweep", kSweep, beams, holder);
         for (std::size_t i = 0; i < pivots.size(); ++i) {
             const float side = i % 2 == 0 ? 1.0f : -1.0f;
-            show.clip.On(*pivots[i]).Rotation({{0, 25 * side}, {kSweep / 2, -25 * side}, {kSweep, 25 * side}}, Ease::InOut);
+            show.clip.On(*pivots[i])
+                .Rotation({{0, 25 * side}, {kSweep / 2, -25 * side}, {kSweep, 25 * side}}, Ease::InOut);
             show.clip.Alpha(*beams[i], {{0, 0.9f}});
         }
     }

@@ -18,7 +18,6 @@
 #include "game/blocks/rotate_lights.h"
 #include "game/character/character.h"
 #include "game/core/layers.h"
-#include "game/character/character.h"
 
 namespace tarnwick {
 namespace {
@@ -181,7 +180,9 @@ void BuildBeam(GameObject& root) {
     sparks.area = {0.5f, 0.5f};
     sparks.startLifetime = {1.4f, 2.2f};
     sparks.startSize = {0.14f, 0.3f};
-    sparks.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)}, {0.15f, colors::kWhite}, {0.7f, colors::kWhite},
+    sparks.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)},
+                                {0.15f, colors::kWhite},
+                                {0.7f, colors::kWhite},
                                 {1, colors::kWhite.WithAlpha(0)}};
     beam.particles = sparks;
     auto& line = root.AddComponent<LineRenderer>();
@@ -217,7 +218,10 @@ void BuildBeacon(GameObject& root) {
     halo.color = Color::Hex(0xff6f7f, 0.55f);
     halo.SceneObject().SetLocalScale(2.2f);
     // A warning light keeps a steady beat, unlike the twinkling lamps and stars.
-    AddAnimator(halo.SceneObject()).Clip("Blink", 1.6f).Loop().Alpha(halo, {{0, 0.55f}, {0.2f, 0.1f}, {1.2f, 0.1f}, {1.4f, 0.55f}});
+    AddAnimator(halo.SceneObject())
+        .Clip("Blink", 1.6f)
+        .Loop()
+        .Alpha(halo, {{0, 0.55f}, {0.2f, 0.1f}, {1.2f, 0.1f}, {1.4f, 0.55f}});
     AddLevelProp(root, "levels/rooftops#beacon").sortingOrder = 1;
 }
 

@@ -16,10 +16,10 @@
 #include "game/blocks/falling_ice.h"
 #include "game/blocks/falling_ice_spawner.h"
 #include "game/blocks/moving_level_block.h"
+#include "game/blocks/offset_animation.h"
 #include "game/blocks/surfboard_hider.h"
 #include "game/blocks/water_pool.h"
 #include "game/blocks/water_splash.h"
-#include "game/blocks/offset_animation.h"
 #include "game/blocks/wave_move_v2.h"
 #include "game/blocks/wave_spawner.h"
 #include "game/blocks/wave_system.h"
@@ -35,7 +35,10 @@ constexpr Color kSpray = Color::Hex(0xf4fbfa);
 
 void AddMorningSky(GameObject& backdrop) {
     BackdropLayer sky(backdrop, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xfbe7b8)}, {0.3f, Color::Hex(0xd5efe0)}, {0.7f, Color::Hex(0x9ed3dc)}, {1, Color::Hex(0x6aa9cf)}},
+    sky.Sky({{0, Color::Hex(0xfbe7b8)},
+             {0.3f, Color::Hex(0xd5efe0)},
+             {0.7f, Color::Hex(0x9ed3dc)},
+             {1, Color::Hex(0x6aa9cf)}},
             -4, 12);
     sky.Sun({-9, 4.5f}, 1.6f, Color::Hex(0xfff6d8));
     BackdropLayer(backdrop, "Clouds", 0.12f).Clouds(14, 3, 10, Color::Hex(0xfffaf0, 0.7f), 1.1f, 0.07f);
@@ -88,10 +91,7 @@ void BuildFalls(GameObject& root) {
     SpriteRenderer& foam = AddSprite(root, "levels/waterfall#foam", {0, area.min.y + 0.3f}, sorting::kDefault, 5);
     foam.drawMode = SpriteRenderer::DrawMode::Tiled;
     foam.size = {map.size.x + 2, foam.sprite.Size().y};
-    AddAnimator(foam.SceneObject())
-        .Clip("Churn", 0.8f)
-        .Loop()
-        .ScaleY({{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}, Ease::InOut);
+    AddAnimator(foam.SceneObject()).Clip("Churn", 0.8f).Loop().ScaleY({{0, 1}, {0.4f, 1.25f}, {0.8f, 1}}, Ease::InOut);
 }
 
 void BuildSplash(GameObject& root) {
@@ -124,11 +124,14 @@ void BuildPlungePool(GameObject& root) {
         AddShape(root, map.Outline(), map.Colour("water", Color::Hex(0x4f9fb8)), sorting::kForegroundBackground);
     water.topColor = map.Colour("surface", Color::Hex(0x7fc7d3));
     water.bottomColor = map.Colour("deep", Color::Hex(0x2f5f7a));
-    SpriteRenderer& ripples = AddSprite(root, "levels/waterfall#ripples", {0, area.max.y - 0.1f},
-                                        sorting::kForegroundBackground, 2);
+    SpriteRenderer& ripples =
+        AddSprite(root, "levels/waterfall#ripples", {0, area.max.y - 0.1f}, sorting::kForegroundBackground, 2);
     ripples.drawMode = SpriteRenderer::DrawMode::Tiled;
     ripples.size = {map.size.x, ripples.sprite.Size().y};
-    AddAnimator(ripples.SceneObject()).Clip("Lap", 2.4f).Loop().X({{0, -0.5f}, {1.2f, 0.5f}, {2.4f, -0.5f}}, Ease::InOut);
+    AddAnimator(ripples.SceneObject())
+        .Clip("Lap", 2.4f)
+        .Loop()
+        .X({{0, -0.5f}, {1.2f, 0.5f}, {2.4f, -0.5f}}, Ease::InOut);
 }
 
 /// A whirl in the pool that pulls whoever comes near down to its middle, `depth` cells below the area's middle.
@@ -195,9 +198,11 @@ void BuildSurge(GameObject& root) {
     SetCollisionTag(water, Tag::Deathpit);
     water.AddComponent<DrownComponent>().isLava = false;
     // Behind the pool's own water, which hides it while it lies low.
-    ShapeRenderer& body = AddShape(water, map.Outline(), Color::Hex(0x5fb0c4, 0.92f), sorting::kForegroundBackground, -3);
+    ShapeRenderer& body =
+        AddShape(water, map.Outline(), Color::Hex(0x5fb0c4, 0.92f), sorting::kForegroundBackground, -3);
     body.topColor = Color::Hex(0x9fdbe2, 0.95f);
-    SpriteRenderer& crest = AddSprite(water, "levels/waterfall#foam", {0, area.max.y}, sorting::kForegroundBackground, -2);
+    SpriteRenderer& crest =
+        AddSprite(water, "levels/waterfall#foam", {0, area.max.y}, sorting::kForegroundBackground, -2);
     crest.drawMode = SpriteRenderer::DrawMode::Tiled;
     crest.size = {map.size.x, crest.sprite.Size().y};
 
@@ -258,7 +263,8 @@ void BuildWaveRows(GameObject& root) {
                     .Clip("Roll", seconds)
                     .Loop()
                     .OffsetFrom("RandomOffset")
-                    .X({{0, x - 0.3f + phase}, {seconds / 2, x + 0.3f + phase}, {seconds, x - 0.3f + phase}}, Ease::InOut)
+                    .X({{0, x - 0.3f + phase}, {seconds / 2, x + 0.3f + phase}, {seconds, x - 0.3f + phase}},
+                       Ease::InOut)
                     .Y({{0, 0}, {seconds / 4, 0.12f}, {seconds * 3 / 4, -0.08f}, {seconds, 0}}, Ease::InOut);
         }
         return Ref<GameObject>(holder);

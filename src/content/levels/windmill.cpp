@@ -25,7 +25,10 @@ namespace {
 
 void AddBlusterySky(GameObject& backdrop) {
     BackdropLayer sky(backdrop, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xeef1e6)}, {0.35f, Color::Hex(0xcfdde3)}, {0.75f, Color::Hex(0x9fb9cc)}, {1, Color::Hex(0x7f9cb8)}},
+    sky.Sky({{0, Color::Hex(0xeef1e6)},
+             {0.35f, Color::Hex(0xcfdde3)},
+             {0.75f, Color::Hex(0x9fb9cc)},
+             {1, Color::Hex(0x7f9cb8)}},
             -4, 12);
     sky.Sun({-4, 9}, 1.4f, Color::Hex(0xfdfbf0, 0.8f));
     // The clouds race: it is a windy day.
@@ -77,7 +80,9 @@ void BuildSails(GameObject& root) {
     GameObject& spinner = root.AddChild("Sails");
     sails.SpinnerNew = spinner;
     // In front of the tower, which is a prop of the map.
-    AddSprite(spinner, "levels/windmill#sails", {}, sorting::kMainBackground, 5).SceneObject().SetLocalScale(radius / 5);
+    AddSprite(spinner, "levels/windmill#sails", {}, sorting::kMainBackground, 5)
+        .SceneObject()
+        .SetLocalScale(radius / 5);
     AddSprite(root, "levels/windmill#hub", {}, sorting::kMainBackground, 6);
 
     const Rect deck{{-1, -1.2f}, {1, -0.75f}};
@@ -97,8 +102,8 @@ void BuildSails(GameObject& root) {
     }
 }
 
-/// The sack hoist: a beam out of the tower, and a sack on its rope `drop` cells below it, broad enough to stand on. While
-/// players run it is wound up `rise` cells and let down again, over `seconds`, resting a while at either end.
+/// The sack hoist: a beam out of the tower, and a sack on its rope `drop` cells below it, broad enough to stand on.
+/// While players run it is wound up `rise` cells and let down again, over `seconds`, resting a while at either end.
 void BuildSackHoist(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& hoist = AddSetPiece<CraneMove>(root, "SackHoist", Cells(1, 1), map.id * 10 + 1);
@@ -117,19 +122,18 @@ void BuildSackHoist(GameObject& root) {
     rope.SetLocalScale(Vec2(1, drop));
 
     const float rest = seconds * 0.2f, up = seconds * 0.3f;
-    hoist.CraneAnimator = AddAnimator(load, Animator::Timing::PhysicsStep)
-                              .Clip("Rest")
-                              .To("Hoist", {when::On("Moving")})
-                              .Clip("Hoist", seconds)
-                              .Loop()
-                              .Y({{0, -drop}, {rest, -drop}, {rest + up, rise - drop}, {2 * rest + up, rise - drop},
-                                  {seconds, -drop}},
-                                 Ease::InOut)
-                              .On(rope)
-                              .ScaleY({{0, drop}, {rest, drop}, {rest + up, drop - rise}, {2 * rest + up, drop - rise},
-                                       {seconds, drop}},
-                                      Ease::InOut)
-                              .To("Rest", {when::Off("Moving")});
+    hoist.CraneAnimator =
+        AddAnimator(load, Animator::Timing::PhysicsStep)
+            .Clip("Rest")
+            .To("Hoist", {when::On("Moving")})
+            .Clip("Hoist", seconds)
+            .Loop()
+            .Y({{0, -drop}, {rest, -drop}, {rest + up, rise - drop}, {2 * rest + up, rise - drop}, {seconds, -drop}},
+               Ease::InOut)
+            .On(rope)
+            .ScaleY({{0, drop}, {rest, drop}, {rest + up, drop - rise}, {2 * rest + up, drop - rise}, {seconds, drop}},
+                    Ease::InOut)
+            .To("Rest", {when::Off("Moving")});
 }
 
 /// Parses "x,y x,y ...": spots in cells from the object's origin.

@@ -27,7 +27,8 @@ namespace {
 Text& AddDebugText(GameObject& root) {
     GameObject& view = root.AddChild("Debug View");
     AddScreenCanvas(view);
-    Text& text = kit::Outlined(kit::Value(view, "Lines", kit::kSmallText, Placement::Corner({0, 1}, {12, -90}, {900, 500})));
+    Text& text =
+        kit::Outlined(kit::Value(view, "Lines", kit::kSmallText, Placement::Corner({0, 1}, {12, -90}, {900, 500})));
     text.alignment = {0, 1};
     return text;
 }
@@ -39,11 +40,13 @@ void AddFullnessMeter(GameObject& hud) {
     auto& message = meter.AddComponent<FreeplayFullMessage>();
     GameObject& holder = AddRect(meter, "Texts", Placement::At(align::kTop, {300, -36}, {420, 56}));
     message.textHolder = holder;
-    message.messageText = kit::Outlined(kit::Label(holder, "FreePlay/LevelFullness", 30, Placement::Corner({0, 0.5f}, {0, 0}, {280, 48})));
+    message.messageText = kit::Outlined(
+        kit::Label(holder, "FreePlay/LevelFullness", 30, Placement::Corner({0, 0.5f}, {0, 0}, {280, 48})));
     message.messageText->alignment = align::kRight;
     message.percentShadow = kit::Value(holder, "Shadow", 34, Placement::Corner({1, 0.5f}, {-8, -3}, {120, 48}));
     message.percentShadow->color = kit::kPlum;
-    message.percentText = kit::Outlined(kit::Value(holder, "Percent", 34, Placement::Corner({1, 0.5f}, {-10, 0}, {120, 48})));
+    message.percentText =
+        kit::Outlined(kit::Value(holder, "Percent", 34, Placement::Corner({1, 0.5f}, {-10, 0}, {120, 48})));
     for (const auto& text : {message.percentShadow, message.percentText}) text->alignment = align::kLeft;
 }
 

@@ -1,5 +1,5 @@
-#include "content/party/party_builders.h"
 #include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
 #include "game/match/last_turn_message.h"
 #include "game/match/ready_message.h"
 #include "game/match/sudden_death_message.h"
@@ -31,7 +31,8 @@ void BuildReadyMessage(GameObject& root) {
     message.prompts = AddRow(prompts, 16);
     message.PressAObject = hud::Prompt(prompts, InputKey::Accept, "InGameText/Press To Start", {});
     message.HoldBGiveUpObject = hud::Prompt(prompts, InputKey::Suicide, "InGameText/Hold To Give Up", {});
-    Text& warning = kit::Outlined(kit::Label(screen, "InGameText/Time Is Not Ranked", 26, Placement::At(align::kBottom, {0, 22}, {900, 40})));
+    Text& warning = kit::Outlined(
+        kit::Label(screen, "InGameText/Time Is Not Ranked", 26, Placement::At(align::kBottom, {0, 22}, {900, 40})));
     message.LocalChallengeTimeWarning = warning.SceneObject();
     warning.SceneObject().SetActive(false);
 }
@@ -43,7 +44,8 @@ void BuildSuddenDeathMessage(GameObject& root) {
     Image& ribbon = hud::Ribbon(screen, "red", 660, 170);
     hud::RibbonText(ribbon, "InGameText/Sudden Death");
     for (const float side : {-1.0f, 1.0f}) {
-        Image& bolt = AddImage(ribbon.SceneObject(), "Bolt", "party/banners#bolt", Placement::Centered({side * 292, 40}, {66, 101}));
+        Image& bolt = AddImage(ribbon.SceneObject(), "Bolt", "party/banners#bolt",
+                               Placement::Centered({side * 292, 40}, {66, 101}));
         bolt.SceneObject().SetLocalScale(Vec2(side, 1));
     }
     hud::PopsWith(ribbon.SceneObject(), message, "UI_Banner_Show");
@@ -61,17 +63,20 @@ void BuildLastTurnMessage(GameObject& root) {
     Image& ribbon = hud::Ribbon(canvas.SceneObject(), "orange", 700, 170);
     message.LastTurn = hud::RibbonText(ribbon, "");
     hud::Backs(ribbon, *message.LastTurn);
-    hud::PopsOn(ribbon.SceneObject(), [shown = Ref<LastTurnMessage>(message)] { return shown->Visible() ? shown->LastTurn->text : ""; },
-                "UI_Banner_Warning");
-    message.SuddenDeath =
-        kit::Outlined(kit::Label(canvas.SceneObject(), "InGameText/Tie Goes To Sudden Death", 32, BelowTop(256, {900, 46})));
+    hud::PopsOn(
+        ribbon.SceneObject(),
+        [shown = Ref<LastTurnMessage>(message)] { return shown->Visible() ? shown->LastTurn->text : ""; },
+        "UI_Banner_Warning");
+    message.SuddenDeath = kit::Outlined(
+        kit::Label(canvas.SceneObject(), "InGameText/Tie Goes To Sudden Death", 32, BelowTop(256, {900, 46})));
 }
 
 void BuildWinMessage(GameObject& root) {
     auto [message, canvas] = hud::AddFadingWidget<WinMessage>(root, hud::kBannerOrder);
     GameObject& screen = canvas.SceneObject();
     hud::AddConfetti(screen, message);
-    AddImage(screen, "Bunting", "party/banners#bunting", Placement::Corner(align::kTop, {0, 4}, {1920, 84})).tiled = true;
+    AddImage(screen, "Bunting", "party/banners#bunting", Placement::Corner(align::kTop, {0, 4}, {1920, 84})).tiled =
+        true;
 
     Image& ribbon = hud::Ribbon(screen, "yellow", 800, 196);
     GameObject& words = ribbon.SceneObject();
@@ -95,7 +100,8 @@ void BuildWinMessage(GameObject& root) {
 void BuildSuicideNote(GameObject& root) {
     auto [note, canvas] = hud::AddFadingWidget<SuicideNote>(root, hud::kBannerOrder);
     note.NoteCanvas = canvas;
-    GameObject& prompt = hud::Prompt(canvas.SceneObject(), InputKey::Suicide, "InGameText/Hold To Retry", BelowTop(150, {300, 66}));
+    GameObject& prompt =
+        hud::Prompt(canvas.SceneObject(), InputKey::Suicide, "InGameText/Hold To Retry", BelowTop(150, {300, 66}));
     hud::PopsWith(prompt, note, "UI_Banner_Show");
 }
 

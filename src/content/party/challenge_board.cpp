@@ -4,16 +4,16 @@
 #include "content/party/party_builders.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "game/cursors/cursor_templates.h"
-#include "game/core/layers.h"
-#include "game/hub/treehouse_button.h"
-#include "game/snapshots/clipboard_copy_button.h"
 #include "game/browser/scoreboard_report_dialog.h"
+#include "game/core/layers.h"
+#include "game/cursors/cursor_templates.h"
 #include "game/cursors/pickable_button_kinds.h"
+#include "game/hub/treehouse_button.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
+#include "game/snapshots/clipboard_copy_button.h"
 #include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
@@ -44,7 +44,8 @@ Text& Captioned(GameObject& parent, const std::string& name, const std::string& 
 /// Five portraits, each under a bar that grows with the share of the way that the player got, and the finisher's own
 /// time over it.
 void AddRunners(ChallengeScoreboard& board, GameObject& result) {
-    GameObject& chart = kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kChartHeight})).SceneObject();
+    GameObject& chart =
+        kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kChartHeight})).SceneObject();
     for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {
         const float x = 40 + kPortraitPitch * static_cast<float>(i);
         board.RunnerBarColors[i] = i % 2 == 0 ? kit::kTeal : kit::kBlue;
@@ -53,9 +54,11 @@ void AddRunners(ChallengeScoreboard& board, GameObject& result) {
                               board.RunnerBarColors[i]);
         bar.fill = Image::Fill::FromBottom;
         board.CharacterSpritesBG[i] = bar;
-        board.CharacterSprites[i] = hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
+        board.CharacterSprites[i] =
+            hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
         // As wide as the pitch allows, so that minutes and hundredths fit.
-        Text& time = kit::Value(chart, "Time", 17, Placement::Corner(align::kBottomLeft, {x - 12, 82 + kBarHeight}, {92, 24}));
+        Text& time =
+            kit::Value(chart, "Time", 17, Placement::Corner(align::kBottomLeft, {x - 12, 82 + kBarHeight}, {92, 24}));
         time.color = kit::kPlum;
         time.SetEnabled(false);
         board.RunnerTimes[i] = time;
@@ -79,15 +82,22 @@ void AddCoins(ChallengeScoreboard& board, GameObject& result) {
     board.CoinMultiple = Left(kit::Value(coins, "Times", 26, Placement::Corner(align::kLeft, {50, 0}, {24, 40})));
     board.CoinMultiple->text = "x";
     board.CoinCounter = Left(kit::Value(coins, "Count", 30, Placement::Corner(align::kLeft, {74, 0}, {60, 40})));
-    board.CoinBackDrop = AddImage(coins, "Meter", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kSand);
-    board.CoinCounterFill = AddImage(coins, "Fill", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kYellow);
+    board.CoinBackDrop =
+        AddImage(coins, "Meter", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kSand);
+    board.CoinCounterFill =
+        AddImage(coins, "Fill", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kYellow);
     board.CoinCounterFill->fill = Image::Fill::FromLeft;
-    GameObject& burst = AddImage(coins, "Burst", "party/board#coin", Placement::Corner(align::kLeft, {456, 0}, {48, 48})).SceneObject();
+    GameObject& burst =
+        AddImage(coins, "Burst", "party/board#coin", Placement::Corner(align::kLeft, {456, 0}, {48, 48})).SceneObject();
     board.CoinExplosion = AddAnimator(burst, Animator::Timing::Unscaled)
-        .Clip("Still").Scale({{0, 0}})
-        .Clip("Burst", 0.5f).FromAny({when::Trigger("Play")}).Scale({{0, 0.4f}, {0.25f, 1.5f}, {0.5f, 1}}, Ease::Back)
-        .Then("Shown")
-        .Clip("Shown").Scale({{0, 1}});
+                              .Clip("Still")
+                              .Scale({{0, 0}})
+                              .Clip("Burst", 0.5f)
+                              .FromAny({when::Trigger("Play")})
+                              .Scale({{0, 0.4f}, {0.25f, 1.5f}, {0.5f, 1}}, Ease::Back)
+                              .Then("Shown")
+                              .Clip("Shown")
+                              .Scale({{0, 1}});
 }
 
 /// Beside the clock, a shared level's code, which every player may copy to pass it on.
@@ -114,8 +124,10 @@ void AddCodeRow(ChallengeScoreboard& board, GameObject& result) {
 
 void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
     GameObject& result = AddRect(sheet, "Result", Placement::Corner(align::kTopLeft, {40, -70}, {500, 470}));
-    board.LevelTitle = Left(kit::Value(result, "Level", kit::kTitleText, Placement::Corner(align::kTopLeft, {0, 0}, {500, 40})));
-    GameObject& clock = kit::Card(result, "Clock", Placement::Corner(align::kTopLeft, {0, -46}, {260, 62})).SceneObject();
+    board.LevelTitle =
+        Left(kit::Value(result, "Level", kit::kTitleText, Placement::Corner(align::kTopLeft, {0, 0}, {500, 40})));
+    GameObject& clock =
+        kit::Card(result, "Clock", Placement::Corner(align::kTopLeft, {0, -46}, {260, 62})).SceneObject();
     AddImage(clock, "Stopwatch", "party/banners#stopwatch", Placement::At(align::kLeft, {34, 3}, {41, 46}));
     board.ResultClock = Left(kit::Value(clock, "Time", 38, Placement::Fill({64, 4, 10, 8})));
     board.ResultClock->bestFit = false;
@@ -126,37 +138,48 @@ void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
 
 /// The level's best: the fastest five, the five with the most coins, and this player's own bests beside them.
 void AddLeaderboard(ChallengeScoreboard& board, GameObject& sheet) {
-    GameObject& panel = kit::Well(sheet, "Leaderboard", Placement::Corner(align::kTopRight, {-40, -70}, {520, 336})).SceneObject();
+    GameObject& panel =
+        kit::Well(sheet, "Leaderboard", Placement::Corner(align::kTopRight, {-40, -70}, {520, 336})).SceneObject();
     board.leaderboardGroup = panel.AddComponent<CanvasGroup>();
     GameObject& lists = AddRect(panel, "Lists", Placement::Fill());
     board.leaderboardContainer = lists;
     const auto addList = [&](const std::string& name, const std::string& term, float top,
                              std::vector<Ref<HighscoreDisplayEntry>>& rows) -> GameObject& {
         GameObject& list = AddRect(lists, name, Placement::Corner(align::kTopLeft, {0, top}, {520, 164}));
-        Left(kit::Label(list, term, kit::kSmallText, Placement::Corner(align::kTopLeft, {18, -4}, {300, 24}))).color = kit::kMuted;
+        Left(kit::Label(list, term, kit::kSmallText, Placement::Corner(align::kTopLeft, {18, -4}, {300, 24}))).color =
+            kit::kMuted;
         for (int row = 0; row < ChallengeScoreboard::kBoardRows; ++row) {
             GameObject& entry = Instantiate(Templates::Get("HighscoreDisplayEntry"), list, [&](GameObject& made) {
-                UiRect::Of(made).SetPlacement(Placement::Corner(align::kTopLeft, {10, -28 - 27.0f * static_cast<float>(row)}, {500, 27}));
+                UiRect::Of(made).SetPlacement(
+                    Placement::Corner(align::kTopLeft, {10, -28 - 27.0f * static_cast<float>(row)}, {500, 27}));
             });
             rows.emplace_back(entry.GetComponent<HighscoreDisplayEntry>());
         }
         return list;
     };
     addList("Fastest", "Challenge/Board/Fastest", -4, board.fastestTimeEntries);
-    board.fastestTimesAllCoinsContainer = addList("Coins", "Challenge/Board/MostCoins", -168, board.fastestTimeAllCoinsEntries);
+    board.fastestTimesAllCoinsContainer =
+        addList("Coins", "Challenge/Board/MostCoins", -168, board.fastestTimeAllCoinsEntries);
 
-    board.leaderboardLoadSpinner = AddImage(sheet, "Spinner", "ui/kit#spinner", Placement::Corner(align::kTopRight, {-264, -200}, {72, 72}), kit::kTeal).SceneObject();
-    AddAnimator(*board.leaderboardLoadSpinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    board.leaderboardLoadSpinner = AddImage(sheet, "Spinner", "ui/kit#spinner",
+                                            Placement::Corner(align::kTopRight, {-264, -200}, {72, 72}), kit::kTeal)
+                                       .SceneObject();
+    AddAnimator(*board.leaderboardLoadSpinner, Animator::Timing::Unscaled)
+        .Clip("Spin", 1)
+        .Loop()
+        .Rotation({{0, 0}, {1, -360}});
     const Placement notice = Placement::Corner(align::kTopRight, {-60, -170}, {480, 130});
     board.connectionFailedText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Offline", kit::kBodyText, notice));
     board.genericErrorText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Error", kit::kBodyText, notice));
-    board.OfflineMessage = kit::Paragraph(kit::Label(sheet, "Challenge/Board/NoBoard", kit::kBodyText, notice)).SceneObject();
+    board.OfflineMessage =
+        kit::Paragraph(kit::Label(sheet, "Challenge/Board/NoBoard", kit::kBodyText, notice)).SceneObject();
     board.refusedText = kit::Paragraph(kit::Value(sheet, "Refused", kit::kBodyText, notice));
 
     GameObject& bests = AddRect(sheet, "Bests", Placement::Corner(align::kTopRight, {-40, -414}, {520, 64}));
-    board.BestTimeText = Captioned(bests, "Best", "Challenge/Board/BestTime", Placement::Corner(align::kLeft, {18, 0}, {240, 64}));
-    board.BestTimeWithCoinsText =
-        Captioned(bests, "BestCoins", "Challenge/Board/BestAllCoins", Placement::Corner(align::kLeft, {270, 0}, {240, 64}));
+    board.BestTimeText =
+        Captioned(bests, "Best", "Challenge/Board/BestTime", Placement::Corner(align::kLeft, {18, 0}, {240, 64}));
+    board.BestTimeWithCoinsText = Captioned(bests, "BestCoins", "Challenge/Board/BestAllCoins",
+                                            Placement::Corner(align::kLeft, {270, 0}, {240, 64}));
 }
 
 template <class Kind>
@@ -181,17 +204,22 @@ Kind& AddBoardButton(GameObject& sheet, const std::string& name, const std::stri
 
 /// The ribbon that celebrates a new best or a level record once the tally ends; it pops in while "Record" is on.
 void AddRecordBanner(ChallengeScoreboard& board, GameObject& sheet) {
-    GameObject& banner = kit::Card(sheet, "Record", Placement::Corner(align::kTopLeft, {312, -114}, {236, 66})).SceneObject();
+    GameObject& banner =
+        kit::Card(sheet, "Record", Placement::Corner(align::kTopLeft, {312, -114}, {236, 66})).SceneObject();
     AddImage(banner, "Star", "ui/icons#star", Placement::Corner(align::kLeft, {6, 0}, {34, 34}), kit::kYellow);
     board.NewRecordText = kit::Paragraph(kit::Label(banner, "Empty", 24, Placement::Fill({42, 4, 8, 6})));
     board.NewRecordText->SetEnabled(false);
     board.NewRecordAnimator = AddAnimator(banner, Animator::Timing::Unscaled)
-        .Clip("Hidden").Scale({{0, 0}})
-        .To("Popping", {when::On("Record")})
-        .Clip("Popping", 0.45f).Scale({{0, 0}, {0.3f, 1.15f}, {0.45f, 1}}, Ease::Back).Rotation({{0, -8}, {0.45f, 0}})
-        .Then("Shown")
-        .Clip("Shown").Scale({{0, 1}})
-        .To("Hidden", {when::Off("Record")});
+                                  .Clip("Hidden")
+                                  .Scale({{0, 0}})
+                                  .To("Popping", {when::On("Record")})
+                                  .Clip("Popping", 0.45f)
+                                  .Scale({{0, 0}, {0.3f, 1.15f}, {0.45f, 1}}, Ease::Back)
+                                  .Rotation({{0, -8}, {0.45f, 0}})
+                                  .Then("Shown")
+                                  .Clip("Shown")
+                                  .Scale({{0, 1}})
+                                  .To("Hidden", {when::Off("Record")});
 }
 
 /// The star keeps the level among the favourites; its icon and caption carry the state, not its plate.
@@ -217,11 +245,13 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
 
     GameObject& box = kit::Panel(sheet, "Report", Placement::Fill({30, 96, 30, 24})).SceneObject();
     dialog.reportBoxContainer = box;
-    kit::Label(box, "UndergroundComputer/ReportTitle", kit::kTitleText, Placement::At(align::kTop, {0, -34}, {700, 44}));
+    kit::Label(box, "UndergroundComputer/ReportTitle", kit::kTitleText,
+               Placement::At(align::kTop, {0, -34}, {700, 44}));
     constexpr const char* kReasonTerms[] = {
-        "UndergroundComputer/Report/Title",    "UndergroundComputer/Report/Content", "UndergroundComputer/Report/Spam",
-        "UndergroundComputer/Report/Personal", "UndergroundComputer/Report/Copyright",
-        "UndergroundComputer/Report/Broken",   "UndergroundComputer/Report/Other"};
+        "UndergroundComputer/Report/Title",     "UndergroundComputer/Report/Content",
+        "UndergroundComputer/Report/Spam",      "UndergroundComputer/Report/Personal",
+        "UndergroundComputer/Report/Copyright", "UndergroundComputer/Report/Broken",
+        "UndergroundComputer/Report/Other"};
     const Vec2 rowSize{470, 50};
     for (int i = 0; i < static_cast<int>(std::size(kReasonTerms)); ++i) {
         const Vec2 at{i % 2 == 0 ? -250.0f : 250.0f, -90.0f - 58.0f * static_cast<float>(i / 2)};
@@ -236,13 +266,17 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
         press.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
         press.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
         reason.button = press;
-        reason.checkMarkImage = kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {32, 32}), kit::kTeal);
-        Left(kit::Label(well.SceneObject(), kReasonTerms[i], kit::kSmallText, Placement::Fill({52, 4, 10, 4}))).color = kit::kPlum;
+        reason.checkMarkImage =
+            kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {32, 32}), kit::kTeal);
+        Left(kit::Label(well.SceneObject(), kReasonTerms[i], kit::kSmallText, Placement::Fill({52, 4, 10, 4}))).color =
+            kit::kPlum;
         dialog.reasons.emplace_back(reason);
     }
     GameObject& choices = AddRect(box, "Buttons", Placement::Bottom(62, 22));
-    dialog.backButton = AddBoardButton<GenericButton>(choices, "Back", "UndergroundComputer/ReportBack", "back", kit::Tone::Cream, -130);
-    dialog.submitButton = AddBoardButton<GenericButton>(choices, "Submit", "UndergroundComputer/ReportSend", "flag", kit::Tone::Teal, 130);
+    dialog.backButton = AddBoardButton<GenericButton>(choices, "Back", "UndergroundComputer/ReportBack", "back",
+                                                      kit::Tone::Cream, -130);
+    dialog.submitButton = AddBoardButton<GenericButton>(choices, "Submit", "UndergroundComputer/ReportSend", "flag",
+                                                        kit::Tone::Teal, 130);
     box.SetActive(false);
 }
 
@@ -250,23 +284,30 @@ void AnimateBoard(ChallengeScoreboard& board, GameObject& slide, Image& shade) {
     constexpr float kAbove = 760;
     AddAnimator(board.SceneObject(), Animator::Timing::Unscaled)
         .Clip("Hidden")
-        .On(slide).Active({{0, false}})
+        .On(slide)
+        .Active({{0, false}})
         .To("Entering", {when::On("OnScreen"), when::Off("DelayScoreboard")})
 
         .Clip("Entering", 0.45f)
-        .On(slide).Y({{0, kAbove}, {0.45f, 0}}, Ease::Back).Rotation({{0, -6}, {0.45f, 0}}, Ease::Back)
+        .On(slide)
+        .Y({{0, kAbove}, {0.45f, 0}}, Ease::Back)
+        .Rotation({{0, -6}, {0.45f, 0}}, Ease::Back)
         .To("Leaving", {when::Off("OnScreen")}, 0.2f)
         .Then("Shown", {}, 0.2f)
 
         // At rest it goes on reporting, since a board that is hidden and shown within one frame never leaves the clip.
-        .Clip("Shown", 0.1f).Loop()
-        .On(slide).Y({{0, 0}})
+        .Clip("Shown", 0.1f)
+        .Loop()
+        .On(slide)
+        .Y({{0, 0}})
         .Alpha(shade, {{0, 0.45f}})
         .Event(0, board, &ChallengeScoreboard::ActuallyVisible)
         .To("Leaving", {when::Off("OnScreen")}, 0.2f)
 
         .Clip("Leaving", 0.35f)
-        .On(slide).Y({{0, 0}, {0.35f, kAbove}}, Ease::In).Rotation({{0, 0}, {0.35f, 5}}, Ease::In)
+        .On(slide)
+        .Y({{0, 0}, {0.35f, kAbove}}, Ease::In)
+        .Rotation({{0, 0}, {0.35f, 5}}, Ease::In)
         .Event(0.35f, board, &ChallengeScoreboard::FinishedHiding)
         .Then("Hidden");
 }
@@ -309,19 +350,22 @@ void BuildChallengeScoreboard(GameObject& root) {
     // The sheet is wider than a 4:3 view shows at full size.
     slide.AddComponent<AspectRatioScaler>();
     GameObject& sheet = kit::Panel(slide, "Sheet", Placement::Fill()).SceneObject();
-    GameObject& ribbon = AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {380, 78})).SceneObject();
+    GameObject& ribbon =
+        AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {380, 78})).SceneObject();
     kit::Label(ribbon, "Challenge/Board/Title", 40, Placement::Fill({34, 6, 34, 16}));
     AddResult(board, sheet);
     AddLeaderboard(board, sheet);
     AddRecordBanner(board, sheet);
 
     GameObject& buttons = AddRect(sheet, "Buttons", Placement::Bottom(62, 26));
-    board.Retry = AddBoardButton<RetryButton>(buttons, "Retry", "Challenge/Board/Retry", "refresh", kit::Tone::Teal, -130);
+    board.Retry =
+        AddBoardButton<RetryButton>(buttons, "Retry", "Challenge/Board/Retry", "refresh", kit::Tone::Teal, -130);
     board.Retry->Scoreboard = board;
     board.Treehouse = AddBoardButton<TreehouseButton>(buttons, "Treehouse", "Challenge/Board/Treehouse", "back",
-                                                     kit::Tone::Cream, 130);
+                                                      kit::Tone::Cream, 130);
     AddFavourite(board, buttons);
-    auto& share = AddBoardButton<GenericButton>(buttons, "Share", "Challenge/Board/Share", "globe", kit::Tone::Cream, 380);
+    auto& share =
+        AddBoardButton<GenericButton>(buttons, "Share", "Challenge/Board/Share", "globe", kit::Tone::Cream, 380);
     share.OnClick.Connect(board, &ChallengeScoreboard::OnClickChallengeShare);
     board.Share = share;
     AddReportBox(board, sheet, {buttons, board.leaderboardContainer->Parent()});

@@ -1,5 +1,5 @@
-#include "content/party/party_builders.h"
 #include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
 #include "content/party/party_content.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -21,8 +21,10 @@ void AddSharers(HotseatMessage& message, GameObject& card, int count) {
     constexpr float kPitch = 112;
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kPitch - 70;
-        message.CharacterPortraits.emplace_back(hud::Picture(card, "Portrait", {}, Placement::Centered({x, 8}, {82, 82})));
-        if (i > 0) message.Pluses.emplace_back(kit::Icon(card, "plus", Placement::Centered({x - kPitch / 2, 8}, {24, 24})));
+        message.CharacterPortraits.emplace_back(
+            hud::Picture(card, "Portrait", {}, Placement::Centered({x, 8}, {82, 82})));
+        if (i > 0)
+            message.Pluses.emplace_back(kit::Icon(card, "plus", Placement::Centered({x - kPitch / 2, 8}, {24, 24})));
     }
 }
 
@@ -40,7 +42,8 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
     // and a jump there does not sit them down.
     AddBoxTrigger(root, {5.0f, 2}, {0, 1});
     for (int i = 0; i < kSeats; ++i) {
-        couch.SeatPositions.emplace_back(root.AddChild("Seat", {(static_cast<float>(i) - 1.5f) * kSeatPitch, kSeatHeight}));
+        couch.SeatPositions.emplace_back(
+            root.AddChild("Seat", {(static_cast<float>(i) - 1.5f) * kSeatPitch, kSeatHeight}));
     }
 
     GameObject& sign = root.AddChild("Sign", {0, 3.15f});
@@ -50,7 +53,9 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
     // Over the backrest, pointing at the seat: between the couch's sign and the tree house's sign above it.
     GameObject& guide = root.AddChild("Guide", {0, 1.35f});
     AddAnimator(AddSprite(guide, "party/couch#pointer", {}, sorting::kEffects).SceneObject())
-        .Clip("Bob", 0.8f).Loop().Y({{0, 0}, {0.4f, 0.25f}, {0.8f, 0}}, Ease::InOut);
+        .Clip("Bob", 0.8f)
+        .Loop()
+        .Y({{0, 0}, {0.4f, 0.25f}, {0.8f, 0}}, Ease::InOut);
     guide.SetActive(false);
     couch.GuideClickTag = guide;
     return couch;
@@ -69,8 +74,10 @@ void BuildHotseatMessage(GameObject& root) {
     GameObject& keyboard = AddControllerPicture(card, "keyboard");
     GameObject& halfPad = AddControllerPicture(card, "small_pad");
     message.GenericControllerImage = AddControllerPicture(card, "pad");
-    message.controllerImages = {{GlyphFamily::KeyboardAndMouse, keyboard}, {GlyphFamily::KeyboardAndMouseAlt, keyboard},
-                                {GlyphFamily::SingleJoyconL, halfPad}, {GlyphFamily::SingleJoyconR, halfPad}};
+    message.controllerImages = {{GlyphFamily::KeyboardAndMouse, keyboard},
+                                {GlyphFamily::KeyboardAndMouseAlt, keyboard},
+                                {GlyphFamily::SingleJoyconL, halfPad},
+                                {GlyphFamily::SingleJoyconR, halfPad}};
 
     message.SharingText = kit::Label(card, "InLobby/Couch/Sharing", kit::kTitleText, Placement::Top(42, 14, 30));
     const Placement advice = Placement::Bottom(36, 28, 30);

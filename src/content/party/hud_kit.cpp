@@ -58,8 +58,8 @@ private:
         const float speed = 150 + 130 * Repeat(index * 0.377f, 1);
         const float fallen = std::max(time * speed - Repeat(index * 0.7549f, 1) * screen.y, 0.0f);
         const float flutter = time * speed / 50 + index;
-        scrap.SetAnchoredPosition({Repeat(index * 0.618f, 1) * screen.x + 26 * std::sin(flutter),
-                                   20 - Repeat(fallen, screen.y + 40)});
+        scrap.SetAnchoredPosition(
+            {Repeat(index * 0.618f, 1) * screen.x + 26 * std::sin(flutter), 20 - Repeat(fallen, screen.y + 40)});
         scrap.SceneObject().SetLocalRotation(flutter * 45);
         scrap.SceneObject().SetLocalScale(Vec2(1, 0.65f + 0.35f * std::cos(flutter * 2)));
     }
@@ -78,7 +78,8 @@ Canvas& AddCanvas(GameObject& root, int order, std::string name) {
 }
 
 Image& Ribbon(GameObject& parent, const std::string& colour, float width, float drop) {
-    return AddImage(parent, "Ribbon", "party/banners#ribbon_" + colour, Placement::At(align::kTop, {0, -drop}, {width, 128}));
+    return AddImage(parent, "Ribbon", "party/banners#ribbon_" + colour,
+                    Placement::At(align::kTop, {0, -drop}, {width, 128}));
 }
 
 Text& RibbonText(Image& ribbon, const std::string& term) {
@@ -95,7 +96,8 @@ GameObject& Prompt(GameObject& parent, InputKey action, const std::string& term,
     // One glyph for each family in play, of the two that a prompt has room for.
     auto& glyphs = card.AddComponent<PromptGlyphs>();
     for (int slot = 0; slot < 2; ++slot) {
-        MultiControllerButton& glyph = AddControllerGlyph(card, slot == 0 ? "Button" : "Button 2", action, Placement::Sized(52, 44));
+        MultiControllerButton& glyph =
+            AddControllerGlyph(card, slot == 0 ? "Button" : "Button 2", action, Placement::Sized(52, 44));
         glyph.familySlot = slot;
         glyphs.glyphs.emplace_back(glyph.SceneObject());
     }
@@ -118,7 +120,8 @@ void PopsOn(GameObject& object, std::function<std::string()> cue, std::string so
 }
 
 void PopsWith(GameObject& object, UIGraphic& widget, std::string sound) {
-    PopsOn(object, [shown = Ref<UIGraphic>(widget)] { return shown->Visible() ? "shown" : ""; }, std::move(sound));
+    PopsOn(
+        object, [shown = Ref<UIGraphic>(widget)] { return shown->Visible() ? "shown" : ""; }, std::move(sound));
 }
 
 void Backs(Graphic& backing, Text& text) {

@@ -1,11 +1,11 @@
-#include "content/party/party_builders.h"
 #include "content/items/item_table.h"
+#include "content/party/party_builders.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/placeable.h"
-#include "game/cursors/cursor_templates.h"
 #include "game/core/layers.h"
+#include "game/cursors/cursor_templates.h"
 #include "game/party/party_box.h"
 
 namespace tarnwick {
@@ -50,27 +50,28 @@ Animator& AnimateBox(PartyBox& box, const Flap (&flaps)[2], Image& shade) {
     Animator& animator = AddAnimator(carton, Animator::Timing::Unscaled);
     animator.Clip("Away").To("Opening", {when::On("BoxOpen")});
 
-    AnimationClip& opening = animator.Clip("Opening", 1.3f)
-        .Y({{0, kBelowScreen}, {0.4f, 0}}, Ease::Back)
-        .Rotation({{0.4f, 0}, {0.48f, 3.5f}, {0.58f, -3.5f}, {0.68f, 3}, {0.78f, -2}, {0.86f, 0}}, Ease::InOut)
-        .Squash({{0.72f, 1}, {0.88f, 0.94f}, {1.0f, 1.03f}, {1.15f, 1}}, Ease::InOut)
-        .Alpha(shade, {{0, 0}, {0.3f, kShade}})
-        .Event(0.4f, box, &PartyBox::shake)
-        .Event(0.9f, box, &PartyBox::CenterCursors)
-        .Event(0.95f, box, &PartyBox::openFlaps)
-        .Event(1.3f, box, &PartyBox::boxFlapBack)
-        .Then("Open");
+    AnimationClip& opening =
+        animator.Clip("Opening", 1.3f)
+            .Y({{0, kBelowScreen}, {0.4f, 0}}, Ease::Back)
+            .Rotation({{0.4f, 0}, {0.48f, 3.5f}, {0.58f, -3.5f}, {0.68f, 3}, {0.78f, -2}, {0.86f, 0}}, Ease::InOut)
+            .Squash({{0.72f, 1}, {0.88f, 0.94f}, {1.0f, 1.03f}, {1.15f, 1}}, Ease::InOut)
+            .Alpha(shade, {{0, 0}, {0.3f, kShade}})
+            .Event(0.4f, box, &PartyBox::shake)
+            .Event(0.9f, box, &PartyBox::CenterCursors)
+            .Event(0.95f, box, &PartyBox::openFlaps)
+            .Event(1.3f, box, &PartyBox::boxFlapBack)
+            .Then("Open");
     Swing(opening, flaps, {{0.9f, 1}, {1.06f, 0.02f}, {1.16f, kOpenFlap - 0.1f}, {1.3f, kOpenFlap}}, 1.063f);
 
     animator.Clip("Open").KeepPose().To("Closing", {when::Off("BoxOpen")});
 
     AnimationClip& closing = animator.Clip("Closing", 0.7f)
-        .Y({{0.26f, 0}, {0.38f, 0.6f, Ease::Out}, {0.7f, kBelowScreen, Ease::In}})
-        .Alpha(shade, {{0.3f, kShade}, {0.6f, 0}})
-        .Event(0, box, &PartyBox::boxFlapFront)
-        .Event(0.1f, box, &PartyBox::closeFlaps)
-        .Event(0.7f, box, &PartyBox::FinishHide)
-        .Then("Away");
+                                 .Y({{0.26f, 0}, {0.38f, 0.6f, Ease::Out}, {0.7f, kBelowScreen, Ease::In}})
+                                 .Alpha(shade, {{0.3f, kShade}, {0.6f, 0}})
+                                 .Event(0, box, &PartyBox::boxFlapFront)
+                                 .Event(0.1f, box, &PartyBox::closeFlaps)
+                                 .Event(0.7f, box, &PartyBox::FinishHide)
+                                 .Then("Away");
     Swing(closing, flaps, {{0, kOpenFlap}, {0.1f, -0.02f}, {0.26f, 1}}, 0.103f);
     return animator;
 }

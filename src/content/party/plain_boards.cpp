@@ -1,5 +1,5 @@
-#include "content/party/party_builders.h"
 #include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
 #include "content/screens/chat.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -7,8 +7,8 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/character/character_portrait.h"
 #include "game/character/character_sprite_manager.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/core/layers.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/match/turn_indicator.h"
 #include "game/party/challenge_time_entry.h"
 #include "game/party/checkbox.h"
@@ -35,11 +35,11 @@ void BuildCheckbox(GameObject& root) {
     box.Checks = {Sprite("party/board#tick")};
     box.check = AddBoardSprite(root, {}, {}, 2);
     box.checkAnim = AddAnimator(box.check->SceneObject())
-        .Clip("Still")
-        .Clip("Check", 0.3f)
-        .FromAny({when::Trigger("Check")})
-        .Scale({{0, 1.6f}, {0.3f, 1}}, Ease::Back)
-        .Event(0, [shown = Ref<Checkbox>(box)] { shown->check->SetEnabled(shown->Checked()); });
+                        .Clip("Still")
+                        .Clip("Check", 0.3f)
+                        .FromAny({when::Trigger("Check")})
+                        .Scale({{0, 1.6f}, {0.3f, 1}}, Ease::Back)
+                        .Event(0, [shown = Ref<Checkbox>(box)] { shown->check->SetEnabled(shown->Checked()); });
 }
 
 void BuildCheckboxRow(GameObject& root) {
@@ -89,8 +89,11 @@ void BuildCheckboxScoreboard(GameObject& root) {
     sheet.drawMode = SpriteRenderer::DrawMode::Sliced;
     sheet.size = {8.6f, 8.4f};
     AddAnimator(root, Animator::Timing::Unscaled)
-        .Clip("Away").Y({{0, 13}}).To("Shown", {when::On("OnScreen")}, 0.3f)
-        .Clip("Shown").To("Away", {when::Off("OnScreen")}, 0.3f);
+        .Clip("Away")
+        .Y({{0, 13}})
+        .To("Shown", {when::On("OnScreen")}, 0.3f)
+        .Clip("Shown")
+        .To("Away", {when::Off("OnScreen")}, 0.3f);
 }
 
 void BuildTurnIndicator(GameObject& root) {

@@ -1,5 +1,5 @@
-#include "content/party/party_builders.h"
 #include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
 #include "content/screens/chat.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -25,7 +25,6 @@ constexpr float kGoalDistance = 600;
 constexpr int kRows = 4;
 /// Room at the end of a line for its last piece's label.
 constexpr float kLongestLabel = 210;
-
 
 struct PointLook {
     pointBlockType type;
@@ -63,7 +62,8 @@ void BuildScorePiece(GameObject& root, const PointLook& look) {
     piece.textPadding = 10;
 
     Image& bar = AddImage(root, "Bar", "party/board#piece", FromLeft({0, 0}, {100, 56}), look.color);
-    hud::Picture(bar.SceneObject(), "Sign", "party/board#" + typeName, {{0.17f, 0.27f}, {0.83f, 0.81f}, align::kCenter, {}, {}});
+    hud::Picture(bar.SceneObject(), "Sign", "party/board#" + typeName,
+                 {{0.17f, 0.27f}, {0.83f, 0.81f}, align::kCenter, {}, {}});
     Text& label = kit::Label(root, std::string("Scoreboard/pointType/") + look.term, 28, FromLeft({0, 0}, {190, 44}));
     AlignedLeft(label);
     // The piece's hue, deep enough to read on the cream sheet without an outline to crowd its letters.
@@ -73,19 +73,20 @@ void BuildScorePiece(GameObject& root, const PointLook& look) {
     piece.text = label;
 
     piece.animator = AddAnimator(bar.SceneObject(), Animator::Timing::Unscaled)
-        .Clip("Pooled")
-        .To("Drawn", {when::Trigger("TurnOn")})
-        .Clip("Drawn", 2.6f)
-        .ScaleX({{0, 0.02f}, {0.28f, 1}}, Ease::Back)
-        .ScaleY({{0, 1.35f}, {0.4f, 1}}, Ease::Elastic)
-        .Float(labelGroup, &CanvasGroup::alpha, {{0, 0}, {0.12f, 1}, {2.2f, 1}, {2.6f, 0}});
+                         .Clip("Pooled")
+                         .To("Drawn", {when::Trigger("TurnOn")})
+                         .Clip("Drawn", 2.6f)
+                         .ScaleX({{0, 0.02f}, {0.28f, 1}}, Ease::Back)
+                         .ScaleY({{0, 1.35f}, {0.4f, 1}}, Ease::Elastic)
+                         .Float(labelGroup, &CanvasGroup::alpha, {{0, 0}, {0.12f, 1}, {2.2f, 1}, {2.6f, 0}});
 }
 
 void BuildScoreLine(GameObject& root) {
     UiRect::Of(root).SetPlacement({align::kTopLeft, align::kTopLeft, align::kLeft, {}, {kGoalDistance, kRowPitch}});
     auto& line = root.AddComponent<ScoreLine>();
     line.NextAttachPosition = {2, 0, 0};
-    line.Textbacking = AddImage(root, "Backing", "ui/kit#rounded", FromLeft({-268, 0}, {254, 84}), Color::Hex(0xf5ead6));
+    line.Textbacking =
+        AddImage(root, "Backing", "ui/kit#rounded", FromLeft({-268, 0}, {254, 84}), Color::Hex(0xf5ead6));
     line.animalImage = hud::Picture(root, "Animal", {}, FromLeft({-272, 2}, {92, 92}));
     line.ImageDisconnectedColor = colors::kWhite.WithAlpha(0.35f);
 
@@ -132,13 +133,21 @@ void BuildGoalLine(GameObject& root) {
 }
 
 void AddSheet(GraphScoreBoard& board, GameObject& paper) {
-    const Placement place{align::kCenter, align::kCenter, align::kLeft, {-kBoardSheetWidth / 2, 0},
+    const Placement place{align::kCenter,
+                          align::kCenter,
+                          align::kLeft,
+                          {-kBoardSheetWidth / 2, 0},
                           {kBoardSheetWidth, kSheetHead + kRows * kRowPitch + kSheetFoot}};
     GameObject& sheet = AddImage(paper, "Sheet", "ui/kit#panel", place).SceneObject();
     board.sheet = UiRect::Of(sheet);
-    AddImage(sheet, "Tape", "party/board#tape", Placement::At(align::kTopLeft, {26, -20}, {112, 40})).SceneObject().Rotate(36);
-    AddImage(sheet, "Tape", "party/board#tape", Placement::At(align::kTopRight, {-32, -20}, {112, 40})).SceneObject().Rotate(-36);
-    GameObject& ribbon = AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {360, 78})).SceneObject();
+    AddImage(sheet, "Tape", "party/board#tape", Placement::At(align::kTopLeft, {26, -20}, {112, 40}))
+        .SceneObject()
+        .Rotate(36);
+    AddImage(sheet, "Tape", "party/board#tape", Placement::At(align::kTopRight, {-32, -20}, {112, 40}))
+        .SceneObject()
+        .Rotate(-36);
+    GameObject& ribbon =
+        AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {360, 78})).SceneObject();
     kit::Label(ribbon, "Scoreboard/Title", 40, Placement::Fill({34, 6, 34, 16}));
     board.CustomLevelText = kit::Value(sheet, "Level", 22, Placement::Bottom(30, 22, 60));
     board.CustomLevelText->color = kit::kMuted;
@@ -148,18 +157,21 @@ void AddSheet(GraphScoreBoard& board, GameObject& paper) {
     board.mainParent = AddRect(sheet, "Lines", rows);
     board.GoalHolder = AddRect(sheet, "Goal", rows);
     board.scorePiecePool = AddRect(sheet, "Pool");
-    for (int row = 0; row < kRows; ++row) board.ScorePositions.emplace_back(0, -kRowPitch * (static_cast<float>(row) + 0.5f));
+    for (int row = 0; row < kRows; ++row)
+        board.ScorePositions.emplace_back(0, -kRowPitch * (static_cast<float>(row) + 0.5f));
 
     const Ref<UiRect> rect = board.sheet;
-    board.PaperExtendor = AddAnimator(paper, Animator::Timing::Unscaled)
-        .Clip("Short")
-        .To("Long", {when::On("Out")}, 0.35f)
-        .Clip("Long")
-        .X({{0, -kSheetExtension * 0.45f}})
-        .Scale({{0, 0.9f}})
-        .Float(*rect, "Width", [rect] { return rect->Width(); }, [rect](float width) { rect->SetWidth(width); },
-               {{0, kBoardSheetWidth + kSheetExtension}})
-        .To("Short", {when::Off("Out")}, 0.35f);
+    board.PaperExtendor =
+        AddAnimator(paper, Animator::Timing::Unscaled)
+            .Clip("Short")
+            .To("Long", {when::On("Out")}, 0.35f)
+            .Clip("Long")
+            .X({{0, -kSheetExtension * 0.45f}})
+            .Scale({{0, 0.9f}})
+            .Float(
+                *rect, "Width", [rect] { return rect->Width(); }, [rect](float width) { rect->SetWidth(width); },
+                {{0, kBoardSheetWidth + kSheetExtension}})
+            .To("Short", {when::Off("Out")}, 0.35f);
 }
 
 /// The clips at rest go on reporting, since a board that is hidden and shown within one frame never leaves them.
@@ -169,30 +181,39 @@ void AnimateBoard(GraphScoreBoard& board, GameObject& slide, CanvasGroup& group,
     constexpr float kShade = 0.4f;
     AddAnimator(board.SceneObject(), Animator::Timing::Unscaled)
         .Clip("Hidden")
-        .On(slide).Active({{0, false}})
+        .On(slide)
+        .Active({{0, false}})
         .To("Entering", {when::On("OnScreen"), when::Off("DelayScoreboard")})
 
         .Clip("Entering", 0.45f)
-        .On(slide).Y({{0, kAbove}, {0.45f, kRest}}, Ease::Back).Rotation({{0, 7}, {0.45f, 0}}, Ease::Back)
+        .On(slide)
+        .Y({{0, kAbove}, {0.45f, kRest}}, Ease::Back)
+        .Rotation({{0, 7}, {0.45f, 0}}, Ease::Back)
         .To("Leaving", {when::Off("OnScreen")}, 0.2f)
         .Then("Shown", {}, 0.2f)
 
-        .Clip("Shown", 0.1f).Loop()
-        .On(slide).Y({{0, kRest}})
+        .Clip("Shown", 0.1f)
+        .Loop()
+        .On(slide)
+        .Y({{0, kRest}})
         .Alpha(shade, {{0, kShade}})
         .Event(0, board, &GraphScoreBoard::ActuallyVisible)
         .To("Leaving", {when::Off("OnScreen")}, 0.2f)
         .To("Glimpsed", {when::On("Faded")}, 0.2f)
 
-        .Clip("Glimpsed", 0.1f).Loop()
-        .On(slide).Y({{0, kRest}})
+        .Clip("Glimpsed", 0.1f)
+        .Loop()
+        .On(slide)
+        .Y({{0, kRest}})
         .Float(group, &CanvasGroup::alpha, {{0, 0.88f}})
         .Event(0, board, &GraphScoreBoard::ActuallyVisible)
         .To("Leaving", {when::Off("OnScreen")}, 0.2f)
         .To("Shown", {when::Off("Faded")}, 0.2f)
 
         .Clip("Leaving", 0.35f)
-        .On(slide).Y({{0, kRest}, {0.35f, kAbove}}, Ease::In).Rotation({{0, 0}, {0.35f, -5}}, Ease::In)
+        .On(slide)
+        .Y({{0, kRest}, {0.35f, kAbove}}, Ease::In)
+        .Rotation({{0, 0}, {0.35f, -5}}, Ease::In)
         .Event(0.35f, board, &GraphScoreBoard::FinishedHiding)
         .Then("Hidden");
 }
@@ -214,8 +235,8 @@ void BuildGraphScoreBoard(GameObject& root) {
     board.DashedLinePrefab = Template("Dashed Line", BuildDashedLine);
     board.GoalLinePrefab = Template("Goal Line", BuildGoalLine);
     for (const PointLook& look : kPointLooks) {
-        board.scorePieceTemplates[look.type] =
-            Template(fmt::format("ScorePiece {}", EnumName(look.type)), [&look](GameObject& piece) { BuildScorePiece(piece, look); });
+        board.scorePieceTemplates[look.type] = Template(fmt::format("ScorePiece {}", EnumName(look.type)),
+                                                        [&look](GameObject& piece) { BuildScorePiece(piece, look); });
     }
 
     GameObject& canvas = root.AddChild("Canvas");
@@ -233,7 +254,8 @@ void BuildScorecardPopup(GameObject& root) {
     auto& popup = root.AddComponent<ScorecardPopupMessage>();
     popup.Message = hud::AddCanvas(root, hud::kBannerOrder);
     popup.Message->SetEnabled(false);
-    GameObject& note = AddRect(popup.Message->SceneObject(), "Note", Placement::At(align::kBottom, {0, -140}, {760, 100}));
+    GameObject& note =
+        AddRect(popup.Message->SceneObject(), "Note", Placement::At(align::kBottom, {0, -140}, {760, 100}));
     GameObject& card = AddImage(note, "Card", "ui/kit#dark_card", Placement::Top(76, 0, 0)).SceneObject();
     const auto headline = [&](const char* term) -> Text& {
         Text& text = kit::Label(card, term, 38, Placement::Fill({26, 6, 29, 10}));
@@ -254,13 +276,16 @@ void BuildScorecardPopup(GameObject& root) {
     const auto read = [rect] { return rect->AnchoredPosition().y; };
     const auto write = [rect](float y) { rect->SetAnchoredPosition({0, y}); };
     popup.animator = AddAnimator(note, Animator::Timing::Unscaled)
-        .Clip("Down")
-        .To("Up", {when::On("Enabled")})
-        .Clip("Up", 0.85f)
-        .Float(*rect, "Height", read, write, {{0.5f, -140}, {0.85f, 70}}, Ease::Back)
-        .Rotation({{0.5f, -8}, {0.85f, 1.2f}}, Ease::Back)
-        .Event(0.5f, [canvas = popup.Message] { if (canvas->IsEnabled()) Audio::PostEvent("UI_Banner_NoScore"); })
-        .To("Down", {when::Off("Enabled")}, 0.25f);
+                         .Clip("Down")
+                         .To("Up", {when::On("Enabled")})
+                         .Clip("Up", 0.85f)
+                         .Float(*rect, "Height", read, write, {{0.5f, -140}, {0.85f, 70}}, Ease::Back)
+                         .Rotation({{0.5f, -8}, {0.85f, 1.2f}}, Ease::Back)
+                         .Event(0.5f,
+                                [canvas = popup.Message] {
+                                    if (canvas->IsEnabled()) Audio::PostEvent("UI_Banner_NoScore");
+                                })
+                         .To("Down", {when::Off("Enabled")}, 0.25f);
 }
 
 }  // namespace tarnwick

@@ -61,11 +61,11 @@ float AddCounters(GameObject& board, const char* heading, const std::array<const
 void AddCounterColumns(GameObject& board) {
     using Games = StatReaderGamesPlayed;
     float y = 16;
-    y += AddCounters(board, "Games", std::array{"Played", "Online", "Party", "Creative", "Sandbox", "Since a level",
-                                                "Since an animal"},
+    y += AddCounters(board, "Games",
+                     std::array{"Played", "Online", "Party", "Creative", "Sandbox", "Since a level", "Since an animal"},
                      &Games::StatToRead, 16, y);
-    y += AddCounters(board, "Actions", std::array{"Jumps", "Wall jumps", "Teleported", "Spring bounces",
-                                                  "Distance run", "Distance slid"},
+    y += AddCounters(board, "Actions",
+                     std::array{"Jumps", "Wall jumps", "Teleported", "Spring bounces", "Distance run", "Distance slid"},
                      &StatReaderPlayerActions::StatToTrack, 16, y);
     AddCounters(board, "Points",
                 std::array{"Coins collected", "Coins lost", "Coins stolen", "Comeback points", "Solo points",
@@ -78,10 +78,9 @@ void AddCounterColumns(GameObject& board) {
                            "Items destroyed", "Glued", "Large contraptions"},
                 &StatReaderPiecesPlaced::StatToRead, 300, 16);
     AddCounters(board, "Deaths",
-                std::array{"All", "By traps", "Given up", "Falls", "Hazards", "Spiked balls", "Barbed wire",
-                           "Arrows", "Burning balls", "Spinning saws", "Sliding saws", "Fan blades",
-                           "Flipping blocks", "Black holes", "Pucks", "Punching plants", "Spike plates",
-                           "Wrecking balls"},
+                std::array{"All", "By traps", "Given up", "Falls", "Hazards", "Spiked balls", "Barbed wire", "Arrows",
+                           "Burning balls", "Spinning saws", "Sliding saws", "Fan blades", "Flipping blocks",
+                           "Black holes", "Pucks", "Punching plants", "Spike plates", "Wrecking balls"},
                 &StatReaderDeaths::StatToRead, 584, 16);
 }
 
@@ -115,20 +114,26 @@ void AddTable(GameObject& board, const char* heading, std::initializer_list<Row>
 void AddTables(GameObject& board) {
     using enum LevelName;
     using LevelKind = StatReaderLevels::StatToTrackKind;
-    AddTable<StatReaderLevels>(board, "Level", {FARM, ROOFTOPS, OLDMANSION, WATERFALL, PYRAMID, WINDMILL, BLANKLEVEL,
-                                                CRUMBLINGBRIDGE, ROLLERCOASTER},
-                               &StatReaderLevels::Level,
-                               {std::pair{"Games", LevelKind::Games}, {"Rounds", LevelKind::Rounds},
-                                {"Time", LevelKind::Time}, {"Open", LevelKind::Unlocked}},
-                               &StatReaderLevels::StatToTrack, 856, 16);
+    AddTable<StatReaderLevels>(
+        board, "Level",
+        {FARM, ROOFTOPS, OLDMANSION, WATERFALL, PYRAMID, WINDMILL, BLANKLEVEL, CRUMBLINGBRIDGE, ROLLERCOASTER},
+        &StatReaderLevels::Level,
+        {std::pair{"Games", LevelKind::Games},
+         {"Rounds", LevelKind::Rounds},
+         {"Time", LevelKind::Time},
+         {"Open", LevelKind::Unlocked}},
+        &StatReaderLevels::StatToTrack, 856, 16);
     using enum Animals;
     using AnimalKind = StatReaderCharacter::StatToTrackKind;
     AddTable<StatReaderCharacter>(
         board, "Animal",
         {BRIMBLE, QUANDOR, SHEEP, RACCOON, CHAMELEON, SQUIRREL, ROBOT, ELEPHANT, MONKEY, SNAKE, HIPPO, TURTLE},
         &StatReaderCharacter::Animal,
-        {std::pair{"Wins", AnimalKind::Wins}, {"Goals", AnimalKind::Goals}, {"Deaths", AnimalKind::Deaths},
-         {"Open", AnimalKind::Unlocked}, {"Outfits", AnimalKind::Outfits}},
+        {std::pair{"Wins", AnimalKind::Wins},
+         {"Goals", AnimalKind::Goals},
+         {"Deaths", AnimalKind::Deaths},
+         {"Open", AnimalKind::Unlocked},
+         {"Outfits", AnimalKind::Outfits}},
         &StatReaderCharacter::StatToTrack, 856, 236);
 }
 
@@ -146,8 +151,8 @@ void AddFooter(GameObject& board) {
                                                 {"Load", false, false},
                                                 {"Save beta", true, true},
                                                 {"Load beta", false, true}}) {
-        Button& button = kit::TextButton(buttons, name, "", save ? kit::Tone::Teal : kit::Tone::Cream,
-                                         Placement::Sized(160, 52));
+        Button& button =
+            kit::TextButton(buttons, name, "", save ? kit::Tone::Teal : kit::Tone::Cream, Placement::Sized(160, 52));
         button.GetComponentInChildren<Text>()->text = name;
         auto& action = button.SceneObject().AddComponent<StatsSaveGame>();
         action.Save = save;
@@ -174,8 +179,8 @@ void AddOutfitPanel(GameObject& root) {
     AddColumn(rows, 6, align::kTop);
     panel.outfitToggleContainer = rows;
     panel.outfitTogglePrefab = Templates::Get(kOutfitRowTemplate);
-    Button& ok = kit::TextButton(card, "OK", "Windows/OK", kit::Tone::Teal,
-                                 Placement::At(align::kBottom, {0, 46}, {160, 56}));
+    Button& ok =
+        kit::TextButton(card, "OK", "Windows/OK", kit::Tone::Teal, Placement::At(align::kBottom, {0, 46}, {160, 56}));
     ok.onClick.Connect(panel, &SFROutfitSelectLogic::OnClickOK);
 }
 

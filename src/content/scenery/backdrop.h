@@ -38,7 +38,8 @@ public:
     /// The colour turns into `foot` over `depth` units.
     void Hills(const Ridge& ridge, Color crest, Color foot, float depth = 6);
     /// Stands a sprite about every `spacing` units along the ridge between two x, varied in size and side.
-    void Plant(const Ridge& ridge, const std::vector<Sprite>& kinds, Color tint, float scale, float spacing, Vec2 fromTo);
+    void Plant(const Ridge& ridge, const std::vector<Sprite>& kinds, Color tint, float scale, float spacing,
+               Vec2 fromTo);
     /// Clouds that cross the layer at about `speed` units a second and come round again.
     void Clouds(int count, float bottom, float top, Color tint, float scale, float speed);
     SpriteRenderer& Put(Sprite sprite, Vec2 position, float scale = 1, Color tint = colors::kWhite);

@@ -90,7 +90,8 @@ void AddTurf(GameObject& ground, const Rect& area, const GroundPalette& palette,
     }
     AddShape(ground, points, kGroundInk.WithAlpha(0.2f)).SceneObject().SetLocalPosition(Vec2(0, -0.1f));
     Outline(AddShape(ground, std::move(points), palette.turf));
-    AddShape(ground, BoxPoints({{area.min.x + 0.1f, top - 0.16f}, {area.max.x - 0.1f, top - 0.09f}}), palette.turfLight);
+    AddShape(ground, BoxPoints({{area.min.x + 0.1f, top - 0.16f}, {area.max.x - 0.1f, top - 0.09f}}),
+             palette.turfLight);
 }
 
 Scatter GroundScatter(const Rect& area) {

@@ -12,7 +12,7 @@ class GameObject;
 struct GroundPalette {
     Color turf = Color::Hex(0x6db452);
     Color turfLight = Color::Hex(0xa3d977);
-    Color tufts = Color::Hex(0x569e48);  // clear for none
+    Color tufts = Color::Hex(0x569e48);                                                           // clear for none
     std::array<Color, 3> soil{Color::Hex(0x9c6548), Color::Hex(0x87533f), Color::Hex(0x6e4436)};  // from the top
     std::array<Color, 2> pebbles{Color::Hex(0xc48f66), Color::Hex(0xb3988f)};
 };

@@ -27,7 +27,8 @@ GameObject& AddMainMenuAnnouncement() {
     Image& face = kit::Card(card, "Face", Placement::Fill());
     auto& press = card.AddComponent<Button>();
     press.onClick.Connect(announcement, [&announcement] { announcement.OnClick(); });
-    Image& picture = AddImage(face.SceneObject(), "Picture", Sprite(), Placement::At(align::kLeft, {14 + 104, 0}, {208, 122}));
+    Image& picture =
+        AddImage(face.SceneObject(), "Picture", Sprite(), Placement::At(align::kLeft, {14 + 104, 0}, {208, 122}));
     picture.preserveAspect = true;
     announcement.updatePic = picture;
     GameObject& words = AddRect(face.SceneObject(), "Words", Placement::Fill({240, 12, 16, 12}));
@@ -37,7 +38,8 @@ GameObject& AddMainMenuAnnouncement() {
     title.alignment = align::kLeft;
     title.color = kit::kPlum;
     announcement.titleText = title;
-    Text& line = kit::Paragraph(kit::Value(words, "Description", kit::kSmallText, Placement::At(align::kBottom, {0, 34}, {284, 64})));
+    Text& line = kit::Paragraph(
+        kit::Value(words, "Description", kit::kSmallText, Placement::At(align::kBottom, {0, 34}, {284, 64})));
     line.alignment = align::kTopLeft;
     line.color = kit::kMuted;
     announcement.descriptionText = line;

@@ -90,7 +90,8 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
 }
 
 /// Lines that the rule dialog edits. Answers the last line's key.
-TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen,
+                             std::initializer_list<OptionLine> options) {
     TabletButton* key = nullptr;
     for (const OptionLine& option : options) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
@@ -125,7 +126,8 @@ void AddTouchControlsRow(GameObject& body, TabletOptionsScreen& screen) {
     UiRect::Of(stick.SceneObject()).SetPlacement(Placement::Fill({168, 4, 44, 6}));
     UiRect::Of(*stickKey->SceneObject().FindChild("Name")).SetPlacement(Placement::Fill({20, 4, 220, 6}));
     screen.lines.emplace_back(TabletRule::OptionControl, stick);
-    stickKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextValue(TabletRule::OptionControl); });
+    stickKey->OnClick.Connect(screen,
+                              [&screen](Ref<PickCursor>) { screen.OnClickNextValue(TabletRule::OptionControl); });
 
     TabletButton& layoutKey =
         Key(row, "TouchLayout", "Tablet/TouchLayout", Placement::Sized(180, 52), ButtonType::Simple);
@@ -165,8 +167,8 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
     compatibility.valueLabel = shield;
     shieldKey->OnClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
-    screen.idleTimeKey =
-        AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+    screen.idleTimeKey = AddOptionLines(
+        body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
 /// Each language under its own name, so that a player who cannot read the current one still finds theirs.
@@ -179,8 +181,7 @@ void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
     AddRow(row, 8, align::kRight);
     for (const auto& [language, ownName] : {std::pair<std::string, const char*>{"English", "English"},
                                             {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
-        TabletButton& button =
-            Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
+        TabletButton& button = Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
         button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
         button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
         screen.languageButtons.push_back(button);

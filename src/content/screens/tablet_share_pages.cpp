@@ -48,8 +48,8 @@ GameObject& ShareBody(GameObject& screen) {
 /// A line with a caption at its left; what it holds goes at its right.
 GameObject& Line(GameObject& parent, std::string name, const char* term, float height = 60) {
     Image& line = AddImage(parent, std::move(name), "ui/tablet#line", Placement::Sized(kLineWidth, height));
-    Label(line.SceneObject(), "Caption", term, tablet_kit::kSmallTextSize, Placement::Corner(align::kLeft, {18, 0}, {150, 40}),
-          TabletTextLabel::LabelType::Subtitle)
+    Label(line.SceneObject(), "Caption", term, tablet_kit::kSmallTextSize,
+          Placement::Corner(align::kLeft, {18, 0}, {150, 40}), TabletTextLabel::LabelType::Subtitle)
         .GetComponent<Text>()
         ->alignment = align::kLeft;
     return line.SceneObject();
@@ -71,12 +71,12 @@ TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()
         key.OnClick.Connect(buttons, [&buttons, press](Ref<PickCursor> cursor) { (buttons.*press)(cursor); });
         return key;
     };
-    buttons.modePartyButton = mode("Party", "RuleBook/PartyModeText", "ui/tablet#dice",
-                                   &TabletPlayButtonController::OnClickPlayInParty);
+    buttons.modePartyButton =
+        mode("Party", "RuleBook/PartyModeText", "ui/tablet#dice", &TabletPlayButtonController::OnClickPlayInParty);
     buttons.modeCreativeButton = mode("Creative", "RuleBook/CreativeModeText", "ui/sharing#brush",
                                       &TabletPlayButtonController::OnClickPlayInCreative);
-    buttons.modeFreeplayButton = mode("FreePlay", "RuleBook/FreePlayText", "ui/tablet#play",
-                                      &TabletPlayButtonController::OnClickPlayInFreePlay);
+    buttons.modeFreeplayButton =
+        mode("FreePlay", "RuleBook/FreePlayText", "ui/tablet#play", &TabletPlayButtonController::OnClickPlayInFreePlay);
     buttons.modeChallengeButton = mode("Challenge", "RuleBook/ChallengeModeText", "ui/tablet#flag",
                                        &TabletPlayButtonController::OnClickPlayInChallenge);
     buttons.ReloadInNewModeCallback = std::move(reload);
@@ -124,17 +124,16 @@ void TypeLine(GameObject& body, TabletSaveAndShareScreen& screen) {
 void FullnessLine(GameObject& body, TabletSaveAndShareScreen& screen) {
     GameObject& line = Line(body, "Fullness", "Snapshot/Fullness");
     kit::Well(line, "Track", Placement::Corner(align::kRight, {-150, 0}, {280, 26}));
-    Image& fill = AddImage(line, "Fill", "ui/kit#rounded", Placement::Corner(align::kRight, {-156, 0}, {268, 14}),
-                           kit::kTeal);
+    Image& fill =
+        AddImage(line, "Fill", "ui/kit#rounded", Placement::Corner(align::kRight, {-156, 0}, {268, 14}), kit::kTeal);
     fill.fill = Image::Fill::FromLeft;
     fill.fillAmount = 0;
     fill.artScale = 0.5f;
     screen.levelFullnessBar = fill;
     screen.levelFullnessText =
         Label(line, "Value", "", tablet_kit::kTextSize, Placement::Corner(align::kRight, {-10, 0}, {130, 40}));
-    screen.levelFullnessWarningText =
-        Label(body, "TooFull", "Snapshot/TooFullToShare", tablet_kit::kSmallTextSize, Placement::Sized(kLineWidth, 28),
-              TabletTextLabel::LabelType::Subtitle);
+    screen.levelFullnessWarningText = Label(body, "TooFull", "Snapshot/TooFullToShare", tablet_kit::kSmallTextSize,
+                                            Placement::Sized(kLineWidth, 28), TabletTextLabel::LabelType::Subtitle);
     screen.levelFullnessWarningText->GetComponent<Text>()->color = kit::kOrange;
 }
 
@@ -151,8 +150,8 @@ void StorageLine(GameObject& body, TabletSaveAndShareScreen& screen) {
 void SaveRow(GameObject& body, TabletSaveAndShareScreen& screen) {
     GameObject& row = AddRect(body, "SaveRow", Placement::Sized(kLineWidth, 64));
     AddRow(row, 12);
-    TabletButton& save = Key(row, "Save", "Snapshot/SaveLocal", Placement::Sized(330, 62), ButtonType::Simple,
-                             "ui/sharing#save");
+    TabletButton& save =
+        Key(row, "Save", "Snapshot/SaveLocal", Placement::Sized(330, 62), ButtonType::Simple, "ui/sharing#save");
     save.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.localSaveButtonContainer = save.SceneObject();
 
@@ -224,7 +223,10 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
     GameObject& spinner = AddRect(pages, "Spinner");
     screen.publishAreaSpinnerRect = UiRect::Of(spinner);
     Image& wheel = AddImage(spinner, "Wheel", "ui/kit#spinner", Placement::Corner(align::kLeft, {150, 0}, {56, 56}));
-    AddAnimator(wheel.SceneObject(), Animator::Timing::Unscaled).Clip("Spin", 1.2f).Loop().Rotation({{0, 0}, {1.2f, -360}});
+    AddAnimator(wheel.SceneObject(), Animator::Timing::Unscaled)
+        .Clip("Spin", 1.2f)
+        .Loop()
+        .Rotation({{0, 0}, {1.2f, -360}});
     Label(spinner, "Uploading", "Snapshot/Uploading", tablet_kit::kTextSize,
           Placement::Corner(align::kLeft, {220, 0}, {300, 44}))
         .GetComponent<Text>()
@@ -254,25 +256,29 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
 
     GameObject& row = AddRect(body, "Keep", Placement::Sized(kLineWidth, 64));
     AddRow(row, 12);
-    TabletButton& favourite = Key(row, "Favorite", "Snapshot/AddToFavorites", Placement::Sized(294, 62),
-                                  ButtonType::Transparent);
+    TabletButton& favourite =
+        Key(row, "Favorite", "Snapshot/AddToFavorites", Placement::Sized(294, 62), ButtonType::Transparent);
     favourite.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickToggleFavorite(cursor); });
     screen.toggleFavoriteButton = favourite;
     screen.toggleFavoriteButtonText = favourite.GetComponentInChildren<TabletTextLabel>();
     UiRect::Of(screen.toggleFavoriteButtonText->SceneObject()).SetPlacement(Placement::Fill({62, 4, 12, 4}));
     screen.favStar = AddImage(favourite.SceneObject(), "Star", "ui/sharing#star-empty",
                               Placement::Corner(align::kLeft, {14, 0}, {40, 40}));
-    TabletButton& copy = Key(row, "SaveCopy", "Snapshot/SaveACopy", Placement::Sized(294, 62), ButtonType::Simple,
-                             "ui/sharing#save");
+    TabletButton& copy =
+        Key(row, "SaveCopy", "Snapshot/SaveACopy", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#save");
     copy.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.saveLocalCopyButton = copy;
 
     GameObject& posts = AddRect(body, "Posts", Placement::Sized(kLineWidth, 64));
     AddRow(posts, 12);
-    screen.forumButton = Key(posts, "Forum", "Snapshot/PostOnForum", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
-    screen.forumButton->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPostOnForum(cursor); });
-    screen.postPageButton = Key(posts, "PostPage", "Snapshot/PostOnPage", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
-    screen.postPageButton->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPostPage(cursor); });
+    screen.forumButton =
+        Key(posts, "Forum", "Snapshot/PostOnForum", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
+    screen.forumButton->OnClick.Connect(screen,
+                                        [&screen](Ref<PickCursor> cursor) { screen.OnClickPostOnForum(cursor); });
+    screen.postPageButton = Key(posts, "PostPage", "Snapshot/PostOnPage", Placement::Sized(294, 62), ButtonType::Simple,
+                                "ui/sharing#share");
+    screen.postPageButton->OnClick.Connect(screen,
+                                           [&screen](Ref<PickCursor> cursor) { screen.OnClickPostPage(cursor); });
     screen.postRow = posts;
     posts.SetActive(false);
 

@@ -181,8 +181,9 @@ void BuildStatsScreen(Parts& parts) {
     dialogs.startingSubdialog = screen.statsDialog;
     screen.currentUsername = Label(summary, "UserName", "", tablet_kit::kTextSize + 2, Placement::Top(36, 0, 30),
                                    TabletTextLabel::LabelType::Subtitle);
-    TabletButton& rename = Key(summary, "ChangeName", "Name/Change", Placement::Corner(align::kTopRight, {-20, -2}, {210, 36}),
-                               TabletButton::ButtonType::Transparent);
+    TabletButton& rename =
+        Key(summary, "ChangeName", "Name/Change", Placement::Corner(align::kTopRight, {-20, -2}, {210, 36}),
+            TabletButton::ButtonType::Transparent);
     rename.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickChangeName(); });
     screen.changeNameButton = rename;
     GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 44, 20, 140}));

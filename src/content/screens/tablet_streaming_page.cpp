@@ -25,8 +25,10 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     toggler.settingsPane = settings;
 
     TabletButton* votingKey = nullptr;
-    screen.votingEnabledValue = tablet_kit::SettingLine(settings, "Voting", "Options/Twitch/Enable Twitch Voting", &votingKey);
-    votingKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchVotingEnabled); });
+    screen.votingEnabledValue =
+        tablet_kit::SettingLine(settings, "Voting", "Options/Twitch/Enable Twitch Voting", &votingKey);
+    votingKey->OnClick.Connect(
+        screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchVotingEnabled); });
 
     Image& channelLine = AddImage(settings, "Channel", "ui/tablet#line", Placement::Sized(580, 64));
     auto& group = channelLine.SceneObject().AddComponent<TabletDisableGroup>();
@@ -55,22 +57,25 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.successMark = mark("Joined", "check", kit::kTeal);
     screen.crossMark = mark("Refused", "close", kit::kPink);
     screen.ellipsisMark = mark("Joining", "ellipsis", kit::kMuted);
-    screen.successText = Label(settings, "Connection", "Options/Twitch/Awaiting Valid Channel", tablet_kit::kSmallTextSize,
-                               Placement::Sized(580, 32), TabletTextLabel::LabelType::Subtitle);
+    screen.successText =
+        Label(settings, "Connection", "Options/Twitch/Awaiting Valid Channel", tablet_kit::kSmallTextSize,
+              Placement::Sized(580, 32), TabletTextLabel::LabelType::Subtitle);
 
     TabletButton* chatKey = nullptr;
     TabletTextLabel& chat = tablet_kit::SettingLine(settings, "Chat", "Options/Twitch/Show Twitch Chat", &chatKey);
     screen.chatDisplayValue = chat;
-    chatKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchChatDisplay); });
-    toggler.settingsToHideIfVotingOff = {channelLine.SceneObject(), screen.successText->SceneObject(), chat.SceneObject()};
+    chatKey->OnClick.Connect(screen,
+                             [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchChatDisplay); });
+    toggler.settingsToHideIfVotingOff = {channelLine.SceneObject(), screen.successText->SceneObject(),
+                                         chat.SceneObject()};
     if (outside_links::Link{"links.partyBoxVoting"}.IsSet()) {
         TabletButton* pageKey = nullptr;
         tablet_kit::SettingLine(settings, "Page", "Options/Twitch/How It Works", &pageKey).SetTerm("Tablet/Open");
         pageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPartyBoxURL(cursor); });
     }
 
-    TabletTextLabel& hostOnly = Label(body, "HostOnly", "Options/Twitch/Host Only", tablet_kit::kTextSize,
-                                      Placement::Fill({30, 40, 30, 200}));
+    TabletTextLabel& hostOnly =
+        Label(body, "HostOnly", "Options/Twitch/Host Only", tablet_kit::kTextSize, Placement::Fill({30, 40, 30, 200}));
     toggler.hostOnlyPane = hostOnly.SceneObject();
     hostOnly.SceneObject().SetActive(false);
 }

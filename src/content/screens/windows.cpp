@@ -4,12 +4,12 @@
 #include "engine/scene/template.h"
 #include "engine/ui/toggle.h"
 #include "game/core/resource_path.h"
-#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
+#include "game/net/ui_common_window.h"
+#include "game/startup/display_name.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/ui_common_confirm_window.h"
 #include "game/startup/ui_common_tip_window.h"
-#include "game/startup/display_name.h"
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"
 #include "game/startup/ui_waiting_window.h"
@@ -161,7 +161,7 @@ void RegisterWindows() {
     const std::pair<UIWindowId, void (*)(GameObject&)> builders[] = {
         {UIWindowId::UICommonConfirmWindow, BuildConfirmWindow}, {UIWindowId::UICommonTipWindow, BuildTipWindow},
         {UIWindowId::UIWaitingWindow, BuildWaitingWindow},       {UIWindowId::UICommonWindow, BuildAdviceWindow},
-        {UIWindowId::UILoginWindow, BuildLoginWindow},         {UIWindowId::UINameWindow, BuildNameWindow},
+        {UIWindowId::UILoginWindow, BuildLoginWindow},           {UIWindowId::UINameWindow, BuildNameWindow},
     };
     for (const auto& [id, builder] : builders) Templates::Register(ResourcePath::GetUIPrefabPath(id), builder);
 }

@@ -104,8 +104,9 @@ bool Animator::IsDue(const Transition& transition) const {
         return false;
     }
     if (std::exchange(transition.conditionsSeenAt, parameterChanges) != parameterChanges) {
-        transition.conditionsHold = std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                                                [this](const AnimatorCondition& condition) { return Holds(condition); });
+        transition.conditionsHold =
+            std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                        [this](const AnimatorCondition& condition) { return Holds(condition); });
     }
     return transition.conditionsHold;
 }

@@ -38,7 +38,8 @@ Spline::Spline(std::vector<Vec2> pointsIn, bool closedIn) : points(std::move(poi
     }
     lengths.reserve(samples.size());
     lengths.push_back(0);
-    for (std::size_t i = 1; i < samples.size(); ++i) lengths.push_back(lengths.back() + tarnwick::Length(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        lengths.push_back(lengths.back() + tarnwick::Length(samples[i] - samples[i - 1]));
 }
 
 std::pair<std::size_t, float> Spline::Locate(float distance) const {

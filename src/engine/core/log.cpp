@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <ctime>
-#include <cctype>
 
 #include <cstdio>
 #include <cstdlib>
@@ -142,9 +142,7 @@ std::string Log::LastCaught() {
     return State().lastCaught;
 }
 
-void Log::StampLines(bool stamp) {
-    State().stamped = stamp;
-}
+void Log::StampLines(bool stamp) { State().stamped = stamp; }
 
 void Log::SetSink(Sink sink) {
     const std::lock_guard lock(State().mutex);

@@ -20,8 +20,8 @@ std::string Readable(std::string_view line) {
     if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) return std::string(line);
     const std::string mangled(line.substr(open + 1, plus - open - 1));
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
     if (status != 0 || !name) return std::string(line);
     return std::string(line.substr(0, open + 1)) + name.get() + std::string(line.substr(plus));
 }

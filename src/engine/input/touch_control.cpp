@@ -24,7 +24,8 @@ Ref<TouchControl> TouchControl::Find(std::string_view name) {
 
 bool TouchControl::IsAt(Vec2 screenPoint) {
     for (const TouchControl* control : enabledControls) {
-        if (control->IsDrawn() && control->active && control->image->Area().ContainsScreenPoint(screenPoint)) return true;
+        if (control->IsDrawn() && control->active && control->image->Area().ContainsScreenPoint(screenPoint))
+            return true;
         for (const Touch& touch : Input::Touches()) {
             if (touch.position == screenPoint && control->Owns(touch)) return true;
         }
@@ -55,7 +56,8 @@ void TouchControl::OnDisable() {
 }
 
 bool TouchControl::Catches(Vec2 screenPoint) const {
-    return image->Area().ContainsScreenPoint(screenPoint) && (!uiCompatibility || Ui::TopHit(screenPoint) == &SceneObject());
+    return image->Area().ContainsScreenPoint(screenPoint) &&
+           (!uiCompatibility || Ui::TopHit(screenPoint) == &SceneObject());
 }
 
 bool TouchControl::Owns(const Touch& touch) const { return Contains(fingers, touch.fingerId); }
@@ -64,12 +66,15 @@ void TouchControl::Update() {
     ShowAsDrawn();
     // A finger is let go a frame after it lifts, so that its last position is not taken for a tap elsewhere.
     std::erase_if(fingers, [this](std::int64_t id) {
-        return !TakesFingers() || std::ranges::none_of(Input::Touches(), [id](const Touch& touch) { return touch.fingerId == id && touch.phase != TouchPhase::Began; });
+        return !TakesFingers() || std::ranges::none_of(Input::Touches(), [id](const Touch& touch) {
+            return touch.fingerId == id && touch.phase != TouchPhase::Began;
+        });
     });
 
     const Touch* first = nullptr;
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began && TakesFingers() && Catches(touch.position)) fingers.push_back(touch.fingerId);
+        if (touch.phase == TouchPhase::Began && TakesFingers() && Catches(touch.position))
+            fingers.push_back(touch.fingerId);
         if (!first && touch.phase != TouchPhase::Ended && Owns(touch)) first = &touch;
     }
     Follow(first);
@@ -88,7 +93,8 @@ void TouchButton::Follow(const Touch* finger) {
     constexpr float kScalePerSecond = 2.5f;
     const float scale = SceneObject().LocalScale().x;
     const float wanted = state.held || showPressed ? kSquashedScale : 1;
-    if (scale != wanted) SceneObject().SetLocalScale(MoveTowards(scale, wanted, kScalePerSecond * Time::UnscaledDelta()));
+    if (scale != wanted)
+        SceneObject().SetLocalScale(MoveTowards(scale, wanted, kScalePerSecond * Time::UnscaledDelta()));
 
     if (state.wentDown) onDown.Emit();
 }
@@ -103,7 +109,8 @@ void TouchStick::Follow(const Touch* finger) {
     UiRect& rect = image->Area();
     if (dynamic) {
         SetVisible(finger != nullptr);
-        if (finger && finger->phase == TouchPhase::Began) rect.SetAnchoredPosition(rect.AnchoredPosition() + rect.ScreenToLocal(finger->position));
+        if (finger && finger->phase == TouchPhase::Began)
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + rect.ScreenToLocal(finger->position));
     }
     value = finger ? ClampLength(rect.ScreenToLocal(finger->position) / reach, 1) : Vec2();
     if (knob) knob->SetAnchoredPosition(value * reach);

@@ -29,7 +29,7 @@ struct HttpResponse {
     int status = 0;  // 0 when no whole answer came
     std::string body;
     std::string contentType;  // the answer's "Content-Type", as it came
-    std::string error;  // empty on success; otherwise the transport's reason, or "HTTP 404"
+    std::string error;        // empty on success; otherwise the transport's reason, or "HTTP 404"
     bool timedOut = false;
 
     /// A whole answer came, with a status below 400.

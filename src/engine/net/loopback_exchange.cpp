@@ -119,7 +119,8 @@ LoopbackExchange::LoopbackExchange(const HttpRequest& request)
         Fail(std::string("Couldn't open a socket: ") + std::strerror(errno));
         return;
     }
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(target->port)),
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(target->port)),
                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
         Fail(std::string("Couldn't connect to server: ") + std::strerror(errno));
@@ -130,7 +131,8 @@ LoopbackExchange::~LoopbackExchange() {
 }
 
 int LoopbackExchange::RemainingMs() const {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<long>(0, left.count()));
 }
 
@@ -178,7 +180,8 @@ void LoopbackExchange::Read() {
         if (count < 0) return Fail(std::string("Recv failure: ") + std::strerror(errno));
         if (count == 0) return TakeAnswer(true);
         incoming.append(buffer, static_cast<std::size_t>(count));
-        if (incoming.size() > maxAnswerBytes + kMaxHeadBytes) return Fail("Failure writing output: the answer is too long");
+        if (incoming.size() > maxAnswerBytes + kMaxHeadBytes)
+            return Fail("Failure writing output: the answer is too long");
     }
 }
 
@@ -191,8 +194,9 @@ void LoopbackExchange::TakeAnswer(bool closed) {
         headEnd = incoming.find("\r\n\r\n");
         if (headEnd == std::string::npos) {
             if (incoming.size() > kMaxHeadBytes) return Fail("The answer's head is too long");
-            if (closed) return Fail(incoming.empty() ? "Server returned nothing (no headers, no data)"
-                                                     : "The server closed the connection within the answer's head");
+            if (closed)
+                return Fail(incoming.empty() ? "Server returned nothing (no headers, no data)"
+                                             : "The server closed the connection within the answer's head");
             return;
         }
         head = std::string_view(incoming).substr(0, headEnd);

@@ -148,8 +148,8 @@ std::string TypeName(std::string_view bare) {
         }
         if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         std::size_t end = 0;
-        while (end < rest.size() && (IsWordChar(rest[end]) || (rest[end] == ':' && end + 1 < rest.size() &&
-                                                                rest[end + 1] == ':'))) {
+        while (end < rest.size() &&
+               (IsWordChar(rest[end]) || (rest[end] == ':' && end + 1 < rest.size() && rest[end + 1] == ':'))) {
             end += rest[end] == ':' ? 2 : 1;
         }
         std::string_view name = rest.substr(0, end);
@@ -178,7 +178,8 @@ private:
         int parens = 0;
         const auto finish = [&](std::size_t end) {
             const std::string_view full = text.substr(start, end - start);
-            const std::string_view head = headEnd == std::string_view::npos ? full : text.substr(start, headEnd - start);
+            const std::string_view head =
+                headEnd == std::string_view::npos ? full : text.substr(start, headEnd - start);
             if (!full.empty()) scopes[scope].statements.push_back({std::string(Bare(head)), std::string(Bare(full))});
             start = end + 1;
             headEnd = std::string_view::npos;
@@ -390,8 +391,9 @@ std::string WireDeclarations(const std::vector<SourceFile>& files) {
             continue;
         }
         for (const Scope& scope : parsed[f]) {
-            const bool record = !scope.name.empty() && std::any_of(scope.statements.begin(), scope.statements.end(),
-                                                                   [](const Statement& each) { return IsFieldList(each); });
+            const bool record =
+                !scope.name.empty() && std::any_of(scope.statements.begin(), scope.statements.end(),
+                                                   [](const Statement& each) { return IsFieldList(each); });
             if (record) {
                 std::string body;
                 for (const Statement& statement : scope.statements) body += statement.full + ";";

@@ -60,11 +60,14 @@ int main(int argc, char** argv) {
     std::snprintf(version, sizeof version, "0x%08Xu", WireVersion(files));
     // The declarations lie beside it, for whoever wonders what changed the version.
     WriteIfChanged(output.string() + ".txt", declarations);
-    WriteIfChanged(output, "// Made by tarnwick-wire-digest from the wire's declarations; see engine/net/wire_digest.h.\n"
-                           "#include <cstdint>\n\n"
-                           "namespace tarnwick::protocol {\n"
-                           "extern const std::uint32_t kBuiltVersion;\n"
-                           "const std::uint32_t kBuiltVersion = " + std::string(version) + ";\n"
-                           "}\n");
+    WriteIfChanged(output,
+                   "// Made by tarnwick-wire-digest from the wire's declarations; see engine/net/wire_digest.h.\n"
+                   "#include <cstdint>\n\n"
+                   "namespace tarnwick::protocol {\n"
+                   "extern const std::uint32_t kBuiltVersion;\n"
+                   "const std::uint32_t kBuiltVersion = " +
+                       std::string(version) +
+                       ";\n"
+                       "}\n");
     return 0;
 }

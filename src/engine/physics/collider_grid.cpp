@@ -45,7 +45,8 @@ ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, co
     for (std::int32_t x = from.x0; x <= from.x1; ++x) {
         for (std::int32_t y = from.y0; y <= from.y1; ++y) {
             Cell& cell = cells.find(Key(x, y))->second;
-            const auto entry = std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.proxy == &proxy; });
+            const auto entry =
+                std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.proxy == &proxy; });
             if (within(span, x, y)) {
                 *entry = {box, &proxy, span.x0, span.y0};
             } else {

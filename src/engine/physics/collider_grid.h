@@ -71,7 +71,7 @@ private:
 
 template <class Visit>
 bool ColliderGrid::VisitCell(const Cell& cell, std::int32_t x, std::int32_t y, const Span& span, const b2AABB& area,
-                            Visit& visit) {
+                             Visit& visit) {
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const Entry& entry = cell[i];
         // Offered from the first of its cells within the span: a box that meets the area has exactly one.

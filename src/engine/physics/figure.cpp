@@ -173,8 +173,8 @@ bool Figure::Contains(Vec2 point) const {
 namespace {
 
 /// Whether the middle of where the two shapes' boxes cross lies within both, a sure sign that they overlap.
-bool MeetAtTheMiddleOfTheirBoxes(const b2Shape& one, const b2Transform& oneFrame, const b2AABB& a,
-                                 const b2Shape& other, const b2Transform& otherFrame, const b2AABB& b) {
+bool MeetAtTheMiddleOfTheirBoxes(const b2Shape& one, const b2Transform& oneFrame, const b2AABB& a, const b2Shape& other,
+                                 const b2Transform& otherFrame, const b2AABB& b) {
     const b2Vec2 middle = 0.5f * (b2Max(a.lowerBound, b.lowerBound) + b2Min(a.upperBound, b.upperBound));
     return one.TestPoint(oneFrame, middle) && other.TestPoint(otherFrame, middle);
 }

@@ -65,8 +65,8 @@ bool SegmentMeetsBox(Vec2 origin, Vec2 travel, const b2AABB& box) {
 
 /// Nearest first, and among hits at one distance the oldest collider first. `visitCandidates(visit)` offers what
 /// the cast may meet.
-std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const auto& visitCandidates, const auto& startsIn,
-                          const auto& firstHit) {
+std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const auto& visitCandidates,
+                          const auto& startsIn, const auto& firstHit) {
     // Kept for its room: casts come many times a step, and none is made within another.
     static std::vector<std::pair<CastHit, std::uint64_t>> found;
     found.clear();

@@ -179,8 +179,8 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
         if (!std::exchange(proxy.vast, true)) vast[trigger].push_back(&proxy);
     } else {
         ColliderGrid& grid = grids[trigger];
-        proxy.gridCells = proxy.gridCells ? grid.Move(proxy, *proxy.gridCells, proxy.bounds)
-                                          : grid.Insert(proxy, proxy.bounds);
+        proxy.gridCells =
+            proxy.gridCells ? grid.Move(proxy, *proxy.gridCells, proxy.bounds) : grid.Insert(proxy, proxy.bounds);
     }
 }
 
@@ -315,8 +315,8 @@ void PhysicsWorld::ApplyMotion() {
 // A stable sort by order. Orders are depths, so few and small: each move goes straight to its place among them.
 void PhysicsWorld::PutInOrder() {
     if (moves.empty()) return;
-    const auto [lowest, highest] = std::minmax_element(
-        moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.order < b.order; });
+    const auto [lowest, highest] =
+        std::minmax_element(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.order < b.order; });
     const int low = lowest->order;
     if (highest->order == low) return;
     places.assign(static_cast<std::size_t>(highest->order - low) + 2, 0);

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/collider_grid.h"
 #include "engine/physics/figure.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/collider_grid.h"
 
 namespace tarnwick {
 
@@ -23,7 +23,7 @@ struct Touch {
     bool trigger = false;
     std::int64_t lastSeen = 0;  // a step number
     bool entered = false;
-    bool ended = false;                // the two pointers are void from then on
+    bool ended = false;  // the two pointers are void from then on
     // The count of hearing changes at which neither side had anyone to hear that it stays, or 0: while the count
     // stands, its stay needs no report.
     std::uint64_t quietAt = 0;
@@ -155,7 +155,7 @@ private:
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
     std::vector<Ref<Collider>> searchedColliders;  // FindTriggerOverlaps' own, kept for its room
-    std::vector<std::unique_ptr<Touch>> touches;  // in the order of reporting
+    std::vector<std::unique_ptr<Touch>> touches;   // in the order of reporting
     bool touchesAdded = false;
     // FindTriggerOverlaps' own, kept for their room: the colliders of one search, and what each of them (by its
     // place among them) overlaps.

@@ -33,10 +33,12 @@ bool IsModestPng(Bytes bytes) {
 
 bool IsModestJpeg(Bytes bytes) {
     if (bytes.size() < 2 || BigEndian(bytes.first(2)) != 0xffd8) return false;
-    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == 0xff; at += 2 + BigEndian(bytes.subspan(at + 2, 2))) {
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == 0xff;
+         at += 2 + BigEndian(bytes.subspan(at + 2, 2))) {
         const std::uint8_t marker = bytes[at + 1];
         const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (startsFrame) return std::max(BigEndian(bytes.subspan(at + 5, 2)), BigEndian(bytes.subspan(at + 7, 2))) <= kMaxSide;
+        if (startsFrame)
+            return std::max(BigEndian(bytes.subspan(at + 5, 2)), BigEndian(bytes.subspan(at + 7, 2))) <= kMaxSide;
     }
     return false;
 }
@@ -55,7 +57,6 @@ std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
     if (save(surface.get(), stream.get()) != 0) return {};
     return {encoded.get(), encoded.get() + SDL_RWtell(stream.get())};
 }
-
 
 }  // namespace
 
@@ -86,7 +87,8 @@ Bitmap ToBitmap(const Surface& surface) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width(std::max(width, 0)), height(std::max(height, 0)), rgba(std::size_t{4} * this->width * this->height) {
     if (fill == colors::kClear) return;
-    const std::uint8_t pixel[] = {Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b), Color::ToByte(fill.a)};
+    const std::uint8_t pixel[] = {Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b),
+                                  Color::ToByte(fill.a)};
     for (std::size_t at = 0; at < rgba.size(); at += 4) std::memcpy(&rgba[at], pixel, 4);
 }
 

@@ -247,11 +247,13 @@ void Painter::Light(std::span<const Vec2> points, std::span<const Color> colors,
     }
     // A vertex colour ends at 1: what lies above it is a second pass that adds the target times the rest.
     addMesh(device.MultiplySheet(), [](Color c) { return Color{Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), 1}; });
-    const bool brightens = std::any_of(colors.begin(), colors.end(),
-                                       [](Color c) { return std::max({c.r, c.g, c.b}) > 1.004f; });
+    const bool brightens = std::any_of(colors.begin(), colors.end(), [](Color c) {
+        return std::max({c.r, c.g, c.b}) > 1.004f;
+    });
     if (brightens) {
-        addMesh(device.BrightenSheet(),
-                [](Color c) { return Color{Clamp01(c.r - 1), Clamp01(c.g - 1), Clamp01(c.b - 1), 1}; });
+        addMesh(device.BrightenSheet(), [](Color c) {
+            return Color{Clamp01(c.r - 1), Clamp01(c.g - 1), Clamp01(c.b - 1), 1};
+        });
     }
 }
 

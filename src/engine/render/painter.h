@@ -71,7 +71,8 @@ public:
 private:
     /// `artPixel` is the local size of one pixel of the art.
     AtlasRegion RegionFor(Sprite sprite, const Rect& rect, Vec2 artPixel, const Paint& paint);
-    void AddFan(const AtlasRegion& region, const Rect& rect, const Rect& uv, std::span<const Vec2> fan, const Paint& paint);
+    void AddFan(const AtlasRegion& region, const Rect& rect, const Rect& uv, std::span<const Vec2> fan,
+                const Paint& paint);
     void AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& uv, const Paint& paint);
     /// Joins each of `count` cross-sections of `across` vertices to the next.
     void AddStrips(int firstVertex, int count, int across, bool closed);

@@ -40,9 +40,9 @@ public:
     Range startSpeed = 1;
     Range startSize = 0.25f;  // width in units
     Range startRotation = 0;
-    Range spin = 0;            // degrees per second
-    bool faceMotion = false;   // the sprite's x axis follows the velocity
-    Gradient startColor;       // each particle takes a random colour from it
+    Range spin = 0;           // degrees per second
+    bool faceMotion = false;  // the sprite's x axis follows the velocity
+    Gradient startColor;      // each particle takes a random colour from it
 
     Vec2 gravity;
     float drag = 0;  // per second

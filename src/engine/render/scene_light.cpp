@@ -31,8 +31,8 @@ struct Rings {
             const int inner = 1 + ring * kSegments, outer = inner + kSegments;
             for (int i = 0; i < kSegments; ++i) {
                 const int next = (i + 1) % kSegments;
-                triangles.insert(triangles.end(), {inner + i, outer + i, outer + next, inner + i, outer + next,
-                                                   inner + next});
+                triangles.insert(triangles.end(),
+                                 {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
             }
         }
     }

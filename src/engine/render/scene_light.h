@@ -17,7 +17,7 @@ public:
 
     Kind kind = Kind::Tint;
     Color color{1, 1, 1, 1};
-    float intensity = 1;  // scales the colour; a tint above 1 brightens, up to twice
+    float intensity = 1;    // scales the colour; a tint above 1 brightens, up to twice
     float cookieSize = 10;  // in the object's units
     float outside = 1;
     std::vector<Vec2> spots;  // the middles of the spots, in the object's space

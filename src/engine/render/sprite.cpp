@@ -106,7 +106,8 @@ const SpriteArt& OrNothing(const SpriteArt* art) {
 
 Bitmap RasteriseNode(pugi::xml_node node, const Rect& viewBox, Int2 size) {
     const std::string svg = FlattenSvg(node, viewBox, size);
-    return ToBitmap(Surface(Img().LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
+    return ToBitmap(
+        Surface(Img().LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
 }
 
 // This runs in the frame that first shows the picture, so it walks plain pointers: checked spans make a debug build

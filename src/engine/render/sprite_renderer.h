@@ -19,7 +19,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
-    Vec2 size{1, 1};  // when sliced or tiled
+    Vec2 size{1, 1};    // when sliced or tiled
     Vec2 shadowOffset;  // in the world, however the sprite is turned; zero casts no shadow
 
     Rect WorldBounds() const;

@@ -90,7 +90,8 @@ float Typeface::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        Ttf().GlyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        Ttf().GlyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
+                             &advance);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;

@@ -47,7 +47,8 @@ struct ComponentCasts {
         const std::uint32_t number = component.classNumber;
         if (number < landings.size()) {
             const std::int32_t landing = landings[number];
-            if (landing != kUnknown) return landing == kMissed ? nullptr : reinterpret_cast<char*>(&component) + landing;
+            if (landing != kUnknown)
+                return landing == kMissed ? nullptr : reinterpret_cast<char*>(&component) + landing;
         }
         return Learn(component);
     }

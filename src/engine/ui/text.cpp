@@ -16,8 +16,9 @@ constexpr float kBaseline = (Font::lineHeight + Font::capHeight) / 2;
 }  // namespace
 
 const TextLayout& Text::Layout() const {
-    const Shape shape{Area().Size(), std::max(fontSize, 0.01f), bestFit ? minFontSize : fontSize, lineSpacing, wrap,
-                      markup, ellipsis};
+    const Shape shape{
+        Area().Size(), std::max(fontSize, 0.01f), bestFit ? minFontSize : fontSize, lineSpacing, wrap, markup,
+        ellipsis};
     if (shape == laidShape && text == laidText) return layout;
     laidShape = shape;
     laidText = text;

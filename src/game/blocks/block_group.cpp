@@ -22,7 +22,8 @@ int BlockGroup::filterPool() {
 
     weightedList.emplace(NumberUniqueBlocksFiltered);
     int slot = 0;
-    for (const auto& [item, count] : occurrences) weightedList->AddWeight(slot++, item, GetItemFilterWeight(*item, count));
+    for (const auto& [item, count] : occurrences)
+        weightedList->AddWeight(slot++, item, GetItemFilterWeight(*item, count));
     return allowedEntries;
 }
 

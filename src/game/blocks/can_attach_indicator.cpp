@@ -20,7 +20,8 @@ void CanAttachIndicator::Start() {
 
 bool CanAttachIndicator::ShouldShow() const {
     const HoneyPiece& honey = *honeyPiece;
-    if (!honey.placed || !honey.Enabled() || honey.Active() || honey.HasReverseAttachment() || !honey.Group) return false;
+    if (!honey.placed || !honey.Enabled() || honey.Active() || honey.HasReverseAttachment() || !honey.Group)
+        return false;
     const Ref<Placeable> top = honey.Group->TopParent();
     return top && top->IsMobileBlock();
 }

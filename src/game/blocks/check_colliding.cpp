@@ -31,7 +31,9 @@ void CheckColliding::OnDisable() {
     Colliding = false;
 }
 
-void CheckColliding::reInitializeTags() { tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask); }
+void CheckColliding::reInitializeTags() {
+    tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask);
+}
 
 void CheckColliding::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
     if (newPhase == currentPhase && !forceUpdate) return;
@@ -142,9 +144,8 @@ bool CheckColliding::TagsCount(GameObject& object) const {
 
 bool CheckColliding::PieceCounts(const Placeable& piece) const {
     if (piece.pickedUp && ignorePickedUp) return false;
-    const bool sameStructure =
-        attachedTo && ((piece.Group && piece.Group == attachedTo->Group) || checkIsParent(*attachedTo, piece) ||
-                       checkIsParent(piece, *attachedTo));
+    const bool sameStructure = attachedTo && ((piece.Group && piece.Group == attachedTo->Group) ||
+                                              checkIsParent(*attachedTo, piece) || checkIsParent(piece, *attachedTo));
     // A rider that is carried along with its held parent still rests on it.
     return !sameStructure || (Required && piece.pickedUp);
 }

@@ -8,8 +8,7 @@
 namespace tarnwick {
 
 void CoveringLevelPart::Awake() {
-    if (freePlayOnly && RoomRules::Instance().gameMode != GameMode::FREEPLAY)
-        return Destroy(Ref<Component>(this));
+    if (freePlayOnly && RoomRules::Instance().gameMode != GameMode::FREEPLAY) return Destroy(Ref<Component>(this));
     GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
 
     bottomSprite = GetComponent<SpriteRenderer>();

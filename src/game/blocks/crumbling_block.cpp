@@ -160,7 +160,8 @@ void CrumblingBlock::Fall() {
             self.SetPosition(self.Position2D() + Vec2(0, velocityY * Time::kStep));
             if (mainArtSprite && !artReference.Crumbling.empty()) {
                 const int last = static_cast<int>(artReference.Crumbling.size()) - 1;
-                const int frame = std::clamp(static_cast<int>(std::floor((fallTime - fallDelay) * crumbleFPS)), 0, last);
+                const int frame =
+                    std::clamp(static_cast<int>(std::floor((fallTime - fallDelay) * crumbleFPS)), 0, last);
                 mainArtSprite->sprite = artReference.Crumbling[frame];
             }
         }
@@ -208,8 +209,9 @@ void CrumblingBlock::ResetDamage() {
     if (damageLevel >= DestroyedDamageLevel && AllowReset) {
         if (const auto match = GameControl::Current()) {
             const GamePhase phase = match->Phase;
-            SwitchColliderTo(phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH ? ColliderModeEnum::RunPhase
-                                                                                         : ColliderModeEnum::PlacedPhase);
+            SwitchColliderTo(phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH
+                                 ? ColliderModeEnum::RunPhase
+                                 : ColliderModeEnum::PlacedPhase);
         }
     }
     SetDamageLevel(initialDamage);
@@ -287,7 +289,9 @@ void CrumblingBlockController::Start() {
     }
 }
 
-void CrumblingBlockController::OnDestroy() { GameEventManager::ChangeListener<StartPhaseEvent, LevelResetEvent>(*this, false); }
+void CrumblingBlockController::OnDestroy() {
+    GameEventManager::ChangeListener<StartPhaseEvent, LevelResetEvent>(*this, false);
+}
 
 void CrumblingBlockController::AddAllCrumblingBlocksInScene() {
     for (const auto& block : GameObject::FindAllOfType<CrumblingBlock>(Search::IncludeInactive))
@@ -302,7 +306,8 @@ void CrumblingBlockController::ResetCrumblingBlocks() {
 
 void CrumblingBlockController::handleEvent(GameEvent& e) {
     const auto* phase = e.As<StartPhaseEvent>();
-    if ((phase && phase->Phase == GamePhase::PLACE && !DamageLasts()) || e.Is<LevelResetEvent>()) ResetCrumblingBlocks();
+    if ((phase && phase->Phase == GamePhase::PLACE && !DamageLasts()) || e.Is<LevelResetEvent>())
+        ResetCrumblingBlocks();
 }
 
 }  // namespace tarnwick

@@ -39,8 +39,8 @@ void DoomsdayEventController::handleEvent(GameEvent& e) {
     } else if (e.Is<LevelResetEvent>()) {
         // A reset starts a run: in free play, in a challenge, and for each turn at one keyboard. What the run before
         // left behind goes first, or its lava would rise on under the new one.
-        const bool hotSeat = GameState::Instance().UsingHotSeat &&
-                             (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
+        const bool hotSeat =
+            GameState::Instance().UsingHotSeat && (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
         if (Mode() == GameMode::FREEPLAY || Mode() == GameMode::CHALLENGE || hotSeat) {
             ResetDoomsdayStuff();
             StartDoomsdayStuff();

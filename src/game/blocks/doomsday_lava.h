@@ -5,8 +5,8 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/core/lava_direction.h"
 #include "game/core/game_event.h"
+#include "game/core/lava_direction.h"
 
 namespace tarnwick {
 

@@ -8,8 +8,8 @@ namespace tarnwick {
 class Animator;
 
 /// A lift of the level: while players run, its animation takes the cabin up and down, and whoever rides the cabin is
-/// carried at the speed it moves. Between runs it glides back to its stop; in hot-seat play it is back there at once, so
-/// that every turn starts from the same place. In free play a run leaves it where it is.
+/// carried at the speed it moves. Between runs it glides back to its stop; in hot-seat play it is back there at once,
+/// so that every turn starts from the same place. In free play a run leaves it where it is.
 class ElevatorMove : public ActiveBlock {
 public:
     /// On the cabin, which it measures. Bool "Moving" rides, bool "StopInstant" skips the glide home; the state

@@ -100,8 +100,8 @@ void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
 CastHit HockeyShooter::FirstHitBeyondSelf(Vec2 from, Vec2 way) const {
     // A shot that teleporters bring round behind its own cabinet flies on through it, so that pairs which send it
     // back and forth end it only at the limit of redirections.
-    for (CastHit& hit : Physics::BoxCastAll({from, boxcastSize, 0}, way, kReach,
-                                            {.layers = puckInteractsLayers, .triggers = false})) {
+    for (CastHit& hit :
+         Physics::BoxCastAll({from, boxcastSize, 0}, way, kReach, {.layers = puckInteractsLayers, .triggers = false})) {
         if (!hit.collider->SceneObject().IsAtOrBelow(SceneObject())) return std::move(hit);
     }
     return {};
@@ -113,7 +113,8 @@ bool HockeyShooter::doRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions) {
     const Ref<AnimalCannon> cannon = FindAnimalCannon(rayStart, rayEnd, cannonHit);
     if (!teleporter && !cannon) return false;
     // The cannon wins a tie.
-    if (cannon && (!teleporter || Dot(teleporterHit - rayStart, teleporterHit - rayStart) >= Dot(cannonHit - rayStart, cannonHit - rayStart))) {
+    if (cannon && (!teleporter || Dot(teleporterHit - rayStart, teleporterHit - rayStart) >=
+                                      Dot(cannonHit - rayStart, cannonHit - rayStart))) {
         MakeStreak(rayStart, cannonHit, {}, false);
         ShootPuck(*cannon, recursions);
     } else {

@@ -45,7 +45,8 @@ void Level::Start() {
     }
     for (const auto& bounds : {CameraBounds, ThumbnailBounds}) {
         // Held pieces must still notice an area that doubles as theirs.
-        if (bounds) bounds->SceneObject().SetLayer(bounds == CursorBounds ? layers::kPlacementBounds : layers::kIntangible);
+        if (bounds)
+            bounds->SceneObject().SetLayer(bounds == CursorBounds ? layers::kPlacementBounds : layers::kIntangible);
     }
 }
 
@@ -67,7 +68,8 @@ bool Level::IsPlayedWithinMarkers() const {
 }
 
 Rect Level::GetCameraBounds() const {
-    return IsPlayedWithinMarkers() ? GetBlankLevelBounds().Expanded(Vec2(kBlankLevelCameraMargin)) : CameraBounds->Bounds();
+    return IsPlayedWithinMarkers() ? GetBlankLevelBounds().Expanded(Vec2(kBlankLevelCameraMargin))
+                                   : CameraBounds->Bounds();
 }
 
 Rect Level::GetThumbnailBounds() const {

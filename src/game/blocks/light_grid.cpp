@@ -187,7 +187,8 @@ void LightGrid::handleEvent(GameEvent& e) {
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 const auto cell = CellAt(x, y);
-                rpcCellArray[static_cast<std::size_t>(x + y * width)] = cell && cell->CellState == LightCell::State::LIT;
+                rpcCellArray[static_cast<std::size_t>(x + y * width)] =
+                    cell && cell->CellState == LightCell::State::LIT;
             }
         }
         RpcReportSolidCells(rpcCellArray);

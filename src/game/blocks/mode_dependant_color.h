@@ -19,7 +19,7 @@ public:
     Color ChallengeModeColor{1, 1, 1, 1};
     Color FreeplayModeColor{1, 1, 1, 1};
     std::vector<Ref<SpriteRenderer>> SRs;  // found when it starts
-    float changeSpeedMultiplier = 1;      // a change takes 1 / this seconds
+    float changeSpeedMultiplier = 1;       // a change takes 1 / this seconds
     GameMode previousGameMode = GameMode::FREEPLAY;
     GameMode targetGameMode = GameMode::FREEPLAY;
 

@@ -127,7 +127,9 @@ void PickableBlock::SetTextCanvasOrder(int order) {
     if (const auto canvas = GetComponentInChildren<Canvas>()) canvas->sortingOrder = order;
 }
 
-bool PickableBlock::ReactsToCursors() const { return !HoveredCursors.empty() && (InPartybox || InLobby || Available()); }
+bool PickableBlock::ReactsToCursors() const {
+    return !HoveredCursors.empty() && (InPartybox || InLobby || Available());
+}
 
 void PickableBlock::Update() {
     if (!Visible || paused) {
@@ -156,8 +158,7 @@ void PickableBlock::GrowWhileHovered() {
 }
 
 void PickableBlock::AnimateWhileHovered() {
-    const bool wanted =
-        !HoveredCursors.empty() && hoverTimer >= GameTuning::Instance().animationDelay && Available();
+    const bool wanted = !HoveredCursors.empty() && hoverTimer >= GameTuning::Instance().animationDelay && Available();
     if (wanted && !animating) animator->SetTrigger("Active");
     animator->SetBool("Keep Active", wanted && !playOnce);
     animating = wanted;

@@ -31,7 +31,8 @@ bool Placeable::IsAllowedByItemFilter() {
     const RoomRules& rules = RoomRules::Instance();
     const auto allowed = [&](const Ref<Placeable>& item) {
         const BlockData* entry = rules.itemFilter.Find(item);
-        if (!entry && GameTuning::Instance().DebugAidsEnabled()) Log::Info("{} Error: placeable not contained in item filter", Name);
+        if (!entry && GameTuning::Instance().DebugAidsEnabled())
+            Log::Info("{} Error: placeable not contained in item filter", Name);
         return entry && entry->Frequency > 0;
     };
     return FilterOverride.empty() ? allowed(this) : std::all_of(FilterOverride.begin(), FilterOverride.end(), allowed);

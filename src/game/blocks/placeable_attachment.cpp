@@ -5,11 +5,11 @@
 #include "game/blocks/attachment_group.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/multipiece_block.h"
+#include "game/blocks/sort_order.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
-#include "game/blocks/sort_order.h"
-#include "game/net/messages.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/net/session_supervisor.h"
 
 namespace tarnwick {

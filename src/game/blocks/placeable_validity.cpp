@@ -65,7 +65,8 @@ PlacementRefusal Placeable::BrokenPlacementRule() {
 
     for (const auto& support : supports) {
         const auto supportPiece = support->GetComponent<Placeable>();
-        if (Contains(excluded, support) || (isSetPiece && supportPiece && !supportPiece->isSetPiece)) return WrongSupport;
+        if (Contains(excluded, support) || (isSetPiece && supportPiece && !supportPiece->isSetPiece))
+            return WrongSupport;
     }
     for (const auto& child : ChildPieces) {
         if (child && !child->CanPlace()) return child->WhyRefused();

@@ -20,8 +20,8 @@
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
-#include "game/frame/modifiers.h"
 #include "game/core/obj_pool.h"
+#include "game/frame/modifiers.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {

@@ -49,8 +49,7 @@ Placeable::ModifierList RotateBlock::GetPhysicsModifier() {
     if (IsAnchor) return ActiveBlock::GetPhysicsModifier();
     PhysicsModifier& turn = pms.front();
     turn.Direction = SceneObject().Position2D();
-    turn.Magnitude =
-        Turning() ? Modifiers::Instance().RotatorSpeed() * RotateSpeed * Sign() / calculateMassRatio() : 0;
+    turn.Magnitude = Turning() ? Modifiers::Instance().RotatorSpeed() * RotateSpeed * Sign() / calculateMassRatio() : 0;
     return pms;
 }
 

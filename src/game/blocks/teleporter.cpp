@@ -203,9 +203,8 @@ void Teleporter::KeepBookOfMovesAndBlockers() {
     lastWorldOffset = position - lastPosition;
     lastPosition = position;
     if (triggersThisFrame) {
-        std::erase_if(insideGameObjects, [](const Ref<GameObject>& object) {
-            return !object || !object->ActiveInHierarchy();
-        });
+        std::erase_if(insideGameObjects,
+                      [](const Ref<GameObject>& object) { return !object || !object->ActiveInHierarchy(); });
     } else {
         insideGameObjects.clear();
     }
@@ -368,8 +367,8 @@ void Teleporter::TrySendProjectile(Projectile& projectile) {
     for (int axis = 0; axis < 2; ++axis) {
         const float lowest = std::min(centre[axis], movedCentre[axis]);
         const float earliest = std::min(before[axis], now[axis]);
-        crosses = crosses || Within(lowest, before[axis], now[axis]) ||
-                  Within(earliest, centre[axis], movedCentre[axis]);
+        crosses =
+            crosses || Within(lowest, before[axis], now[axis]) || Within(earliest, centre[axis], movedCentre[axis]);
     }
     if (crosses) SendProjectile(projectile, centre, box->Size());
 }

@@ -39,8 +39,7 @@ void Treadmill::IgnoreLargeCollider() {
 Placeable::ModifierList Treadmill::GetPhysicsModifiers() {
     PhysicsModifier& belt = pms.front();
     belt.Direction = {-SceneObject().LocalScale().x, 0};
-    belt.Magnitude =
-        animationOn ? Modifiers::Instance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
+    belt.Magnitude = animationOn ? Modifiers::Instance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
     return pms;
 }
 

@@ -83,8 +83,8 @@ void BlowerPusher::PushProjectiles(Vec2 along, Vec2 base, float length, float ca
         GameObject& flyer = projectile->SceneObject();
         const Vec2 at = flyer.Position2D();
         // Only air that reaches it from the fan pushes it.
-        const CastHit first =
-            Physics::BoxCast({at - way, kLookSize, castAngle}, -way, kLookBack, {.layers = layerMask, .triggers = false});
+        const CastHit first = Physics::BoxCast({at - way, kLookSize, castAngle}, -way, kLookBack,
+                                               {.layers = layerMask, .triggers = false});
         if (!first || !first.collider->GetComponentInParent<UpBlower>()) continue;
 
         const float share = std::clamp(Dot(at - base, way) / length, 0.0f, 1.0f);

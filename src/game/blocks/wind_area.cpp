@@ -54,9 +54,9 @@ void WindArea::FixedUpdate() {
     for (const auto& projectile : affectedProjectiles) {
         const Ref<Rigidbody> body = projectile->Body();
         if (!body) continue;
-        const auto [direction, power] = Pull(projectile->SceneObject().Position2D(),
-                                             projectile->UseGravity ? projectileBlowPowerAgainstGravity
-                                                                    : projectileBlowPower);
+        const auto [direction, power] =
+            Pull(projectile->SceneObject().Position2D(),
+                 projectile->UseGravity ? projectileBlowPowerAgainstGravity : projectileBlowPower);
         const Vec2 push = direction * power * Time::kStep;
         Vec2 velocity = body->Velocity() + push;
         if (!projectile->UseGravity && Dot(push, push) > 0) {

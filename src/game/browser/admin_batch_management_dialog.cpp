@@ -34,7 +34,8 @@ void ShowBatchPart(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
-std::optional<AdminBatchManagementDialog::BatchListResult> AdminBatchManagementDialog::ReadBatch(const DataRecord& record) {
+std::optional<AdminBatchManagementDialog::BatchListResult> AdminBatchManagementDialog::ReadBatch(
+    const DataRecord& record) {
     BatchListResult batch;
     const bool read = admin_requests::Read([&] {
         batch = {.batchID = record.GetString("id").value_or(""), .batchName = record.GetString("name").value_or("")};
@@ -258,9 +259,13 @@ void AdminBatchManagementDialog::UpdatePublishLine() {
 void AdminBatchManagementDialog::OnClickFeaturedBatchName(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(PlayerNumber(cursor), Translate("Moderation/Batches/RenamePrompt"),
-                                             currentBatchEntry->batchName, Translate("Moderation/Batches/NameHint"),
-                                             [self] { if (self) self->OnSubmitBatchRename(); }, [] {});
+    adminPanelDialog->PopupModalDialog_Input(
+        PlayerNumber(cursor), Translate("Moderation/Batches/RenamePrompt"), currentBatchEntry->batchName,
+        Translate("Moderation/Batches/NameHint"),
+        [self] {
+            if (self) self->OnSubmitBatchRename();
+        },
+        [] {});
 }
 
 void AdminBatchManagementDialog::OnSubmitBatchRename() {
@@ -273,15 +278,19 @@ void AdminBatchManagementDialog::OnSubmitBatchRename() {
 void AdminBatchManagementDialog::OnClickAddNewBatch(Ref<PickCursor> cursor) {
     if (!adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(PlayerNumber(cursor), Translate("Moderation/Batches/NewPrompt"),
-                                             Translate("Moderation/Batches/NewName"),
-                                             Translate("Moderation/Batches/NameHint"),
-                                             [self] { if (self) self->OnConfirmAddNewBatch(); }, [] {});
+    adminPanelDialog->PopupModalDialog_Input(
+        PlayerNumber(cursor), Translate("Moderation/Batches/NewPrompt"), Translate("Moderation/Batches/NewName"),
+        Translate("Moderation/Batches/NameHint"),
+        [self] {
+            if (self) self->OnConfirmAddNewBatch();
+        },
+        [] {});
 }
 
 void AdminBatchManagementDialog::OnConfirmAddNewBatch() {
     if (!adminPanelDialog) return;
-    FeaturedBatchEntry& row = AddBatchRow({.batchID = FeaturedBatchEntry::kNewBatchId, .batchName = adminPanelDialog->ModalText()});
+    FeaturedBatchEntry& row =
+        AddBatchRow({.batchID = FeaturedBatchEntry::kNewBatchId, .batchName = adminPanelDialog->ModalText()});
     row.MarkDirty();
     SelectBatch(row);
     UpdatePublishLine();
@@ -290,10 +299,13 @@ void AdminBatchManagementDialog::OnConfirmAddNewBatch() {
 void AdminBatchManagementDialog::OnClickPublishAfter(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(PlayerNumber(cursor), Translate("Moderation/Batches/DatePrompt"),
-                                             AdminPanelDialog::DateToStr(currentBatchEntry->publishAfterUTC),
-                                             "YYYY/MM/DD HH:MM", [self] { if (self) self->OnSubmitPublishDate(); },
-                                             [] { Log::Info("Canceled"); });
+    adminPanelDialog->PopupModalDialog_Input(
+        PlayerNumber(cursor), Translate("Moderation/Batches/DatePrompt"),
+        AdminPanelDialog::DateToStr(currentBatchEntry->publishAfterUTC), "YYYY/MM/DD HH:MM",
+        [self] {
+            if (self) self->OnSubmitPublishDate();
+        },
+        [] { Log::Info("Canceled"); });
 }
 
 void AdminBatchManagementDialog::OnSubmitPublishDate() {
@@ -315,10 +327,12 @@ void AdminBatchManagementDialog::OnSubmitPublishDate() {
 void AdminBatchManagementDialog::OnClickAddCode(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(PlayerNumber(cursor), Translate("Moderation/Batches/CodePrompt"), "",
-                                             Translate("Moderation/Batches/CodeHint"),
-                                             [self] { if (self) self->OnSubmitAddCode(); },
-                                             [] { Log::Info("Canceled"); });
+    adminPanelDialog->PopupModalDialog_Input(
+        PlayerNumber(cursor), Translate("Moderation/Batches/CodePrompt"), "", Translate("Moderation/Batches/CodeHint"),
+        [self] {
+            if (self) self->OnSubmitAddCode();
+        },
+        [] { Log::Info("Canceled"); });
 }
 
 void AdminBatchManagementDialog::OnSubmitAddCode() {
@@ -337,7 +351,8 @@ void AdminBatchManagementDialog::OnClickRemoveCode(Ref<PickCursor>) {
     DestroyImmediate(currentBatchCode->SceneObject());
     currentBatchCode = nullptr;
     const auto rows = CodeRows();
-    if (!rows.empty()) SelectCode(rows[static_cast<std::size_t>(std::min<int>(position, static_cast<int>(rows.size()) - 1))]);
+    if (!rows.empty())
+        SelectCode(rows[static_cast<std::size_t>(std::min<int>(position, static_cast<int>(rows.size()) - 1))]);
     // Every row counts here, empty ones too.
     currentBatchEntry->codeList.clear();
     for (const auto& row : rows) currentBatchEntry->codeList.push_back(row->code);
@@ -361,9 +376,13 @@ void AdminBatchManagementDialog::OnClickMoveCodeDown(Ref<PickCursor>) { MoveCode
 void AdminBatchManagementDialog::OnClickDeleteBatch(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->ShowModalDialog(PlayerNumber(cursor),
-                                      Translate("Moderation/Batches/DeletePrompt") + " \"" + currentBatchEntry->batchName + "\"?",
-                                      false, [self] { if (self) self->OnConfirmDeleteCurrentBatch(); }, [] {});
+    adminPanelDialog->ShowModalDialog(
+        PlayerNumber(cursor),
+        Translate("Moderation/Batches/DeletePrompt") + " \"" + currentBatchEntry->batchName + "\"?", false,
+        [self] {
+            if (self) self->OnConfirmDeleteCurrentBatch();
+        },
+        [] {});
 }
 
 void AdminBatchManagementDialog::OnConfirmDeleteCurrentBatch() {
@@ -439,7 +458,8 @@ Routine AdminBatchManagementDialog::DoSaveBatch(Ref<FeaturedBatchEntry> batch) {
         .AddString("publishAfter", AdminPanelDialog::DateToStr(batch->publishAfterUTC))
         .AddStringList("codes", std::make_shared<std::vector<std::string>>(batch->codeList));
     auto answer = std::make_shared<std::optional<std::optional<DataRecord>>>();
-    admin_requests::Run("moderation/batches/save", data, [answer](std::optional<DataRecord> record) { *answer = std::move(record); });
+    admin_requests::Run("moderation/batches/save", data,
+                        [answer](std::optional<DataRecord> record) { *answer = std::move(record); });
     while (!answer->has_value()) co_await NextFrame();
     const std::optional<DataRecord>& kept = **answer;
     if (!kept || !batch) co_return;

@@ -1,7 +1,7 @@
 #include "game/browser/admin_panel_dialog.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -107,7 +107,8 @@ bool AdminPanelDialog::StrToDate(const std::string& text, std::int64_t& date) {
 
 std::string AdminPanelDialog::DurationToStringEnglish(std::int64_t s) {
     const auto two = [](std::int64_t big, const char* bigUnit, std::int64_t small, const char* smallUnit) {
-        return small == 0 ? fmt::format("{} {}", big, bigUnit) : fmt::format("{} {}, {} {}", big, bigUnit, small, smallUnit);
+        return small == 0 ? fmt::format("{} {}", big, bigUnit)
+                          : fmt::format("{} {}, {} {}", big, bigUnit, small, smallUnit);
     };
     if (s < 60) return fmt::format("{} s", s);
     if (s < 3600) return two(s / 60, "min", s % 60, "s");
@@ -154,8 +155,12 @@ void AdminPanelDialog::UpdateVisibility() {
         if (rect) rect->SetActive(page == shows);
     }
     if (pageTitle) {
-        constexpr const char* kTitles[] = {"", "Moderation/Title", "Moderation/Batches/Title", "Moderation/Title",
-                                           "Moderation/Reports/Title", "Moderation/Log/Title"};
+        constexpr const char* kTitles[] = {"",
+                                           "Moderation/Title",
+                                           "Moderation/Batches/Title",
+                                           "Moderation/Title",
+                                           "Moderation/Reports/Title",
+                                           "Moderation/Log/Title"};
         // Under a prompt the header keeps the name of the page that it covers.
         const SubDialog named = page == SubDialog::Modal && !stateStack.empty() ? stateStack.back().subDialog : page;
         pageTitle->text = Translate(kTitles[static_cast<int>(named)]);
@@ -196,12 +201,14 @@ void AdminPanelDialog::OnBack() {
 
 void AdminPanelDialog::OnScrollPlus(Ref<PickCursor> cursor) {
     if (currentState.subDialog == SubDialog::UserReports && userReportsDialog) userReportsDialog->OnScrollPlus(cursor);
-    if (currentState.subDialog == SubDialog::ListBatches && batchManagementDialog) batchManagementDialog->OnScrollPlus(cursor);
+    if (currentState.subDialog == SubDialog::ListBatches && batchManagementDialog)
+        batchManagementDialog->OnScrollPlus(cursor);
 }
 
 void AdminPanelDialog::OnScrollMinus(Ref<PickCursor> cursor) {
     if (currentState.subDialog == SubDialog::UserReports && userReportsDialog) userReportsDialog->OnScrollMinus(cursor);
-    if (currentState.subDialog == SubDialog::ListBatches && batchManagementDialog) batchManagementDialog->OnScrollMinus(cursor);
+    if (currentState.subDialog == SubDialog::ListBatches && batchManagementDialog)
+        batchManagementDialog->OnScrollMinus(cursor);
 }
 
 // The prompt

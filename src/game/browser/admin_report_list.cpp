@@ -1,8 +1,8 @@
 #include "game/browser/admin_report_list.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -100,7 +100,8 @@ void AdminReportList::DeselectCurrentEntry() {
 
 void AdminReportList::OnClickEntry(Ref<PickCursor>, AdminMostReportedEntry& row) {
     if (!userReportsDialog || !row.reportData) return;
-    userReportsDialog->GoToUserProfile(row.reportData->playerID.value_or(""), row.reportData->playerDisplayName.value_or(""));
+    userReportsDialog->GoToUserProfile(row.reportData->playerID.value_or(""),
+                                       row.reportData->playerDisplayName.value_or(""));
 }
 
 void AdminReportList::OnClickEntry(Ref<PickCursor>, AdminReportEntry& row) {
@@ -336,7 +337,8 @@ void AdminMostReportedEntry::Initialize(Ref<AdminReportList> list, std::shared_p
                                     ? std::to_string(d.reportCount)
                                     : fmt::format("{}/{}", d.reportCount - d.acknowledgedReportCount, d.reportCount);
     }
-    if (lastReportDateText) lastReportDateText->text = AdminUserReportsDialog::TicksToDateText(reportData->latestTimestamp);
+    if (lastReportDateText)
+        lastReportDateText->text = AdminUserReportsDialog::TicksToDateText(reportData->latestTimestamp);
     const Ref<AdminMostReportedEntry> self = this;
     if (const auto button = GetComponent<GenericButton>()) {
         button->OnClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
@@ -364,26 +366,32 @@ void AdminReportContents::Initialize(Ref<AdminUserReportsDialog> dialog, std::sh
     const Ref<AdminReportContents> self = this;
     const int load = ++loads;
     const std::shared_ptr<UserReportData> asked = reportData;
-    admin_requests::Run("moderation/reports/get", request, [self, load, asked, onDataLoaded](std::optional<DataRecord> answer) {
-        if (!self || load != self->loads) return;
-        const bool loaded = answer && admin_requests::Read([&] {
-            self->comments = answer->GetString("comment").value_or("");
-            self->chatLog.clear();
-            for (const std::string& line : answer->GetStringList("chatLog")) self->chatLog += line + "\n";
-            if (!self->chatLog.empty()) self->chatLog.pop_back();
-            if (self->reporterButtonText) self->reporterButtonText->text = answer->GetString("reporterUsername").value_or("");
-            // A guest beside a signed-in player is reported by that device's account, and told apart by the seat.
-            const std::string reported = answer->GetString("reportedUsername").value_or("");
-            const int seat = std::max(1, answer->GetInt("reportedSeat"));
-            if (self->reportedButtonText) {
-                self->reportedButtonText->text = seat > 1 ? Translate("Moderation/ReportedGuest", reported, seat) : reported;
-            }
-            if (self->commentText) self->commentText->text = self->comments;
-            if (self->chatLogText) self->chatLogText->text = self->chatLog;
-            asked->acknowledged = answer->GetInt("acknowledged");
+    admin_requests::Run(
+        "moderation/reports/get", request, [self, load, asked, onDataLoaded](std::optional<DataRecord> answer) {
+            if (!self || load != self->loads) return;
+            const bool loaded = answer && admin_requests::Read([&] {
+                                    self->comments = answer->GetString("comment").value_or("");
+                                    self->chatLog.clear();
+                                    for (const std::string& line : answer->GetStringList("chatLog"))
+                                        self->chatLog += line + "\n";
+                                    if (!self->chatLog.empty()) self->chatLog.pop_back();
+                                    if (self->reporterButtonText)
+                                        self->reporterButtonText->text =
+                                            answer->GetString("reporterUsername").value_or("");
+                                    // A guest beside a signed-in player is reported by that device's account, and told
+                                    // apart by the seat.
+                                    const std::string reported = answer->GetString("reportedUsername").value_or("");
+                                    const int seat = std::max(1, answer->GetInt("reportedSeat"));
+                                    if (self->reportedButtonText) {
+                                        self->reportedButtonText->text =
+                                            seat > 1 ? Translate("Moderation/ReportedGuest", reported, seat) : reported;
+                                    }
+                                    if (self->commentText) self->commentText->text = self->comments;
+                                    if (self->chatLogText) self->chatLogText->text = self->chatLog;
+                                    asked->acknowledged = answer->GetInt("acknowledged");
+                                });
+            if (onDataLoaded) onDataLoaded(loaded);
         });
-        if (onDataLoaded) onDataLoaded(loaded);
-    });
 }
 
 void AdminReportContents::ShowContents(bool show) { ShowReportPart(contentRect, show); }
@@ -397,7 +405,8 @@ void AdminReportContents::OnClickAcknowledgeCheckbox(Ref<PickCursor>) {
     userReportsDialog->loadingOperation = true;
     PickableButton::maskAll = true;
     BackendRequestData request;
-    request.AddString("recordID", reportData->recordID.value_or("")).AddBoolean("acknowledged", reportData->acknowledged != 1);
+    request.AddString("recordID", reportData->recordID.value_or(""))
+        .AddBoolean("acknowledged", reportData->acknowledged != 1);
     const Ref<AdminReportContents> self = this;
     const std::shared_ptr<UserReportData> report = reportData;
     admin_requests::Run("moderation/reports/acknowledge", request, [self, report](std::optional<DataRecord> answer) {
@@ -412,12 +421,14 @@ void AdminReportContents::OnClickAcknowledgeCheckbox(Ref<PickCursor>) {
 
 void AdminReportContents::OnClickReported(Ref<PickCursor>) {
     if (reportData && userReportsDialog)
-        userReportsDialog->GoToUserProfile(reportData->reportedID.value_or(""), reportData->reportedDisplayName.value_or(""));
+        userReportsDialog->GoToUserProfile(reportData->reportedID.value_or(""),
+                                           reportData->reportedDisplayName.value_or(""));
 }
 
 void AdminReportContents::OnClickReporter(Ref<PickCursor>) {
     if (reportData && userReportsDialog)
-        userReportsDialog->GoToUserProfile(reportData->reporterID.value_or(""), reportData->reporterDisplayName.value_or(""));
+        userReportsDialog->GoToUserProfile(reportData->reporterID.value_or(""),
+                                           reportData->reporterDisplayName.value_or(""));
 }
 
 void AdminReportContents::OnClickCopyComment(Ref<PickCursor>) {

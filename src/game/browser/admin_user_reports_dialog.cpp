@@ -45,7 +45,8 @@ std::shared_ptr<MostReportData> MostReportData::CreateFromBackendData(const Data
 }
 
 std::string AdminUserReportsDialog::GetReportReasonString(int reason) {
-    constexpr const char* kNames[] = {"OffensiveMessage", "OffensiveUsername", "DisruptiveBehavior", "Cheating", "Other"};
+    constexpr const char* kNames[] = {"OffensiveMessage", "OffensiveUsername", "DisruptiveBehavior", "Cheating",
+                                      "Other"};
     if (reason >= 0 && reason < static_cast<int>(std::size(kNames))) return kNames[reason];
     return std::to_string(reason);
 }
@@ -108,28 +109,33 @@ void AdminUserReportsDialog::OnClickRefresh() {
     const Ref<AdminUserReportsDialog> self = this;
     const int generation = ++listGeneration;
     const bool reports = type == kListingTypes[0];
-    admin_requests::Run("moderation/reports/list", data, [self, list, generation, reports](std::optional<DataRecord> answer) {
-        if (!self || generation != self->listGeneration) return;
-        // A list that shrank below the page asked for settles on its last page, which is then asked for.
-        bool pageMoved = false;
-        if (list) {
-            list->ClearContents();
-            if (!answer) AdminNotice("Moderation/Reports/ListFailed", false);
-            admin_requests::Read([&] {
-                for (const DataRecord& record : answer ? answer->GetRecordList("records") : std::vector<DataRecord>{}) {
-                    if (reports) {
-                        if (auto report = UserReportData::CreateFromBackendData(record)) list->AddEntry(std::move(report));
-                    } else if (auto ranked = MostReportData::CreateFromBackendData(record)) {
-                        list->AddEntry(std::move(ranked));
-                    }
-                }
-                if (answer) pageMoved = list->SetPageData(list->currentPage, answer->GetInt("pages"));
-            });
-        }
-        self->loadingOperation = false;
-        PickableButton::ResetMasks();
-        if (pageMoved) self->OnClickRefresh();
-    });
+    admin_requests::Run("moderation/reports/list", data,
+                        [self, list, generation, reports](std::optional<DataRecord> answer) {
+                            if (!self || generation != self->listGeneration) return;
+                            // A list that shrank below the page asked for settles on its last page, which is then asked
+                            // for.
+                            bool pageMoved = false;
+                            if (list) {
+                                list->ClearContents();
+                                if (!answer) AdminNotice("Moderation/Reports/ListFailed", false);
+                                admin_requests::Read([&] {
+                                    for (const DataRecord& record :
+                                         answer ? answer->GetRecordList("records") : std::vector<DataRecord>{}) {
+                                        if (reports) {
+                                            if (auto report = UserReportData::CreateFromBackendData(record))
+                                                list->AddEntry(std::move(report));
+                                        } else if (auto ranked = MostReportData::CreateFromBackendData(record)) {
+                                            list->AddEntry(std::move(ranked));
+                                        }
+                                    }
+                                    if (answer)
+                                        pageMoved = list->SetPageData(list->currentPage, answer->GetInt("pages"));
+                                });
+                            }
+                            self->loadingOperation = false;
+                            PickableButton::ResetMasks();
+                            if (pageMoved) self->OnClickRefresh();
+                        });
 }
 
 void AdminUserReportsDialog::RefreshView(bool resetPage) {
@@ -163,7 +169,8 @@ void AdminUserReportsDialog::OnClickHideAcknowledged(Ref<PickCursor>) {
     OnClickRefresh();
 }
 
-void AdminUserReportsDialog::GoToUserProfile(const std::string& profileAccountID, const std::string& profileDisplayName) {
+void AdminUserReportsDialog::GoToUserProfile(const std::string& profileAccountID,
+                                             const std::string& profileDisplayName) {
     currentPlayerId = profileAccountID;
     if (userReportList) {
         userReportList->SetDisplayMode(kListingTypes[0]);
@@ -180,7 +187,8 @@ bool AdminUserReportsDialog::OnBack() {
 
 // Bans
 
-void AdminUserReportsDialog::BanCurrentUser(std::int64_t hours, const std::string& reason, std::function<void(bool)> onFinish) {
+void AdminUserReportsDialog::BanCurrentUser(std::int64_t hours, const std::string& reason,
+                                            std::function<void(bool)> onFinish) {
     if (currentPlayerId.empty()) return Log::Error("Current player ID not set");
     BackendRequestData data;
     data.AddString("playerID", currentPlayerId).AddNumber("hours", hours).AddString("reason", reason);

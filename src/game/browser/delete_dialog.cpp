@@ -38,7 +38,8 @@ void DeleteDialog::OnClickSubmit() {
 
 Routine DeleteDialog::DeleteMod() {
     auto answer = std::make_shared<std::optional<LevelFeedback::Outcome>>();
-    StartRoutine(LevelFeedback::Delete(code, levelName, [answer](const LevelFeedback::Outcome& given) { *answer = given; }));
+    StartRoutine(
+        LevelFeedback::Delete(code, levelName, [answer](const LevelFeedback::Outcome& given) { *answer = given; }));
     while (!*answer) co_await NextFrame();
     const auto& outcome = *answer;
     deleting = false;

@@ -12,11 +12,13 @@ void FeaturedBatchEntry::Awake() {
     if (dirtyMarker) dirtyMarker->SceneObject().SetActive(dirty);
 }
 
-void FeaturedBatchEntry::InitializeBatch(const std::string& name, const std::string& id, AdminBatchManagementDialog& dialog) {
+void FeaturedBatchEntry::InitializeBatch(const std::string& name, const std::string& id,
+                                         AdminBatchManagementDialog& dialog) {
     isBatch = true;
     batchID = id;
     SetBatchName(name);
-    if (const auto button = GetComponent<GenericButton>()) button->OnClickWithCursor.Connect(dialog, dialog.OnClickBatch(this));
+    if (const auto button = GetComponent<GenericButton>())
+        button->OnClickWithCursor.Connect(dialog, dialog.OnClickBatch(this));
 }
 
 void FeaturedBatchEntry::SetBatchName(const std::string& name) {
@@ -28,7 +30,8 @@ void FeaturedBatchEntry::InitializeCode(const std::string& levelCode, const std:
                                         AdminBatchManagementDialog& dialog) {
     code = levelCode;
     levelName = name;
-    if (const auto button = GetComponent<GenericButton>()) button->OnClickWithCursor.Connect(dialog, dialog.OnClickCode(this));
+    if (const auto button = GetComponent<GenericButton>())
+        button->OnClickWithCursor.Connect(dialog, dialog.OnClickCode(this));
 }
 
 void FeaturedBatchEntry::Colour(Color background, Color font) {

@@ -9,10 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/level_terminal.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/services/billboard_manager.h"
@@ -110,9 +110,9 @@ void FeaturedQuickInfoPane::ShowCounts(const FeaturedLevelData& level) {
     Set(completedText, Translate("UndergroundComputer/Stats/CompletedBy", level.CompletionPercentage()));
     Set(difficultyText, Translate("UndergroundComputer/Stats/Difficulty") + " " + level.DifficultyString());
     Set(attemptsText, Translate("UndergroundComputer/Stats/Attempts") + " " + std::to_string(level.attempts));
-    Set(successesText, level.attempts == 0 ? std::string()
-                                           : Translate("UndergroundComputer/Stats/Successes") + " " +
-                                                 std::to_string(level.successes));
+    Set(successesText, level.attempts == 0
+                           ? std::string()
+                           : Translate("UndergroundComputer/Stats/Successes") + " " + std::to_string(level.successes));
     SetShareText(level.shareCount);
 }
 
@@ -128,7 +128,8 @@ void FeaturedQuickInfoPane::OnClickNumPlayersButton(int num) {
 void FeaturedQuickInfoPane::RecolourNumPlayersButtons() {
     for (std::size_t i = 0; i < numPlayersLabels.size(); ++i) {
         if (numPlayersLabels[i])
-            numPlayersLabels[i]->color = static_cast<int>(i) + 1 == numPlayersSelected ? activeLabelColor : dimmedLabelColor;
+            numPlayersLabels[i]->color =
+                static_cast<int>(i) + 1 == numPlayersSelected ? activeLabelColor : dimmedLabelColor;
     }
 }
 
@@ -150,7 +151,8 @@ std::optional<long> DayNumber(std::string_view text) {
         if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
         text.remove_prefix(std::min(text.size(), dash + 1));
     }
-    const std::chrono::year_month_day date{std::chrono::year(parts[0]), std::chrono::month(static_cast<unsigned>(parts[1])),
+    const std::chrono::year_month_day date{std::chrono::year(parts[0]),
+                                           std::chrono::month(static_cast<unsigned>(parts[1])),
                                            std::chrono::day(static_cast<unsigned>(parts[2]))};
     if (!date.ok()) return std::nullopt;
     return std::chrono::sys_days(date).time_since_epoch().count();
@@ -165,7 +167,8 @@ std::string FeaturedQuickInfoPane::PublishedLine(const std::string& updateTime, 
     if (!shared || !now) return Translate("UndergroundComputer/Stats/Published") + " " + updateTime;
     const long days = *now - *shared;
     if (days < 1) return Translate("UndergroundComputer/Stats/SharedToday");
-    return Translate(days == 1 ? "UndergroundComputer/Stats/SharedDayAgo" : "UndergroundComputer/Stats/SharedDaysAgo", days);
+    return Translate(days == 1 ? "UndergroundComputer/Stats/SharedDayAgo" : "UndergroundComputer/Stats/SharedDaysAgo",
+                     days);
 }
 
 std::string FeaturedQuickInfoPane::LocalToday() {
@@ -184,7 +187,8 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
     countsFor.clear();
     shownAsMine = false;
     const FeaturedLevelData& level = widget.featuredLevelData;
-    const LevelTypes type = QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
+    const LevelTypes type =
+        QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
     Set(localLevelTypeText, TypeTerm(type));
     LevelTerminal::SuggestQuickPlayMode(SuggestedMode(type));
     Set(localLevelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
@@ -202,11 +206,13 @@ void FeaturedQuickInfoPane::SetVoteInfo(int likes) {
 }
 
 void FeaturedQuickInfoPane::SetFavorText(int favourites) {
-    Set(favouritesText, Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, favourites)));
+    Set(favouritesText,
+        Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, favourites)));
 }
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
-    if (ShareText) ShareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
+    if (ShareText)
+        ShareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
     Log::Info("分享{}", shareCount);
 }
 
@@ -215,7 +221,8 @@ void FeaturedQuickInfoPane::SetShareText(int shareCount) {
 void FeaturedQuickInfoPane::HideAllRankings() {
     for (Board* board : {&noCoinsBoard, &allCoinsBoard}) {
         for (std::size_t i = 0; i < board->rows.size(); ++i) {
-            if (board->rows[i]) board->rows[i]->Initialize(static_cast<int>(i) + 1, kNoTime, activeLabelColor, std::nullopt, true);
+            if (board->rows[i])
+                board->rows[i]->Initialize(static_cast<int>(i) + 1, kNoTime, activeLabelColor, std::nullopt, true);
         }
         if (board->ownRow) board->ownRow->Initialize(0, kNoTime, dimmedLabelColor, std::nullopt, true);
     }
@@ -252,7 +259,8 @@ void FeaturedQuickInfoPane::LoadRecords() {
                 }
                 return list;
             };
-            self->PopulateScoreEntries(read(answer.LbTime, 1000), OwnEntry(answer.MyTime, 1000, who), self->noCoinsBoard);
+            self->PopulateScoreEntries(read(answer.LbTime, 1000), OwnEntry(answer.MyTime, 1000, who),
+                                       self->noCoinsBoard);
             const auto coins = read(answer.LbPoint, 1);
             self->PopulateScoreEntries(coins, OwnEntry(answer.MyPoint, 1, who), self->allCoinsBoard);
             if (self->allCoinsBoard.section) self->allCoinsBoard.section->SetActive(!coins.empty());
@@ -265,8 +273,8 @@ void FeaturedQuickInfoPane::LoadRecords() {
         });
 }
 
-void FeaturedQuickInfoPane::PopulateScoreEntries(const std::vector<TimeData>& records, const std::optional<TimeData>& own,
-                                                 Board& board) {
+void FeaturedQuickInfoPane::PopulateScoreEntries(const std::vector<TimeData>& records,
+                                                 const std::optional<TimeData>& own, Board& board) {
     const auto usersOf = [](const TimeData& record) {
         std::vector<UserInfo> users;
         for (std::size_t i = 0; i < record.playerIds.size(); ++i) {
@@ -290,7 +298,8 @@ void FeaturedQuickInfoPane::PopulateScoreEntries(const std::vector<TimeData>& re
     }
     if (!board.ownRow) return;
     if (own) {
-        board.ownRow->Initialize(0, HighscoreDisplayEntry::GetTimeString(own->time), highlightedScoreColor, usersOf(*own), true);
+        board.ownRow->Initialize(0, HighscoreDisplayEntry::GetTimeString(own->time), highlightedScoreColor,
+                                 usersOf(*own), true);
     } else {
         board.ownRow->Initialize(0, kNoTime, activeLabelColor, std::nullopt, true);
     }
@@ -303,7 +312,8 @@ void FeaturedQuickInfoPane::Update() {
     const auto selected = PickableBuildButton::SelectedEntry;
     if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
     if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::levelTerminal) {
-        const auto portal = PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
+        const auto portal =
+            PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
         if (portal) picture = portal->Thumbnail();
     }
     for (const auto& image : {localLevelImage, onlineLevelImage}) {

@@ -180,8 +180,8 @@ void LevelTerminal::UpdateVisibility() {
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
-    const bool restricted = PlatformFeatureRestrictions::HideOnlineContent() &&
-                            (screen == BuildScreenStates::LevelCodesTab || !localList);
+    const bool restricted =
+        PlatformFeatureRestrictions::HideOnlineContent() && (screen == BuildScreenStates::LevelCodesTab || !localList);
     if (featuredContentRect) featuredContentRect->SetActive(!restricted);
     if (featuredRestrictedMessageRect) featuredRestrictedMessageRect->SetActive(host && restricted);
     if (featuredNotConnectedMessage)
@@ -264,7 +264,8 @@ void LevelTerminal::handleEvent(GameEvent& e) {
         if (std::exchange(neverOpened, false)) {
             FirstOpening();
         } else {
-            for (const auto& dropdown : {mainFilterDropdown, levelTypeDropdown, dateCutoffDropdown, difficultyDropdown}) {
+            for (const auto& dropdown :
+                 {mainFilterDropdown, levelTypeDropdown, dateCutoffDropdown, difficultyDropdown}) {
                 if (dropdown) dropdown->OnRefreshVisibility();
             }
         }
@@ -275,7 +276,9 @@ void LevelTerminal::handleEvent(GameEvent& e) {
         if (featuredQuickInfoEnabled && selected && selected->Entry()) ShowQuickLevelInfo(selected->Entry());
         for (const auto& slot : GetCurrentEntrySlots()) {
             const auto entry = slot ? slot->GetComponentInChildren<SnapshotEntry>() : nullptr;
-            if (entry && entry->indexOnCurrentPage != -1) entry->Initialize(entry->featuredLevelData, entry->publicMark && entry->publicMark->SceneObject().ActiveSelf());
+            if (entry && entry->indexOnCurrentPage != -1)
+                entry->Initialize(entry->featuredLevelData,
+                                  entry->publicMark && entry->publicMark->SceneObject().ActiveSelf());
         }
     } else if (const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e)) {
         const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
@@ -290,8 +293,8 @@ void LevelTerminal::handleEvent(GameEvent& e) {
 bool LevelTerminal::IsInSubmenu() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
-    return featuredQuickInfoEnabled || screen == ShareDialog || screen == ReportDialog ||
-           screen == ViewReportsDialog || screen == AdminPanelDialog || screen == DeleteDialog;
+    return featuredQuickInfoEnabled || screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog ||
+           screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
 void LevelTerminal::BackOutOfSubmenu(bool autoClosing) {
@@ -314,7 +317,9 @@ void LevelTerminal::MemorizeBreadcrumbs() {
     Breadcrumbs crumbs;
     crumbs.selectedTab = PickableBuildButton::buildMenuCurrentState;
     crumbs.pageNumber = CurrentPage();
-    const auto index = [](const Ref<DropdownMenu>& dropdown) { return dropdown ? dropdown->GetSelectedEntryIndex() : -1; };
+    const auto index = [](const Ref<DropdownMenu>& dropdown) {
+        return dropdown ? dropdown->GetSelectedEntryIndex() : -1;
+    };
     crumbs.mainDropdownIndex = index(mainFilterDropdown);
     crumbs.dateCutoffDropdownIndex = index(dateCutoffDropdown);
     crumbs.difficultyDropdownIndex = index(difficultyDropdown);

@@ -27,8 +27,8 @@
 #include "game/core/level_name.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
-#include "sdk/ugc_sdk.h"
 #include "sdk/ban_refusal.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
 

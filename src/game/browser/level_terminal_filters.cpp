@@ -3,10 +3,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/platform/platform_feature_restrictions.h"
 #include "game/browser/level_terminal.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "game/tablet/dropdown_menu.h"
 
 namespace tarnwick {
@@ -27,9 +27,12 @@ void SetClickable(const Ref<DropdownMenu>& dropdown, bool clickable) {
 }  // namespace
 
 void LevelTerminal::ListenToFilterDropdowns() {
-    if (mainFilterDropdown) mainFilterDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnMainFilterDropdownValueChange);
-    if (dateCutoffDropdown) dateCutoffDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDateCutoffDropdownValueChange);
-    if (difficultyDropdown) difficultyDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDifficultyDropdownValueChange);
+    if (mainFilterDropdown)
+        mainFilterDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnMainFilterDropdownValueChange);
+    if (dateCutoffDropdown)
+        dateCutoffDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDateCutoffDropdownValueChange);
+    if (difficultyDropdown)
+        difficultyDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDifficultyDropdownValueChange);
 }
 
 void LevelTerminal::OnMainFilterDropdownValueChange() {
@@ -68,7 +71,8 @@ void LevelTerminal::OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool reset
     }
     if (!currentFilter || resetFilters) {
         if (resetFilters) {
-            if (mainFilterDropdown) mainFilterDropdown->SelectEntryByIndex(Translate("DefaultLevelNetFilter") == "1" ? 1 : 0, false);
+            if (mainFilterDropdown)
+                mainFilterDropdown->SelectEntryByIndex(Translate("DefaultLevelNetFilter") == "1" ? 1 : 0, false);
             if (levelTypeDropdown) levelTypeDropdown->SelectEntryByIndex(0, false);
             currentLevelType = LevelTypes::Any;
             if (dateCutoffDropdown) dateCutoffDropdown->SelectEntryByIndex(0, false);
@@ -112,7 +116,8 @@ void LevelTerminal::RefreshMainFilter(int gotoPage) {
     SetCurrentPage(page);
     SetTopPanelMode(FeaturedLevelTopPanelModes::QuickFilters);
     if (!mainFilterDropdown || !mainFilterDropdown->selectedDropdownEntry) return;
-    for (const auto& dropdown : {levelTypeDropdown, dateCutoffDropdown, difficultyDropdown}) SetClickable(dropdown, true);
+    for (const auto& dropdown : {levelTypeDropdown, dateCutoffDropdown, difficultyDropdown})
+        SetClickable(dropdown, true);
     const auto special = SelectedSpecialFilter();
     if (advancedSearchBox) advancedSearchBox->SceneObject().SetActive(!special);
     if (advancedSearchButton) advancedSearchButton->SceneObject().SetActive(!special);
@@ -163,8 +168,8 @@ void LevelTerminal::OnClickQuickFilter(const SortingFilter& filter, int forcePag
     copy.upperDifficultyBound = upperDifficultyBound;
     copy.showMods = showMods;
     if (copy.ugcType == SortingFilter::UgcTypes::MyLevel) copy.restrictToUserId = UgcSdk::PlayerId();
-    const std::string query =
-        SanitizeSearchQuery(advancedSearchBox && advancedSearchBox->inputField ? advancedSearchBox->inputField->Value() : "");
+    const std::string query = SanitizeSearchQuery(
+        advancedSearchBox && advancedSearchBox->inputField ? advancedSearchBox->inputField->Value() : "");
     if (query == lastFilteredSearchQuery) {
         copy.searchTerms = lastFilteredSearchQueryResult;
     } else {

@@ -3,8 +3,8 @@
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/snapshot_entry.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/custom_level_portal.h"
@@ -86,8 +86,8 @@ UgcSdk::Search LevelTerminal::SearchFor(const SortingFilter& filter, int current
     return search;
 }
 
-void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating,
-                                           int myVote, bool isFaver, int faveCount, bool own) const {
+void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating, int myVote,
+                                     bool isFaver, int faveCount, bool own) const {
     record.code = item.id;
     record.name = item.name;
     record.authorName = item.author;
@@ -113,7 +113,10 @@ void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::It
     const Ref<LevelTerminal> self = const_cast<LevelTerminal*>(this);
     const std::string code = item.id;
     BillboardManager::Instance->UploadMapData(
-        true, "", code, [self, code](const MapResponse& answer) { if (self) self->ShowCounts(code, answer.Data); },
+        true, "", code,
+        [self, code](const MapResponse& answer) {
+            if (self) self->ShowCounts(code, answer.Data);
+        },
         [](const FailedResponse&) {});
 }
 
@@ -153,8 +156,8 @@ Routine LevelTerminal::UgcListMod(SortingFilter filter, int currentPage, int sta
         listing = UgcSdk::ListOwnItems(currentPage + 1, std::max(1, SlotCount()));
     } else if (searching) {
         Log::Info(filter.filterType == FilterTypes::Featured   ? "按精选查找"
-                    : filter.filterType == FilterTypes::Trending ? "按热门查找"
-                                                                 : "按最新的查找");
+                  : filter.filterType == FilterTypes::Trending ? "按热门查找"
+                                                               : "按最新的查找");
         listing = UgcSdk::SearchPublishedItems(SearchFor(filter, currentPage));
     }
     while (listing && !listing->Ended()) co_await NextFrame();
@@ -214,7 +217,8 @@ Routine LevelTerminal::GetListSubscribed(int startIndex) {
     std::vector<std::shared_ptr<UgcSdk::Task<UgcSdk::Page>>> pages;
     if (startIndex + slots > local) {
         pages.push_back(UgcSdk::ListSubscribedItems(firstOnline / perPage + 1, perPage));
-        if (firstOnline % perPage != 0) pages.push_back(UgcSdk::ListSubscribedItems(firstOnline / perPage + 2, perPage));
+        if (firstOnline % perPage != 0)
+            pages.push_back(UgcSdk::ListSubscribedItems(firstOnline / perPage + 2, perPage));
     }
     for (const auto& page : pages) {
         while (!page->Ended() && generation == listGeneration) co_await NextFrame();
@@ -229,7 +233,8 @@ Routine LevelTerminal::GetListSubscribed(int startIndex) {
     if (!pages.empty() && Succeeded(pages.front())) {
         online = pages.front()->result.total;
         for (const auto& page : pages) {
-            if (Succeeded(page)) subscribed.insert(subscribed.end(), page->result.items.begin(), page->result.items.end());
+            if (Succeeded(page))
+                subscribed.insert(subscribed.end(), page->result.items.begin(), page->result.items.end());
         }
         Log::Info("收藏列表查找成功 收藏数{}", online);
     } else if (!pages.empty()) {

@@ -6,9 +6,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/level_terminal.h"
 
 #include <pugixml.hpp>
 
@@ -26,7 +26,9 @@ namespace {
 
 SaveFileData& LocalLevelsSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
-std::string LevelPath(const std::string& fileName) { return QuickSaver::LocalSavesFolder() + "/" + fileName + ".snapshot"; }
+std::string LevelPath(const std::string& fileName) {
+    return QuickSaver::LocalSavesFolder() + "/" + fileName + ".snapshot";
+}
 
 /// A display name is taken when a file of it exists as any type.
 bool AnyVariantExists(const std::string& displayName) {
@@ -60,7 +62,8 @@ void LevelTerminal::RefreshLocalSavesList(bool keepPage, std::function<void()> o
     refreshingLocalSavesList = true;
     ClearFeaturedLevelPage();
     const LevelTypes type = currentFilter ? currentFilter->levelType : LevelTypes::Any;
-    const std::string pattern = type == LevelTypes::Any ? ".snapshot" : QuickSaver::GetLocalSaveSuffixForLevelType(type) + ".snapshot";
+    const std::string pattern =
+        type == LevelTypes::Any ? ".snapshot" : QuickSaver::GetLocalSaveSuffixForLevelType(type) + ".snapshot";
     const Ref<LevelTerminal> self = this;
     QuickSaver::GetLocalSaveFilenamesWithoutExtensions(pattern, [self, keepPage, onFinish](const auto& names) {
         if (!self) return;
@@ -152,7 +155,8 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
         };
         std::string newName = typed;
         const auto first = newName.find_first_not_of(" \t");
-        newName = first == std::string::npos ? std::string() : newName.substr(first, newName.find_last_not_of(" \t") - first + 1);
+        newName = first == std::string::npos ? std::string()
+                                             : newName.substr(first, newName.find_last_not_of(" \t") - first + 1);
         const std::string suffix = QuickSaver::GetLocalSaveExtraSuffix(oldFile);
         if (newName.empty()) return fail("Supplied filename was empty.", "Snapshot/SpeficyFilename");
         if (!IsFilenameValid(newName)) return fail("Supplied filename was invalid.", "Snapshot/InvalidCharacters");
@@ -162,7 +166,8 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
         try {
             File::Move(LevelPath(oldFile), LevelPath(newName + suffix));
         } catch (const FileError& error) {
-            return fail(std::string("Exception while renaming file: ") + error.what(), "Snapshot/ErrorWhileRenamingFile");
+            return fail(std::string("Exception while renaming file: ") + error.what(),
+                        "Snapshot/ErrorWhileRenamingFile");
         }
         RenameSnapshotThumbnail(oldName, newName);
         SaveFileData& save = LocalLevelsSave();

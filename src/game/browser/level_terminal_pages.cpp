@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/snapshot_entry.h"
 #include "game/platform/platform_feature_restrictions.h"
 
 #include <pugixml.hpp>
@@ -255,7 +255,8 @@ void LevelTerminal::RefreshCurrentPage() {
     }
 
     const int slotCount = static_cast<int>(slots.size());
-    if ((autoSelectIndexOnRefresh != -1 && autoSelectIndexOnRefresh < slotCount) || !autoSelectLevelNameOnRefresh.empty()) {
+    if ((autoSelectIndexOnRefresh != -1 && autoSelectIndexOnRefresh < slotCount) ||
+        !autoSelectLevelNameOnRefresh.empty()) {
         StartRoutine(SelectOnNextFrame(autoSelectIndexOnRefresh < slotCount ? autoSelectIndexOnRefresh : -1,
                                        autoSelectLevelNameOnRefresh));
     }

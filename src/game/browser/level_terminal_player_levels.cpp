@@ -1,8 +1,8 @@
 // One player's shared levels, reached from a pressed name.
 
 #include "engine/scene/template.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/browser/user_info_popup.h"
 #include "game/cursors/pickable_button.h"
 
@@ -14,8 +14,8 @@ void LevelTerminal::PopupNameOptions(const std::vector<UserInfo>& users) {
 }
 
 void LevelTerminal::ShowLevelsByPlayer(const std::string& name, const std::string& platformId,
-                                             const SortingFilter& filter, SocialPlatform platform, bool anonymous,
-                                             bool isMe, int startPage) {
+                                       const SortingFilter& filter, SocialPlatform platform, bool anonymous, bool isMe,
+                                       int startPage) {
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
     PickableBuildButton::DeselectLastSelected();
     featuredQuickInfoEnabled = false;

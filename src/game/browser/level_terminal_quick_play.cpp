@@ -1,5 +1,5 @@
-#include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/snapshot_entry.h"
 #include "game/character/character.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"

@@ -1,9 +1,9 @@
+#include "engine/core/log.h"
 #include "engine/net/net_client.h"
 #include "game/browser/level_terminal.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
-#include "engine/core/log.h"
 #include "game/input/touch_panel.h"
 #include "game/net/messages.h"
 

@@ -2,14 +2,14 @@
 
 #include "engine/net/http.h"
 #include "engine/text/localization.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "game/net/user_message_manager.h"
+#include "game/platform/analytic_event.h"
 #include "game/services/billboard_manager.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/platform/analytic_event.h"
 #include "sdk/outside_links.h"
 #include "sdk/ugc_sdk.h"
 
@@ -42,7 +42,7 @@ void LevelTerminal::Share() {
 }
 
 std::string LevelTerminal::ForumPostText(const std::string& snapshotName, const std::string& code,
-                                               const std::string& imageURL) {
+                                         const std::string& imageURL) {
     std::string text = Translate("Snapshot/RedditShareDescriptionP1") + " " + snapshotName + "\n\n" +
                        Translate("Snapshot/RedditShareTitleP2") + " " + code;
     if (!imageURL.empty()) text += "\n\n" + imageURL;
@@ -50,7 +50,7 @@ std::string LevelTerminal::ForumPostText(const std::string& snapshotName, const 
 }
 
 void LevelTerminal::ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
-                                                    const std::string& imageURL) {
+                                              const std::string& imageURL) {
     QuickSaver::CopyStringToClipboard(ForumPostText(snapshotName, code, imageURL));
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("Snapshot/ShareableCodeClipboard", 2, UserMessageManager::UserMsgPriority::hi, true);
@@ -59,8 +59,7 @@ void LevelTerminal::ShareSnapshotCodeOnReddit(const std::string& snapshotName, c
     AnalyticEvent::LevelSharedEvent(AnalyticEvent::ShareSite::Reddit);
 }
 
-std::string LevelTerminal::PostPageUrl(const std::string& snapshotName, const std::string& code,
-                                             std::string imageURL) {
+std::string LevelTerminal::PostPageUrl(const std::string& snapshotName, const std::string& code, std::string imageURL) {
     if (!outside_links::kPostPage.IsSet()) return "";
     std::string text = Translate("Snapshot/TwitterShareP1") + " \"" + snapshotName + "\" " +
                        Translate("Snapshot/TwitterShareP2") + " " + code;
@@ -72,7 +71,7 @@ std::string LevelTerminal::PostPageUrl(const std::string& snapshotName, const st
 }
 
 void LevelTerminal::ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
-                                                     const std::string& imageURL) {
+                                               const std::string& imageURL) {
     OpenURLWrapper::Open(PostPageUrl(snapshotName, code, imageURL));
     AnalyticEvent::LevelSharedEvent(AnalyticEvent::ShareSite::Twitter);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
@@ -12,7 +13,6 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/core/sdk_runtime_data.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
@@ -199,8 +199,8 @@ Routine LevelUpload::Steps(Level level, Finished finished) {
     // Only the picture may fail: the level is then shared without a cover.
     std::string cover;
     if (!level.cover.empty()) {
-        const auto picture = UgcSdk::UploadItemResource(
-            code, level.name, std::string(level.cover.begin(), level.cover.end()));
+        const auto picture =
+            UgcSdk::UploadItemResource(code, level.name, std::string(level.cover.begin(), level.cover.end()));
         while (!StepEnded(picture)) co_await NextFrame();
         if (picture->done) cover = picture->result;
     }
@@ -210,14 +210,13 @@ Routine LevelUpload::Steps(Level level, Finished finished) {
         Log::Info("UGC上传图片成功 {}", cover);
     }
 
-    const auto named = UgcSdk::UpdateItem(
-        code, {.name = level.name,
-               .author = SDKRuntimeData::UserNick,
-               .description = "First",
-               .cover = cover,
-               .properties = {{"GameMode", GameModeProperty(level.type)},
-                              {"Modifier", level.hasModifiers ? "True" : "False"},
-                              {"isPublished", "false"}}});
+    const auto named = UgcSdk::UpdateItem(code, {.name = level.name,
+                                                 .author = SDKRuntimeData::UserNick,
+                                                 .description = "First",
+                                                 .cover = cover,
+                                                 .properties = {{"GameMode", GameModeProperty(level.type)},
+                                                                {"Modifier", level.hasModifiers ? "True" : "False"},
+                                                                {"isPublished", "false"}}});
     while (!StepEnded(named)) co_await NextFrame();
     if (named->failed) co_return Fail(named->error, finished);
 

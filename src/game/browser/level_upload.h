@@ -30,8 +30,8 @@ public:
         std::string xml;  // the snapshot's text, unpacked
         LevelTypes type = LevelTypes::Any;
         bool hasModifiers = false;  // read from the text
-        Bytes cover;  // a PNG; without one the item has no cover
-        std::string localFile;  // the local save's name as the player knows it, without its type; empty for none
+        Bytes cover;                // a PNG; without one the item has no cover
+        std::string localFile;      // the local save's name as the player knows it, without its type; empty for none
     };
 
     /// How many of the owner's requests are under way changes by this much; an upload holds one from its first

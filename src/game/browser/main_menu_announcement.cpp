@@ -91,7 +91,8 @@ void MainMenuAnnouncement::Update() {
     if (updatePic) updatePic->SetEnabled(CanShow());
 
     if (titleText) titleText->text = Title();
-    if (descriptionText) descriptionText->text = SettingOrTerm("announcement.description", "MainMenuUpdate/Description");
+    if (descriptionText)
+        descriptionText->text = SettingOrTerm("announcement.description", "MainMenuUpdate/Description");
     // A picture without a word says nothing.
     currentlyShown = shouldShow && CanShow() && !Title().empty();
     const float step = Time::UnscaledDelta() / kSlideTime;

@@ -18,13 +18,14 @@ struct HttpCall;
 
 /// The news card beside the main menu's book: a picture, a title and a line, and a press opens the news page. Its
 /// texts and addresses are terms, so each language can announce something else; the settings file can name them
-/// instead ("announcement.title", ".description", ".imageUrl", ".linkUrl"), so news changes without a new build. The picture is downloaded once and kept on the device under its file name. The card slides in
-/// only when the book wants it, a picture is there and 3 s have passed since the menu opened.
+/// instead ("announcement.title", ".description", ".imageUrl", ".linkUrl"), so news changes without a new build. The
+/// picture is downloaded once and kept on the device under its file name. The card slides in only when the book wants
+/// it, a picture is there and 3 s have passed since the menu opened.
 class MainMenuAnnouncement : public Component {
 public:
-    static constexpr float kStartupWait = 3;      // seconds of real time
+    static constexpr float kStartupWait = 3;         // seconds of real time
     static constexpr float kDownloadTimeLimit = 15;  // seconds
-    static constexpr float kSlideTime = 0.35f;  // seconds
+    static constexpr float kSlideTime = 0.35f;       // seconds
 
     Ref<Image> updatePic;
     Ref<Text> titleText, descriptionText;

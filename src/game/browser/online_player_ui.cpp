@@ -13,13 +13,13 @@
 #include "game/browser/tablet_online_players_screen.h"
 #include "game/browser/user_reports.h"
 #include "game/character/name_tag.h"
+#include "game/core/events/network_events.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 namespace {

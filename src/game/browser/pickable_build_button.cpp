@@ -7,18 +7,18 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "game/browser/delete_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/platform/platform_feature_restrictions.h"
-#include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/report_dialog.h"
+#include "game/browser/share_dialog.h"
+#include "game/browser/snapshot_entry.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/net/lobby_manager.h"
-#include "game/browser/delete_dialog.h"
-#include "game/browser/report_dialog.h"
-#include "game/browser/share_dialog.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "sdk/outside_links.h"
 #include "sdk/ugc_sdk.h"
 
@@ -29,8 +29,8 @@ using enum PickableBuildButton::BuildButtonJobs;
 
 bool IsDialog(BuildScreenStates screen) {
     using enum PickableBuildButton::BuildScreenStates;
-    return screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog || screen == AdminPanelDialog ||
-           screen == DeleteDialog;
+    return screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog ||
+           screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
 /// Only the player's own shared levels can be deleted from the service.
@@ -93,7 +93,6 @@ void PickableBuildButton::Awake() {
     Visible = true;
 }
 
-
 void PickableBuildButton::handleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>() && !SlotHasLevel && SlotText) SlotText->text = Translate("Snapshot/Empty");
 }
@@ -117,7 +116,8 @@ bool PickableBuildButton::SlotEntryIsSelectedInOtherPane() const {
     const auto selected = SelectedEntry->Entry();
     const auto own = Entry();
     if (!selected || !own || selected->SnapshotName() != own->SnapshotName()) return false;
-    return (selected->Code().empty() && own->Code().empty()) || (!selected->Code().empty() && selected->Code() == own->Code());
+    return (selected->Code().empty() && own->Code().empty()) ||
+           (!selected->Code().empty() && selected->Code() == own->Code());
 }
 
 void PickableBuildButton::Select(bool allowDeselect) {
@@ -225,9 +225,10 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case BuildButtonJobs::RecentTab:
             case BuildButtonJobs::FavoritesTab:
                 if (!terminal->IsTabHighlighted(job) && !terminal->CurrentlyLoading()) {
-                    terminal->OpenSpecialFilterPage(job == LocalSaves               ? SpecialFilterType::Local
-                                                    : job == BuildButtonJobs::RecentTab ? SpecialFilterType::Recent
-                                                                                        : SpecialFilterType::Favourites);
+                    terminal->OpenSpecialFilterPage(job == LocalSaves ? SpecialFilterType::Local
+                                                    : job == BuildButtonJobs::RecentTab
+                                                        ? SpecialFilterType::Recent
+                                                        : SpecialFilterType::Favourites);
                 }
                 break;
             case FeaturedLevels:
@@ -419,7 +420,8 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
         if ((screen == AdminPanelDialog || screen == ShareDialog || screen == ReportDialog || screen == DeleteDialog) &&
             buildPage != screen)
             hide();
-        if (screen == LevelCodesTab && buildPage == LevelCodesTab && PlatformFeatureRestrictions::HideOnlineContent()) hide();
+        if (screen == LevelCodesTab && buildPage == LevelCodesTab && PlatformFeatureRestrictions::HideOnlineContent())
+            hide();
         if (buildPage != screen && buildPage != AlwaysOn) hide();
     }
     const Ref<LevelTerminal> terminal = levelTerminal;
@@ -430,7 +432,8 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
         // A shared list is empty for want of a service before it is for want of levels.
         if (job == EmptyPage && visible && buttonText) {
             const bool noService = terminal->ShowingSharedList() && !UgcSdk::IsSet();
-            Localize::Set(buttonText->SceneObject(), noService ? "UndergroundComputer/NoService" : "UndergroundComputer/EmptyPage");
+            Localize::Set(buttonText->SceneObject(),
+                          noService ? "UndergroundComputer/NoService" : "UndergroundComputer/EmptyPage");
         }
     } else if (job != TerminalLocked) {
         hide();

@@ -168,9 +168,7 @@ void PickableNetworkButton::handleEvent(GameEvent& e) {
     }
 }
 
-bool PickableNetworkButton::OnCurrentPage() const {
-    return inventoryBook && inventoryBook->currentPage == pageNumber;
-}
+bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && inventoryBook->currentPage == pageNumber; }
 
 // Looks
 
@@ -182,8 +180,7 @@ void PickableNetworkButton::SetAlpha(float alpha) {
 }
 
 void PickableNetworkButton::Show(bool show) {
-    const bool visible =
-        show && (networkPage == networkMenuCurrentState || networkPage == State::AlwaysOn);
+    const bool visible = show && (networkPage == networkMenuCurrentState || networkPage == State::AlwaysOn);
     PickableButton::Show(visible);
     for (const auto& text : {NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText}) {
         if (text) text->SetEnabled(visible);
@@ -202,14 +199,17 @@ void PickableNetworkButton::ApplyVisibilityRule() {
         case Job::RegionText: return Show(HostsHere());
         case Job::LobbyTagCycle:
             Show(HostsHere());
-            return SetText(buttonText, Translate(GameState::GetLocalizedGameLobbyTagName(SessionStart::Instance().lobbyTag)));
+            return SetText(buttonText,
+                           Translate(GameState::GetLocalizedGameLobbyTagName(SessionStart::Instance().lobbyTag)));
         case Job::RegionCycle: {
             Show(true);
             if (!RegionsOffered()) return SetText(buttonText, Translate("Network/NoRelay"));
             if (!regionsAsked) FindRegions();
             if (regionsMissing) return SetText(buttonText, Translate("Network/NoRegions"));
             const std::string name = CurrentRelayRegionName();
-            return SetText(buttonText, !name.empty() ? name : waitingForPings ? "..." : Translate("Network/AutoDetect"));
+            return SetText(buttonText, !name.empty()     ? name
+                                       : waitingForPings ? "..."
+                                                         : Translate("Network/AutoDetect"));
         }
         case Job::RegionDetect:
             Show(true);
@@ -244,9 +244,9 @@ void PickableNetworkButton::ApplyVisibilityRule() {
         case Job::TwitchChannelConnectedMessage:
             Show(true);
             if (!controller) return;
-            return SetText(buttonText, Translate(controller->currentChannelConnected
-                                                     ? "Options/Twitch/Joined Successfully"
-                                                     : "Options/Twitch/Awaiting Valid Channel"));
+            return SetText(buttonText,
+                           Translate(controller->currentChannelConnected ? "Options/Twitch/Joined Successfully"
+                                                                         : "Options/Twitch/Awaiting Valid Channel"));
         case Job::TwitchChannelConnectedCheckMark:
             Show(true);
             if (!controller) return;
@@ -342,7 +342,10 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
         case Job::LobbyTagCycle: {
             using enum LobbyTags;
             const LobbyTags tag = start.lobbyTag;
-            start.lobbyTag = tag == Fun ? Competitive : tag == Competitive ? Beginner : tag == Beginner ? CustomLevels : Fun;
+            start.lobbyTag = tag == Fun           ? Competitive
+                             : tag == Competitive ? Beginner
+                             : tag == Beginner    ? CustomLevels
+                                                  : Fun;
             return;
         }
         case Job::JoinLobbyByCode: return JoinGameByCode();
@@ -370,7 +373,8 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
         case Job::ToggleHosting:
             if (!NetComponent::IsServer()) return;
             if (!NetHost::IsListening()) {
-                Log::Warning("================================ StartHostingInTreehouse ================================");
+                Log::Warning(
+                    "================================ StartHostingInTreehouse ================================");
                 start.StartAsHost = true;
                 start.StartLocal = false;
             } else {

@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/browser/pickable_build_button.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/pickable_build_button.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 

@@ -14,7 +14,15 @@ class Image;
 /// One reason row of a level report, with its tick.
 class ReportReason : public Component {
 public:
-    enum class Reason { InappropriateTitle, InappropriateContent, Spam, PersonalInformation, Copyright, BrokenLevel, Custom };
+    enum class Reason {
+        InappropriateTitle,
+        InappropriateContent,
+        Spam,
+        PersonalInformation,
+        Copyright,
+        BrokenLevel,
+        Custom
+    };
 
     Reason reason = Reason::InappropriateTitle;
     Ref<Image> checkMarkImage;

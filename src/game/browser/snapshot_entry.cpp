@@ -1,17 +1,17 @@
 #include "game/browser/snapshot_entry.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/pickable_button.h"
-#include "game/browser/level_terminal.h"
-#include "engine/core/log.h"
-#include "game/tablet/tip_info_line.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/tablet/tip_info_line.h"
 
 namespace tarnwick {
 namespace {
@@ -67,7 +67,7 @@ void SnapshotEntry::OnShowTip(bool show) {
         if (level.levelType != LevelTypes::Any) {
             AddTipInfoLine(Translate("UndergroundComputer/Type"),
                            Translate(level.levelType == LevelTypes::Versus ? "InLobby/PartyText"
-                                                                            : "InLobby/ChallengeModeButtonText"));
+                                                                           : "InLobby/ChallengeModeButtonText"));
         }
         if (tipNameTag) {
             if (online) {
@@ -138,7 +138,9 @@ void SnapshotEntry::SetCode(const std::string& newCode, bool isLocal) {
     code = newCode;
     local = isLocal;
     if (codeText) {
-        codeText->text = !newCode.empty() ? newCode : isLocal ? Translate("Snapshot/LocalSaveIndicator") : std::string();
+        codeText->text = !newCode.empty() ? newCode
+                         : isLocal        ? Translate("Snapshot/LocalSaveIndicator")
+                                          : std::string();
     }
     if (featuredLevelData.archived) return;
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(true);
@@ -231,7 +233,8 @@ void SnapshotEntry::PopulateInfoLine(Text* line, UGCNameTag* tag, InfoLineTypes 
             break;
         case InfoLineTypes::TimeSinceCreation:
             if (level.timestamp > 0) {
-                show(LevelTerminal::TimeToString((LevelTerminal::lastRefreshTimestamp * 1000 - level.timestamp) / 1000));
+                show(
+                    LevelTerminal::TimeToString((LevelTerminal::lastRefreshTimestamp * 1000 - level.timestamp) / 1000));
             } else if (const auto days = DaysSince(level.updateTime)) {
                 show(*days < 1 ? Translate("今天") : std::to_string(*days) + Translate("天前"));
             }

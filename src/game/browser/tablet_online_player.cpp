@@ -6,9 +6,9 @@
 #include "game/browser/user_reports.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
+#include "game/net/session_supervisor.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_text_label.h"
@@ -87,8 +87,8 @@ void TabletOnlinePlayer::Update() {
         playerNameText->text = room->GetNetIDNickname(networkNumber);
     }
     // The device's account comes a little after its players.
-    const bool reportable = !player.IsOwnPlayer() && UserReports::CanReport(player) &&
-                            !UserReports::PlayerReportedThisSession(player);
+    const bool reportable =
+        !player.IsOwnPlayer() && UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player);
     if (reportButton->disabled == reportable) reportButton->SetDisabled(!reportable);
 
     if (waitingForLocalNumber && player.localNumber != 0) {

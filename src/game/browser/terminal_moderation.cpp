@@ -4,9 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "game/browser/admin_panel_dialog.h"
 #include "game/browser/admin_requests.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/terminal_pane_dialogs.h"
-#include "game/browser/level_terminal.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/input/controller.h"
@@ -35,15 +35,15 @@ void TerminalModeration::Initialize() {
         if (part) admin_requests::JoinBookPage(*part);
     }
     // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
-    BackendInstance::Instance().PlayerChanged.Connect(
-        terminal, [self = Ref<LevelTerminal>(terminal)](const BackendPlayer&) {
-            if (!self) return;
-            if (!ModeratorSignedIn()) {
-                self->moderation.ClosePanel();
-                self->moderation.CloseLevelReports();
-            }
-            self->UpdateVisibility();
-        });
+    BackendInstance::Instance().PlayerChanged.Connect(terminal,
+                                                      [self = Ref<LevelTerminal>(terminal)](const BackendPlayer&) {
+                                                          if (!self) return;
+                                                          if (!ModeratorSignedIn()) {
+                                                              self->moderation.ClosePanel();
+                                                              self->moderation.CloseLevelReports();
+                                                          }
+                                                          self->UpdateVisibility();
+                                                      });
 }
 
 void TerminalModeration::UpdateVisibility() {

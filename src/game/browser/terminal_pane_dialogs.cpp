@@ -2,10 +2,10 @@
 
 #include "engine/ui/image.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/input/controller.h"
 

@@ -4,18 +4,18 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_filter.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/level_terminal.h"
-#include "game/cursors/inventory_page.h"
-#include "game/cursors/pick_cursor.h"
-#include "game/cursors/pickable_button_kinds.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/net/lobby_player.h"
-#include "engine/text/localization.h"
 
 namespace tarnwick {
 
@@ -47,7 +47,7 @@ void UserInfoPopupEntry::OnClickWithCursor(Ref<PickCursor> cursor) {
 
 void UserInfoPopup::Awake() {
     GameEventManager::ChangeListener<PickCursorClickedBackgroundEvent, NoteBookDisplayEvent, ScoreboardEvent>(*this,
-                                                                                                           true);
+                                                                                                              true);
 }
 
 void UserInfoPopup::OnDestroy() {

@@ -8,12 +8,12 @@
 #include "engine/ui/text.h"
 #include "game/browser/admin_panel_dialog.h"
 #include "game/browser/admin_requests.h"
-#include "game/browser/pickable_build_button.h"
 #include "game/browser/level_terminal.h"
-#include "game/cursors/pickable_button.h"
-#include "game/cursors/pickable_button_kinds.h"
+#include "game/browser/pickable_build_button.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/services/backend_data.h"
 #include "game/snapshots/quick_saver.h"
 #include "game/tablet/scroll_arrow_controller.h"
@@ -25,7 +25,8 @@ void AdminReportBreakdownItem::Initialize(const std::string& reason, int count) 
     if (reportCountText) reportCountText->text = std::to_string(count);
 }
 
-void AdminLevelReportEntry::Initialize(const std::string& reportType, const std::string& dateStr, const std::string& comment) {
+void AdminLevelReportEntry::Initialize(const std::string& reportType, const std::string& dateStr,
+                                       const std::string& comment) {
     reason = comment;
     if (!reasonText) return;
     reasonText->text = dateStr + "\n" + Translate("Moderation/LevelReports/Type") + " " + reportType;
@@ -76,14 +77,15 @@ void ViewReportsDialog::DisplayLevelData(const std::string& code, const std::str
     const int load = ++loads;
     admin_requests::Run("moderation/level_reports", data, [self, load](std::optional<DataRecord> answer) {
         if (!self || load != self->loads) return;
-        const bool read = answer && admin_requests::Read([&] {
-            std::vector<ReportData> reports;
-            for (const DataRecord& record : answer->GetRecordList("reports")) {
-                reports.push_back({record.GetInt("reportReason"), record.GetString("comment").value_or(""),
-                                   record.GetLong("timestamp")});
-            }
-            self->DisplayResultData(reports, answer->GetLong("now"));
-        });
+        const bool read =
+            answer && admin_requests::Read([&] {
+                std::vector<ReportData> reports;
+                for (const DataRecord& record : answer->GetRecordList("reports")) {
+                    reports.push_back({record.GetInt("reportReason"), record.GetString("comment").value_or(""),
+                                       record.GetLong("timestamp")});
+                }
+                self->DisplayResultData(reports, answer->GetLong("now"));
+            });
         if (!read) AdminNotice("Moderation/LevelReports/Failed", false);
         self->loading = false;
         if (self->loadingDataText) self->loadingDataText->SceneObject().SetActive(false);
@@ -111,7 +113,9 @@ void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports
         for (const auto& child : breakdownGrid->Children()) DestroyImmediate(child);
         for (const auto& [reason, count] : counts) {
             if (!breakdownItemPrefab) break;
-            Instantiate(breakdownItemPrefab, breakdownGrid).GetComponent<AdminReportBreakdownItem>()->Initialize(ReasonLabel(reason), count);
+            Instantiate(breakdownItemPrefab, breakdownGrid)
+                .GetComponent<AdminReportBreakdownItem>()
+                ->Initialize(ReasonLabel(reason), count);
         }
     }
     std::vector<ReportData> sorted = reports;
@@ -130,7 +134,8 @@ void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports
 
 void ViewReportsDialog::handleEvent(GameEvent& e) {
     const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e);
-    if (!rule || !rule->Entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog) return;
+    if (!rule || !rule->Entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog)
+        return;
     if (!levelTerminal) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;

@@ -67,7 +67,9 @@ void ArtMatcher::LateUpdate() {
 
 void ArtMatcher::WearIfForced(Outfit& outfit) const {
     if (!GetDefaultForcedOutfit(outfit.outfitType)) return;
-    const auto wornOfItsType = [&](const Ref<Outfit>& other) { return other->on && other->outfitType == outfit.outfitType; };
+    const auto wornOfItsType = [&](const Ref<Outfit>& other) {
+        return other->on && other->outfitType == outfit.outfitType;
+    };
     if (std::none_of(outfits.begin(), outfits.end(), wornOfItsType)) outfit.on = true;
 }
 

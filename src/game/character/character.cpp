@@ -101,7 +101,8 @@ void Character::FixedUpdate() {
 
 Character::NonLocalColliderMode Character::WantedColliderMode() const {
     if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) return NonLocalColliderMode::Unpicked;
-    const bool local = AssociatedGamePlayer ? AssociatedGamePlayer->IsLocalPlayer() : AssociatedLobbyPlayer->IsLocalPlayer();
+    const bool local =
+        AssociatedGamePlayer ? AssociatedGamePlayer->IsLocalPlayer() : AssociatedLobbyPlayer->IsLocalPlayer();
     return local ? NonLocalColliderMode::PickedLocal : NonLocalColliderMode::PickedNonLocal;
 }
 

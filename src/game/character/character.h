@@ -9,7 +9,6 @@
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
 #include "game/character/anim_state.h"
-#include "game/core/animals.h"
 #include "game/character/character_afterlife.h"
 #include "game/character/character_controls.h"
 #include "game/character/character_give_up.h"
@@ -18,6 +17,7 @@
 #include "game/character/character_replay.h"
 #include "game/character/character_tuning.h"
 #include "game/character/copy_delay.h"
+#include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 

@@ -23,7 +23,9 @@ namespace {
 /// Seconds for which nothing harms a character that has just come back.
 constexpr float kReturnProtection = 1;
 
-Ref<GameControl> MatchInPlay() { return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr; }
+Ref<GameControl> MatchInPlay() {
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
+}
 
 void KeepInView(Character& character) {
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(character);

@@ -152,6 +152,8 @@ void Character::TemporaryIgnoreCollision(const std::vector<Ref<Collider>>& colli
     for (const auto& collider : colliders) AddUnique(ignoredCollisions, collider);
 }
 
-void Character::ClearTemporaryIgnoreCollisions() { SetPassingThrough(*this, std::exchange(ignoredCollisions, {}), false); }
+void Character::ClearTemporaryIgnoreCollisions() {
+    SetPassingThrough(*this, std::exchange(ignoredCollisions, {}), false);
+}
 
 }  // namespace tarnwick

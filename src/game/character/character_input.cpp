@@ -1,11 +1,13 @@
 #include "game/character/character.h"
-#include "game/frame/modifiers.h"
 #include "game/character/character_opacity_controller.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
+#include "game/frame/modifiers.h"
 #include "game/hub/usable_prop.h"
+#include "game/input/controller.h"
+#include "game/input/input_event.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
@@ -13,8 +15,6 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
-#include "game/input/controller.h"
-#include "game/input/input_event.h"
 
 namespace tarnwick {
 namespace {

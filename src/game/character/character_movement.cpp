@@ -87,7 +87,8 @@ void Character::ResetVariables() {
     }
     RemoveAllPhysicsModifiers();
 
-    if (Jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
+    if (Jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame())
+        return;
     if (HasAuthority()) {
         CmdSetRemoteJetpackState(Jetpacking);
     } else {

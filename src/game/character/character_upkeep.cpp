@@ -26,8 +26,7 @@ void OfferTouchControls(const Character& c) {
     const bool own = LobbyManager::Instance() && c.networkNumber == LobbyManager::Instance()->ALocalNetworkNumber();
     if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
     TouchPanel::Instance()->SetCharacterControlsVisible(true);
-    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY)
-        TouchPanel::Instance()->SetButtonSprite("Back", "重置");
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) TouchPanel::Instance()->SetButtonSprite("Back", "重置");
 }
 
 }  // namespace

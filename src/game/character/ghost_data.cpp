@@ -12,7 +12,8 @@ namespace {
 
 using GhostEvent = GhostData::GhostEvent;
 
-constexpr std::array kEventNames{"Invalid", "Position", "AnimState", "SecondaryAnim", "Flipped", "Zombie", "Jetpack", "Coin", "Stopwatch"};
+constexpr std::array kEventNames{"Invalid", "Position", "AnimState", "SecondaryAnim", "Flipped",
+                                 "Zombie",  "Jetpack",  "Coin",      "Stopwatch"};
 constexpr std::array kAnimStateNames{"IDLE", "RUN", "WALK", "SIT", "JUMP", "LAND", "SLIDE", "DIE", "WIN"};
 constexpr std::array kSecondaryStateNames{"NONE", "LOOKUP", "CROUCH", "DEADFALL"};
 constexpr std::array kOutfitTypeNames{"Accessory", "Body", "Head", "Skin", "FollowOutfit", "Zombie"};
@@ -25,14 +26,16 @@ std::string GhostEventName(GhostEvent event) { return NameOrNumber(kEventNames, 
 
 std::string GhostValueText(GhostEvent event, const GhostData::Value& value) {
     if (const bool* flag = std::get_if<bool>(&value)) return BoolToText(*flag);
-    if (const Vec3* point = std::get_if<Vec3>(&value)) return fmt::format("({:.1f}, {:.1f}, {:.1f})", point->x, point->y, point->z);
+    if (const Vec3* point = std::get_if<Vec3>(&value))
+        return fmt::format("({:.1f}, {:.1f}, {:.1f})", point->x, point->y, point->z);
     const int number = std::get<int>(value);
     if (event == GhostEvent::AnimState) return NameOrNumber(kAnimStateNames, number);
     return event == GhostEvent::SecondaryAnim ? NameOrNumber(kSecondaryStateNames, number) : std::to_string(number);
 }
 
 void AddAxisAttributes(pugi::xml_node element, const std::string& prefix, Vec3 vector) {
-    for (int axis = 0; axis < 3; ++axis) QuickSaver::AddAttribute(element, (prefix + "XYZ"[axis]).c_str(), vector[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        QuickSaver::AddAttribute(element, (prefix + "XYZ"[axis]).c_str(), vector[axis]);
 }
 
 void WriteGhostPoint(pugi::xml_node element, const GhostData::GhostDataPoint& point) {
@@ -53,13 +56,15 @@ void WriteGhostPoint(pugi::xml_node element, const GhostData::GhostDataPoint& po
 }  // namespace
 
 void GhostData::GhostDataPoint::AddData(GhostEvent event, Value value) {
-    if (eventVals.Find(event)) throw std::invalid_argument("a ghost's point holds " + GhostEventName(event) + " already");
+    if (eventVals.Find(event))
+        throw std::invalid_argument("a ghost's point holds " + GhostEventName(event) + " already");
     eventVals[event] = value;
 }
 
 std::string GhostData::GhostDataPoint::ToString() const {
     std::string text = fmt::format("{:.3f}: ({:>5.2f},{:<5.2f})", timestamp, position.x, position.y);
-    for (const auto& [event, value] : eventVals) text += " - " + GhostEventName(event) + ": " + GhostValueText(event, value);
+    for (const auto& [event, value] : eventVals)
+        text += " - " + GhostEventName(event) + ": " + GhostValueText(event, value);
     return text;
 }
 

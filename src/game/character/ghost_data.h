@@ -29,7 +29,9 @@ public:
         /// What changed at this moment.
         OrderedMap<GhostEvent, Value> eventVals;
 
-        static GhostDataPoint At(float time, Vec3 position) { return {time, time, position, position, true, false, {}}; }
+        static GhostDataPoint At(float time, Vec3 position) {
+            return {time, time, position, position, true, false, {}};
+        }
         /// Throws when the event has a value already.
         void AddData(GhostEvent event, Value value);
         std::string ToString() const;

@@ -100,7 +100,8 @@ void GhostRecorder::Reset() {
 
 void GhostRecorder::UpdateCharacter() {
     if (!trackedChar) return;
-    ghostData.SetCharacterInfo(trackedChar->AnimalType, trackedChar->GetOutfitsAsArray(), trackedChar->nameTag->Currentname());
+    ghostData.SetCharacterInfo(trackedChar->AnimalType, trackedChar->GetOutfitsAsArray(),
+                               trackedChar->nameTag->Currentname());
 }
 
 void GhostRecorder::Update() {

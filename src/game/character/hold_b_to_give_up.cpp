@@ -30,7 +30,9 @@ void HoldBToGiveUp::SetFillAmount(float amount) { buttonImage->fillAmount = Clam
 
 void HoldBToGiveUp::SetText(const std::string& caption) { text->text = caption; }
 
-void HoldBToGiveUp::SetLocalController(Ref<Controller> controller) { multiControllerButton->ForceController(controller); }
+void HoldBToGiveUp::SetLocalController(Ref<Controller> controller) {
+    multiControllerButton->ForceController(controller);
+}
 
 void HoldBToGiveUp::SwitchGraphics(bool on) {
     FadeActive = on;

@@ -30,7 +30,8 @@ void MovementStep::Run() {
     LookAhead();
     TimeHeldDirections();
 
-    const Vec2 own = c.chrRigidBody->Velocity() - Vec2(c.baseHorizontalMotion, c.baseVerticalMotion) - InheritedMotion();
+    const Vec2 own =
+        c.chrRigidBody->Velocity() - Vec2(c.baseHorizontalMotion, c.baseVerticalMotion) - InheritedMotion();
     vx = own.x;
     vy = own.y;
     const bool slippery = rules.Frictionless() || c.BoostEffect();
@@ -257,6 +258,8 @@ void MovementStep::SetMoveSpeedSound(float share) const {
 
 void MovementStep::WriteVelocity() const { c.chrRigidBody->SetVelocity({vx, vy}); }
 
-Ref<SaveFileData> MovementStep::Save() const { return StatTracker::Instance().GetSaveFileDataForLocalPlayer(c.localNumber, true); }
+Ref<SaveFileData> MovementStep::Save() const {
+    return StatTracker::Instance().GetSaveFileDataForLocalPlayer(c.localNumber, true);
+}
 
 }  // namespace tarnwick

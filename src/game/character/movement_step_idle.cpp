@@ -133,10 +133,10 @@ void MovementStep::LieDead() {
     if (agonyRule && !c.HasJetpack()) c.agonyStarted = true;
     if (!c.HasJetpack() || c.diedInPit || leftByAGhost) {
         c.SetJetpackEmitting(false);
-    } else if (FlyInSpiral({rules.JetpackDeathSpiralTime, rules.JetpackDeathSpiralNoise,
-                            rules.JetpackDeathSpiralCenterAccel, rules.JetpackDeathSpiralRPS,
-                            rules.JetpackDeathSpiralUpAccel, rules.JetPackDeathSpiralDecay},
-                           c.deathTimer)) {
+    } else if (FlyInSpiral(
+                   {rules.JetpackDeathSpiralTime, rules.JetpackDeathSpiralNoise, rules.JetpackDeathSpiralCenterAccel,
+                    rules.JetpackDeathSpiralRPS, rules.JetpackDeathSpiralUpAccel, rules.JetPackDeathSpiralDecay},
+                   c.deathTimer)) {
         c.boringDeathTimer = 0;
     } else if (agonyRule && !std::exchange(c.agonyStarted, true)) {
         c.CmdAgonize();

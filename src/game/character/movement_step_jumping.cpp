@@ -145,7 +145,8 @@ void MovementStep::JumpOffWall() {
     const auto save = Save();
     if (!save) return;
     save->IncrementStat("WallJumps");
-    if (save->Stat<StatCount>("WallJumps").count == 1000) AchievementChecker::Instance().Neat_and_Nimble_AchievementChecks(*save);
+    if (save->Stat<StatCount>("WallJumps").count == 1000)
+        AchievementChecker::Instance().Neat_and_Nimble_AchievementChecks(*save);
 }
 
 }  // namespace tarnwick

@@ -31,7 +31,8 @@ void MovementStep::Live() {
     CountDistance();
 
     const AnimState shown = c.currentAnim;
-    const bool airborne = shown == AnimState::JUMP || shown == AnimState::SIT || shown == AnimState::DIE || shown == AnimState::WIN;
+    const bool airborne =
+        shown == AnimState::JUMP || shown == AnimState::SIT || shown == AnimState::DIE || shown == AnimState::WIN;
     if (!airborne) c.boostEffectTimer = 0;
 }
 
@@ -70,7 +71,8 @@ float MovementStep::StickShare() const { return c.analogueModifier.Evaluate(std:
 
 void MovementStep::RunOnGround() {
     const bool sticky = friction > 0;
-    const float limit = TopSpeed() * (sticky ? 1 - friction : 1) * (c.isZombie ? rules.zombificationSpeedMultiplier : 1);
+    const float limit =
+        TopSpeed() * (sticky ? 1 - friction : 1) * (c.isZombie ? rules.zombificationSpeedMultiplier : 1);
     const float grip = sticky ? 1 - friction : (1 + friction / 2) * (1 + friction / 2);
     const float accel = grip * kDt * StickShare() * c.RunAccel * limit;
     const float braking = (sticky ? 1 : 1 + friction) * c.GroundFrictionForce * kDt;
@@ -161,7 +163,8 @@ void MovementStep::SteerTowards(int direction, float accel) {
 }
 
 void MovementStep::NoteSprinting() const {
-    if (c.sprint) GameState::Instance().controlTips->ReceiveInput(c.networkNumber, ControlTipData::KnowledgeType::SPRINT);
+    if (c.sprint)
+        GameState::Instance().controlTips->ReceiveInput(c.networkNumber, ControlTipData::KnowledgeType::SPRINT);
 }
 
 void MovementStep::Animate() {
@@ -243,7 +246,8 @@ void MovementStep::HoldOffWall(const Side& side, Vec2& position) {
     if (fan.CollidingWall && c.timeSinceJump > 0.01f) {
         if (side.held < SideOf(-side.sign).held) return;
         if (!c.jumpDown && !c.wallJumpThisFrame) {
-            position.x += sign * (fan.lastCollisionDistance - fan.ScaledMargin()) + fan.baseHorizontalMotionOfObject * kDt;
+            position.x +=
+                sign * (fan.lastCollisionDistance - fan.ScaledMargin()) + fan.baseHorizontalMotionOfObject * kDt;
             vx = 0;
         }
         vx += InheritedMotion().x;

@@ -92,14 +92,14 @@ void OutfitRowController::setOutfitImage(const Sprite& picture, Color colour, fl
 // The lists
 
 const std::vector<Ref<Outfit>>* OutfitController::GetUnlockedOutfitListForCharacter(const Character& character,
-                                                                                      int type) const {
+                                                                                    int type) const {
     if (!OutfitManager || type < 0 || type >= numRows) return nullptr;
     const auto lists = OutfitManager->characterOutfitsUnlocked.find(Ref<Character>(const_cast<Character*>(&character)));
     return lists == OutfitManager->characterOutfitsUnlocked.end() ? nullptr : &lists->second[type];
 }
 
 const std::vector<Ref<Outfit>>* OutfitController::GetAllOutfitListForCharacter(const Character& character,
-                                                                                 int type) const {
+                                                                               int type) const {
     if (!OutfitManager || type < 0 || type >= numRows) return nullptr;
     const auto lists = OutfitManager->characterOutfitsAll.find(Ref<Character>(const_cast<Character*>(&character)));
     return lists == OutfitManager->characterOutfitsAll.end() ? nullptr : &lists->second[type];
@@ -163,11 +163,11 @@ void OutfitController::SelectFirstPopulatedRow() {
     std::vector<int> order;
     for (int i = 0; i < std::ssize(outfitRowControllers); ++i) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return outfitRowControllers[a]->SceneObject().SiblingIndex() < outfitRowControllers[b]->SceneObject().SiblingIndex();
+        return outfitRowControllers[a]->SceneObject().SiblingIndex() <
+               outfitRowControllers[b]->SceneObject().SiblingIndex();
     });
     const auto populated = [this](int index) {
-        const auto* unlocked =
-            characterUsing ? GetUnlockedOutfitListForCharacter(*characterUsing, index) : nullptr;
+        const auto* unlocked = characterUsing ? GetUnlockedOutfitListForCharacter(*characterUsing, index) : nullptr;
         return unlocked && !unlocked->empty();
     };
     if (order.size() > 1 && populated(order[1])) {
@@ -267,7 +267,9 @@ void OutfitController::ReceiveEvent(InputEvent& e) {
     UpdateNumOutfits();
     if (!e.Changed || !e.Valueb) return;
     const bool mirrored = Modifiers::Instance().CameraFlippedOnY();
-    const int sideways = e.Key == OrthoRight || e.Key == RotateRight ? 1 : e.Key == OrthoLeft || e.Key == RotateLeft ? -1 : 0;
+    const int sideways = e.Key == OrthoRight || e.Key == RotateRight ? 1
+                         : e.Key == OrthoLeft || e.Key == RotateLeft ? -1
+                                                                     : 0;
     const int upwards = e.Key == OrthoUp ? 1 : e.Key == OrthoDown ? -1 : 0;
     if (sideways == 0 && upwards == 0) return;
     if (sideways != 0) Step(mirrored ? -sideways : sideways);

@@ -46,8 +46,8 @@ private:
 };
 
 /// The wardrobe's panel for one character: a row for each type of outfit that players choose, in which its player steps
-/// through what it owns for its animal. What it puts on is worn at once on every machine, and the lobby keeps it when the
-/// panel closes.
+/// through what it owns for its animal. What it puts on is worn at once on every machine, and the lobby keeps it when
+/// the panel closes.
 class OutfitController : public Component, public InputReceiver {
 public:
     static constexpr int numRows = Outfit::NumOutfitTypes;

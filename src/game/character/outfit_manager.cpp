@@ -19,7 +19,8 @@ bool LendIfForced(const ArtMatcher& drawer, Outfit& outfit) {
 }  // namespace
 
 void OutfitManager::Start() {
-    GameEventManager::ChangeListener<CheatUnlockEvent, CheatUnlockOutFitEvent, NetworkHostLobbyLoadedEvent>(*this, true);
+    GameEventManager::ChangeListener<CheatUnlockEvent, CheatUnlockOutFitEvent, NetworkHostLobbyLoadedEvent>(*this,
+                                                                                                            true);
 }
 
 void OutfitManager::handleEvent(GameEvent& e) {

@@ -11,11 +11,33 @@ namespace tarnwick {
 namespace {
 
 // In the order of their bits. The last two do begin with a space.
-constexpr std::string_view kMemberNames[] = {
-    "Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController", "Solid", "Hazard", "Goal",
-    "NoPlace", "NotWall", "CameraBoundary", "SolidNotWall", "PlacementIndicator", "Attachment", "Body", "AttachedPiece",
-    "NoAttach", "Deathpit", "OneWay", "Attachable", "Start", "NoPhysicModifier", "StartProtection", " BlockProjectiles",
-    " SpecialButton"};
+constexpr std::string_view kMemberNames[] = {"Untagged",
+                                             "Respawn",
+                                             "Finish",
+                                             "EditorOnly",
+                                             "MainCamera",
+                                             "Player",
+                                             "GameController",
+                                             "Solid",
+                                             "Hazard",
+                                             "Goal",
+                                             "NoPlace",
+                                             "NotWall",
+                                             "CameraBoundary",
+                                             "SolidNotWall",
+                                             "PlacementIndicator",
+                                             "Attachment",
+                                             "Body",
+                                             "AttachedPiece",
+                                             "NoAttach",
+                                             "Deathpit",
+                                             "OneWay",
+                                             "Attachable",
+                                             "Start",
+                                             "NoPhysicModifier",
+                                             "StartProtection",
+                                             " BlockProjectiles",
+                                             " SpecialButton"};
 
 constexpr std::string_view kPossibleTags =
     "Untagged,Respawn,Finish,EditorOnly,MainCamera,Player,GameController,Solid,Hazard,Goal,Solid_NoPlace,Solid_NotWall,"

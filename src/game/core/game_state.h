@@ -56,9 +56,8 @@ public:
 
     static inline bool DebugMode = false;
     static inline bool DebugModeUI = false;
-    static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
-        wasDestroyed = DebugMode = DebugModeUI = false;
-    });
+    static inline const bool forgetsModes =
+        Resets::Add(Resets::Engine, [] { wasDestroyed = DebugMode = DebugModeUI = false; });
 
     static inline GameStateServices services;
     static inline const bool forgetsServices = Resets::Add(Resets::Engine, [] { services = {}; });

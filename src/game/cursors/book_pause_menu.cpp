@@ -1,9 +1,9 @@
 #include "game/cursors/book_pause_menu.h"
 
-#include "game/cursors/inventory_book.h"
-#include "game/cursors/pick_cursor.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/pick_cursor.h"
 
 namespace tarnwick {
 

@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
-#include "game/input/input_receiver.h"
 #include "game/core/game_phase.h"
+#include "game/input/input_receiver.h"
 
 namespace tarnwick {
 

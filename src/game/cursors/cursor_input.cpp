@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "game/cursors/cursor.h"
 #include "game/core/game_state.h"
+#include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
@@ -50,7 +50,8 @@ void Cursor::ReceiveEvent(InputEvent& e) {
 }
 
 void Cursor::ResetInput() {
-    for (ButtonInput* button : {&accept, &start, &back, &inventory, &rotateLeft, &rotateRight}) button->wentDown = false;
+    for (ButtonInput* button : {&accept, &start, &back, &inventory, &rotateLeft, &rotateRight})
+        button->wentDown = false;
     rotateLeft.held = rotateRight.held = escDown = false;
 }
 

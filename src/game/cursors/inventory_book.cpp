@@ -10,16 +10,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/level_bg_page.h"
 #include "game/cursors/order_button.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/core/events/menu_events.h"
-#include "game/core/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/core/game_state.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
@@ -27,11 +26,12 @@
 #include "game/input/touch_panel.h"
 #include "game/match/count_down_start.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/scene_manager_wrapper.h"
+#include "game/platform/quib_auxs_sdk.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
-#include "game/platform/quib_auxs_sdk.h"
 
 namespace tarnwick {
 namespace {
@@ -102,7 +102,8 @@ void InventoryBook::CollectPages() {
     }
     if (DynamicOptionPageNumber) {
         OptionPageNumber = 0;
-        for (const auto& page : InventoryPages) OptionPageNumber += IsItemPage(page->pageType) || page->AmongItems ? 1 : 0;
+        for (const auto& page : InventoryPages)
+            OptionPageNumber += IsItemPage(page->pageType) || page->AmongItems ? 1 : 0;
     }
 }
 
@@ -209,7 +210,8 @@ void InventoryBook::Hide() {
 void InventoryBook::ShowAnnouncement(bool show) {
     if (!Announcement) return;
     // The news card keeps running while out, to fetch its picture and slide.
-    if (const auto card = Announcement->GetComponentInChildren<MainMenuAnnouncement>()) return show ? card->Show() : card->Hide();
+    if (const auto card = Announcement->GetComponentInChildren<MainMenuAnnouncement>())
+        return show ? card->Show() : card->Hide();
     Announcement->SetActive(show);
 }
 

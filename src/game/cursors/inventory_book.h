@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/core/animals.h"
-#include "game/cursors/page_types.h"
 #include "game/core/game_event.h"
+#include "game/cursors/page_types.h"
 #include "game/input/swipe_meter.h"
 
 namespace tarnwick {

@@ -12,8 +12,8 @@
 #include "game/core/layers.h"
 #include "game/cursors/i_pickable.h"
 #include "game/cursors/level_bg_page.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/rules/room_rules.h"
 #include "game/tablet/allowed_on_platform.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/resets.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
-#include "game/cursors/i_pickable.h"
 #include "game/core/game_event.h"
+#include "game/cursors/i_pickable.h"
 
 namespace tarnwick {
 

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "game/cursors/cursor.h"
-#include "game/cursors/inventory_book.h"
 #include "game/core/enum_names.h"
 #include "game/core/game_state.h"
+#include "game/cursors/cursor.h"
+#include "game/cursors/inventory_book.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_controller.h"
 #include "game/net/player.h"
@@ -59,8 +59,10 @@ Routine PickableKeyboardBinding::WaitForKey() {
     }
     std::optional<KeyCode> taken;
     while (!cancel && !taken) {
-        if (Input::GetKeyDown(KeyCode::Escape)) cancel = true;
-        else taken = KeyDownThisFrame();
+        if (Input::GetKeyDown(KeyCode::Escape))
+            cancel = true;
+        else
+            taken = KeyDownThisFrame();
         if (!cancel && !taken) co_await NextFrame();
     }
     if (taken && !cancel && keyboard) {

@@ -14,9 +14,7 @@
 namespace tarnwick {
 namespace {
 
-bool IsNewerVersionOut() {
-    return GameState::GetLocalizationVersionNumber() != VersionNumber();
-}
+bool IsNewerVersionOut() { return GameState::GetLocalizationVersionNumber() != VersionNumber(); }
 
 void OpenSpecialMessageLink() {
     if (IsNewerVersionOut()) {

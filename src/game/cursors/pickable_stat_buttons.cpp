@@ -186,7 +186,9 @@ void PickableLevelStatButton::Update() {
             WriteStat(TimePlayedText, time(StatFloatOf("TotalMatchTime")));
             WriteStat(NumRoundPlayedText, std::to_string(StatCountOf("TotalRounds")));
             break;
-        case PartyPercentage: WriteStat(buttonText, StatShare(StatCountOf("PartyModeGamesPlayed"), StatCountOf("GamesPlayed"))); break;
+        case PartyPercentage:
+            WriteStat(buttonText, StatShare(StatCountOf("PartyModeGamesPlayed"), StatCountOf("GamesPlayed")));
+            break;
         case CreativePercentage:
             WriteStat(buttonText, StatShare(StatCountOf("CreativeModeGamesPlayed"), StatCountOf("GamesPlayed")));
             break;

@@ -2,8 +2,8 @@
 
 #include "engine/core/resets.h"
 #include "game/core/animals.h"
-#include "game/cursors/pickable_button.h"
 #include "game/core/level_name.h"
+#include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 
@@ -114,9 +114,8 @@ public:
     StatButtonJobs job = StatButtonJobs::ResetAllStats;
     static inline bool showShowClearGameMessage = false;
     static inline bool showShowClearGameMessageConfirm = false;
-    static inline const bool forgetsClearMessages = Resets::Add(Resets::Engine, [] {
-        showShowClearGameMessage = showShowClearGameMessageConfirm = false;
-    });
+    static inline const bool forgetsClearMessages =
+        Resets::Add(Resets::Engine, [] { showShowClearGameMessage = showShowClearGameMessageConfirm = false; });
 
     void OnAccept(Ref<PickCursor> cursor) override;
     void Enable(bool on = true) override;

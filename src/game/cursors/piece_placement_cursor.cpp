@@ -208,7 +208,8 @@ void PiecePlacementCursor::UIUpdate() {
         if (const std::string_view term = InventoryHintTerm(); !term.empty()) show(Inventory, term);
         show(Cancel, "Inventory/Cancel");
         const std::string_view turn = HintTermOf(Piece->Orientation);
-        const std::string_view other = Piece->OrientationAlt != Piece->Orientation ? HintTermOf(Piece->OrientationAlt) : "";
+        const std::string_view other =
+            Piece->OrientationAlt != Piece->Orientation ? HintTermOf(Piece->OrientationAlt) : "";
         if (!turn.empty()) show(Rotate, sprint && !other.empty() ? other : turn);
         if (!other.empty()) show(Copy, other, sprint);
     }

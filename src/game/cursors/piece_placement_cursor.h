@@ -4,8 +4,8 @@
 
 #include "engine/physics/layer_mask.h"
 #include "game/blocks/placement_refusal.h"
-#include "game/cursors/cursor.h"
 #include "game/core/game_mode.h"
+#include "game/cursors/cursor.h"
 
 namespace tarnwick {
 

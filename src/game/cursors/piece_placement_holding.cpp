@@ -4,11 +4,11 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/pickable_block.h"
-#include "game/cursors/piece_placement_cursor.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
+#include "game/cursors/piece_placement_cursor.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/input_event.h"
 #include "game/match/versus_control.h"
@@ -184,7 +184,8 @@ void PiecePlacementCursor::PerformLeftRotation(bool) {
 
 void PiecePlacementCursor::NoteTurn() {
     PlaySound("UI_Inventory_Flip_Item");
-    if (IsOwner()) GameState::Instance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
+    if (IsOwner())
+        GameState::Instance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
 }
 
 void PiecePlacementCursor::RepeatRotation(bool clockwise, bool sprintPressed) {

@@ -1,8 +1,8 @@
 #include "game/cursors/rule_pick_cursor.h"
 
 #include "game/blocks/pickable_block.h"
-#include "game/browser/pickable_network_button.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/pickable_network_button.h"
 #include "game/core/events/menu_events.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"

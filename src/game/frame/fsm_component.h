@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/collections.h"
-#include "game/frame/component_base.h"
 #include "game/core/fsm.h"
+#include "game/frame/component_base.h"
 
 namespace tarnwick {
 

@@ -3,10 +3,10 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "game/frame/game_entry.h"
 #include "game/core/gf_extension.h"
-#include "game/frame/resource_component.h"
 #include "game/core/resource_path.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/resource_component.h"
 #include "game/frame/ui_window_base.h"
 
 namespace tarnwick {

@@ -3,8 +3,8 @@
 #include <any>
 #include <map>
 
-#include "game/frame/component_base.h"
 #include "game/core/ui_window_id.h"
+#include "game/frame/component_base.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "game/frame/ui_element_base.h"
 #include "game/core/ui_window_id.h"
+#include "game/frame/ui_element_base.h"
 
 namespace tarnwick {
 

@@ -87,7 +87,8 @@ void ButtonSlide::CheckPress() {
     // One who pressed presses again after leaving the plate or rising from it, as a jump does even under the plank
     // that stops it.
     std::erase_if(pressedBy, [&](const Ref<Character>& character) {
-        return !character || !isOnPlate(character) || !character->chrRigidBody || character->chrRigidBody->Velocity().y > 0;
+        return !character || !isOnPlate(character) || !character->chrRigidBody ||
+               character->chrRigidBody->Velocity().y > 0;
     });
     // A press is a landing: a character who comes down onto the plate, and not one who walks across it.
     for (const auto& character : onPlate) {

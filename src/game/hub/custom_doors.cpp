@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
-#include "game/browser/shared_level_fetch.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/shared_level_fetch.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -46,7 +46,8 @@ void CustomDoors::Apply(int portalIdx, SnapshotInfo snapshotInfo) {
         // The terminal's slot button shows what its door holds.
         if (const auto terminal = self->levelTerminal) {
             if (const auto button = terminal->doors.Slot(portalIdx))
-                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->doors.SignFor(snapshotInfo.targetLevel));
+                button->SetComputerSlotAppearance(snapshotInfo.snapshotName,
+                                                  terminal->doors.SignFor(snapshotInfo.targetLevel));
         }
     });
 }
@@ -88,7 +89,8 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
                 // A file for a scene that the game lacks would play another level in its place.
                 if (!IsLevelScene(loaded->sceneName)) {
                     slot->unreadable = true;
-                    return Log::Warning("The level {} on door {} is for a scene that the game does not have", name, portalIdx);
+                    return Log::Warning("The level {} on door {} is for a scene that the game does not have", name,
+                                        portalIdx);
                 }
                 SnapshotInfo record;
                 record.snapshotName = name;
@@ -100,8 +102,7 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
     });
 }
 
-Routine CustomDoors::RestoreShared(int portalIdx, std::string code, std::string name,
-                                                   LevelTypes levelType) {
+Routine CustomDoors::RestoreShared(int portalIdx, std::string code, std::string name, LevelTypes levelType) {
     const Ref<CustomLevelPortal> slot = m.snapshotPortals[static_cast<std::size_t>(portalIdx)];
     // Whatever a player puts on the door meanwhile takes its place.
     const auto stillWanted = [&slot] { return slot && slot->empty && !slot->awaitingPopulated; };
@@ -126,7 +127,8 @@ Routine CustomDoors::RestoreShared(int portalIdx, std::string code, std::string 
             slot->unreadable = true;
             co_return;
         }
-        Log::Info("The service is out of reach; door {} asks again for {} in {} s", portalIdx, code, kSharedDoorRetrySeconds);
+        Log::Info("The service is out of reach; door {} asks again for {} in {} s", portalIdx, code,
+                  kSharedDoorRetrySeconds);
         co_await RealSeconds(kSharedDoorRetrySeconds);
     }
 }

@@ -7,18 +7,18 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/events/menu_events.h"
-#include "game/core/game_event_manager.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/level_terminal.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/character/character.h"
 #include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/session_supervisor.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
@@ -110,7 +110,8 @@ void CustomLevelPortal::TryLoadThumbnailFromCloud(const std::string& code, const
         return;
     }
     LevelThumbnailCache::Instance().LoadThumbnailFromCloud(
-        code, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
+        code,
+        [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
             if (self) self->ShowThumbnail(key, std::move(picture));
         },
         coverUrl, snapshotName);
@@ -201,7 +202,8 @@ void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
     if (authorLines) authorLines->SetActive(author.has_value());
     if (!authorNameTag) return;
     authorNameTag->SceneObject().SetActive(author.has_value());
-    if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
+    if (author)
+        authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
 }
 
 void CustomLevelPortal::ShowFilled(bool filled) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "game/core/net_enums.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/snapshot_info.h"
-#include "game/core/net_enums.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 
 namespace tarnwick {
@@ -62,7 +62,8 @@ public:
                      const std::string& coverUrl = {});
     /// The picture of the level that it was built on.
     void SetLevelSprite(Sprite sprite);
-    void TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName, const std::string& coverUrl);
+    void TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName,
+                                   const std::string& coverUrl);
     void TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName);
     LevelThumbnailCache::Picture Thumbnail() const { return thumbnail; }
     void ClearContents();

@@ -1,22 +1,22 @@
+#include "game/hub/door_vote.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/core/animals.h"
 #include "game/character/character.h"
-#include "game/hub/door_vote.h"
+#include "game/core/animals.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/vote_arrow.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -132,7 +132,8 @@ void DoorVote::CancelCountdown() {
     }
     for (std::size_t slot = 0; slot < m.JoinedPlayers.size(); ++slot) {
         const auto& joined = m.JoinedPlayers[slot];
-        if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY)) continue;
+        if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY))
+            continue;
         const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
         if (local && local->character) local->character->Ready = false;
     }
@@ -155,7 +156,8 @@ void DoorVote::StartCountdown() {
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
     }
-    m.RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
+    m.RpcStartCountDown(
+        3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
     SendToAll(MsgLobbyVoting{true});
     Log::Info("Buttons all Pressed");
 }

@@ -134,7 +134,8 @@ void HandicapLine::handleEvent(GameEvent&) {
 
 Ref<LobbyPlayer> HandicapLine::ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber) {
     for (const auto& player : slots) {
-        if (player && player->networkNumber == networkNumber && player->PickedAnimal != Animals::HOST_USE) return player;
+        if (player && player->networkNumber == networkNumber && player->PickedAnimal != Animals::HOST_USE)
+            return player;
     }
     return nullptr;
 }

@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/core/animals.h"
 #include "game/character/character_touches.h"
+#include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/hub/handicap_action.h"
 

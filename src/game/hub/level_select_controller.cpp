@@ -13,11 +13,6 @@
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
-#include "game/core/session_start.h"
-#include "game/cursors/inventory_book.h"
-#include "game/cursors/inventory_page.h"
-#include "game/cursors/pickable_button.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/character_events.h"
 #include "game/core/events/menu_events.h"
@@ -25,6 +20,11 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
+#include "game/core/session_start.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
@@ -40,13 +40,13 @@
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
@@ -292,8 +292,8 @@ Routine LevelSelectController::SetUpRuleBook() {
         GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
         if (GameRuleBook) {
             if (GameRuleBook->SecondScreenPage) {
-                levelTerminal = GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(
-                    Search::IncludeInactive);
+                levelTerminal =
+                    GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(Search::IncludeInactive);
             }
             GameRuleBook->UiCamera = UICamera;
             if (UICamera) GameRuleBook->SceneObject().SetParent(UICamera->SceneObject(), Keep::LocalPose);
@@ -371,7 +371,8 @@ void LevelSelectController::setupLobby() {
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{rules.gameMode});
         Log::Info("Mode {}", EnumName(rules.gameMode));
-        if (PartyModeButton) SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
+        if (PartyModeButton)
+            SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             presets.ToPreset(lastLobbyRulesetIdx);
             lastLobbyRulesetIdx = -1;

@@ -10,7 +10,6 @@
 #include "game/cursors/cursor.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/lobby_cursor.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -18,9 +17,9 @@
 #include "game/input/controller.h"
 #include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/scene_manager_wrapper.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
@@ -176,8 +175,8 @@ Routine LevelSelectController::FadeToLevel(std::string level, bool local, std::s
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (level == GameState::kMainMenuScene) {
         GameState::Instance().lastLevelPlayed.clear();
-        SessionSupervisor::Instance().AbortGameInProgress(
-            abortReason.empty() ? SessionSupervisor::Reason() : SessionSupervisor::Reason(abortReason));
+        SessionSupervisor::Instance().AbortGameInProgress(abortReason.empty() ? SessionSupervisor::Reason()
+                                                                              : SessionSupervisor::Reason(abortReason));
         co_return;
     }
     GameState::Instance().lastLevelPlayed = level;
@@ -205,7 +204,7 @@ void LevelSelectController::TransitionToMainMenu(const std::string& abortReason)
         return Log::Warning("TransitionToMainMenu: Already transitioning...");
     }
     SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
-                                                                       : SessionSupervisor::Reason(abortReason));
+                                                                     : SessionSupervisor::Reason(abortReason));
     StartRoutine(BackToMainMenuInASecond());
 }
 
@@ -230,7 +229,7 @@ void LevelSelectController::BackToMainMenu(const std::string& abortReason) {
     if (transitioningToMainMenu) return Log::Warning("Already transitioning to main menu...");
     transitioningToMainMenu = true;
     SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
-                                                                       : SessionSupervisor::Reason(abortReason));
+                                                                     : SessionSupervisor::Reason(abortReason));
     Log::Warning("BackToMainMenu");
     Controller::RemoveGlobalReceiver(this);
     if (const auto splash = Splash()) splash->FadeIn();

@@ -3,19 +3,19 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/core/animals.h"
 #include "game/character/character.h"
+#include "game/core/animals.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/vote_arrow.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 namespace {

@@ -1,13 +1,11 @@
 #include "game/hub/main_menu_control.h"
 
-#include "engine/text/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
-#include "game/platform/analytic_event.h"
-#include "game/platform/rich_presence_manager.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
@@ -22,11 +20,13 @@
 #include "game/input/controller_monitor.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
+#include "game/platform/analytic_event.h"
 #include "game/platform/quib_auxs_sdk.h"
+#include "game/platform/rich_presence_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
@@ -39,9 +39,7 @@
 namespace tarnwick {
 namespace {
 
-Ref<TouchController> MenuPhone() {
-    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
-}
+Ref<TouchController> MenuPhone() { return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/scene_light.h"
 #include "engine/render/shape_renderer.h"
@@ -12,7 +13,6 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/flash_offset_speed.h"

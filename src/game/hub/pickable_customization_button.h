@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/background_type.h"
-#include "game/cursors/pickable_button.h"
 #include "game/core/level_name.h"
+#include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 

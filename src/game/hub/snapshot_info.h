@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/level_types.h"
 #include "game/core/level_name.h"
+#include "game/core/level_types.h"
 #include "game/core/net_enums.h"
 
 namespace tarnwick {

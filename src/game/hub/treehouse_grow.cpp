@@ -1,8 +1,8 @@
 #include "game/hub/treehouse_grow.h"
 
 #include "engine/core/log.h"
-#include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
+#include "game/frame/game_entry.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"

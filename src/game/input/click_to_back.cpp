@@ -33,8 +33,7 @@ bool ClickToBack::LiesOverMenu(Vec2 screenPoint) const {
 
 void ClickToBack::OnPointerClick(const Pointer& /*pointer*/) {
     if (!std::exchange(isClick, false)) return;
-    if (const Ref<TouchController> controller = GameState::Instance().touchController)
-        controller->GetBackButtonDown();
+    if (const Ref<TouchController> controller = GameState::Instance().touchController) controller->GetBackButtonDown();
 }
 
 }  // namespace tarnwick

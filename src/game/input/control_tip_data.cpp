@@ -56,8 +56,7 @@ void ControlTipData::AddLocalPlayer(int networkNumber, std::string name) {
 void ControlTipData::CountPhase(GamePhase phase) {
     const bool isRepeat = std::exchange(lastPhase, phase) == phase;
     // A challenge goes from one run straight to the next.
-    if (phase == GamePhase::PLAY && (!isRepeat || RoomRules::Instance().gameMode == GameMode::CHALLENGE))
-        ++runRounds;
+    if (phase == GamePhase::PLAY && (!isRepeat || RoomRules::Instance().gameMode == GameMode::CHALLENGE)) ++runRounds;
     if (phase == GamePhase::PLACE && !isRepeat) ++buildRounds;
 }
 

@@ -24,7 +24,9 @@ public:
     void SetMainMenuController(Ref<Controller> controller) { mainController = {.controller = controller}; }
     void ClearAllJoinedControllers();
     bool IsMainControllerSet() const { return mainController.has_value(); }
-    bool IsMainController(Ref<Controller> controller) const { return mainController && mainController->controller == controller; }
+    bool IsMainController(Ref<Controller> controller) const {
+        return mainController && mainController->controller == controller;
+    }
     int MainControllerPadIndex() const { return mainController ? mainController->consolePadSlot : -1; }
 
 private:

@@ -7,7 +7,8 @@
 namespace tarnwick {
 
 std::string InputEvent::ToString() const {
-    return fmt::format("(Player {}) {}: {} ({}) {}", PlayerBitMask, EnumName(Key), FloatToText(Valuef), BoolToText(Valueb), Changed ? "!" : "");
+    return fmt::format("(Player {}) {}: {} ({}) {}", PlayerBitMask, EnumName(Key), FloatToText(Valuef),
+                       BoolToText(Valueb), Changed ? "!" : "");
 }
 
 }  // namespace tarnwick

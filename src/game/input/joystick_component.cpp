@@ -1,10 +1,10 @@
 #include "game/input/joystick_component.h"
 
-#include "game/frame/game_entry.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_stick.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "game/frame/game_entry.h"
 #include "game/input/joystick_bg.h"
 #include "game/input/touch_panel.h"
 

@@ -15,7 +15,8 @@ namespace tarnwick::JsonExtend {
 template <class Json>
 float ReadFloat(const Json& object, const char* name) {
     const auto value = object.at(name).template get<double>();
-    if (std::abs(value) > std::numeric_limits<float>::max()) throw std::range_error(std::string(name) + " is too large");
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        throw std::range_error(std::string(name) + " is too large");
     return static_cast<float>(value);
 }
 

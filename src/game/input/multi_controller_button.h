@@ -14,8 +14,9 @@ class Controller;
 class Image;
 class Text;
 
-/// The picture of a button in a prompt: the touch panel's reset picture during a challenge played on the screen, and otherwise its action's
-/// glyph, which MultiControllerUIManager::UpdateButton chooses. With no manager it shows nothing.
+/// The picture of a button in a prompt: the touch panel's reset picture during a challenge played on the screen, and
+/// otherwise its action's glyph, which MultiControllerUIManager::UpdateButton chooses. With no manager it shows
+/// nothing.
 class MultiControllerButton : public Component {
 public:
     InputKey inputKey = InputKey::Accept;

@@ -9,9 +9,9 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/keyboard_input.h"
-#include "game/input/touch_controller.h"
 #include "game/input/multi_controller_button.h"
 #include "game/input/switch_controller.h"
+#include "game/input/touch_controller.h"
 
 namespace tarnwick {
 namespace {
@@ -226,8 +226,9 @@ void MultiControllerUIManager::UpdateButton(MultiControllerButton& button) const
     if (!ButtonNeedsUpdate(button, family)) return;
     button.lastUpdate = {button.inputKey, family};
 
-    const Glyph glyph = IsKeyboardFamily(family) ? KeyboardGlyph(button, family)
-                                                 : PadGlyph(button.inputKey, family, SwitchController::UseAltButtonLayout());
+    const Glyph glyph = IsKeyboardFamily(family)
+                            ? KeyboardGlyph(button, family)
+                            : PadGlyph(button.inputKey, family, SwitchController::UseAltButtonLayout());
     button.SetImageSprite(fmt::format("{}#{}", glyphArt, glyph.picture));
     button.buttonText->text = glyph.text;
     button.buttonText->SetEnabled(!glyph.text.empty() && !button.Hidden());

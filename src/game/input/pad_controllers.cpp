@@ -23,9 +23,8 @@ void Watch(GameState& state) {
     for (const auto& pad : Pad::All()) Attach(state, *pad);
     Pad::attached.Connect(state, [&state](Pad& device) { Attach(state, device); });
     // The controller keeps the pad, by whose name it knows it again.
-    Pad::detached.Connect(state, [](Pad& device) {
-        Log::Info("{} Unplugged{}", device.Name(), device.IsAttached() ? "True" : "False");
-    });
+    Pad::detached.Connect(
+        state, [](Pad& device) { Log::Info("{} Unplugged{}", device.Name(), device.IsAttached() ? "True" : "False"); });
 }
 
 void Attach(GameState& state, Pad& device) {

@@ -11,25 +11,47 @@ using Json = nlohmann::ordered_json;
 using JsonExtend::ReadFloat;
 
 Json WriteButton(const DragObjectConfigNode& node) {
-    return {{"anchorType", node.anchorType}, {"anchorPosition", node.anchorPosition}, {"size", node.size}, {"sizeMin", node.sizeMin}, {"sizeMax", node.sizeMax}, {"sizeStep", node.sizeStep}, {"spriteIndex", node.spriteIndex}, {"id", node.id}, {"name", node.name}};
+    return {{"anchorType", node.anchorType},
+            {"anchorPosition", node.anchorPosition},
+            {"size", node.size},
+            {"sizeMin", node.sizeMin},
+            {"sizeMax", node.sizeMax},
+            {"sizeStep", node.sizeStep},
+            {"spriteIndex", node.spriteIndex},
+            {"id", node.id},
+            {"name", node.name}};
 }
 
 Json WriteRange(const LimitAreaConfigNode::Range& range) { return {{"Item1", range.Item1}, {"Item2", range.Item2}}; }
 
 Json WriteArea(const LimitAreaConfigNode& node) {
-    return {{"limitIds", node.limitIds}, {"limitX", WriteRange(node.limitX)}, {"limitY", WriteRange(node.limitY)}, {"id", node.id}, {"name", node.name}};
+    return {{"limitIds", node.limitIds},
+            {"limitX", WriteRange(node.limitX)},
+            {"limitY", WriteRange(node.limitY)},
+            {"id", node.id},
+            {"name", node.name}};
 }
 
 ConfigNodeBase ReadBase(const Json& json) { return {json.at("id").get<int>(), json.at("name").get<std::string>()}; }
 
 DragObjectConfigNode ReadButton(const Json& json) {
-    return {ReadBase(json), json.at("anchorType").get<AnchorTypeEnum>(), json.at("anchorPosition").get<Vec2>(), ReadFloat(json, "size"), ReadFloat(json, "sizeMin"), ReadFloat(json, "sizeMax"), ReadFloat(json, "sizeStep"), json.at("spriteIndex").get<int>()};
+    return {ReadBase(json),
+            json.at("anchorType").get<AnchorTypeEnum>(),
+            json.at("anchorPosition").get<Vec2>(),
+            ReadFloat(json, "size"),
+            ReadFloat(json, "sizeMin"),
+            ReadFloat(json, "sizeMax"),
+            ReadFloat(json, "sizeStep"),
+            json.at("spriteIndex").get<int>()};
 }
 
-LimitAreaConfigNode::Range ReadRange(const Json& json) { return {json.at("Item1").get<double>(), json.at("Item2").get<double>()}; }
+LimitAreaConfigNode::Range ReadRange(const Json& json) {
+    return {json.at("Item1").get<double>(), json.at("Item2").get<double>()};
+}
 
 LimitAreaConfigNode ReadArea(const Json& json) {
-    return {ReadBase(json), json.at("limitIds").get<std::vector<int>>(), ReadRange(json.at("limitX")), ReadRange(json.at("limitY"))};
+    return {ReadBase(json), json.at("limitIds").get<std::vector<int>>(), ReadRange(json.at("limitX")),
+            ReadRange(json.at("limitY"))};
 }
 
 }  // namespace
@@ -74,8 +96,10 @@ std::optional<ResizeConfigData> ResizeConfigData::FromJson(std::string_view text
     try {
         const Json json = Json::parse(text);
         ResizeConfigData layout;
-        for (const auto& [key, node] : json.at("buttonConfigNodes").get_ref<const Json::object_t&>()) layout.buttonConfigNodes[key] = ReadButton(node);
-        for (const Json& node : json.at("limitAreaConfigNodes").get_ref<const Json::array_t&>()) layout.limitAreaConfigNodes.push_back(ReadArea(node));
+        for (const auto& [key, node] : json.at("buttonConfigNodes").get_ref<const Json::object_t&>())
+            layout.buttonConfigNodes[key] = ReadButton(node);
+        for (const Json& node : json.at("limitAreaConfigNodes").get_ref<const Json::array_t&>())
+            layout.limitAreaConfigNodes.push_back(ReadArea(node));
         return layout;
     } catch (const std::exception& error) {
         Log::Error("The touch layout cannot be read: {}", error.what());

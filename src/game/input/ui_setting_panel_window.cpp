@@ -6,9 +6,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
 #include "game/core/gf_extension.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
@@ -97,8 +97,9 @@ void UISettingDragObject::OnBeginDrag(const Pointer& /*pointer*/) {
 
 void UISettingDragObject::OnDrag(const Pointer& pointer) {
     if (!configNode) return;
-    if (parent) parent->SetBorderColor(TouchesForbiddenArea() ? UISettingPanelWindow::kForbidden
-                                                               : UISettingPanelWindow::kAllowed);
+    if (parent)
+        parent->SetBorderColor(TouchesForbiddenArea() ? UISettingPanelWindow::kForbidden
+                                                      : UISettingPanelWindow::kAllowed);
     if (const auto local = PointerInLayout(pointer.position)) MoveTo(*local + mouseOffset);
 }
 
@@ -191,7 +192,8 @@ void UISettingPanelWindow::RefreshView() {
     for (const auto& button : dragObjectList) {
         std::vector<Ref<UiRect>> forbidden;
         for (const auto& area : limitAreaList) {
-            if (Contains(area->ConfigNode().limitIds, button->ConfigNode().id)) forbidden.emplace_back(UiRect::Of(area->SceneObject()));
+            if (Contains(area->ConfigNode().limitIds, button->ConfigNode().id))
+                forbidden.emplace_back(UiRect::Of(area->SceneObject()));
         }
         button->SetLimitRectTransList(std::move(forbidden));
         button->SetUpdateBtnCallback([this](UISettingDragObject& moved) { UpdateSelection(moved); });

@@ -32,7 +32,9 @@ public:
     void RefreshUI();
     void SetAnchor();
     void SetLimitRectTransList(std::vector<Ref<UiRect>> list) { limitRectTransList = std::move(list); }
-    void SetUpdateBtnCallback(std::function<void(UISettingDragObject&)> action) { updateBtnCallback = std::move(action); }
+    void SetUpdateBtnCallback(std::function<void(UISettingDragObject&)> action) {
+        updateBtnCallback = std::move(action);
+    }
     DragObjectConfigNode& ConfigNode() const { return *configNode; }
     UiRect& RectfTrans() const;
     /// Whether a corner of it lies in a part of the screen that forbids it.

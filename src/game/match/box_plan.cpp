@@ -10,7 +10,8 @@
 namespace tarnwick {
 
 BoxPlan::BoxPlan(const Situation& match) : loseStreak(match.loseStreak) {
-    reasons.push_back(fmt::format("Partybox Debug Info: Round ={} Box = {}", match.roundNumber, match.isFirstBox ? 1 : 2));
+    reasons.push_back(
+        fmt::format("Partybox Debug Info: Round ={} Box = {}", match.roundNumber, match.isFirstBox ? 1 : 2));
     if (match.isFirstBox) loseStreak = match.winners > 0 || match.roundNumber < 2 ? 0 : loseStreak + 1;
 
     if (match.isFirstBox && match.roundNumber == 1) {

@@ -20,8 +20,8 @@ class ReadyMessage;
 class SuicideNote;
 
 /// Runs a challenge: the players race the level from its start to its goal against the clock, as often as they like.
-/// Nothing is placed: PLACE is the second of rest between two attempts, and each attempt is one PLAY phase. A death ends
-/// that player's attempt; a player who holds Back asks for a quick retry, which skips the board.
+/// Nothing is placed: PLACE is the second of rest between two attempts, and each attempt is one PLAY phase. A death
+/// ends that player's attempt; a player who holds Back asks for a quick retry, which skips the board.
 class ChallengeControl : public GameControl {
 public:
     // ---- What the template supplies. Times are seconds. ----

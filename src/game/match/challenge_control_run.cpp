@@ -10,8 +10,8 @@
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
-#include "game/frame/modifiers.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/challenge_control.h"
 #include "game/match/coin_status_display.h"
@@ -169,8 +169,9 @@ void ChallengeControl::HoldAtStart() {
         character->Waiting = true;
         scoreboardInstance->SetPlayerEndTime(player->networkNumber, 0);
         // Each machine places its own; the others' follow their owners.
-        if (character->HasAuthority()) LevelLayout->SpawnCharacter(*character,
-                                    static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players)));
+        if (character->HasAuthority())
+            LevelLayout->SpawnCharacter(*character,
+                                        static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players)));
     }
     retryMessageInstance->Pause();
     runTime = 0;
@@ -200,8 +201,9 @@ Routine ChallengeControl::SinglePlayerStart() {
     const Ref<GamePlayer> player = local ? local->assocGamePlayer : nullptr;
     const Ref<Character> character = player ? player->CharacterInstance : nullptr;
     if (!character) {
-        Log::Error(!first ? "Could not find first player" : !local ? "Could not find LocalPlayer"
-                                                                   : "Local player has no character");
+        Log::Error(!first   ? "Could not find first player"
+                   : !local ? "Could not find LocalPlayer"
+                            : "Local player has no character");
         countingDown = false;
         startRun(true);
         co_return;
@@ -295,7 +297,8 @@ void ChallengeControl::TrackRun() {
     for (const auto& player : players) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character) {
-            Log::Warning("Null character found. Make sure DoPlayMode doesn't run after player objects have been destroyed");
+            Log::Warning(
+                "Null character found. Make sure DoPlayMode doesn't run after player objects have been destroyed");
             continue;
         }
         if (character->success) {
@@ -470,7 +473,8 @@ void ChallengeControl::CheckIdlePlayers() {
             continue;
         }
         const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(member->networkNumber);
-        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->idleWatch.ExceededLimit()) {
+        if (player && !player->WasKicked && player->CharacterInstance &&
+            player->CharacterInstance->idleWatch.ExceededLimit()) {
             LobbyManager::Instance()->IssueKickMessage(member->networkNumber, KickReasons::AFK);
         }
     }

@@ -268,8 +268,8 @@ void FreePlayControl::SwitchToPlace(GamePlayer& player) {
     nextPhase = GamePhase::PLACE;
 }
 
-// The phase of the whole machine changes the on-screen controls in every frame; they are put back to what the player who
-// holds them is doing, so that a friend's switch takes nobody's stick away.
+// The phase of the whole machine changes the on-screen controls in every frame; they are put back to what the player
+// who holds them is doing, so that a friend's switch takes nobody's stick away.
 void FreePlayControl::FitTouchControls() const {
     const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel || (Phase != GamePhase::PLACE && Phase != GamePhase::PLAY)) return;

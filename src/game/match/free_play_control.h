@@ -14,10 +14,10 @@ class Player;
 /// Runs free play: no rounds and no points. Each player switches on their own between building (the cursor is out, the
 /// animal away) and running, and pieces can be placed, moved and taken away at any time.
 ///
-/// The match's phase, which decides whether the level's pieces move, follows the switches: a switch to building puts every
-/// machine into PLACE at once, and a switch to running puts the runner's own machine into PLAY at once. The host, which
-/// every client follows, enters PLAY when one of its own players runs, or once nobody builds any more. An animal that dies
-/// or reaches the goal starts again.
+/// The match's phase, which decides whether the level's pieces move, follows the switches: a switch to building puts
+/// every machine into PLACE at once, and a switch to running puts the runner's own machine into PLAY at once. The host,
+/// which every client follows, enters PLAY when one of its own players runs, or once nobody builds any more. An animal
+/// that dies or reaches the goal starts again.
 class FreePlayControl : public GameControl {
 public:
     /// Pieces whose placement arrived since the match last entered PLAY; one still held keeps the host in PLACE.

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/cursors/pickable_button.h"
 #include "game/core/game_mode.h"
+#include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 

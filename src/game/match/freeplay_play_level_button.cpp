@@ -7,7 +7,6 @@
 #include "game/core/played_snapshot_info.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/core/played_snapshot_info.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
@@ -43,7 +42,8 @@ bool FreeplayPlayLevelButton::ChangedSinceLoaded(const QuickSaver& store) {
     // A built-in level loads no snapshot; one that did keeps its text until the next level starts. The rules that
     // a snapshot carries are no piece of the level.
     const auto placed = store.GetCurrentXmlSnapshot(true);
-    const auto loaded = QuickSaver::lastLoadedXml ? QuickSaver::GetXmlDocFromString(*QuickSaver::lastLoadedXml) : nullptr;
+    const auto loaded =
+        QuickSaver::lastLoadedXml ? QuickSaver::GetXmlDocFromString(*QuickSaver::lastLoadedXml) : nullptr;
     return placed && QuickSaver::PlacedDiffers(loaded.get(), *placed);
 }
 

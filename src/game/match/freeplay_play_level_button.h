@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/cursors/pickable_button.h"
 #include "game/core/game_mode.h"
+#include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 
@@ -18,8 +18,8 @@ public:
     Ref<FreeplayModeSwitchButton> ModeButton;
     std::vector<std::function<void()>> OnClick;
 
-    /// On the host: keeps what stands in the level, tells everybody that the level comes again, and loads it anew in the
-    /// mode that the rules now name.
+    /// On the host: keeps what stands in the level, tells everybody that the level comes again, and loads it anew in
+    /// the mode that the rules now name.
     static void ReloadWithWhatWasBuilt();
     /// Whether the pieces in the level differ from those that were loaded into it: such a level, built in or shared,
     /// is no longer the one whose board and counters carry its name or code.

@@ -151,9 +151,7 @@ bool GameControl::EnterNextPhase() {
             Phase = GamePhase::START;
             DoStart();
             return false;
-        case GamePhase::WAIT:
-            Phase = GamePhase::WAIT;
-            return false;
+        case GamePhase::WAIT: Phase = GamePhase::WAIT; return false;
         case GamePhase::PLAY: ToPlayMode(); break;
         case GamePhase::PLACE: ToPlaceMode(); break;
         case GamePhase::SUDDENDEATH: ToSuddenDeath(); break;
@@ -190,7 +188,8 @@ void GameControl::CheckCharactersAboveMinimum() {
     for (const auto& player : Players()) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character || !character->Enabled()) continue;
-        if (character->SceneObject().Position().y < LevelLayout->MinimumCharacterPosition) character->OnHitLevelBottom();
+        if (character->SceneObject().Position().y < LevelLayout->MinimumCharacterPosition)
+            character->OnHitLevelBottom();
     }
 }
 

@@ -11,11 +11,11 @@
 #include "engine/scene/template.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
-#include "game/input/input_receiver.h"
 #include "game/core/game_phase.h"
+#include "game/core/net_enums.h"
+#include "game/input/input_receiver.h"
 #include "game/match/snapshot_transfer.h"
 #include "game/match/surrogate_links.h"
-#include "game/core/net_enums.h"
 
 namespace pugi {
 class xml_document;

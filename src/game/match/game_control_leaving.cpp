@@ -14,9 +14,7 @@
 #include "game/cursors/inventory_book.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/game_entry.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/game_tuning.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
@@ -24,9 +22,10 @@
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/scene_manager_wrapper.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
@@ -183,7 +182,8 @@ void GameControl::MoveHostCharacterToLevelFarmPosition() {
         const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm");
         if (!button || !LobbyManager::Instance() || !IsServer()) return;
         for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
-            if (!player->IsOwnPlayer() || player->PickedAnimal != Animals::HOST_USE || !player->characterInstance) continue;
+            if (!player->IsOwnPlayer() || player->PickedAnimal != Animals::HOST_USE || !player->characterInstance)
+                continue;
             player->characterInstance->PositionCharacter(button->Position() + Vec3(0, 1, 0));
         }
     });

@@ -8,8 +8,8 @@
 #include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
+#include "game/net/session_supervisor.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -106,7 +106,8 @@ void GameControl::AfterAFixedUpdate() {
 
     if (Phase != GamePhase::PLAY) return;
     for (const auto& piece : std::vector(placedBlocks)) {
-        if (piece && !piece->markedForDestruction && !piece->pickedUp) piece->SwitchColliderTo(ColliderModeEnum::RunPhase);
+        if (piece && !piece->markedForDestruction && !piece->pickedUp)
+            piece->SwitchColliderTo(ColliderModeEnum::RunPhase);
     }
     GameEventManager::SendEvent(TurnOffCheckColliders());
 }

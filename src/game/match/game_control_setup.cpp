@@ -19,21 +19,20 @@
 #include "game/character/outfit_manager.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_state.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
-#include "game/core/played_snapshot_info.h"
-#include "game/input/touch_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/net/session_supervisor.h"
 #include "game/platform/rich_presence_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
@@ -226,8 +225,8 @@ Routine GameControl::waitForNetworkPlayers() {
     waitingForPlayers = false;
     Log::Info("Done waiting for players");
     RpcDoInitialPlacement();
-    GameEventManager::SendEvent(GameStartEvent(RoomRules::Instance().gameMode,
-                                               GameState::Instance().SelectedLevel, CodeOfPlayedLevel()));
+    GameEventManager::SendEvent(
+        GameStartEvent(RoomRules::Instance().gameMode, GameState::Instance().SelectedLevel, CodeOfPlayedLevel()));
 }
 
 void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {

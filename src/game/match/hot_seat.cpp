@@ -6,15 +6,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
-#include "game/net/ui_common_window.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
+#include "game/net/ui_common_window.h"
 
 namespace tarnwick {
 namespace {

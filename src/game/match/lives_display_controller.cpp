@@ -8,7 +8,9 @@
 
 namespace tarnwick {
 
-LivesDisplayBox& LivesDisplayController::BoxOf(int networkNumber) const { return *livesDisplayBoxes.at(networkNumber - 1); }
+LivesDisplayBox& LivesDisplayController::BoxOf(int networkNumber) const {
+    return *livesDisplayBoxes.at(networkNumber - 1);
+}
 
 void LivesDisplayController::Initialize() {
     for (const auto& box : livesDisplayBoxes) box->SetNumLives(0, true);
@@ -16,7 +18,8 @@ void LivesDisplayController::Initialize() {
 
 void LivesDisplayController::OnStartNewMatch() {
     if (RoomRules::Instance().respawnMode == RespawnMode::Off) return;
-    for (const auto& player : GameControl::Current()->Players()) SetPlayerAnimal(player->networkNumber, player->PickedAnimal);
+    for (const auto& player : GameControl::Current()->Players())
+        SetPlayerAnimal(player->networkNumber, player->PickedAnimal);
     RefillLives();
 }
 
@@ -37,7 +40,9 @@ void LivesDisplayController::SetPlayerLives(int networkNumber, int numLives) {
     BoxOf(networkNumber).SetNumLives(numLives, false);
 }
 
-void LivesDisplayController::SetPlayerAnimal(int networkNumber, Animals animal) { BoxOf(networkNumber).Initialize(animal); }
+void LivesDisplayController::SetPlayerAnimal(int networkNumber, Animals animal) {
+    BoxOf(networkNumber).Initialize(animal);
+}
 
 void LivesDisplayController::SetCanRespawn(int networkNumber, bool canRespawn) {
     BoxOf(networkNumber).CanRespawn = canRespawn;

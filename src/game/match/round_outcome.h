@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-/// How a round's run went, and what that is worth. Trap and coin points are not here: characters earn those as they run.
+/// How a round's run went, and what that is worth. Trap and coin points are not here: characters earn those as they
+/// run.
 struct RoundOutcome {
     struct Finisher {
         int networkNumber = 0;

@@ -120,7 +120,8 @@ void ScoreKeeper::Tally(const GamePlayer& player, ScoreInfo& info, bool checkStr
         won |= block.type == pointBlockType::win || block.type == pointBlockType::winDead;
     }
     // Every machine must round alike: in single precision, and in this order.
-    if (sum > 0) info.totalScore += static_cast<int>(static_cast<float>(player.Handicap) / 100 * static_cast<float>(sum));
+    if (sum > 0)
+        info.totalScore += static_cast<int>(static_cast<float>(player.Handicap) / 100 * static_cast<float>(sum));
 
     if (!checkStreaks) return;
     info.winStreak = won ? info.winStreak + 1 : 0;
@@ -145,7 +146,9 @@ void ScoreKeeper::MarkPlayerDisconnected(Ref<GamePlayer> player) {
     if (ScoreInfo* info = playerTotal.Find(player)) info->disconnected = true;
 }
 
-bool ScoreKeeper::AreThereCoinPoints() const { return std::any_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint); }
+bool ScoreKeeper::AreThereCoinPoints() const {
+    return std::any_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint);
+}
 
 bool ScoreKeeper::AreThereNonCoinPoints() const {
     return !std::all_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint);
@@ -173,7 +176,8 @@ bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
     const RoomRules& rules = RoomRules::Instance();
     if (next - lowest <= rules.PointTypeValue(pointBlockType::win)) return false;
     const Ref<GamePlayer> player = PlayerOf(playerNumber);
-    return player && GetPlayerTotal(player) == lowest && GetPlayerLoseStreak(player) >= GameTuning::Instance().ComebackStreak;
+    return player && GetPlayerTotal(player) == lowest &&
+           GetPlayerLoseStreak(player) >= GameTuning::Instance().ComebackStreak;
 }
 
 }  // namespace tarnwick

@@ -64,7 +64,8 @@ bool SnapshotTransfer::StillLoading() {
 
 void SnapshotTransfer::OnPropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) {
     Log::Info("Propagating initial level placeable IDs on client...");
-    if (paths.size() != ids.size()) return Log::Error("Cannot propagate block IDs: paths and IDs have different lengths");
+    if (paths.size() != ids.size())
+        return Log::Error("Cannot propagate block IDs: paths and IDs have different lengths");
 
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Ref<GameObject> object = QuickSaver::GetTransformFromHierarchyPath(paths[i]);

@@ -21,7 +21,6 @@ void LinkSurrogate(NetworkSurrogate& surrogate, Placeable& piece) {
 
 }  // namespace
 
-
 void SurrogateLinks::Spawn(int spawnForBlockID) {
     if (!m.HasAuthority()) return;
     Log::Info("Spawning network surrogate");

@@ -15,7 +15,8 @@ void TurnIndicator::SetPlayerCount(int players) {
         return;
     }
     for (const auto& old : std::exchange(Portraits, {})) Destroy(old->SceneObject());
-    for (int i = 0; i < players; ++i) Portraits.emplace_back(Instantiate<CharacterPortrait>(PortraitPrefab, SceneObject()));
+    for (int i = 0; i < players; ++i)
+        Portraits.emplace_back(Instantiate<CharacterPortrait>(PortraitPrefab, SceneObject()));
     positionOffset = 0;
     Arrange();
 }

@@ -18,14 +18,12 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
-#include "game/startup/ui_common_tip_window.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/core/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
@@ -47,6 +45,7 @@
 #include "game/party/party_box.h"
 #include "game/party/scorecard_popup_message.h"
 #include "game/rules/room_rules.h"
+#include "game/startup/ui_common_tip_window.h"
 
 namespace tarnwick {
 namespace {
@@ -291,8 +290,8 @@ void VersusControl::ShowScoreboardOnDemand() {
         scoreboardHeld = 0;
     } else {
         if (held) scoreboardHeld += Time::UnscaledDelta();
-        const bool wanted =
-            scoreboardHeld > kScoreboardHoldTime || (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
+        const bool wanted = scoreboardHeld > kScoreboardHoldTime ||
+                            (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
         if (wanted && boardIsFree && !board->Showing()) {
             board->Show(0, false);
             const PlayerList players = Players();
@@ -359,8 +358,8 @@ void VersusControl::ReceiveEvent(InputEvent& e) {
         if (e.PlayerBitMask == 0) return;
         const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
-            const bool hasTheTurn =
-                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
+            const bool hasTheTurn = running ? player == HeadOfQueue()
+                                            : Phase == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }

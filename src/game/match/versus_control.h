@@ -28,9 +28,9 @@ class WinMessage;
 struct MsgPiecePlaced;
 struct RoundOutcome;
 
-/// Runs a party or creative match: rounds of placing and running, until somebody has the target score. Players who reach
-/// it together race for it in a sudden death. In a hot-seat match they build and run by turns, and the head of the queue
-/// is the runner.
+/// Runs a party or creative match: rounds of placing and running, until somebody has the target score. Players who
+/// reach it together race for it in a sudden death. In a hot-seat match they build and run by turns, and the head of
+/// the queue is the runner.
 class VersusControl : public GameControl {
 public:
     static constexpr float kSuddenDeathTime = 60;

@@ -21,9 +21,9 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/party/graph_score_board.h"
+#include "game/platform/analytic_event.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
-#include "game/platform/analytic_event.h"
 
 namespace tarnwick {
 namespace {

@@ -78,8 +78,9 @@ void VersusControl::LineUpAtStart() {
 
         character->Enable(true);
         character->Waiting = true;
-        LevelLayout->SpawnCharacter(*character, tooLargeForTheLine ? LevelLayout->GetLargeCharacterSpawnPosition(slot, Count(players))
-                                                                   : LevelLayout->GetSpawnPosition(along));
+        LevelLayout->SpawnCharacter(*character, tooLargeForTheLine
+                                                    ? LevelLayout->GetLargeCharacterSpawnPosition(slot, Count(players))
+                                                    : LevelLayout->GetSpawnPosition(along));
         if (tooLargeForTheLine) character->forceCrouchCommand();
         Puff(*character);
         MainCamera->AddTarget(*character);
@@ -128,7 +129,8 @@ void VersusControl::ArrangeSpectator(const GamePlayer& player, bool isRunner) co
     if (spots.empty()) return;
     const Level::Marker stand = hasWon ? level.SpectatorGoalParent : level.SpectatorStartParent;
     image.SceneObject().SetParent(stand ? stand : hasWon ? level.Goal : level.StartPoint);
-    image.SceneObject().SetPosition(spots[player.TurnOrder % spots.size()]->Position() - Vec3(0, spectatorVerticalOffset, 0));
+    image.SceneObject().SetPosition(spots[player.TurnOrder % spots.size()]->Position() -
+                                    Vec3(0, spectatorVerticalOffset, 0));
 }
 
 const std::vector<Ref<GameObject>>& VersusControl::VictorySpotsOf(const Character& character) const {
@@ -238,7 +240,8 @@ bool VersusControl::TrackRunners() {
     for (const auto& player : Players()) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character) {
-            Log::Warning("Null character found - make sure DoPlayMode doesn't run after player objects have been destroyed.");
+            Log::Warning(
+                "Null character found - make sure DoPlayMode doesn't run after player objects have been destroyed.");
             ++stillRunning;
         } else if (character->success) {
             OnFinisherSeen(*player);
@@ -267,7 +270,8 @@ bool VersusControl::TrackRunners() {
     if (!Dance()) return false;
 
     if (HasAuthority()) ScoreRound();
-    GameEventManager::SendEvent(RoundCompleteEvent(DescribeRound().IsNormal() || ScoreKeeper::Instance().AreThereCoinPoints()));
+    GameEventManager::SendEvent(
+        RoundCompleteEvent(DescribeRound().IsNormal() || ScoreKeeper::Instance().AreThereCoinPoints()));
     return true;
 }
 
@@ -345,7 +349,8 @@ void VersusControl::CheckIdlePlayers() {
         if (!character || !player->IsLocalPlayer()) continue;
         const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
         if (!HasAuthority()) {
-            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true)) continue;
+            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true))
+                continue;
             character->CmdIShouldBeKicked(KickReasons::AFK);
         } else if (character->dying || character->dead) {
             continue;
@@ -373,7 +378,8 @@ void VersusControl::CheckAgonyTimeLimit() {
                 ++done;
             } else if (!(character->dead || character->dying) || player->lives >= 1) {
                 ++running;
-            } else if ((character->IsDeadAndSettled() && character->agonyTimer == 0) || character->IsDeadAndDiedInPit()) {
+            } else if ((character->IsDeadAndSettled() && character->agonyTimer == 0) ||
+                       character->IsDeadAndDiedInPit()) {
                 ++done;
             }
         }

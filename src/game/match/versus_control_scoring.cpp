@@ -42,7 +42,8 @@ GameControl::PlayerList VersusControl::Contenders() const {
 
 std::vector<int> VersusControl::Scores() const {
     std::vector<int> scores(GameTuning::Instance().MaxPlayers);
-    for (const auto& player : Players()) scores.at(player->networkNumber - 1) = ScoreKeeper::Instance().GetPlayerTotal(player);
+    for (const auto& player : Players())
+        scores.at(player->networkNumber - 1) = ScoreKeeper::Instance().GetPlayerTotal(player);
     return scores;
 }
 
@@ -61,9 +62,10 @@ RoundOutcome VersusControl::DescribeRound() const {
         ++round.playerCount;
         const Character& character = *player->CharacterInstance;
         if (!character.success) continue;
-        round.finishers.push_back({.networkNumber = player->networkNumber,
-                                   .postMortem = character.dying || character.dead || character.isZombie,
-                                   .earnsComeback = ScoreKeeper::Instance().IsPlayerInLoseStreak(player->networkNumber)});
+        round.finishers.push_back(
+            {.networkNumber = player->networkNumber,
+             .postMortem = character.dying || character.dead || character.isZombie,
+             .earnsComeback = ScoreKeeper::Instance().IsPlayerInLoseStreak(player->networkNumber)});
     }
     for (const auto& player : winOrder) {
         if (player) round.placings.push_back(player->networkNumber);
@@ -117,7 +119,8 @@ void VersusControl::OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoin
 }
 
 void VersusControl::OnIncrementCharacterSuccess(int characterSpriteNumber) {
-    const auto save = StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
+    const auto save =
+        StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
     if (save) save->IncrementStat("CharacterSuccess", characterSpriteNumber);
 }
 

@@ -64,7 +64,8 @@ void VersusPickPhase::Prepare(bool chooseItems) {
 
     const auto forced = m.PartyBox->GenerateAdditionalPieces(plan.forcedBombs, plan.forcedCoins);
     const int shortfall = std::max(0, plan.forcedBombs + plan.forcedCoins - Count(forced));
-    if (shortfall > 0) plan.reasons.emplace_back("Filter required extra blocks be generated instead of bombs or coins ");
+    if (shortfall > 0)
+        plan.reasons.emplace_back("Filter required extra blocks be generated instead of bombs or coins ");
     if (chooseItems) m.PartyBox->ChoosePieces(players + 1 + plan.extraItems + shortfall, forced);
 
     if (!m.DebugPartyBox) return;
@@ -127,7 +128,8 @@ bool VersusPickPhase::ForceItem(int networkNumber, const PickableBlock& item, bo
 
     if (isVariant) {
         m.RpcForceSpawnVariantPiece(networkNumber, index, variantIndex, isTwitchItem);
-        Log::Warning("DEBUG: Party Box Auto-Pick> Spawning a {} (variant: {}) for player {}", base.Name, piece.Name, networkNumber);
+        Log::Warning("DEBUG: Party Box Auto-Pick> Spawning a {} (variant: {}) for player {}", base.Name, piece.Name,
+                     networkNumber);
     } else {
         m.RpcForceSpawnPiece(networkNumber, index, isTwitchItem);
         Log::Warning(" DEBUG: Party Box Auto-Pick> Spawning a {} for player {}", piece.Name, networkNumber);

@@ -1,17 +1,18 @@
 // The placement phase. Every machine counts the placements that the host echoes; the host alone keeps the time, opens
 // the next box and starts the run.
 
+#include "game/match/versus_place_phase.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
-#include "game/cursors/piece_placement_cursor.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
+#include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
@@ -19,7 +20,6 @@
 #include "game/match/placement_ending_message.h"
 #include "game/match/ready_message.h"
 #include "game/match/versus_control.h"
-#include "game/match/versus_place_phase.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
@@ -157,7 +157,8 @@ void VersusPlacePhase::BringOutNextBuilder() {
         if (*PlacementsOf(builder->networkNumber) <= 0) continue;
         Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
         lastToBuild = builder->TurnOrder;
-        if (builder->CursorInstance) BringOutCursor(*builder->CursorInstance, m.LevelLayout->CursorSpawnPoint->Position());
+        if (builder->CursorInstance)
+            BringOutCursor(*builder->CursorInstance, m.LevelLayout->CursorSpawnPoint->Position());
         return;
     }
 }
@@ -181,7 +182,8 @@ void VersusPlacePhase::OnSetupPlacementCursors(bool waitForForcedPieces) {
 Routine VersusPlacePhase::WaitForForcedPiecesAndSetupCursors() {
     // One who has placed already, on a quicker machine, is not waited for.
     const auto isAwaited = [this](const Ref<GamePlayer>& player) {
-        return player && player->CursorInstance && *PlacementsOf(player->networkNumber) > 0 && !HoldsFreshPiece(*player);
+        return player && player->CursorInstance && *PlacementsOf(player->networkNumber) > 0 &&
+               !HoldsFreshPiece(*player);
     };
     while (std::any_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), isAwaited)) co_await NextFrame();
     SetupPlacementCursors();
@@ -258,12 +260,14 @@ void VersusPlacePhase::OfferNextBox() {
 void VersusPlacePhase::FinishPlacement() {
     forcePlacePhaseContinueTimer += Time::UnscaledDelta();
     const bool outOfPatience = forcePlacePhaseContinueTimer > m.forcePlacePhaseContinueTime;
-    if (!AreAllPiecesReady() && !outOfPatience) return OnShowTopTimeText(m.forcePlacePhaseContinueTime - forcePlacePhaseContinueTimer);
+    if (!AreAllPiecesReady() && !outOfPatience)
+        return OnShowTopTimeText(m.forcePlacePhaseContinueTime - forcePlacePhaseContinueTimer);
     if (m.objectsHoldingUpPlacePhase > 0 || std::exchange(ChangingToPlayPhase, true)) return;
 
     if (outOfPatience) {
-        Log::Info("Game Forced Place Phase to continue with timer.  Clearing all unplaced blocks.  This should not happen."
-                  "   If it does happen, requires investigation.");
+        Log::Info(
+            "Game Forced Place Phase to continue with timer.  Clearing all unplaced blocks.  This should not happen."
+            "   If it does happen, requires investigation.");
         for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
             if (!piece || piece->placed) continue;
             Log::Info("Block:{} was unplaced.  Deleteting", piece->SceneObject().Name());
@@ -362,7 +366,8 @@ void VersusPlacePhase::OnPlacementEvent(const GameEvent& e) {
         if (destroyed->Piece && destroyed->Piece->pickedUp) OnHeldPieceDestroyed(destroyed->PlayerNetworkNumber);
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         const int* left = PlacementsOf(placed->PlayerNumber);
-        if (left && placed->PlacedBlock) Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->PlacedBlock->Name, *left);
+        if (left && placed->PlacedBlock)
+            Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->PlacedBlock->Name, *left);
     } else if (e.As<PickBlockEvent>() && m.IsHotSeat() && m.HasAuthority() && !placeStarted) {
         RestartPlacementTimer(PickingTime());  // each who takes a turn at the box has the whole time
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
@@ -398,7 +403,9 @@ void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {
 
 void VersusPlacePhase::OnHeldPieceDestroyed(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
-    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE || RoomRules::Instance().gameMode != GameMode::CREATIVE) return;
+    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE ||
+        RoomRules::Instance().gameMode != GameMode::CREATIVE)
+        return;
     --*left;
     OnRemainingPlacementsChanged(networkNumber);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/net_enums.h"
 

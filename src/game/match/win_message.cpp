@@ -19,8 +19,8 @@ std::string WinMessage::Line1Term(std::string_view code, Animals animal, bool is
 }
 
 std::string WinMessage::Line2Term(std::string_view code, Animals animal) {
-    const bool otherGender = (code.starts_with("es") || code.starts_with("pl")) &&
-                             (animal == Animals::SQUIRREL || animal == Animals::SHEEP);
+    const bool otherGender =
+        (code.starts_with("es") || code.starts_with("pl")) && (animal == Animals::SQUIRREL || animal == Animals::SHEEP);
     return otherGender ? "InGameText/victory message Line 2 Other Gender" : "InGameText/victory message Line 2";
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/color.h"
 #include "game/core/animals.h"
-#include "game/net/emote_meanings.h"
 #include "game/core/net_enums.h"
+#include "game/net/emote_meanings.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,5 @@
 #include "game/net/game_player.h"
 
-
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"

@@ -10,11 +10,11 @@
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/message_relay.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/data_manager.h"
 #include "sdk/launch.h"
@@ -159,7 +159,8 @@ void LobbyManager::OnLobbyClientSceneChanged() {
 
     auto localPlayers = GetLobbyPlayers();
     std::erase_if(localPlayers, [&](const auto& player) { return isInOnlineGame && !player->IsLocalPlayer(); });
-    if (std::any_of(localPlayers.begin(), localPlayers.end(), [](const auto& p) { return HasPickedAnimal(*p); })) return;
+    if (std::any_of(localPlayers.begin(), localPlayers.end(), [](const auto& p) { return HasPickedAnimal(*p); }))
+        return;
     for (const auto& player : localPlayers) {
         Log::Info("Asking to leave the room");
         player->CmdIShouldNotBeHere();

@@ -10,8 +10,8 @@
 #include "engine/net/lobby.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
-#include "game/net/kick_tracker.h"
 #include "game/core/net_enums.h"
+#include "game/net/kick_tracker.h"
 
 namespace tarnwick {
 

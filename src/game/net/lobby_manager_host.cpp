@@ -11,10 +11,10 @@
 #include "game/match/count_down_start.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
+#include "game/net/session_supervisor.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {

@@ -9,10 +9,10 @@
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 namespace {

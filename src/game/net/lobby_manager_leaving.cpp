@@ -1,18 +1,18 @@
 // Losing the host, rejoining its room, and tearing the session down.
 
+#include "engine/core/log.h"
 #include "engine/net/net_client.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/room_manager.h"
@@ -100,7 +100,8 @@ void LobbyManager::OnClientDisconnect() {
     if (otherVersion || rooms.IsJoining) {
         // The hub was still loading behind its splash, which would hide the notice.
         if (const auto splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
-        return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁", LeaveSession);
+        return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁",
+                    LeaveSession);
     }
 
     isReconnect = true;
@@ -163,8 +164,6 @@ void LobbyManager::Disconnect() {
     isClientDisconnected = false;
 }
 
-void LobbyManager::ShutdownServer() {
-    GameEntry::CloudServer->ShutDown();
-}
+void LobbyManager::ShutdownServer() { GameEntry::CloudServer->ShutDown(); }
 
 }  // namespace tarnwick

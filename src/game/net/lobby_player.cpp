@@ -7,6 +7,7 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
@@ -16,17 +17,16 @@
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/peer_limits.h"
 #include "game/net/player_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
-#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/net/lobby_member.h"
 #include "engine/scene/template.h"
-#include "game/core/level_types.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/level_name.h"
-#include "game/input/input_receiver.h"
+#include "game/core/level_types.h"
 #include "game/core/net_enums.h"
+#include "game/input/input_receiver.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 // A lobby player's hub cursor, and picking an animal and giving it up. The host decides who gets which.
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
@@ -8,9 +9,8 @@
 #include "game/character/character.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/character/emote_system.h"
-#include "game/cursors/lobby_cursor.h"
 #include "game/core/enum_names.h"
-#include "engine/core/log.h"
+#include "game/cursors/lobby_cursor.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/zoom_camera.h"

@@ -89,7 +89,8 @@ void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
     entry->netId = networkNumber;
     entry->nickname = DrawableName(entry->nickname, networkNumber);
     if (LobbyManager::Instance() && LobbyManager::Instance()->accountOf) {
-        if (auto account = LobbyManager::Instance()->accountOf(OwnerConnection())) entry->qUibUuid = std::move(*account);
+        if (auto account = LobbyManager::Instance()->accountOf(OwnerConnection()))
+            entry->qUibUuid = std::move(*account);
     }
     DropFromRoomList(*room, networkNumber);
     room->AllPlayerInfo.allPlayer.push_back(*entry);

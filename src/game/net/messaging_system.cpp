@@ -13,7 +13,8 @@ namespace {
 /// Looked up only as a notice comes, which is seldom: no book keeps a count of its screens.
 bool ABookShowsAScreen() {
     const auto books = GameObject::FindAllOfType<InventoryBook>();
-    return std::any_of(books.begin(), books.end(), [](const Ref<InventoryBook>& book) { return book && book->ScreenMode; });
+    return std::any_of(books.begin(), books.end(),
+                       [](const Ref<InventoryBook>& book) { return book && book->ScreenMode; });
 }
 
 }  // namespace

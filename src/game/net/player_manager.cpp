@@ -39,7 +39,9 @@ Ref<Player> PlayerManager::AddPlayer(Ref<Controller> controller) {
     return player;
 }
 
-Ref<Player> PlayerManager::GetPlayer(int number) const { return CheckNumber(number) ? playerList[number - 1] : nullptr; }
+Ref<Player> PlayerManager::GetPlayer(int number) const {
+    return CheckNumber(number) ? playerList[number - 1] : nullptr;
+}
 
 Ref<Player> PlayerManager::RemovePlayer(int number) {
     const Ref<Player> removed = CheckNumber(number) ? Vacate(number) : nullptr;

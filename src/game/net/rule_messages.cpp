@@ -25,7 +25,9 @@ namespace tarnwick::rule_messages {
 namespace {
 
 /// The room's owner sets the rules, and has put them into force before sending them.
-bool IsRulesAuthority() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
+bool IsRulesAuthority() {
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
+}
 
 }  // namespace
 
@@ -88,7 +90,7 @@ std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
             presets.ToPreset(message.premadeIdx);
         } else {
             presets.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
-                                       message.applyMods);
+                                      message.applyMods);
         }
         return AppliedRuleset{preset, modsChange};
     }
@@ -106,7 +108,7 @@ std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
     }
     const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
     presets.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
-                                   message.applyMods);
+                                  message.applyMods);
     return AppliedRuleset{preset, modsChange};
 }
 

@@ -1,8 +1,8 @@
 #include "game/net/scene_manager_wrapper.h"
 
 #include "engine/scene/scenes.h"
-#include "game/frame/coroutine_component.h"
 #include "game/core/game_state.h"
+#include "game/frame/coroutine_component.h"
 #include "game/input/touch_panel.h"
 #include "game/net/session_supervisor.h"
 

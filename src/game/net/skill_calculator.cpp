@@ -181,12 +181,10 @@ double SkillCalculator::MatchQuality(const std::vector<Rating>& players) const {
     if (players.size() < 2) throw std::domain_error("a match needs two players");
     const std::size_t pairs = players.size() - 1;
     const double betaSquared = beta * beta;
-    const auto variance = [&](std::size_t i) {
-        return players[i].StandardDeviation * players[i].StandardDeviation;
-    };
-    SkillMatrix noise(pairs, std::vector<double>(pairs, 0));  // beta^2 A^T A
+    const auto variance = [&](std::size_t i) { return players[i].StandardDeviation * players[i].StandardDeviation; };
+    SkillMatrix noise(pairs, std::vector<double>(pairs, 0));   // beta^2 A^T A
     SkillMatrix spread(pairs, std::vector<double>(pairs, 0));  // beta^2 A^T A + A^T Sigma A
-    std::vector<double> gaps(pairs);                      // A^T mu
+    std::vector<double> gaps(pairs);                           // A^T mu
     for (std::size_t j = 0; j < pairs; ++j) {
         noise[j][j] = 2 * betaSquared;
         spread[j][j] = noise[j][j] + variance(j) + variance(j + 1);

@@ -16,7 +16,8 @@ void UICommonWindow::OnOpen(const std::any& data) {
     const bool inHub = LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
     UiRect& area = tipsBg->Area();
     const Vec2 size = area.Size();
-    area.SetPlacement(inHub ? Placement::Corner(align::kBottom, {0, 100}, size) : Placement::Corner(align::kTop, {0, -150}, size));
+    area.SetPlacement(inHub ? Placement::Corner(align::kBottom, {0, 100}, size)
+                            : Placement::Corner(align::kTop, {0, -150}, size));
 }
 
 void ShowTipBanner(Text& label, Image& background, const UICommonWindowData& tip) {

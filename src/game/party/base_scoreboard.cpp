@@ -34,7 +34,8 @@ void BaseScoreboard::ChangeListener(bool adding) { GameEventManager::ChangeListe
 
 void BaseScoreboard::handleEvent(GameEvent& e) {
     const auto* request = e.As<SpecialUIEvent>();
-    if (request && request->SpecialUIType == SpecialUIEvent::SpecialUI::SCOREBOARDDELAY) StartRoutine(DelayScoreboard());
+    if (request && request->SpecialUIType == SpecialUIEvent::SpecialUI::SCOREBOARDDELAY)
+        StartRoutine(DelayScoreboard());
 }
 
 Routine BaseScoreboard::DelayScoreboard() {

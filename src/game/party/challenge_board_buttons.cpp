@@ -48,8 +48,8 @@ void ChallengeScoreboard::OnClickChallengeShare() {
                               false);
     }
     if (BillboardManager::Instance) {
-        BillboardManager::Instance->UploadMapData(false, R"(["share"])", levelCode, [](const MapResponse&) {},
-                                                  [](const FailedResponse&) {});
+        BillboardManager::Instance->UploadMapData(
+            false, R"(["share"])", levelCode, [](const MapResponse&) {}, [](const FailedResponse&) {});
     }
 }
 

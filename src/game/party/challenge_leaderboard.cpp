@@ -8,9 +8,9 @@
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/session_supervisor.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/party/highscore_display_entry.h"
@@ -53,8 +53,8 @@ void ShowText(const Ref<Text>& text, bool shown) {
 
 using namespace challenge_rows;
 
-ChallengeScoreboard::ChallengeTimeData ChallengeScoreboard::ReadEntry(const std::string& member, const std::string& value,
-                                                                      float scale) {
+ChallengeScoreboard::ChallengeTimeData ChallengeScoreboard::ReadEntry(const std::string& member,
+                                                                      const std::string& value, float scale) {
     ChallengeTimeData entry;
     entry.time = static_cast<float>(ReadInt(value)) / scale;
     const auto first = member.find('_');
@@ -63,14 +63,15 @@ ChallengeScoreboard::ChallengeTimeData ChallengeScoreboard::ReadEntry(const std:
         entry.playerNames.emplace_back();
     } else {
         const auto second = member.find('_', first + 1);
-        entry.playerNames.push_back(member.substr(first + 1, second == std::string::npos ? second : second - first - 1));
+        entry.playerNames.push_back(
+            member.substr(first + 1, second == std::string::npos ? second : second - first - 1));
     }
     return entry;
 }
 
 void ChallengeScoreboard::ReadAnswer(const MapRankResponse& answer, const std::string& ownUserId,
-                                     std::vector<ChallengeTimeData>& timeList, std::vector<ChallengeTimeData>& pointList,
-                                     LeaderboardMetadata& metadata) {
+                                     std::vector<ChallengeTimeData>& timeList,
+                                     std::vector<ChallengeTimeData>& pointList, LeaderboardMetadata& metadata) {
     const auto read = [&](const auto& board, float scale, std::vector<ChallengeTimeData>& list, int& ownIndex) {
         ownIndex = -1;
         for (const auto& [member, value] : board) {
@@ -108,7 +109,8 @@ void ChallengeScoreboard::UploadRoundTime() {
     const Ref<BillboardManager> boards = BillboardManager::Instance;
     // Without a service, or signed out, the board is as good as unreachable.
     if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
-        Log::Warning("The level's board is out of reach: {}", member.empty() ? "nobody is signed in" : "no service is set");
+        Log::Warning("The level's board is out of reach: {}",
+                     member.empty() ? "nobody is signed in" : "no service is set");
         showingConnectionFailed = true;
         // Nothing is kept for a player who is not signed in: the board asks them to sign in instead of promising.
         return ShowFetchFailed(member.empty() && !BillboardManager::FunParentUrl().empty());
@@ -145,7 +147,10 @@ void ChallengeScoreboard::UploadRoundTime() {
         SendToHost(MsgChallengeBoardPosted{number, mapId});
         if (coins == 0) return fetch({milliseconds, 0});
         boards->UpLoadMapUserScore(
-            mapId, member, coins, [fetch, milliseconds, coins] { fetch({milliseconds, coins}); },
+            mapId, member, coins,
+            [fetch, milliseconds, coins] {
+                fetch({milliseconds, coins});
+            },
             [keep, fetch, milliseconds, coins](const PostFailure& failure) {
                 keep(static_cast<float>(coins), true, failure);
                 fetch({milliseconds, 0});
@@ -197,8 +202,9 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
             LeaderboardMetadata metadata;
             ReadAnswer(answer, OwnUserId(), times, points, metadata);
             const BoardValues best{SecondPiece(answer.MyTime), SecondPiece(answer.MyPoint)};
-            const BoardValues earlier =
-                earlierThen ? *earlierThen : self->knownBestsMapId == mapId ? self->knownBests : BoardValues{};
+            const BoardValues earlier = earlierThen                      ? *earlierThen
+                                        : self->knownBestsMapId == mapId ? self->knownBests
+                                                                         : BoardValues{};
             MarkRecords(metadata, posted, best, earlier);
             self->shownPost = std::pair{posted, earlier};
             if (std::exchange(self->askAgain, false)) return self->Fetch(mapId, member, display, posted, earlier);
@@ -272,8 +278,8 @@ void ChallengeScoreboard::SetWorldRecord(const LeaderboardMetadata& metadata) {
     const bool coinsRecord = coins && metadata.newWorldRecordAllCoins;
     if (!fastest && !coins) return ShowText(NewRecordText, false);
 
-    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
-                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    const int counted = static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) { return player.Counted(); }));
     const std::string whose = counted >= 2 ? "Group" : "Personal";
     const auto colour = [this](bool banner, bool bestTime, bool bestCoins, Color tint) {
         if (banner && NewRecordText) NewRecordText->color = tint;
@@ -345,8 +351,9 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
         }
         const int count = static_cast<int>(entry.time);
         const std::string value =
-            coins ? fmt::format("{} {}", count, Translate(count == 1 ? "Challenge/Board/Coin" : "Challenge/Board/Coins"))
-                  : HighscoreDisplayEntry::GetTimeString(entry.time);
+            coins
+                ? fmt::format("{} {}", count, Translate(count == 1 ? "Challenge/Board/Coin" : "Challenge/Board/Coins"))
+                : HighscoreDisplayEntry::GetTimeString(entry.time);
         const Color own = !newPersonalBest ? SelfHighlightColor : i == 0 ? NewRecordColor : NewPersonalBestColor;
         row->Initialize(i + 1, value, i == ownIndex ? own : OtherPeopleColor, std::move(users), false);
     }

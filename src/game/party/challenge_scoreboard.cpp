@@ -6,35 +6,35 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/scene/template.h"
-#include "game/browser/user_info_popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/scene/scenes.h"
-#include "engine/text/localization.h"
+#include "game/browser/user_info_popup.h"
 #include "game/character/character_sprite_manager.h"
-#include "game/cursors/pick_cursor.h"
-#include "game/cursors/pickable_button.h"
-#include "game/cursors/inventory_book.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_state.h"
-#include "game/hub/level_select_controller.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button.h"
+#include "game/hub/level_select_controller.h"
 #include "game/hub/treehouse_button.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_controller.h"
 #include "game/match/challenge_control.h"
 #include "game/net/game_player.h"
-#include "game/net/player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
 #include "game/net/player_manager.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
@@ -151,9 +151,10 @@ void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
 void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
     if (LevelTitle) {
         // A built-in level goes by its own name.
-        LevelTitle->text = !info.snapshotName.empty() ? info.snapshotName
-                                                      : TranslateIfTerm(LevelSelectController::GetLocalizedLevelName(
-                                                            LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
+        LevelTitle->text = !info.snapshotName.empty()
+                               ? info.snapshotName
+                               : TranslateIfTerm(LevelSelectController::GetLocalizedLevelName(
+                                     LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
     if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
@@ -174,7 +175,8 @@ void ChallengeScoreboard::AddCursorForPlayer(GamePlayer& gamePlayer) {
     cursor->LocalPlayer = gamePlayer.LocalPlayer;
     cursor->SetSprites(gamePlayer.PickedAnimal);
     cursor->ignoreDirectPauseEvents = true;
-    if (gamePlayer.LocalPlayer && gamePlayer.LocalPlayer->controller) gamePlayer.LocalPlayer->controller->AddReceiver(cursor);
+    if (gamePlayer.LocalPlayer && gamePlayer.LocalPlayer->controller)
+        gamePlayer.LocalPlayer->controller->AddReceiver(cursor);
     cursors.push_back(cursor);
 }
 
@@ -293,9 +295,10 @@ std::pair<float, float> ChallengeScoreboard::OwnFastest() const {
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int finishers) {
     TotalRoundTime = roundTime;
     // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
-    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
-        return player.Counted() && !player.Disconnected;
-    }));
+    const int counted =
+        static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
+            return player.Counted() && !player.Disconnected;
+        }));
     const int sharers = finishers > 0 ? finishers : counted;
     averageRoundTime = sharers > 0 ? sumOfTimes / static_cast<float>(sharers) : 0;
     ++displayNumber;
@@ -306,8 +309,8 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
         ShowLoadingIndicator(false);
         const auto& played = GameState::Instance().currentSnapshotInfo;
         if (OfflineMessage) {
-            Localize::Set(*OfflineMessage, played && played->changed ? "Challenge/Board/ChangedLevel"
-                                                                     : "Challenge/Board/NoBoard");
+            Localize::Set(*OfflineMessage,
+                          played && played->changed ? "Challenge/Board/ChangedLevel" : "Challenge/Board/NoBoard");
         }
         SetActive(OfflineMessage, true);
     } else {
@@ -342,9 +345,10 @@ Routine ChallengeScoreboard::Tally() {
             // The record is by network number; the save is the local player's who plays under it here.
             const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->PlayerTracker : nullptr;
             const auto gamePlayer = tracker ? tracker->GetGamePlayer(i + 1) : nullptr;
-            const auto save = player.Coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
-                                  ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(gamePlayer->localNumber, false)
-                                  : nullptr;
+            const auto save =
+                player.Coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
+                    ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(gamePlayer->localNumber, false)
+                    : nullptr;
             if (save) {
                 for (int coin = 0; coin < player.Coins; ++coin) save->IncrementStat("CoinsCollected");
             }
@@ -415,7 +419,8 @@ Routine ChallengeScoreboard::Tally() {
     const bool boardAnswers = !BillboardManager::CurrentMapId().empty() && !showingConnectionFailed;
     if (ownFastest > 0 && !boardAnswers) {
         const bool fastest = bestTime > 0 && ownFastest < bestTime;
-        const bool everyCoin = hasCoins && ownFastestWithCoins > 0 && bestCoinTime > 0 && ownFastestWithCoins < bestCoinTime;
+        const bool everyCoin =
+            hasCoins && ownFastestWithCoins > 0 && bestCoinTime > 0 && ownFastestWithCoins < bestCoinTime;
         if (fastest || everyCoin) {
             SetWorldRecord({.newPersonalBestNoCoins = fastest, .newPersonalBestAllCoins = everyCoin});
             TriggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
@@ -478,7 +483,8 @@ Routine ChallengeScoreboard::FillBar(Ref<Image> bar, float target) {
 
 Routine ChallengeScoreboard::FillCoins(float target) {
     while (CoinCounterFill && CoinCounterFill->fillAmount < target && !skip) {
-        CoinCounterFill->fillAmount = std::min(CoinCounterFill->fillAmount + Time::UnscaledDelta() * CoinCounterFillSpeed, target);
+        CoinCounterFill->fillAmount =
+            std::min(CoinCounterFill->fillAmount + Time::UnscaledDelta() * CoinCounterFillSpeed, target);
         co_await NextFrame();
     }
     if (!CoinCounterFill) co_return;
@@ -498,8 +504,8 @@ void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
     for (const auto& cursor : cursors) {
         if (!cursor) continue;
         const float t = std::clamp(static_cast<float>(cursor->networkNumber - 1) / 3.0f, 0.0f, 1.0f);
-        const Vec2 spot = showingOnHost && !successful && numberOfPlayers == 1 ? CursorSpawn
-                                                                               : Lerp(CursorSpawn, CursorSpawn2, t);
+        const Vec2 spot =
+            showingOnHost && !successful && numberOfPlayers == 1 ? CursorSpawn : Lerp(CursorSpawn, CursorSpawn2, t);
         cursor->SceneObject().SetLocalPosition(Vec3(spot, 0));
         Log::Info("Spawning cursor at local position ({}, {})", spot.x, spot.y);
     }
@@ -512,7 +518,8 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     SetCursorsEnabled(false);
     waitingForHostData = false;
     // The host's board leads every client's away.
-    if (wasShowing && challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
+    if (wasShowing && challengeController && challengeController->HasAuthority())
+        challengeController->RpcHideScoreboard();
     for (ChallengePlayer& player : players) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }

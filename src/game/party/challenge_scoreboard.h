@@ -87,8 +87,15 @@ public:
         int coins = 0;
     };
 
-    enum class NewRecordType { NONE, PERSONALBESTBOTH, PERSONALBESTALLCOIN, PERSONALBESTFASTEST, WORLDRECORDBOTH,
-                               WORLDRECORDALLCOIN, WORLDRECORDFASTEST };
+    enum class NewRecordType {
+        NONE,
+        PERSONALBESTBOTH,
+        PERSONALBESTALLCOIN,
+        PERSONALBESTFASTEST,
+        WORLDRECORDBOTH,
+        WORLDRECORDALLCOIN,
+        WORLDRECORDFASTEST
+    };
 
     // ---- Tuning. Times are real seconds. ----
     /// Run seconds that the result clock counts in one real second, within the bounds below for a whole run.
@@ -105,8 +112,8 @@ public:
     // ---- What the template supplies ----
     std::array<Ref<Image>, kPlayers> CharacterSprites;
     std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the way each got
-    std::array<Ref<Text>, kPlayers> RunnerTimes;           // over the bars: each finisher's own time
-    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who reached the flag
+    std::array<Ref<Text>, kPlayers> RunnerTimes;          // over the bars: each finisher's own time
+    std::array<Color, kPlayers> RunnerBarColors;          // of the bars of those who reached the flag
     Color FallenBarColor;
     /// `AverageText` says that the clock gives the average of those at the flag, where more than one got there.
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
@@ -182,8 +189,8 @@ public:
     /// A time kept while the board was out of reach was refused when it was sent again: a board that promised to send
     /// it says why it never will.
     void OnKeptTimeRefused(const PostFailure& failure);
-    void PopulateScoreboard(const std::vector<ChallengeTimeData>& timeList, const std::vector<ChallengeTimeData>& pointList,
-                            const LeaderboardMetadata& metadata);
+    void PopulateScoreboard(const std::vector<ChallengeTimeData>& timeList,
+                            const std::vector<ChallengeTimeData>& pointList, const LeaderboardMetadata& metadata);
     /// The rows of a fetch's answer, and whose they are: the entry that this device's user posted.
     static void ReadAnswer(const MapRankResponse& answer, const std::string& ownUserId,
                            std::vector<ChallengeTimeData>& timeList, std::vector<ChallengeTimeData>& pointList,

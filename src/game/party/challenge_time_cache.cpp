@@ -83,8 +83,9 @@ bool ChallengeTimeCache::SamePlayerIds(const std::vector<std::string>& a, const 
     return a == b;
 }
 
-void ChallengeTimeCache::PostDeferredChallengeTime(const std::string& levelCode, const std::vector<std::string>& playerIds,
-                                                   float time, bool allCoins, int retryCount) {
+void ChallengeTimeCache::PostDeferredChallengeTime(const std::string& levelCode,
+                                                   const std::vector<std::string>& playerIds, float time, bool allCoins,
+                                                   int retryCount) {
     std::vector<PostedScore>& scores = postedScoreList[levelCode];
     for (PostedScore& score : scores) {
         if (!SamePlayerIds(score.playerIds, playerIds) || score.allCoins != allCoins) continue;

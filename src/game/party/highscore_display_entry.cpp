@@ -5,10 +5,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/level_terminal.h"
-#include "game/cursors/pickable_button.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/core/gf_extension.h"
+#include "game/cursors/pickable_button.h"
 #include "game/net/lobby_player.h"
 #include "game/party/challenge_scoreboard.h"
 

@@ -18,7 +18,8 @@ constexpr float kMiddlingArea = 4;
 
 WeightedBlockList WeightsOf(const std::vector<Ref<Placeable>>& items, const WeightedBlockList& base) {
     WeightedBlockList list(Count(items));
-    for (int i = 0; i < Count(items); ++i) list.AddWeight(i, items[i], std::max(base.GetWeightForPlaceable(items[i]), 0));
+    for (int i = 0; i < Count(items); ++i)
+        list.AddWeight(i, items[i], std::max(base.GetWeightForPlaceable(items[i]), 0));
     return list;
 }
 

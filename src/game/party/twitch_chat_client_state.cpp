@@ -41,7 +41,8 @@ void TwitchChatClientState::DistributeVoteIntoPartyBox(int numberToPutIntoPartyB
 
 void TwitchChatClientState::UserPlacedTwitchPiece(std::vector<std::string> fireworksUsernames, Vec3 position) {
     if (!TwitchChatController::PlatformHasTwitchIntegration) return;
-    if (const auto controller = TwitchChatController::Instance()) controller->SpawnNameFireworks(fireworksUsernames, position);
+    if (const auto controller = TwitchChatController::Instance())
+        controller->SpawnNameFireworks(fireworksUsernames, position);
 }
 
 }  // namespace tarnwick

@@ -45,11 +45,11 @@ public:
 
     ClientCall<&TwitchChatClientState::UserVotedMessage> RpcUserVotedMessage{*this, "RpcUserVotedMessage"};
     ClientCall<&TwitchChatClientState::ClearUserVotedMessages> RpcClearUserVotedMessages{*this,
-                                                                                           "RpcClearUserVotedMessages"};
+                                                                                         "RpcClearUserVotedMessages"};
     ClientCall<&TwitchChatClientState::DistributeVoteIntoPartyBox> RpcDistributeVoteIntoPartyBox{
         *this, "RpcDistributeVoteIntoPartyBox"};
     ClientCall<&TwitchChatClientState::UserPlacedTwitchPiece> RpcUserPlacedTwitchPiece{*this,
-                                                                                         "RpcUserPlacedTwitchPiece"};
+                                                                                       "RpcUserPlacedTwitchPiece"};
 
 protected:
     void Awake() override;

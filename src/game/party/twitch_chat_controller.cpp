@@ -76,7 +76,8 @@ void TwitchChatController::Awake() {
         }
     }
     TwitchTermMapper::Initialize(itemShortNames);
-    Scenes::activeSceneChanged.Connect(*this, [](const std::string&, const std::string& next) { onSceneChanged(next); });
+    Scenes::activeSceneChanged.Connect(*this,
+                                       [](const std::string&, const std::string& next) { onSceneChanged(next); });
     // The player's own streaming settings are this machine's, kept across starts.
     GameTuning& tuning = GameTuning::Instance();
     tuning.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0) == 1;
@@ -85,7 +86,8 @@ void TwitchChatController::Awake() {
 }
 
 void TwitchChatController::onSceneChanged(const std::string& newScene) {
-    isInGame = newScene != GameState::kHubScene && newScene != GameState::kMainMenuScene && newScene != GameState::kInitScene;
+    isInGame =
+        newScene != GameState::kHubScene && newScene != GameState::kMainMenuScene && newScene != GameState::kInitScene;
 }
 
 void TwitchChatController::Start() {
@@ -307,14 +309,16 @@ void TwitchChatController::AddVote(const std::string& username, const std::strin
     if (!term || !validItemNames.contains(*term)) return;
     const std::string& item = *term;
     if (!allowedItems.contains(item)) {
-        if (GameState::DebugMode) Log::Info("(Twitch) User {0} voted for disallowed item: {1} (ignored)", username, item);
+        if (GameState::DebugMode)
+            Log::Info("(Twitch) User {0} voted for disallowed item: {1} (ignored)", username, item);
         return;
     }
     const auto previous = userVotes.find(username);
     const bool firstVote = previous == userVotes.end();
     bool changed = false;
     const auto markNew = [this](const std::string& name) {
-        if (std::ranges::find(newVoteForAnimation, name) == newVoteForAnimation.end()) newVoteForAnimation.push_back(name);
+        if (std::ranges::find(newVoteForAnimation, name) == newVoteForAnimation.end())
+            newVoteForAnimation.push_back(name);
     };
     if (firstVote) {
         userVotes[username] = item;
@@ -449,7 +453,8 @@ void TwitchChatController::ChooseWinnersForPlacement() {
     if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
         const auto control = GameControl::Current();
         b = control ? static_cast<int>(control->PlayerQueue.size()) : 1;
-        if (rules.DoublePartyBox == DoublePartyBox::Always || (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
+        if (rules.DoublePartyBox == DoublePartyBox::Always ||
+            (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
             b *= 2;
         }
     }
@@ -555,7 +560,9 @@ void TwitchChatController::OnLocalizationLanguageChange() {
     if (instance && instance->voteListCanvasLogic) instance->voteListCanvasLogic->OnLocalizationLanguageChange();
 }
 
-std::string TwitchChatController::GetRandomFakeUsername() { return "FakeUser" + std::to_string(Random::Range(9999, 99999)); }
+std::string TwitchChatController::GetRandomFakeUsername() {
+    return "FakeUser" + std::to_string(Random::Range(9999, 99999));
+}
 
 void TwitchChatController::AddFakeVote() {
     std::vector<std::string> words;

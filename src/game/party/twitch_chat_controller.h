@@ -74,7 +74,7 @@ public:
     std::map<std::string, std::vector<int>> itemGroups;
     std::set<std::string> allowedItems;
     std::map<std::string, std::string> userVotes;  // viewer to short name
-    OrderedMap<std::string, int> voteTally;          // in order of first appearance in the block list
+    OrderedMap<std::string, int> voteTally;        // in order of first appearance in the block list
     std::map<std::string, float> firstVoteTimestamps;
     std::vector<std::string> newVoteForAnimation;
     bool mustSendUpdate = false;

@@ -47,7 +47,8 @@ void TwitchTermMapper::RebuildAllTerms(const std::vector<std::string>& shortName
                 continue;
             }
             const bool first = seen.insert(shortName).second;
-            const std::string text = LocalizationManager::GetTranslationIn(language, "Twitch Voting/Terms/" + shortName);
+            const std::string text =
+                LocalizationManager::GetTranslationIn(language, "Twitch Voting/Terms/" + shortName);
             if (text.empty()) {
                 display.emplace_back();
                 Log::Warning("Twitch Voting Term \"{0}\" has no localization.", shortName);

@@ -123,7 +123,8 @@ void TwitchVoteListCanvasLogic::UpdateVotesFromClientState(const TwitchChatClien
     bool anyShown = false;
     for (int i = 0; i < rows; ++i) {
         const bool shows = state.SyncListVoteStates[i].pickableIndex != -1;
-        if (voteDisplayPanels[static_cast<std::size_t>(i)]) voteDisplayPanels[static_cast<std::size_t>(i)]->ShowContents(shows);
+        if (voteDisplayPanels[static_cast<std::size_t>(i)])
+            voteDisplayPanels[static_cast<std::size_t>(i)]->ShowContents(shows);
         anyShown = anyShown || shows;
     }
     if (noVotesPanel) {
@@ -145,7 +146,8 @@ void TwitchVoteListCanvasLogic::UpdateVotesFromClientState(const TwitchChatClien
         const bool countChanged = now.votes != shown.votes;
         if (itemChanged) {
             std::string name = "None";
-            if (now.pickableIndex >= 0 && now.pickableIndex < static_cast<int>(TwitchChatController::itemShortNames.size())) {
+            if (now.pickableIndex >= 0 &&
+                now.pickableIndex < static_cast<int>(TwitchChatController::itemShortNames.size())) {
                 name = TwitchChatController::itemShortNames[static_cast<std::size_t>(now.pickableIndex)];
             }
             row->SetItemName(name, now.pickableIndex);

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/background_type.h"
-#include "game/core/level_types.h"
 #include "game/core/animals.h"
+#include "game/core/background_type.h"
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
+#include "game/core/level_types.h"
 #include "game/core/lobby_tags.h"
 
 namespace tarnwick {
@@ -29,7 +29,8 @@ public:
     static void LinkClickedEvent(SocialLink, const std::string& /*url*/) {}
 
     static void JoinMatchEvent(Guid /*lobby*/, JoinMethod, bool /*crossPlatform*/) {}
-    static void PlayerLeftTreehouseEvent(Guid /*lobby*/, int /*matchesPlayed*/, float /*timeWaited*/, bool /*kicked*/) {}
+    static void PlayerLeftTreehouseEvent(Guid /*lobby*/, int /*matchesPlayed*/, float /*timeWaited*/, bool /*kicked*/) {
+    }
 
     static void MatchStartHostEvent(Guid, bool /*online*/, LevelName, GameMode, int /*numPlayers*/,
                                     const std::string& /*levelCode*/, LobbyTags, bool /*twitchIntegration*/) {}

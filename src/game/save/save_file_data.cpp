@@ -223,8 +223,7 @@ void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
 void SaveFileData::ApplySettings() const {
     ApplySoundVolumes(MusicVolume, SoundVolume);
     Screen::SetVSync(VSync);
-    GameTuning::Instance().CrossPlatformToggle =
-        CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+    GameTuning::Instance().CrossPlatformToggle = CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
     for (const auto& controller : GameObject::FindAllOfType<TouchController>(Search::IncludeInactive)) {

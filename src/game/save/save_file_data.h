@@ -12,9 +12,9 @@
 #include "engine/core/ref.h"
 #include "engine/input/key_code.h"
 #include "engine/storage/bytes.h"
-#include "game/core/level_types.h"
 #include "game/core/animals.h"
 #include "game/core/level_name.h"
+#include "game/core/level_types.h"
 #include "game/input/input_key.h"
 #include "game/save/stat.h"
 

@@ -63,7 +63,8 @@ void SaveFileData::AddCodeToLocalFavorite(std::string_view name, std::string_vie
 }
 
 void SaveFileData::RemoveFavoriteSnapshotCode(std::string_view name, std::string_view code) {
-    if (const auto known = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code); known != favoriteSnapshots.end()) {
+    if (const auto known = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code);
+        known != favoriteSnapshots.end()) {
         favoriteSnapshots.erase(known);
     } else {
         Log::Warning("Could not remove favorite snapshot code: Snapshot not found ({} - {})", code, name);

@@ -60,18 +60,30 @@ constexpr std::array kGamesPlayed{"GamesPlayed",
                                   "SandboxModeGamesPlayed",
                                   "GamesSinceLastLevelUnlocked",
                                   "GamesSinceLastCharacterLevelUnlocked"};
-constexpr std::array kDeaths{"TotalDeaths",          "DeathsByTrap",          "DeathsBySuicide",
-                             "DeathsByFalling",      "DeathsByHazard",        "DeathsBySpikeBall",
-                             "DeathsByBarbedWire",   "DeathsByArrow",         "DeathsByTennisBall",
-                             "DeathsBySpinningSaw",  "DeathsByLinearSaw",     "DeathsByPropeller",
-                             "DeathsByFlippingBlock", "DeathsByBlackHole",    "DeathsByHockeyPuck",
-                             "DeathsByPunchingPlant", "DeathsByPressureTriggerSpikes", "DeathsByWreckingBall"};
-constexpr std::array kPieces{"PiecesPlaced",       "PiecesDestroyed",     "TrapsPlaced",
-                             "TrapsDestroyed",     "PlatformsPlaced",     "PlatformsDestroyed",
-                             "MovingPlatformsPlaced", "MovingPlatformsDestroyed", "AttachmentsPlaced",
-                             "AttachmentsDestroyed", "BombsPlaced",       "SpecialPlaced",
-                             "SpecialDestroyed",   "ItemsPlaced",         "ItemsDestroyed",
-                             "PiecesGlued",        "LargeContraptionsMade"};
+constexpr std::array kDeaths{"TotalDeaths",
+                             "DeathsByTrap",
+                             "DeathsBySuicide",
+                             "DeathsByFalling",
+                             "DeathsByHazard",
+                             "DeathsBySpikeBall",
+                             "DeathsByBarbedWire",
+                             "DeathsByArrow",
+                             "DeathsByTennisBall",
+                             "DeathsBySpinningSaw",
+                             "DeathsByLinearSaw",
+                             "DeathsByPropeller",
+                             "DeathsByFlippingBlock",
+                             "DeathsByBlackHole",
+                             "DeathsByHockeyPuck",
+                             "DeathsByPunchingPlant",
+                             "DeathsByPressureTriggerSpikes",
+                             "DeathsByWreckingBall"};
+constexpr std::array kPieces{
+    "PiecesPlaced",         "PiecesDestroyed",      "TrapsPlaced",           "TrapsDestroyed",
+    "PlatformsPlaced",      "PlatformsDestroyed",   "MovingPlatformsPlaced", "MovingPlatformsDestroyed",
+    "AttachmentsPlaced",    "AttachmentsDestroyed", "BombsPlaced",           "SpecialPlaced",
+    "SpecialDestroyed",     "ItemsPlaced",          "ItemsDestroyed",        "PiecesGlued",
+    "LargeContraptionsMade"};
 constexpr std::array kActions{"Jumps", "WallJumps", "TimesTeleported", "SpringBounces"};
 constexpr std::array kDistances{"DistanceRun", "DistanceSlid"};
 constexpr std::array kPoints{"CoinsCollected",   "CoinsLost",        "CoinsStolen",        "ComebackPointsEarned",

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/pointer_handler.h"
 #include "engine/scene/component.h"
+#include "engine/ui/pointer_handler.h"
 #include "game/core/animals.h"
 #include "game/core/level_name.h"
 

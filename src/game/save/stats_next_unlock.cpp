@@ -16,10 +16,10 @@ struct AnimalAfterLevel {
 
 /// Each animal is earned once its level is open.
 constexpr AnimalAfterLevel kAnimalsAfterLevels[] = {
-    {LevelName::OLDMANSION, Animals::SQUIRREL, "Squirrel"},   {LevelName::PYRAMID, Animals::CHAMELEON, "Chameleon"},
-    {LevelName::METALPLANT, Animals::ROBOT, "Robot Bunny"},   {LevelName::ICEBERG, Animals::ELEPHANT, "Elephant"},
-    {LevelName::JUNGLETEMPLE, Animals::MONKEY, "Monkey"},     {LevelName::CRUMBLINGBRIDGE, Animals::SNAKE, "Snake"},
-    {LevelName::NUCLEARPLANT, Animals::HIPPO, "Hippo"},       {LevelName::METRO, Animals::TURTLE, "Turtle"},
+    {LevelName::OLDMANSION, Animals::SQUIRREL, "Squirrel"}, {LevelName::PYRAMID, Animals::CHAMELEON, "Chameleon"},
+    {LevelName::METALPLANT, Animals::ROBOT, "Robot Bunny"}, {LevelName::ICEBERG, Animals::ELEPHANT, "Elephant"},
+    {LevelName::JUNGLETEMPLE, Animals::MONKEY, "Monkey"},   {LevelName::CRUMBLINGBRIDGE, Animals::SNAKE, "Snake"},
+    {LevelName::NUCLEARPLANT, Animals::HIPPO, "Hippo"},     {LevelName::METRO, Animals::TURTLE, "Turtle"},
 };
 
 /// The blank level hangs on no branch, so the pier leads to the temple.

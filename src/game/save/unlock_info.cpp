@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "game/frame/script_localization.h"
-#include "game/save/stat_tracker.h"
 #include "game/platform/analytic_event.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 namespace {

@@ -206,7 +206,8 @@ Task<> RelayConstants::PopulateAvailableRegions() {
 }
 
 std::shared_ptr<AvailableRegion> RelayConstants::FindRegionById(const std::string& regionId) {
-    const auto found = std::ranges::find_if(availableRegions, [&](const auto& region) { return region->id == regionId; });
+    const auto found =
+        std::ranges::find_if(availableRegions, [&](const auto& region) { return region->id == regionId; });
     return found == availableRegions.end() ? nullptr : *found;
 }
 

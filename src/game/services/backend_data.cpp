@@ -1,8 +1,8 @@
 #include "game/services/backend_data.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <ctime>
-#include <fmt/format.h>
 #include <limits>
 #include <stdexcept>
 

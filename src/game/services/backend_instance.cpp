@@ -276,7 +276,8 @@ void BackendInstance::SendScriptRequest(BackendRequest request, BackendRequest::
             }
         },
         [](int status, int code, const std::string& error) {
-            Log::Warning("BackendInstance: SendScriptRequest Failed: code:{}, status:{}, error:{}", code, status, error);
+            Log::Warning("BackendInstance: SendScriptRequest Failed: code:{}, status:{}, error:{}", code, status,
+                         error);
         },
         static_cast<float>(request.GetResponseTimeout()) / 1000);
 }

@@ -1,8 +1,8 @@
 #include "game/services/backend_json.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/text/utf8.h"
 
@@ -90,9 +90,19 @@ BackendJson::Parser::TOKEN BackendJson::Parser::NextToken() {
         case '}': ++position; return TOKEN::CURLY_CLOSE;
         case ']': ++position; return TOKEN::SQUARED_CLOSE;
         case ',': ++position; return TOKEN::COMMA;
-        case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        case 'I': case 'N':
-            return TOKEN::NUMBER;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+        case 'I':
+        case 'N': return TOKEN::NUMBER;
         default: break;
     }
     const std::string word = NextWord();
@@ -201,7 +211,9 @@ std::string BackendJson::Parser::ParseString() {
         }
         flushSurrogate();
         switch (escaped) {
-            case '"': case '\\': case '/': text += escaped; break;
+            case '"':
+            case '\\':
+            case '/': text += escaped; break;
             case 'b': text += '\b'; break;
             case 'f': text += '\f'; break;
             case 'n': text += '\n'; break;

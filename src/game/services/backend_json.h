@@ -27,8 +27,20 @@ public:
         /// Objects and arrays nest at most this deep; deeper input is an error rather than a deeper stack.
         static constexpr int kDeepest = 64;
 
-        enum class TOKEN { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER,
-                           TRUE, FALSE, NULL_ };
+        enum class TOKEN {
+            NONE,
+            CURLY_OPEN,
+            CURLY_CLOSE,
+            SQUARED_OPEN,
+            SQUARED_CLOSE,
+            COLON,
+            COMMA,
+            STRING,
+            NUMBER,
+            TRUE,
+            FALSE,
+            NULL_
+        };
 
         /// Reads the first value and ignores what follows it.
         static BackendValue Parse(std::string_view json);

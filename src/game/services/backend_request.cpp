@@ -26,7 +26,8 @@ std::shared_ptr<BackendMap> MapWithoutSecrets(const BackendMap& map) {
 }
 
 BackendValue WithoutSecrets(const BackendValue& value) {
-    if (const auto* record = value.As<BackendDataPtr>(); record && *record) return MapWithoutSecrets((*record)->BaseData());
+    if (const auto* record = value.As<BackendDataPtr>(); record && *record)
+        return MapWithoutSecrets((*record)->BaseData());
     if (const auto* map = value.As<std::shared_ptr<BackendMap>>(); map && *map) return MapWithoutSecrets(**map);
     if (const auto* list = value.As<std::shared_ptr<BackendList>>(); list && *list) {
         auto copy = std::make_shared<BackendList>();

@@ -22,7 +22,8 @@ struct BackendDefaults {
 };
 
 /// A request to the back end: a record whose "scriptName" is its type, with its parameters and "scriptData". The
-/// service runs it as the script of that name. Sending works on a copy, so the caller's request keeps its id and entries.
+/// service runs it as the script of that name. Sending works on a copy, so the caller's request keeps its id and
+/// entries.
 class BackendRequest : public BackendObject {
 public:
     using Handler = std::function<void(const BackendObject&)>;

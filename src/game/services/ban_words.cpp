@@ -9,7 +9,8 @@ std::string BanWords(const Ban& ban) {
     const std::string reason = ban.reason.empty() ? Translate("Online/BanWithoutReason") : ban.reason;
     if (ban.ends.empty()) return Translate("Online/BannedForGood", reason);
     // "2026-12-29T03:10:09Z" reads as "2026-12-29 03:10 UTC".
-    const std::string when = ban.ends.size() >= 16 ? ban.ends.substr(0, 10) + " " + ban.ends.substr(11, 5) + " UTC" : ban.ends;
+    const std::string when =
+        ban.ends.size() >= 16 ? ban.ends.substr(0, 10) + " " + ban.ends.substr(11, 5) + " UTC" : ban.ends;
     return Translate("Online/BannedUntil", when, reason);
 }
 

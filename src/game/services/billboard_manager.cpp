@@ -3,6 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +14,6 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
 #include "game/core/played_snapshot_info.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
@@ -120,15 +120,17 @@ std::string BillboardManager::StatisticsQuery(bool isGet, const std::string& map
                                               std::int64_t timeStamp) {
     const std::string stamp = std::to_string(timeStamp);
     const std::string sign = Sign({mapId, stamp});
-    if (isGet) return "?" + Http::EncodeFields({{"MapId", mapId}, {"Type", "Get"}, {"Sign", sign}, {"Timestamp", stamp}});
+    if (isGet)
+        return "?" + Http::EncodeFields({{"MapId", mapId}, {"Type", "Get"}, {"Sign", sign}, {"Timestamp", stamp}});
     return "?" + Http::EncodeFields(
                      {{"MapId", mapId}, {"Fields", fields}, {"Type", "Record"}, {"Sign", sign}, {"Timestamp", stamp}});
 }
 
 std::string BillboardManager::BoardsQuery(const std::string& mapId, const std::string& member, std::int64_t timeStamp) {
     const std::string stamp = std::to_string(timeStamp);
-    return "?" + Http::EncodeFields(
-                     {{"MapId", mapId}, {"Member", member}, {"Timestamp", stamp}, {"Sign", Sign({mapId, member, stamp})}});
+    return "?" +
+           Http::EncodeFields(
+               {{"MapId", mapId}, {"Member", member}, {"Timestamp", stamp}, {"Sign", Sign({mapId, member, stamp})}});
 }
 
 std::string BillboardManager::PostQuery(const std::string& board, const std::string& mapId, int score,
@@ -161,8 +163,10 @@ void BillboardManager::Update() {
 Routine BillboardManager::CallFun(std::string funName, std::string query,
                                   std::function<void(const HttpResponse&)> onAnswer) {
     // Posts and counts are the player's own word, so they go with the player's credential; reads need none.
-    const bool write = funName == "PruvLbR" || (funName == "PruvStatisticsR" && query.find("Type=Record") != std::string::npos);
-    const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = write ? PlayerCredential() : HttpFields{}});
+    const bool write =
+        funName == "PruvLbR" || (funName == "PruvStatisticsR" && query.find("Type=Record") != std::string::npos);
+    const auto call =
+        Http::Send({.url = FunParentUrl() + funName + query, .headers = write ? PlayerCredential() : HttpFields{}});
     while (!call->done) co_await NextFrame();
     onAnswer(call->response);
 }
@@ -176,8 +180,10 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
             try {
                 const Json json = ParseAnswer(*body);
                 const Json data = Member(json, "Data") ? *Member(json, "Data") : Json::object();
-                answer = MapResponse{Read<bool>(json, "Suc"), Read<std::string>(json, "Msg"),
-                                     {Read<int>(data, "share"), Read<int>(data, "success"), Read<int>(data, "attempt")}};
+                answer =
+                    MapResponse{Read<bool>(json, "Suc"),
+                                Read<std::string>(json, "Msg"),
+                                {Read<int>(data, "share"), Read<int>(data, "success"), Read<int>(data, "attempt")}};
             } catch (const std::exception&) {
                 Log::Error("Json转换失败:{}", Capped(*body));
             }
@@ -196,14 +202,14 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
     StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onAnswer));
 }
 
-void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data,
-                                     LevelTerminal* computer, std::string code) {
+void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data, LevelTerminal* computer,
+                                     std::string code) {
     const std::string mapId = data ? data->code : !code.empty() ? code : CurrentMapId();
     Ref<LevelTerminal> terminal = computer;
     const auto succeed = [this, isGet, fields, data, terminal, code](const MapResponse& answer) {
         if (isGet) {
             Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
-                         answer.Data.share, answer.Data.success, answer.Data.attempt);
+                       answer.Data.share, answer.Data.success, answer.Data.attempt);
         } else {
             Log::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentMapId() : code);
         }
@@ -211,8 +217,9 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLev
             data->attempts = answer.Data.attempt;
             data->successes = answer.Data.success;
             data->shareCount = answer.Data.share;
-            data->completionRate =
-                answer.Data.attempt < 1 ? 0.0f : static_cast<float>(answer.Data.success) / static_cast<float>(answer.Data.attempt);
+            data->completionRate = answer.Data.attempt < 1 ? 0.0f
+                                                           : static_cast<float>(answer.Data.success) /
+                                                                 static_cast<float>(answer.Data.attempt);
         }
         if (!terminal) return;
         if (isGet) {
@@ -238,7 +245,8 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
         if (body) {
             try {
                 const Json json = ParseAnswer(*body);
-                answer = DefaultResponse{Read<int>(json, "code"), Read<bool>(json, "Suc"), Read<std::string>(json, "Msg")};
+                answer =
+                    DefaultResponse{Read<int>(json, "code"), Read<bool>(json, "Suc"), Read<std::string>(json, "Msg")};
             } catch (const std::exception&) {
                 Log::Error("Json转换失败:{}", Capped(*body));
             }
@@ -263,8 +271,8 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
 
 void BillboardManager::UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score,
                                           std::function<void()> succeedOver, OnPostFailed failedOver) {
-    PostScore("Point", std::move(mapId), std::move(userIDAndName), score, "上传地图玩家分数成功~", "上传地图玩家分数失败:",
-              std::move(succeedOver), std::move(failedOver));
+    PostScore("Point", std::move(mapId), std::move(userIDAndName), score, "上传地图玩家分数成功~",
+              "上传地图玩家分数失败:", std::move(succeedOver), std::move(failedOver));
 }
 
 void BillboardManager::UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
@@ -281,9 +289,9 @@ void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndN
         if (body) {
             try {
                 const Json json = ParseAnswer(*body);
-                answer = MapRankResponse{Read<int>(json, "code"),         Read<bool>(json, "Suc"),
-                                         ReadBoard(json, "LbPoint"),      Read<std::string>(json, "MyPoint"),
-                                         ReadBoard(json, "LbTime"),       Read<std::string>(json, "MyTime"),
+                answer = MapRankResponse{Read<int>(json, "code"),       Read<bool>(json, "Suc"),
+                                         ReadBoard(json, "LbPoint"),    Read<std::string>(json, "MyPoint"),
+                                         ReadBoard(json, "LbTime"),     Read<std::string>(json, "MyTime"),
                                          Read<std::string>(json, "Msg")};
             } catch (const std::exception&) {
                 Log::Error("Json转换失败:{}", Capped(*body));

@@ -65,7 +65,8 @@ Routine LevelFeedback::Delete(std::string code, std::string name, Done done) {
         done({false, code, true, 0, call->error, call->ban});
         co_return;
     }
-    if (const auto save = MainSave(); save && save->IsFavorite(name, code)) save->RemoveFavoriteSnapshotCode(name, code);
+    if (const auto save = MainSave(); save && save->IsFavorite(name, code))
+        save->RemoveFavoriteSnapshotCode(name, code);
     done({true, code, false, 0, ""});
 }
 

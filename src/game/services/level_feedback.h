@@ -17,10 +17,10 @@ class LevelFeedback {
 public:
     struct Outcome {
         bool confirmed = false;
-        std::string code;   // the level that the call was for, whichever is selected by the time it ends
-        bool state = false;  // liked, or subscribed, after the call
-        int count = 0;       // the level's likes or subscriptions after the call
-        std::string error;   // why it failed
+        std::string code;        // the level that the call was for, whichever is selected by the time it ends
+        bool state = false;      // liked, or subscribed, after the call
+        int count = 0;           // the level's likes or subscriptions after the call
+        std::string error;       // why it failed
         std::optional<Ban> ban;  // when it failed because the player is banned
     };
     using Done = std::function<void(const Outcome&)>;

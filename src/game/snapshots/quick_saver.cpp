@@ -15,8 +15,8 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
-#include "game/core/worker_thread_manager.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/match/game_control.h"
 
 namespace tarnwick {

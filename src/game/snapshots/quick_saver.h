@@ -11,8 +11,8 @@
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "engine/storage/bytes.h"
-#include "game/core/level_types.h"
 #include "game/core/enum_names.h"
+#include "game/core/level_types.h"
 #include "game/snapshots/saveable_piece.h"
 
 namespace pugi {

@@ -1,9 +1,9 @@
 // Tells whether what stands in a level is what was loaded into it.
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <map>
 #include <pugixml.hpp>
 #include <string_view>

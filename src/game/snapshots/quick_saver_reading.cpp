@@ -100,7 +100,8 @@ SaveablePiece ReadBlock(const pugi::xml_node& element, int teleporterBlock) {
     record.clockwise = QuickSaver::ParseAttrInt(element, "clockwise", 0) == 1;
     // Only a painted piece has a colour of its own. Files of earlier builds wrote black for an unpainted one, which no
     // paint is, and which drew it as a black bar.
-    const Color painted{Coordinate(element, "colR", 0, 1), Coordinate(element, "colG", 0, 1), Coordinate(element, "colB", 0, 1), 1};
+    const Color painted{Coordinate(element, "colR", 0, 1), Coordinate(element, "colG", 0, 1),
+                        Coordinate(element, "colB", 0, 1), 1};
     record.CustomColor = painted.r > 0 || painted.g > 0 || painted.b > 0 ? painted : colors::kClear;
     record.damageLevel = QuickSaver::ParseAttrInt(element, "damageLevel", 0);
     return record;
@@ -220,8 +221,7 @@ void ApplyMoved(const MovedPiece& moved) {
     piece->OriginalPosition = object->Position2D();
     piece->OriginalRotation = object->Rotation();
     piece->originalScale = object->LocalScale();
-    if (moved.damageLevel > 0 || moved.alwaysSaveDamage ||
-        RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
+    if (moved.damageLevel > 0 || moved.alwaysSaveDamage || RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         piece->SetInitialDamageLevel(moved.damageLevel, true);
     }
 }

@@ -7,19 +7,19 @@
 #include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/strings.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
 #include "engine/storage/lzma.h"
+#include "engine/text/strings.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {

@@ -175,23 +175,24 @@ std::int32_t ReadInt32(ByteView bytes, std::size_t at) {
 }
 
 void WriteInt32(Bytes& bytes, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
 }
 
 }  // namespace
 
 const char* NameOf(RamFS::FSOperationType type) {
-    constexpr const char* kNames[] = {"Unknown",    "Mount",      "Unmount",          "AddFile",
-                                      "GetExistingFilenames",     "RenameFile",       "FileExists",
-                                      "ClassifySnapshot",         "DeleteFile",       "ReadFile",
-                                      "RunFunc",    "CountFiles"};
+    constexpr const char* kNames[] = {
+        "Unknown",    "Mount",      "Unmount",          "AddFile",    "GetExistingFilenames",
+        "RenameFile", "FileExists", "ClassifySnapshot", "DeleteFile", "ReadFile",
+        "RunFunc",    "CountFiles"};
     return kNames[static_cast<int>(type)];
 }
 
 const char* NameOf(RamFS::FSOperationReturnCode code) {
-    constexpr const char* kNames[] = {"OK",          "IncorrectHeader", "UnreadableIndexFileSize",
-                                      "BlobTooSmall", "InvalidPath",    "NoFSMounted",
-                                      "FileAlreadyExists", "FileNotFound", "WriteFailed"};
+    constexpr const char* kNames[] = {"OK",          "IncorrectHeader", "UnreadableIndexFileSize", "BlobTooSmall",
+                                      "InvalidPath", "NoFSMounted",     "FileAlreadyExists",       "FileNotFound",
+                                      "WriteFailed"};
     return kNames[static_cast<int>(code)];
 }
 
@@ -217,7 +218,7 @@ void RamFS::Reset() {
 }
 
 RamFS::FSOperationReturnCode RamFS::ExtractParentPathAndFilename(const std::string& path, std::string& parent,
-                                                                  std::string& name) {
+                                                                 std::string& name) {
     const std::size_t slash = path.rfind('/');
     if (path.size() <= 1 || path.front() != '/' || slash == path.size() - 1) return Code::InvalidPath;
     parent = path.substr(0, slash + 1);
@@ -226,9 +227,8 @@ RamFS::FSOperationReturnCode RamFS::ExtractParentPathAndFilename(const std::stri
 }
 
 void RamFS::AddMountOperation(std::optional<Bytes> image, std::string userIdentifier, OnFinish onFinish) {
-    Enqueue(Type::Mount, [image = std::move(image), userIdentifier, onFinish] {
-        Answer(onFinish, Mount(image, userIdentifier));
-    });
+    Enqueue(Type::Mount,
+            [image = std::move(image), userIdentifier, onFinish] { Answer(onFinish, Mount(image, userIdentifier)); });
 }
 
 void RamFS::AddUnmountOperation(OnFinish onFinish) {
@@ -255,9 +255,8 @@ void RamFS::AddAddFileOperation(std::string filenameWithPath, Bytes blob, OnFini
     });
 }
 
-void RamFS::AddGetExistingFilenamesOperation(
-    std::string path, std::string extensionFilter, bool ordered,
-    std::function<void(std::optional<std::vector<std::string>>)> onNames) {
+void RamFS::AddGetExistingFilenamesOperation(std::string path, std::string extensionFilter, bool ordered,
+                                             std::function<void(std::optional<std::vector<std::string>>)> onNames) {
     Enqueue(Type::GetExistingFilenames, [path, extensionFilter, ordered, onNames] {
         const auto answer = [&](Code code, std::optional<std::vector<std::string>> names) {
             if (!onNames) return;
@@ -338,7 +337,8 @@ void RamFS::AddClassifySnapshotOperation(std::string rootFilename,
         const auto answer = [&](Code code, std::string suffix) {
             if (onResult) ToMainThread([onResult, code, suffix] { onResult(code, suffix); });
         };
-        if (!Mounted("RamFS.ClassifySnapshot: Error while classifying snapshot -- no filesystem is currently mounted")) {
+        if (!Mounted(
+                "RamFS.ClassifySnapshot: Error while classifying snapshot -- no filesystem is currently mounted")) {
             return answer(Code::NoFSMounted, "");
         }
         std::string parent, name;
@@ -493,7 +493,8 @@ RamFS::FSOperationReturnCode RamFS::ReadFSFile(ByteView image, std::optional<std
         const std::uint64_t from = index.as_ullong(), count = size.as_ullong();
         const bool inside = index && size && from <= image.size() - blobs && count <= image.size() - blobs - from;
         if (!inside) {
-            ToMainThread([name] { Log::Error("Error copying contents of file {}: its bytes lie outside the image", name); });
+            ToMainThread(
+                [name] { Log::Error("Error copying contents of file {}: its bytes lie outside the image", name); });
             Log::Info("Discarded unreadable file {}", name);
             continue;
         }

@@ -24,11 +24,27 @@ public:
     };
 
     enum class FSOperationType {
-        Unknown, Mount, Unmount, AddFile, GetExistingFilenames, RenameFile, FileExists, ClassifySnapshot, DeleteFile,
-        ReadFile, RunFunc, CountFiles
+        Unknown,
+        Mount,
+        Unmount,
+        AddFile,
+        GetExistingFilenames,
+        RenameFile,
+        FileExists,
+        ClassifySnapshot,
+        DeleteFile,
+        ReadFile,
+        RunFunc,
+        CountFiles
     };
     enum class FSOperationReturnCode {
-        OK, IncorrectHeader, UnreadableIndexFileSize, BlobTooSmall, InvalidPath, NoFSMounted, FileAlreadyExists,
+        OK,
+        IncorrectHeader,
+        UnreadableIndexFileSize,
+        BlobTooSmall,
+        InvalidPath,
+        NoFSMounted,
+        FileAlreadyExists,
         FileNotFound,
         WriteFailed,  // the image could not be written, and the volume stays as it was
     };

@@ -1,23 +1,23 @@
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
-#include "game/startup/procedure_component.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
+#include "game/net/session_supervisor.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/manager_center_component.h"
 #include "game/startup/procedure_check_continue.h"
 #include "game/startup/procedure_client_connect_ready.h"
 #include "game/startup/procedure_client_pre_ready.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_launch.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/sdk_entry.h"
-#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 
@@ -89,7 +89,8 @@ void ProcedureGameRoom::OnEnter(ProcedureFsm&) {
 }
 
 void ProcedureGameRoom::OnUpdate(ProcedureFsm&) {
-    if (isSend || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost || SDKRuntimeData::UserID.empty()) return;
+    if (isSend || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost || SDKRuntimeData::UserID.empty())
+        return;
     const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player) return;
     isSend = true;

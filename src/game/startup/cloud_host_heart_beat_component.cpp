@@ -1,7 +1,7 @@
 #include "game/startup/cloud_host_heart_beat_component.h"
 
-#include "game/frame/game_entry.h"
 #include "engine/core/log.h"
+#include "game/frame/game_entry.h"
 #include "game/net/net_util.h"
 #include "game/startup/cloud_server_component.h"
 

@@ -1,8 +1,8 @@
 #include "game/startup/cloud_room_component.h"
 
+#include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
-#include "engine/core/log.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"
@@ -28,9 +28,10 @@ CloudRoomInfo ReadRoomInfo(const room_json::Json& room) {
 QueryRoomResponse ReadRoomAnswer(const room_json::Json& answer) {
     using namespace room_json;
     const Json& allocation = Member(answer, "allocationInfo");
-    QueryRoomResponse response{.allocationInfo = {.ip = TextOf(allocation, "ip"), .status = TextOf(allocation, "status")},
-                               .roomInfo = ReadRoomInfo(Member(answer, "roomInfo")),
-                               .ticket = TextOf(answer, "ticket")};
+    QueryRoomResponse response{
+        .allocationInfo = {.ip = TextOf(allocation, "ip"), .status = TextOf(allocation, "status")},
+        .roomInfo = ReadRoomInfo(Member(answer, "roomInfo")),
+        .ticket = TextOf(answer, "ticket")};
     for (const Json& port : ListOf(allocation, "gameServerPorts")) {
         response.allocationInfo.gameServerPorts.push_back(NumberOf(port, "port"));
     }
@@ -156,9 +157,9 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
 }
 
 void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail) {
-    GameEntry::WebRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
-                               {{"status", "SERVER_ALLOCATED"}}, Answered("查询房间", ReadRoomAnswer, onSuccess, onFail),
-                               Refused("查询房间失败！", onFail));
+    GameEntry::WebRequest->Get(
+        CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(), {{"status", "SERVER_ALLOCATED"}},
+        Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), Refused("查询房间失败！", onFail));
 }
 
 void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,
@@ -171,10 +172,9 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
         Log::Info("Room not created: HTTP {}", status);
         return CreateFailureText(status, body);
     };
-    GameEntry::WebRequest->PostHearingRefusal(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(),
-                                              request.ToJson(),
-                                              Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail),
-                                              UnlessBanned(onFail, otherwise));
+    GameEntry::WebRequest->PostHearingRefusal(
+        CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), request.ToJson(),
+        Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail), UnlessBanned(onFail, otherwise));
 }
 
 void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request,

@@ -1,13 +1,13 @@
 #include "game/startup/cloud_server_component.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/net/net_host.h"
 #include "engine/storage/encoding.h"
 #include "game/frame/game_entry.h"
-#include "engine/core/log.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
+#include "game/net/session_supervisor.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"
 #include "game/startup/room_manager.h"
@@ -58,7 +58,7 @@ void CloudServerComponent::OnGameServerChanged(const GameServerRecord& record) {
     serverInfo = {record.address, record.ports.at(0), record.annotations.at(RoomAccess::kRoomAnnotation)};
     credential = record.annotations.at(RoomAccess::kCredentialAnnotation);
     Log::Info("Host address: " +
-                room_json::Write({{"ip", serverInfo.ip}, {"port", serverInfo.port}, {"roomId", serverInfo.roomId}}));
+              room_json::Write({{"ip", serverInfo.ip}, {"port", serverInfo.port}, {"roomId", serverInfo.roomId}}));
 
     SettingsFile::SetText(CloudConfig::kAddressSetting, record.annotations.at(RoomAccess::kServiceAnnotation));
     SettingsFile::SetText(CloudConfig::kAuthSetting, ToBase64(serverInfo.roomId + ":" + credential));

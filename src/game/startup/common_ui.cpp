@@ -1,8 +1,8 @@
 #include "game/startup/common_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/core/log.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #include "game/startup/net_work_listener.h"
 
-#include "game/platform/platform_feature_restrictions.h"
 #include "engine/core/log.h"
 #include "game/net/lobby_manager.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {

@@ -10,7 +10,8 @@ class Pctl {
 public:
     /// Asks only with `shouldShowUI` or the first time, and otherwise repeats the last answer.
     static bool CheckFreeCommunicationPermission(bool shouldShowUI, float checkTime = Time::Unscaled()) {
-        return shouldShowUI || lastCheck == 0 ? ReCheckFreeCommunicationPermission(shouldShowUI, checkTime) : lastResult;
+        return shouldShowUI || lastCheck == 0 ? ReCheckFreeCommunicationPermission(shouldShowUI, checkTime)
+                                              : lastResult;
     }
     static bool ReCheckFreeCommunicationPermission(bool /*shouldShowUI*/, float checkTime = Time::Unscaled()) {
         lastCheck = checkTime;

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
-#include "game/hub/main_menu_control.h"
 #include "game/core/sdk_runtime_data.h"
+#include "game/hub/main_menu_control.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {

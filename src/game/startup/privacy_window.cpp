@@ -1,10 +1,10 @@
 #include "game/startup/privacy_window.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/toggle.h"
-#include "engine/core/log.h"
 #include "sdk/outside_links.h"
 
 namespace tarnwick {

@@ -1,22 +1,22 @@
 #include "game/startup/procedure_sdk.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/game_entry.h"
-#include "engine/core/log.h"
-#include "game/startup/procedure_component.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_panel.h"
 #include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_check_continue.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/remote_word_filter.h"
 #include "game/startup/sdk_entry.h"
-#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_common_tip_window.h"
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"
@@ -52,7 +52,7 @@ void MaskNickname() {
 }
 
 void ShowLoginFailure(int code) {
-    const std::string text = code == QuibLogin::kNotSignedIn        ? "很抱歉，您还未登录，请您登录之后进行游戏"
+    const std::string text = code == QuibLogin::kNotSignedIn ? "很抱歉，您还未登录，请您登录之后进行游戏"
                              : code == QuibLogin::kNotAuthenticated ? "用户认证失败"
                                                                     : "登录失败";
     Log::Info(text + "！");

@@ -17,9 +17,10 @@ std::string ContinueRoomInfo::ToJson() const {
 std::optional<ContinueRoomInfo> ContinueRoomInfo::FromJson(std::string_view json) {
     using namespace room_json;
     return Read(json, [](const Json& record) {
-        return ContinueRoomInfo{TextOf(record, "roomUUID"),      TextOf(record, "hostIP"),
-                                NumberOf(record, "hostPort"),    Json(ListOf(record, "playerIDList")).get<std::vector<std::string>>(),
-                                TextOf(record, "localPlayerID"), TextOf(record, "localSelectPlayer")};
+        return ContinueRoomInfo{
+            TextOf(record, "roomUUID"),      TextOf(record, "hostIP"),
+            NumberOf(record, "hostPort"),    Json(ListOf(record, "playerIDList")).get<std::vector<std::string>>(),
+            TextOf(record, "localPlayerID"), TextOf(record, "localSelectPlayer")};
     });
 }
 

@@ -1,11 +1,11 @@
 #include "game/startup/remote_word_filter.h"
 
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/storage/crypto.h"
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
-#include "engine/core/log.h"
 #include "game/startup/room_json.h"
 #include "sdk/launch.h"
 
@@ -16,14 +16,17 @@ namespace {
 HttpRequest MatchRequest(const std::string& text) {
     const std::string appId = SettingsFile::Text("words.appId", "10002");
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
-    const std::string sign = Crypto::Md5Hex(fmt::format("appid={0}&ts={1}&{2}", appId, now, SettingsFile::Text("words.appKey")));
-    return {.method = "POST",
-            .url = fmt::format("{0}?appid={1}&ts={2}&sign={3}", SettingsFile::Text("words.address"), appId, now, sign),
-            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-            .body = Http::EncodeFields({{"toCheck", text}, {"level", "1"}, {"byPinyin", "true"}, {"simpleMatch", "true"}})};
+    const std::string sign =
+        Crypto::Md5Hex(fmt::format("appid={0}&ts={1}&{2}", appId, now, SettingsFile::Text("words.appKey")));
+    return {
+        .method = "POST",
+        .url = fmt::format("{0}?appid={1}&ts={2}&sign={3}", SettingsFile::Text("words.address"), appId, now, sign),
+        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+        .body = Http::EncodeFields({{"toCheck", text}, {"level", "1"}, {"byPinyin", "true"}, {"simpleMatch", "true"}})};
 }
 
-std::optional<std::string> MaskMatches(const std::string& text, const room_json::Json& matches, const std::string& mark) {
+std::optional<std::string> MaskMatches(const std::string& text, const room_json::Json& matches,
+                                       const std::string& mark) {
     std::u32string characters = Utf8::Decode(text);
     for (const auto& match : matches) {
         const int first = ParseInt(room_json::TextOf(match, "startPos")).value_or(-1);
@@ -36,12 +39,14 @@ std::optional<std::string> MaskMatches(const std::string& text, const room_json:
     return Utf8::Encode(characters);
 }
 
-std::optional<std::string> ReadFilterAnswer(const HttpResponse& response, const std::string& text, const std::string& mark) {
+std::optional<std::string> ReadFilterAnswer(const HttpResponse& response, const std::string& text,
+                                            const std::string& mark) {
     if (!response.Ok()) {
         Log::Error(response.error);
         return std::nullopt;
     }
-    const auto masked = room_json::Read(response.body, [&](const auto& matches) { return MaskMatches(text, matches, mark); });
+    const auto masked =
+        room_json::Read(response.body, [&](const auto& matches) { return MaskMatches(text, matches, mark); });
     if (!masked || !*masked) Log::Error(masked ? "Request Not Done" : response.body);
     return masked.value_or(std::nullopt);
 }

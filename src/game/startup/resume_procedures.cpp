@@ -1,6 +1,6 @@
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"

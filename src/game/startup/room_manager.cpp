@@ -1,9 +1,10 @@
 #include "game/startup/room_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/modifiers.h"
@@ -13,7 +14,6 @@
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/manager_center_component.h"
-#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_extension.h"
 #include "game/startup/web_request_component.h"
 

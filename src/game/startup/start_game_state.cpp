@@ -1,9 +1,9 @@
 #include "game/startup/start_game_state.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/core/game_state.h"
-#include "engine/core/log.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/snapshots/level_thumbnail_cache.h"

@@ -1,16 +1,16 @@
 #include "game/startup/ui_login_window.h"
 
+#include "engine/core/log.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/core/log.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/touch_panel.h"
+#include "game/platform/quib_auxs_sdk.h"
 #include "game/startup/player_icon_panel.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/procedure_sdk.h"
 #include "sdk/analytics_sdk.h"
-#include "game/platform/quib_auxs_sdk.h"
 #include "sdk/toast_utils.h"
 
 namespace tarnwick {

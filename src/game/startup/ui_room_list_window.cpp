@@ -1,5 +1,6 @@
 #include "game/startup/ui_room_list_window.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/cursors/order_button.h"
 #include "game/frame/game_entry.h"
-#include "engine/core/log.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"

@@ -1,7 +1,7 @@
 #include "game/startup/web_request_component.h"
 
-#include "game/frame/game_entry.h"
 #include "engine/core/log.h"
+#include "game/frame/game_entry.h"
 #include "game/startup/room_json.h"
 
 namespace tarnwick {

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "game/core/tablet_rule.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
-#include "game/core/tablet_rule.h"
 
 namespace tarnwick {
 

@@ -29,7 +29,8 @@ void AspectRatioScaler::Update() {
 void AutoCenterComputerScreen::Start() {
     const auto page = GetComponent<InventoryPage>();
     // A screen stands beside the book's pages, not among them, and may not have been told its book.
-    book = page && page->inventoryBook ? page->inventoryBook : GetComponentInParent<InventoryBook>(Search::IncludeInactive);
+    book = page && page->inventoryBook ? page->inventoryBook
+                                       : GetComponentInParent<InventoryBook>(Search::IncludeInactive);
 }
 
 void AutoCenterComputerScreen::LateUpdate() {

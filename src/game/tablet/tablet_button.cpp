@@ -83,8 +83,8 @@ void TabletButton::StartClickAnimation() {
     if (clickAnimation == ClickAnimation::Wobble) {
         clickAnim = Tween<LocalScaleTweener>(SceneObject(), Vec3(1.1f), Vec3(1), kSeconds, kEasing)->PrimeAndAnimate();
     } else if (clickAnimation == ClickAnimation::Shade && background) {
-        clickAnim = Tween<ImageColorTweener>(background, colorScheme->buttonBgColorDisabled,
-                                             colorScheme->buttonBgColor, kSeconds, kEasing)
+        clickAnim = Tween<ImageColorTweener>(background, colorScheme->buttonBgColorDisabled, colorScheme->buttonBgColor,
+                                             kSeconds, kEasing)
                         ->PrimeAndAnimate();
     }
 }

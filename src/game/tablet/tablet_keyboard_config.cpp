@@ -5,9 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/text/localization.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/core/game_state.h"
 #include "game/input/touch_controller.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -16,9 +16,7 @@
 namespace tarnwick {
 namespace {
 
-Ref<TouchController> Keyboard() {
-    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
-}
+Ref<TouchController> Keyboard() { return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController; }
 
 }  // namespace
 

@@ -11,19 +11,19 @@
 #include "game/browser/level_upload.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/core/game_state.h"
+#include "game/core/played_snapshot_info.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
-#include "game/core/played_snapshot_info.h"
-#include "game/net/lobby_player.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
 #include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/core/sdk_runtime_data.h"
 #include "game/tablet/snapshot_reload.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_play_button_controller.h"
@@ -99,9 +99,8 @@ void TabletLoadedLevelScreen::Initialize() {
         // Loaded from a local save.
         if (saveLocalCopyButton) saveLocalCopyButton->SetDisabled(true);
         localSaveName = played.snapshotName;
-    } else if (host &&
-               StatTracker::Instance().GetSaveFileDataForMainUser().IsLocalSnapshotWithCode(played.snapshotName,
-                                                                                           played.snapshotCode)) {
+    } else if (host && StatTracker::Instance().GetSaveFileDataForMainUser().IsLocalSnapshotWithCode(
+                           played.snapshotName, played.snapshotCode)) {
         if (saveLocalCopyButton) saveLocalCopyButton->SetDisabled(true);
         localSaveName = played.snapshotName;
     }
@@ -229,14 +228,15 @@ void TabletLoadedLevelScreen::OnClickShareButtonBase(std::function<void(const st
     PickableButton::maskAll = true;
     const PlayedSnapshotInfo& played = Played();
     const Ref<TabletLoadedLevelScreen> self = this;
-    upload->UploadLevelText({.name = played.snapshotName,
-                             .xml = *QuickSaver::lastLoadedXml,
-                             .type = played.snapshotType,
-                             .cover = CurrentCover(),
-                             .localFile = localSaveName.empty() ? "" : QuickSaver::GetSnapshotNameWithoutSuffix(localSaveName)},
-                            [self, shared = std::move(shared)](const std::optional<std::string>& code) {
-                                if (self) self->OnShared(code, shared);
-                            });
+    upload->UploadLevelText(
+        {.name = played.snapshotName,
+         .xml = *QuickSaver::lastLoadedXml,
+         .type = played.snapshotType,
+         .cover = CurrentCover(),
+         .localFile = localSaveName.empty() ? "" : QuickSaver::GetSnapshotNameWithoutSuffix(localSaveName)},
+        [self, shared = std::move(shared)](const std::optional<std::string>& code) {
+            if (self) self->OnShared(code, shared);
+        });
 }
 
 void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,

@@ -13,22 +13,21 @@
 #include "engine/core/log.h"
 #include "game/core/enum_names.h"
 #include "game/core/game_state.h"
-#include "game/startup/procedure_component.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/version.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/startup/data_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/ui_room_list_window.h"
@@ -62,8 +61,8 @@ void TabletMainMenuHome::Update() {
     const bool outdated = GameState::GetLocalizationVersionNumber() != VersionNumber();
     pleaseUpdateButton->SceneObject().SetActive(outdated && !outside_links::UpdateAddress().empty());
     const std::pair<Ref<TabletButton>, outside_links::Link> keys[] = {
-        {forumKey, outside_links::kForum},       {socialKey, outside_links::kSocialPage},
-        {chatKey, outside_links::kChatInvite},   {shopKey, outside_links::kShop},
+        {forumKey, outside_links::kForum},           {socialKey, outside_links::kSocialPage},
+        {chatKey, outside_links::kChatInvite},       {shopKey, outside_links::kShop},
         {feedbackKey, outside_links::kFeedbackForm}, {bugReportKey, outside_links::kBugReportForm}};
     for (const auto& [key, link] : keys) {
         if (key) key->SceneObject().SetActive(link.IsSet());

@@ -5,8 +5,8 @@
 
 #include "engine/scene/component.h"
 #include "game/core/point_block_type.h"
-#include "game/tablet/data_model.h"
 #include "game/core/tablet_rule.h"
+#include "game/tablet/data_model.h"
 
 namespace tarnwick {
 

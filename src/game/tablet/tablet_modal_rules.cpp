@@ -303,7 +303,7 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
         case PointEnabled: {
             const int state = !rules.PointTypeEnabled(currentPointType)      ? 0
                               : rules.AlwaysAwardPointType(currentPointType) ? 2
-                                                                                : 1;
+                                                                             : 1;
             model.Set("PointEnabled", state);
             choiceKey = "PointEnabled";
             ShowChoices({{"RuleBook/On", 1, currentPointType != pointBlockType::coin},

@@ -10,12 +10,11 @@
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/net/scene_manager_wrapper.h"
-#include "game/input/touch_panel.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
@@ -221,7 +220,7 @@ void TabletOptionsScreen::RefreshLanguageButtons() {
         button->SetDisabled(changingLanguage);
         if (changingLanguage) continue;
         const auto type = button->SceneObject().Name() == current ? TabletButton::ButtonType::Simple
-                                                                   : TabletButton::ButtonType::Transparent;
+                                                                  : TabletButton::ButtonType::Transparent;
         if (button->buttonType != type) button->SetButtonType(type);
     }
 }
@@ -231,15 +230,12 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
     const auto next = [](auto value) { return static_cast<decltype(value)>((static_cast<int>(value) + 1) % 3); };
     switch (rule) {
         case TabletRule::OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(!ZoomCamera::LocalOnly()); break;
-        case TabletRule::OnlineSettingsNameDisplay:
-            tuning.OnlinePlayerNames = next(tuning.OnlinePlayerNames);
-            break;
+        case TabletRule::OnlineSettingsNameDisplay: tuning.OnlinePlayerNames = next(tuning.OnlinePlayerNames); break;
         case TabletRule::OnlineSettingsEmotes: tuning.OnlineChatEmotes = next(tuning.OnlineChatEmotes); break;
         case TabletRule::CrossPlatformToggle:
             // Chosen before a room is sought, and this platform cannot leave the others out at all.
             if (!SceneManagerWrapper::IsInMainMenu()) return;
-            tuning.CrossPlatformToggle =
-                !tuning.CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+            tuning.CrossPlatformToggle = !tuning.CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
             Save().CrossPlatformToggle = tuning.CrossPlatformToggle;
             break;
         case TabletRule::OptionControl:

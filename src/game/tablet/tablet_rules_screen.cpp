@@ -315,7 +315,8 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
     rulesDirty = true;
     AnimateChangeToRuleset(nullptr);
     // Whoever changes them is not told that someone else does.
-    ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules" : "RuleBook/Presets/HostCustomizingRules"));
+    ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules"
+                                              : "RuleBook/Presets/HostCustomizingRules"));
     if (IsRulesAuthority() && LobbyManager::Instance()) SendToHost(MsgRulesetDirty{true});
 }
 
@@ -647,8 +648,7 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
     if (dynamic_cast<CheatKonamiEvent*>(&e)) {
         // Only the line changes, until it is next shown as it is.
         const RoomRules& rules = RoomRules::Instance();
-        const auto mode =
-            rules.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : rules.respawnMode;
+        const auto mode = rules.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : rules.respawnMode;
         if (const auto label = LineOf(TabletRule::RespawnMode)) {
             label->SetText(RespawnLine(mode, 30));
             SetLineModified(*label, false);

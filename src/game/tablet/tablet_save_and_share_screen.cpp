@@ -102,7 +102,8 @@ void TabletSaveAndShareScreen::ShowFullness() {
     if (levelFullnessText) levelFullnessText->SetText(fmt::format("{}/{}", lastLevelFullnessScore, limit));
     if (levelFullnessBar) {
         levelFullnessBar->fillAmount = limit > 0 ? std::clamp(lastLevelFullnessScore / float(limit), 0.f, 1.f) : 1.f;
-        if (colorScheme) levelFullnessBar->color = over ? colorScheme->buttonBgColorDangerous : colorScheme->buttonBgColor;
+        if (colorScheme)
+            levelFullnessBar->color = over ? colorScheme->buttonBgColorDangerous : colorScheme->buttonBgColor;
     }
     SetShown(levelFullnessWarningText, over);
 }
@@ -122,8 +123,8 @@ void TabletSaveAndShareScreen::AddToFullness(int change) {
     for (const Threshold threshold : {Threshold{0.5f, " 50%"}, {0.75f, " 75%"}, {0.95f, " 95%"}, {1.f, nullptr}}) {
         if (from >= threshold.share || to < threshold.share) continue;
         SaveNotice(threshold.suffix ? Translate("Snapshot/ShareLimitMessage") + threshold.suffix
-                                : Translate("Snapshot/ShareLimitMaxMessage"),
-               false);
+                                    : Translate("Snapshot/ShareLimitMaxMessage"),
+                   false);
         return;
     }
 }
@@ -216,8 +217,8 @@ void TabletSaveAndShareScreen::OnClickNameEntryField(Ref<PickCursor>) {
         self->nameEntryField->SetValue(text, false);
         if (changed) self->OnSnapshotNameChanged();
         if (self->nameEntryFieldAnimator && self->nameEntryFieldBackground) {
-            self->nameEntryFieldAnimator->FadeColor(self->nameEntryFieldBackground->color, before, kNameFieldFadeSeconds,
-                                                    Easings::Functions::CubicEaseOut);
+            self->nameEntryFieldAnimator->FadeColor(self->nameEntryFieldBackground->color, before,
+                                                    kNameFieldFadeSeconds, Easings::Functions::CubicEaseOut);
         }
     });
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/level_types.h"
 #include "game/core/game_event.h"
+#include "game/core/level_types.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

@@ -6,14 +6,13 @@
 #include "engine/ui/text.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_state.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/session_start.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
-#include "game/core/sdk_runtime_data.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
-#include "game/core/sdk_runtime_data.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_toggles.h"
@@ -23,7 +22,9 @@ namespace {
 
 bool IsHubOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
-bool DecidesTheMode() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
+bool DecidesTheMode() {
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
+}
 
 const char* RuleBookModeTerm(GameMode mode) {
     switch (mode) {

@@ -30,9 +30,7 @@ const char* OnOff(bool on) { return on ? "RuleBook/On" : "RuleBook/Off"; }
 
 }  // namespace
 
-void TabletTwitchOptionsScreen::Awake() {
-    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
-}
+void TabletTwitchOptionsScreen::Awake() { GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true); }
 
 void TabletTwitchOptionsScreen::handleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>()) UpdateAllSettingsButtons();
@@ -40,7 +38,8 @@ void TabletTwitchOptionsScreen::handleEvent(GameEvent& e) {
 
 void TabletTwitchOptionsScreen::UpdateButtonValue(TabletRule overlayType) {
     const GameTuning& tuning = GameTuning::Instance();
-    if (overlayType == TabletRule::TwitchChatDisplay && chatDisplayValue) chatDisplayValue->SetTerm(OnOff(tuning.showTwitchChat));
+    if (overlayType == TabletRule::TwitchChatDisplay && chatDisplayValue)
+        chatDisplayValue->SetTerm(OnOff(tuning.showTwitchChat));
     if (overlayType == TabletRule::TwitchVotingEnabled && votingEnabledValue) {
         votingEnabledValue->SetTerm(OnOff(tuning.enableTwitchVoting));
     }
@@ -131,23 +130,26 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
     if (channelNameInputAnimator) {
         channelNameInputAnimator->FadeColor(before, highlight, kFieldFadeSeconds, Easings::Functions::CubicEaseOut);
     }
-    Tablet::ActivateInputField(channelNameField, [self = Ref<TabletTwitchOptionsScreen>(*this), before](const std::string& typed) {
-        if (!self) return;
-        // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
-        const std::string name = TwitchChatController::ChannelOf(typed);
-        if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
-            if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
-            GameTuning::Instance().twitchChannelName.clear();
-        } else {
-            GameTuning::Instance().twitchChannelName = typed;
-        }
-        TwitchChatController::SaveSettings();
-        if (self->channelNameField) self->channelNameField->SetValue(typed, false);
-        if (self->channelNameInputAnimator && self->channelNameBackground) {
-            self->channelNameInputAnimator->FadeColor(self->channelNameBackground->color, before, kFieldFadeSeconds,
-                                                      Easings::Functions::CubicEaseOut);
-        }
-    }, cursor);
+    Tablet::ActivateInputField(
+        channelNameField,
+        [self = Ref<TabletTwitchOptionsScreen>(*this), before](const std::string& typed) {
+            if (!self) return;
+            // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
+            const std::string name = TwitchChatController::ChannelOf(typed);
+            if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
+                if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
+                GameTuning::Instance().twitchChannelName.clear();
+            } else {
+                GameTuning::Instance().twitchChannelName = typed;
+            }
+            TwitchChatController::SaveSettings();
+            if (self->channelNameField) self->channelNameField->SetValue(typed, false);
+            if (self->channelNameInputAnimator && self->channelNameBackground) {
+                self->channelNameInputAnimator->FadeColor(self->channelNameBackground->color, before, kFieldFadeSeconds,
+                                                          Easings::Functions::CubicEaseOut);
+            }
+        },
+        cursor);
 }
 
 void TabletTwitchOptionsScreen::OnClickPartyBoxURL(Ref<PickCursor> /*cursor*/) {

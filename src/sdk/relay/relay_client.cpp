@@ -161,16 +161,22 @@ void RelayClient::Answer(Exchange& exchange, bool success, std::optional<std::st
     if (Result result = std::exchange(exchange.result, nullptr)) result(success, std::move(response));
 }
 
-void RelayClient::AddOrRemoveMPSDPlayer(bool isAdding, std::string playerId, std::string playerName,
-                                        std::string token, std::string lobbyCode, std::string backendLobby,
+void RelayClient::AddOrRemoveMPSDPlayer(bool isAdding, std::string playerId, std::string playerName, std::string token,
+                                        std::string lobbyCode, std::string backendLobby,
                                         std::string secureDeviceAddress, Result result) {
     auto exchange = std::make_shared<Exchange>();
-    exchange->request = {isAdding ? "AddPlayerToMPSD" : "RemovePlayerFromMPSD", kPlatformCode, std::move(playerId),
-                         std::move(playerName), std::move(token), std::move(lobbyCode), std::move(backendLobby),
+    exchange->request = {isAdding ? "AddPlayerToMPSD" : "RemovePlayerFromMPSD",
+                         kPlatformCode,
+                         std::move(playerId),
+                         std::move(playerName),
+                         std::move(token),
+                         std::move(lobbyCode),
+                         std::move(backendLobby),
                          std::move(secureDeviceAddress)};
     exchange->result = std::move(result);
     const std::string& id = exchange->request.ID;
-    Log::Info(isAdding ? "[RelayClient] [ID = {0}] Adding player to MPSD..." : "[RelayClient] [ID = {0}] Removing player from MPSD...",
+    Log::Info(isAdding ? "[RelayClient] [ID = {0}] Adding player to MPSD..."
+                       : "[RelayClient] [ID = {0}] Removing player from MPSD...",
               id);
     try {
         const std::optional<ServerConnectionData> server = RelaySettings::Server();
@@ -208,17 +214,19 @@ void RelayClient::OnConnected(Exchange& exchange) {
         DisconnectClient(&exchange.client);
         return;
     }
-    Log::Info("[RelayClient] [ID = {0}] Sent: ClearText.Length ({1}), CipherText.Length ({2}), ArraySegment.Count ({3})",
-              id, clearText.size(), cipherText->size(), cipherText->size());
+    Log::Info(
+        "[RelayClient] [ID = {0}] Sent: ClearText.Length ({1}), CipherText.Length ({2}), ArraySegment.Count ({3})", id,
+        clearText.size(), cipherText->size(), cipherText->size());
 }
 
 void RelayClient::OnMessage(Exchange& exchange, std::string_view bytes) {
     const std::string& id = exchange.request.ID;
     const std::optional<std::string> clearText = CryptoEngine::AesDecrypt(bytes, exchange.key);
     if (clearText && !clearText->empty()) {
-        Log::Info("[RelayClient] [ID = {0}] Received: MessageBytes.Count ({1}), CipherText.Length ({2}), "
-                  "ClearText.Length ({3}), ClearText ({4})",
-                  id, bytes.size(), bytes.size(), clearText->size(), *clearText);
+        Log::Info(
+            "[RelayClient] [ID = {0}] Received: MessageBytes.Count ({1}), CipherText.Length ({2}), "
+            "ClearText.Length ({3}), ClearText ({4})",
+            id, bytes.size(), bytes.size(), clearText->size(), *clearText);
         try {
             if (RelayMessageId(*clearText) == id) {
                 const MPSDResponseMessage answer = MPSDResponseMessage::ToMessage(*clearText);
@@ -234,7 +242,8 @@ void RelayClient::OnMessage(Exchange& exchange, std::string_view bytes) {
 void RelayClient::DisconnectClient(FramedMessageClient* client) {
     if (client && client->Connected()) client->Disconnect();
     // A client that never came up has nothing to close, but its exchange ends all the same.
-    else if (client && !client->Ended()) client->Disconnect();
+    else if (client && !client->Ended())
+        client->Disconnect();
 }
 
 void RelayClient::Update() {
@@ -296,7 +305,9 @@ std::string IPMan::GetIP(ADDRESSFAM family) {
 
 std::optional<std::string> IPMan::GetIP(const std::string& hostName) {
     const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     addrinfo* found = nullptr;
     const int status = ::getaddrinfo(hostName.c_str(), nullptr, nullptr, &found);
     if (status != 0 && status != EAI_NONAME && status != EAI_NODATA) {

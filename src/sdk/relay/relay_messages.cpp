@@ -36,7 +36,11 @@ std::optional<std::uint64_t> TakeVarint(std::string_view bytes, std::size_t& at)
 bool IsUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<std::uint8_t>(text[at]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xe  ? 3
+                           : (lead >> 3) == 0x1e ? 4
+                                                 : 0;
         if (length == 0 || at + length > text.size()) return false;
         std::uint32_t point = length == 1 ? lead : lead & (0x7f >> length);
         for (int i = 1; i < length; ++i) {
@@ -201,8 +205,12 @@ std::vector<Message::Field> RemoveGameFromServerRequest::Fields() {
     return {{1, "gameId", &gameId}, {2, "serverId", &serverId}};
 }
 std::vector<Message::Field> RemoveGameFromServerResponse::Fields() { return {}; }
-std::vector<Message::Field> RegisterGameRequest::Fields() { return {{1, "gameId", &gameId}, {2, "serverId", &serverId}}; }
+std::vector<Message::Field> RegisterGameRequest::Fields() {
+    return {{1, "gameId", &gameId}, {2, "serverId", &serverId}};
+}
 std::vector<Message::Field> RegisterGameResponse::Fields() { return {}; }
-std::vector<Message::Field> ServiceError::Fields() { return {{1, "errorCode", nullptr, &errorCode}, {2, "path", &path_}}; }
+std::vector<Message::Field> ServiceError::Fields() {
+    return {{1, "errorCode", nullptr, &errorCode}, {2, "path", &path_}};
+}
 
 }  // namespace tarnwick::Relay

@@ -34,8 +34,8 @@ protected:
     struct Field {
         int number;
         const char* name;
-        std::string* text = nullptr;          // a string field, or
-        std::int32_t* integer = nullptr;      // an int32 field
+        std::string* text = nullptr;      // a string field, or
+        std::int32_t* integer = nullptr;  // an int32 field
     };
     virtual std::vector<Field> Fields() = 0;
     std::vector<Field> Fields() const { return const_cast<Message*>(this)->Fields(); }
@@ -47,27 +47,27 @@ private:
 };
 
 /// Each field of a message as a member, read by its lower-case name and written by set_ and that name.
-#define TARNWICK_RELAY_TEXT(member, accessor)                               \
-public:                                                                     \
-    const std::string& accessor() const { return member; }                  \
-    void set_##accessor(std::string value) { member = std::move(value); }   \
-                                                                            \
-private:                                                                    \
+#define TARNWICK_RELAY_TEXT(member, accessor)                             \
+public:                                                                   \
+    const std::string& accessor() const { return member; }                \
+    void set_##accessor(std::string value) { member = std::move(value); } \
+                                                                          \
+private:                                                                  \
     std::string member;
 
-#define TARNWICK_RELAY_INT(member, accessor)                                \
-public:                                                                     \
-    std::int32_t accessor() const { return member; }                        \
-    void set_##accessor(std::int32_t value) { member = value; }             \
-                                                                            \
-private:                                                                    \
+#define TARNWICK_RELAY_INT(member, accessor)                    \
+public:                                                         \
+    std::int32_t accessor() const { return member; }            \
+    void set_##accessor(std::int32_t value) { member = value; } \
+                                                                \
+private:                                                        \
     std::int32_t member = 0;
 
-#define TARNWICK_RELAY_MESSAGE(type)                                        \
-public:                                                                     \
-    std::string GetTypeName() const override { return "Relay." #type; }     \
-                                                                            \
-private:                                                                    \
+#define TARNWICK_RELAY_MESSAGE(type)                                    \
+public:                                                                 \
+    std::string GetTypeName() const override { return "Relay." #type; } \
+                                                                        \
+private:                                                                \
     std::vector<Field> Fields() override;
 
 // The service's health checks.
@@ -92,7 +92,7 @@ class GetGameServerRequest final : public Message {
 };
 class GetGameServerResponse final : public Message {
     TARNWICK_RELAY_MESSAGE(GetGameServerResponse)
-    TARNWICK_RELAY_TEXT(serverIp, serverip)  // 1
+    TARNWICK_RELAY_TEXT(serverIp, serverip)     // 1
     TARNWICK_RELAY_INT(serverPort, serverport)  // 2
 };
 class GetNextAvailableServerRequest final : public Message {
@@ -100,14 +100,14 @@ class GetNextAvailableServerRequest final : public Message {
 };
 class GetNextAvailableServerResponse final : public Message {
     TARNWICK_RELAY_MESSAGE(GetNextAvailableServerResponse)
-    TARNWICK_RELAY_TEXT(serverIp, serverip)  // 1
+    TARNWICK_RELAY_TEXT(serverIp, serverip)     // 1
     TARNWICK_RELAY_INT(serverPort, serverport)  // 2
 };
 
 // The relay servers' own side: the game defines these and never sends them.
 class RemoveGameFromServerRequest final : public Message {
     TARNWICK_RELAY_MESSAGE(RemoveGameFromServerRequest)
-    TARNWICK_RELAY_TEXT(gameId, gameid)  // 1
+    TARNWICK_RELAY_TEXT(gameId, gameid)      // 1
     TARNWICK_RELAY_TEXT(serverId, serverid)  // 2
 };
 class RemoveGameFromServerResponse final : public Message {
@@ -115,7 +115,7 @@ class RemoveGameFromServerResponse final : public Message {
 };
 class RegisterGameRequest final : public Message {
     TARNWICK_RELAY_MESSAGE(RegisterGameRequest)
-    TARNWICK_RELAY_TEXT(gameId, gameid)  // 1
+    TARNWICK_RELAY_TEXT(gameId, gameid)      // 1
     TARNWICK_RELAY_TEXT(serverId, serverid)  // 2
 };
 class RegisterGameResponse final : public Message {
@@ -126,7 +126,7 @@ class RegisterGameResponse final : public Message {
 class ServiceError final : public Message {
     TARNWICK_RELAY_MESSAGE(ServiceError)
     TARNWICK_RELAY_INT(errorCode, errorcode)  // 1
-    TARNWICK_RELAY_TEXT(path_, path)  // 2
+    TARNWICK_RELAY_TEXT(path_, path)          // 2
 };
 
 #undef TARNWICK_RELAY_TEXT

@@ -80,9 +80,8 @@ void ForwardServer(const Task<Answer>& call, Task<ServerConnectionData> result, 
 Task<ServerConnectionData> Service::SendGetNextAvailableServer() {
     Task<ServerConnectionData> result;
     HttpRequestCaller::AsyncSendHttpRequest(std::make_shared<GetNextAvailableServerRequest>(*this), shared_from_this())
-        .OnDone([result](const auto& call) {
-            ForwardServer(call, result, "Received GetNextAvailableServerResponse {0}");
-        });
+        .OnDone(
+            [result](const auto& call) { ForwardServer(call, result, "Received GetNextAvailableServerResponse {0}"); });
     return result;
 }
 
@@ -116,7 +115,8 @@ std::string SelectedRegionHost(const Service& service) {
 bool GenerateResponse(const HttpResponse& response, Relay::Message& into) {
     const std::string& type = response.contentType;
     if (type.find("application/json") != std::string::npos) {
-        if (!into.ParseFromJson(response.body)) throw std::runtime_error("The answer is not a " + into.GetTypeName() + " in JSON");
+        if (!into.ParseFromJson(response.body))
+            throw std::runtime_error("The answer is not a " + into.GetTypeName() + " in JSON");
         return true;
     }
     if (type.find("application/x-protobuf") != std::string::npos) {

@@ -182,9 +182,8 @@ public:
     std::string RequestEndpoint() const override { return "health/get-ip"; }
 };
 
-class GetNextAvailableServerRequest
-    : public AbstractTwkServiceRequestWithBody<Relay::GetNextAvailableServerRequest,
-                                               Relay::GetNextAvailableServerResponse> {
+class GetNextAvailableServerRequest : public AbstractTwkServiceRequestWithBody<Relay::GetNextAvailableServerRequest,
+                                                                               Relay::GetNextAvailableServerResponse> {
 public:
     explicit GetNextAvailableServerRequest(Service& service) : AbstractTwkServiceRequestWithBody(service, {}) {}
     std::string RequestEndpoint() const override { return "relay/get-next-available"; }
@@ -219,8 +218,7 @@ inline constexpr int TIME_BETWEEN_REQUESTS[HTTP_NUMBER_ATTEMPTS] = {1000, 5000, 
 /// One attempt's outcome.
 enum class Outcome { Answered, ServiceError, Retry };
 /// Reads one attempt's answer into `into`; throws ErrorMessageException for an answer from 400 to 500.
-Outcome ReadAttempt(const Service& service, const std::string& url, const HttpResponse& response,
-                    Relay::Message& into);
+Outcome ReadAttempt(const Service& service, const std::string& url, const HttpResponse& response, Relay::Message& into);
 void DebugLogCallFailed(const std::string& url, const HttpResponse& response);
 /// The error of a call whose every attempt failed.
 ErrorMessageException ClientError();
@@ -248,7 +246,8 @@ Routine DoSendHttpRequestAsync(std::shared_ptr<Request> request, std::shared_ptr
 }
 
 template <class Request>
-Task<typename Request::Response> AsyncSendHttpRequest(std::shared_ptr<Request> request, std::shared_ptr<Service> service) {
+Task<typename Request::Response> AsyncSendHttpRequest(std::shared_ptr<Request> request,
+                                                      std::shared_ptr<Service> service) {
     Task<typename Request::Response> result;
     try {
         service->Run(DoSendHttpRequestAsync(std::move(request), service, HTTP_NUMBER_ATTEMPTS, result));

@@ -283,8 +283,8 @@ TEST_F(AnimatorTest, AnAnimatorAtRestWakesForWhatMayMoveIt) {
                 case Waker::Transition: here.To("There", {}); break;
             }
             RunFrames(30);
-            EXPECT_EQ(mover.LocalPosition().x, 5) << "timing " << static_cast<int>(timing) << ", waker "
-                                                  << static_cast<int>(waker);
+            EXPECT_EQ(mover.LocalPosition().x, 5)
+                << "timing " << static_cast<int>(timing) << ", waker " << static_cast<int>(waker);
         }
     }
 }

@@ -11,7 +11,8 @@ constexpr float kNear = 0.02f;
 TEST(SplineTest, AStraightLineIsMeasuredAndClampedAtItsEnds) {
     const Spline line({{0, 0}, {4, 0}, {10, 0}}, false);
     EXPECT_NEAR(line.Length(), 10, kNear);
-    for (const auto& [distance, x] : std::vector<std::pair<float, float>>{{0, 0}, {2.5f, 2.5f}, {7, 7}, {-3, 0}, {14, 10}}) {
+    for (const auto& [distance, x] :
+         std::vector<std::pair<float, float>>{{0, 0}, {2.5f, 2.5f}, {7, 7}, {-3, 0}, {14, 10}}) {
         EXPECT_NEAR(line.PointAt(distance).x, x, kNear) << distance;
         EXPECT_NEAR(line.PointAt(distance).y, 0, kNear) << distance;
     }
@@ -19,7 +20,8 @@ TEST(SplineTest, AStraightLineIsMeasuredAndClampedAtItsEnds) {
 }
 
 TEST(SplineTest, AClosedLoopPassesItsPointsAndWrapsRoundBothWays) {
-    // A square's corners: the curve bulges past its sides, so it is longer than 16 and shorter than its circle, 2pi*2.83.
+    // A square's corners: the curve bulges past its sides, so it is longer than 16 and shorter than its circle,
+    // 2pi*2.83.
     const Spline loop({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true);
     EXPECT_GT(loop.Length(), 16);
     EXPECT_LT(loop.Length(), 17.8f);
@@ -28,7 +30,8 @@ TEST(SplineTest, AClosedLoopPassesItsPointsAndWrapsRoundBothWays) {
     EXPECT_NEAR(Length(loop.PointAt(loop.Length() + quarter) - Vec2{4, 0}), 0, kNear);
     EXPECT_NEAR(Length(loop.PointAt(-quarter) - Vec2{0, 4}), 0, kNear);
     // Evenly spaced distances are evenly spaced along the curve, whatever its bends.
-    for (float d = 0; d < loop.Length(); d += 0.7f) EXPECT_NEAR(Length(loop.PointAt(d + 0.1f) - loop.PointAt(d)), 0.1f, 0.01f);
+    for (float d = 0; d < loop.Length(); d += 0.7f)
+        EXPECT_NEAR(Length(loop.PointAt(d + 0.1f) - loop.PointAt(d)), 0.1f, 0.01f);
 }
 
 class SplineFollowerTest : public EngineTest {};

@@ -53,17 +53,17 @@ std::uint32_t VersionOf(const std::string& header) {
 
 TEST(WireDigest, EveryChangeOfWhatTravelsChangesTheVersion) {
     const std::pair<const char*, const char*> changes[] = {
-        {"int PlayerNumber = 0;", "int PlayerNumber = 0; int Score = 0;"},       // a field more
-        {"m.PlayerNumber, m.shade", "m.shade, m.PlayerNumber"},                   // the order on the wire
-        {"int PlayerNumber = 0;", "std::uint8_t PlayerNumber = 0;"},              // a field's type
-        {"PlayerNumber = 0;", "Player = 0;"},                                     // a field's name
-        {"kId = 60", "kId = 61"},                                                 // a message's id
-        {"Dim, Bright", "Bright, Dim"},                                           // the numbers of an enum
-        {"Synced<bool> lit", "Synced<int> lit"},                                  // a synchronised value's type
-        {"SyncedList<int> visitors{*this, \"visitors\"};", ""},                   // a list fewer
-        {"\"RpcFlicker\", Receivers", "\"RpcBlink\", Receivers"},                 // a call's name, hashed into its id
-        {"void Flicker(float seconds);", "void Flicker(double seconds);"},        // a call's arguments
-        {"class Lamp", "class Lantern"},                                          // the class, hashed into the ids
+        {"int PlayerNumber = 0;", "int PlayerNumber = 0; int Score = 0;"},  // a field more
+        {"m.PlayerNumber, m.shade", "m.shade, m.PlayerNumber"},             // the order on the wire
+        {"int PlayerNumber = 0;", "std::uint8_t PlayerNumber = 0;"},        // a field's type
+        {"PlayerNumber = 0;", "Player = 0;"},                               // a field's name
+        {"kId = 60", "kId = 61"},                                           // a message's id
+        {"Dim, Bright", "Bright, Dim"},                                     // the numbers of an enum
+        {"Synced<bool> lit", "Synced<int> lit"},                            // a synchronised value's type
+        {"SyncedList<int> visitors{*this, \"visitors\"};", ""},             // a list fewer
+        {"\"RpcFlicker\", Receivers", "\"RpcBlink\", Receivers"},           // a call's name, hashed into its id
+        {"void Flicker(float seconds);", "void Flicker(double seconds);"},  // a call's arguments
+        {"class Lamp", "class Lantern"},                                    // the class, hashed into the ids
     };
     const std::uint32_t original = VersionOf(std::string(kHeader));
     for (const auto& [from, to] : changes) {
@@ -80,8 +80,9 @@ TEST(WireDigest, WhatDoesNotTravelLeavesTheVersionAlone) {
         {"Synced<bool> lit{*this, false};", "Synced<bool>   lit { *this , false } ;"},
         {"#pragma once", "#pragma once\n#include <string>\n#include <vector>"},
         // Braces and quotes inside literals open nothing.
-        {"class Lamp", "constexpr const char* kHelp = R\"({ \"}\" )\"; constexpr char kOpen = '{';\n"
-                       "constexpr int kMany = 100'000;\nclass Lamp"},
+        {"class Lamp",
+         "constexpr const char* kHelp = R\"({ \"}\" )\"; constexpr char kOpen = '{';\n"
+         "constexpr int kMany = 100'000;\nclass Lamp"},
     };
     const std::uint32_t original = VersionOf(std::string(kHeader));
     for (const auto& [from, to] : changes) {

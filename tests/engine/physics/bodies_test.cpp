@@ -75,9 +75,15 @@ TEST_F(Bodies, KinematicMovesArriveExactlyPushAndCarryChildBodies) {
 // A step passes over a kinematic body that rests, so each way of setting one going has to be seen there.
 TEST_F(Bodies, ABodyAtRestForAWhileMovesByAnyChangeAndStopsAgain) {
     const std::vector<std::pair<const char*, std::function<void(Rigidbody&)>>> cases = {
-        {"velocity", [](Rigidbody& body) { body.SetVelocity({1, 0}); }},
+        {"velocity",
+         [](Rigidbody& body) {
+             body.SetVelocity({1, 0});
+         }},
         {"spin", [](Rigidbody& body) { body.SetAngularVelocity(90); }},
-        {"move", [](Rigidbody& body) { body.MovePosition({0.25f, 0}); }},
+        {"move",
+         [](Rigidbody& body) {
+             body.MovePosition({0.25f, 0});
+         }},
         {"turn", [](Rigidbody& body) { body.MoveRotation(45); }},
         {"dynamic", [](Rigidbody& body) { body.type = BodyType::Dynamic; }},
         {"released", [](Rigidbody& body) { body.lockPosition = false; }},

@@ -360,8 +360,8 @@ TEST_F(Contacts, ATriggerThatGrowsVastAndShrinksAgainKeepsItsTouchesAndIsStillFo
     zone.SetSize({80, 80});
     RunSteps();
     zone.SetEnabled(false);
-    EXPECT_THAT(listener.Take(), ElementsAre("stay rock", "enter mark", "enter walker", "exit rock", "exit mark",
-                                             "exit walker"));
+    EXPECT_THAT(listener.Take(),
+                ElementsAre("stay rock", "enter mark", "enter walker", "exit rock", "exit mark", "exit walker"));
     EXPECT_TRUE(Physics::OverlapPoint({25, 25}, {.triggers = true}).empty());
 }
 

@@ -217,16 +217,17 @@ TEST_F(Queries, CollidersAreFoundWhereverTheyLieAndGo) {
                        : a->SceneObject().Name() < b->SceneObject().Name();
         });
         EXPECT_EQ(crossed, reaching([&](const Rect& rect) {
-            return rect.min.y < height && height < rect.max.y && rect.max.x > -5000 && rect.min.x < 5000;
-        })) << "round " << round;
+                      return rect.min.y < height && height < rect.max.y && rect.max.x > -5000 && rect.min.x < 5000;
+                  }))
+            << "round " << round;
 
         RunSteps();
         for (BoxCollider* one : colliders) {
             for (BoxCollider* other : colliders) {
                 const bool overlap = one != other && one->IsEnabled() && other->IsEnabled() &&
                                      (one->IsTrigger() || other->IsTrigger()) && rectOf(*one).Overlaps(rectOf(*other));
-                ASSERT_EQ(one->IsTouching(*other), overlap) << one->SceneObject().Name() << " and "
-                                                            << other->SceneObject().Name() << ", round " << round;
+                ASSERT_EQ(one->IsTouching(*other), overlap)
+                    << one->SceneObject().Name() << " and " << other->SceneObject().Name() << ", round " << round;
             }
         }
     }

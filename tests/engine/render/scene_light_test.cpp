@@ -1,5 +1,5 @@
-#include "drawing_fixture.h"
 #include "engine/render/scene_light.h"
+#include "drawing_fixture.h"
 
 namespace tarnwick {
 namespace {

@@ -251,7 +251,8 @@ struct Kinded {
 struct KindedTagged : Kinded, Tagged {};
 struct PaddedKindedTagged : Padding, Kinded, Tagged {};
 template <int N>
-struct Kind : std::conditional_t<N % 3 == 0, Kinded, std::conditional_t<N % 3 == 1, KindedTagged, PaddedKindedTagged>> {};
+struct Kind : std::conditional_t<N % 3 == 0, Kinded, std::conditional_t<N % 3 == 1, KindedTagged, PaddedKindedTagged>> {
+};
 
 template <int... N>
 std::vector<std::unique_ptr<Kinded>> OneOfEachKind(std::integer_sequence<int, N...>) {

@@ -37,8 +37,9 @@ TEST(CryptoEngine, TextFormsGiveNothingOnAnyFailure) {
     struct Case {
         std::string input, key;
     };
-    for (const Case& bad : {Case{good, shortKey}, Case{"not base64!", std::string(kKey)}, Case{ivOnly, std::string(kKey)},
-                            Case{tooShort, std::string(kKey)}, Case{good, otherKey}, Case{"", std::string(kKey)}}) {
+    for (const Case& bad :
+         {Case{good, shortKey}, Case{"not base64!", std::string(kKey)}, Case{ivOnly, std::string(kKey)},
+          Case{tooShort, std::string(kKey)}, Case{good, otherKey}, Case{"", std::string(kKey)}}) {
         SCOPED_TRACE(bad.input + " / " + bad.key);
         // A wrong key can unpad by chance (about one in 256); then the text is not ours.
         const std::optional<std::string> clear = CryptoEngine::AesDecrypt(bad.input, bad.key);

@@ -1,6 +1,6 @@
+#include "game/blocks/coin.h"
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
-#include "game/blocks/coin.h"
 #include "game/core/events/character_events.h"
 #include "game/core/events/match_events.h"
 #include "game/net/network_surrogate.h"

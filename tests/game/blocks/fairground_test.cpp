@@ -143,12 +143,9 @@ TEST_F(Fairground, TheFloorLightsTheCellThatARunnerStandsIn) {
     };
     // A standing runner counts from half a unit above its origin, a crouching one from the origin; either lights the
     // cells within reach of that point, 0.3 units.
-    const Case cases[] = {{{22.0f, 31.6f}, false, {{2, 0}}},
-                          {{22.0f, 31.6f}, true, {{2, 0}}},
-                          {{22.0f, 32.6f}, false, {{2, 1}}},
-                          {{22.0f, 32.6f}, true, {{2, 0}, {2, 1}}},
-                          {{19.6f, 33.0f}, false, {{0, 1}, {0, 2}}},
-                          {{18.0f, 32.0f}, false, {}}};
+    const Case cases[] = {{{22.0f, 31.6f}, false, {{2, 0}}},         {{22.0f, 31.6f}, true, {{2, 0}}},
+                          {{22.0f, 32.6f}, false, {{2, 1}}},         {{22.0f, 32.6f}, true, {{2, 0}, {2, 1}}},
+                          {{19.6f, 33.0f}, false, {{0, 1}, {0, 2}}}, {{18.0f, 32.0f}, false, {}}};
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     for (const Case& each : cases) {
         grid->LightAround(each.at, each.crouching);

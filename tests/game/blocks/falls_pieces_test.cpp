@@ -113,7 +113,6 @@ TEST_F(FallsPieces, TheSwellRollsDownThePoolAndComesRoundFromItsLeftEdge) {
     EXPECT_GE(last, left - 0.2f) << "back by the pool's width, not beyond its left edge";
 }
 
-
 TEST_F(FallsPieces, WhoeverDropsIntoAPitCriesOutOnceOnTheWayDown) {
     BuildTiledMap(R"({"type": "map", "width": 30, "height": 30, "tilewidth": 48, "tileheight": 48,
         "layers": [{"type": "objectgroup", "objects": [{"id": 1, "type": "Pit", "x": 0, "y": 1296, "width": 1440,
@@ -124,7 +123,6 @@ TEST_F(FallsPieces, WhoeverDropsIntoAPitCriesOutOnceOnTheWayDown) {
     EXPECT_TRUE(faller.dying) << "the pit took it";
     EXPECT_EQ(Audio::TimesPosted(cry), 1);
 }
-
 
 /// A log whose deck lies at height 0 around x 4, drifting four cells to the right and back in four seconds, and a surge
 /// eight wide and three high above height 0 at x 14.

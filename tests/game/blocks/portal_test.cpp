@@ -308,9 +308,9 @@ TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {
     const Color orange{1, 0.5f, 0, 1};
     EXPECT_EQ(Teleporter::ParseColorText(Teleporter::ColorText(orange)), orange);
     EXPECT_EQ(Teleporter::ColorText(orange), "RGBA(1.000, 0.500, 0.000, 1.000)");
-    for (const char* text : {"", "RGBA(", "RGBA(1.000, 0.5)", "RGBA(1.000, 0.500, 0.000, 1.000", "rgb(1, 1, 1, 1)",
-                             "RGBA(1.000, x, 0.000, 1.000)", "RGBA(nan, 0.500, 0.000, 1.000)",
-                             "RGBA(1.000, 0.500, 0.000, 1.000, 4)"}) {
+    for (const char* text :
+         {"", "RGBA(", "RGBA(1.000, 0.5)", "RGBA(1.000, 0.500, 0.000, 1.000", "rgb(1, 1, 1, 1)",
+          "RGBA(1.000, x, 0.000, 1.000)", "RGBA(nan, 0.500, 0.000, 1.000)", "RGBA(1.000, 0.500, 0.000, 1.000, 4)"}) {
         EXPECT_FALSE(Teleporter::ParseColorText(text)) << text;
     }
 }

@@ -24,7 +24,8 @@ public:
     }
 };
 
-TEST_F(Rooftops, EveryCharacterOfTheMatchGetsOneBeamThatShowsOnlyWithinReach) {    const auto beams = [] { return GameObject::FindAllOfType<BeamParticles>(); };
+TEST_F(Rooftops, EveryCharacterOfTheMatchGetsOneBeamThatShowsOnlyWithinReach) {
+    const auto beams = [] { return GameObject::FindAllOfType<BeamParticles>(); };
     ASSERT_TRUE(RunUntil([&] { return beams().size() == 2; })) << beams().size();
     const Ref<BeamParticleAssigner> assigner = GameObject::FindFirstOfType<BeamParticleAssigner>();
     ASSERT_TRUE(assigner && assigner->setup);
@@ -60,7 +61,9 @@ TEST_F(Rooftops, EachRoundStartsOnTheOtherRoofAndOnlyThatStartIsSignposted) {
     ASSERT_TRUE(switcher);
     ASSERT_EQ(switcher->levelStarts.size(), 2u);
     const Level& level = *switcher->GetComponent<Level>();
-    const auto signed_ = [&](int start) { return switcher->levelStarts[start]->Indicator->startZoneTextBox->ActiveSelf(); };
+    const auto signed_ = [&](int start) {
+        return switcher->levelStarts[start]->Indicator->startZoneTextBox->ActiveSelf();
+    };
     const Vec2 bakery = switcher->levelStarts[0]->StartPoint->Position2D();
     const Vec2 tank = switcher->levelStarts[1]->StartPoint->Position2D();
     ASSERT_GT(Distance(bakery, tank), 10);

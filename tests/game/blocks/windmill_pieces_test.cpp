@@ -15,8 +15,8 @@ namespace tarnwick {
 namespace {
 
 /// Wind over twenty cells square with its middle at (10, 20) and a windsock on either side at the bottom, and sails
-/// of radius 5 about (30, 20), whose lower left deck has its top at (26.5, 15.7), and a sack hoist whose sack rests with
-/// its top at (36, 29.85) and is wound up three cells.
+/// of radius 5 about (30, 20), whose lower left deck has its top at (26.5, 15.7), and a sack hoist whose sack rests
+/// with its top at (36, 29.85) and is wound up three cells.
 constexpr const char* kHilltop = R"({"type": "map", "width": 40, "height": 40, "tilewidth": 48, "tileheight": 48,
     "layers": [{"type": "objectgroup", "objects": [
       {"id": 1, "type": "Wind", "x": 0, "y": 480, "width": 960, "height": 960, "properties": [

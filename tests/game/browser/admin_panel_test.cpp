@@ -23,9 +23,18 @@ constexpr std::int64_t kHour = 3600, kDay = 24 * kHour;
 
 TEST(AdminDates, DurationsShowTheirTwoLargestUnits) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0 s"},          {59, "59 s"},          {60, "1 min"},          {61, "1 min, 1 s"},
-        {3600, "1 h"},       {3660, "1 h, 1 min"},  {3661, "1 h, 1 min"},   {7200, "2 h"},
-        {86400, "1 d"},      {90061, "1 d, 1 h"},   {36 * kHour, "1 d, 12 h"}, {10 * kDay + 59, "10 d"},
+        {0, "0 s"},
+        {59, "59 s"},
+        {60, "1 min"},
+        {61, "1 min, 1 s"},
+        {3600, "1 h"},
+        {3660, "1 h, 1 min"},
+        {3661, "1 h, 1 min"},
+        {7200, "2 h"},
+        {86400, "1 d"},
+        {90061, "1 d, 1 h"},
+        {36 * kHour, "1 d, 12 h"},
+        {10 * kDay + 59, "10 d"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Panel::DurationToStringEnglish(seconds), text) << seconds;
 }
@@ -39,8 +48,8 @@ TEST(AdminDates, ADateIsReadOnlyInItsOneForm) {
     EXPECT_EQ(Panel::DateToStr(date + 60), "2024/03/01 00:00");
     EXPECT_EQ(Panel::DateToStr(0), "0001/01/01 00:00");
     EXPECT_EQ(Panel::DateToStr(Panel::DateFromTicks(621'355'968'000'000'000)), "1970/01/01 00:00");
-    for (const char* bad : {"2024/3/5 7:09", "2024/03/05 7:09", "2024-03-05 07:09", "2023/02/29 10:00", "0000/01/01 00:00",
-                            "2024/01/01 24:00", "2024/13/01 00:00", "2024/01/01 00:00Z", ""}) {
+    for (const char* bad : {"2024/3/5 7:09", "2024/03/05 7:09", "2024-03-05 07:09", "2023/02/29 10:00",
+                            "0000/01/01 00:00", "2024/01/01 24:00", "2024/13/01 00:00", "2024/01/01 00:00Z", ""}) {
         date = 5;
         EXPECT_FALSE(Panel::StrToDate(bad, date)) << bad;
         EXPECT_EQ(date, 0) << "a refused date leaves the zero date";
@@ -160,7 +169,8 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
     };
     panel->PopupModalDialog_Input(1, "Name?", "Old", "Hint", action, [] {});
     EXPECT_EQ(Shown(), std::vector{Page::Modal});
-    EXPECT_FALSE(panel->batchManagementDialog->featuredCodeMoveUpButton->IsButtonAllowed()) << "only the prompt takes presses";
+    EXPECT_FALSE(panel->batchManagementDialog->featuredCodeMoveUpButton->IsButtonAllowed())
+        << "only the prompt takes presses";
     EXPECT_TRUE(panel->modalOkButton->IsButtonAllowed());
     EXPECT_EQ(panel->ModalText(), "Old");
     panel->modalOkButton->OnAccept(nullptr);
@@ -170,7 +180,8 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
 
     // Back during a prompt ends it as Cancel does: the page returns, its buttons are free, the cancel runs.
     bool cancelled = false;
-    panel->PopupModalDialog_Input(1, "Date?", "", "", [] { ADD_FAILURE() << "OK must not run"; }, [&] { cancelled = true; });
+    panel->PopupModalDialog_Input(
+        1, "Date?", "", "", [] { ADD_FAILURE() << "OK must not run"; }, [&] { cancelled = true; });
     terminal->moderation.BackOut();
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(Shown(), std::vector{Page::ListBatches});
@@ -178,7 +189,8 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
     EXPECT_TRUE(panel->batchManagementDialog->featuredCodeMoveUpButton->IsButtonAllowed());
 
     // A prompt without a cancel shows no Cancel button; Back still ends it.
-    panel->ShowModalDialog(1, "Sure?", false, [] {}, nullptr);
+    panel->ShowModalDialog(
+        1, "Sure?", false, [] {}, nullptr);
     EXPECT_FALSE(panel->modalCancelButton->SceneObject().ActiveSelf());
     EXPECT_FALSE(panel->modalInputField->SceneObject().ActiveSelf());
     panel->OnBack();
@@ -309,7 +321,8 @@ TEST_F(AdminPanelTest, ALevelsReportsCountByReasonInTheirFirstOrderAndListNewest
     view.DisplayResultData({{2, "", now - 30'000}, {0, "rude name", now - 90'000}, {2, "ads", now - 5'000}}, now);
     const auto texts = [](const Ref<GameObject>& container, const char* name) {
         std::vector<std::string> found;
-        for (const auto& child : container->Children()) found.push_back(child->FindChild(name)->GetComponent<Text>()->text);
+        for (const auto& child : container->Children())
+            found.push_back(child->FindChild(name)->GetComponent<Text>()->text);
         return found;
     };
     EXPECT_EQ(texts(view.breakdownGrid, "Reason"), (std::vector<std::string>{"Spam", "Offensive/Inappropriate Title"}));

@@ -1,12 +1,12 @@
-#include "game/services/billboard_manager.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button_kinds.h"
+#include "game/services/billboard_manager.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -63,8 +63,13 @@ struct LevelInfoPaneTest : HostedTest {
 };
 
 TEST_F(LevelInfoPaneTest, ASharedLevelShowsItsPlaysCompletionAndShareAndAnOwnListedLevelOffersDelete) {
-    SnapshotEntry& entry = Select({.name = "Barn", .authorId = "bob02", .code = "K7Q2P", .playCount = 1,
-                                   .completionRate = 0.4f, .attempts = 0, .shareCount = 3});
+    SnapshotEntry& entry = Select({.name = "Barn",
+                                   .authorId = "bob02",
+                                   .code = "K7Q2P",
+                                   .playCount = 1,
+                                   .completionRate = 0.4f,
+                                   .attempts = 0,
+                                   .shareCount = 3});
     pane->SetLevelInfo(entry, false);
     EXPECT_EQ(pane->playCountText->text, "Played 1 time");
     EXPECT_EQ(pane->completedText->text, "Finished by 40%");
@@ -85,7 +90,8 @@ TEST_F(LevelInfoPaneTest, CountersThatAnswerAfterThePageWasLaidOutReachItsCardsA
     terminal->featuredLevelEntries = {{.name = "Barn", .code = "K7Q2P"}, {.name = "Loft", .code = "M9RT3"}};
     terminal->RefreshCurrentPage();
     const auto card = [this](std::size_t slot) {
-        return terminal->GetCurrentEntrySlots().at(slot)->GetComponentInChildren<SnapshotEntry>(Search::IncludeInactive);
+        return terminal->GetCurrentEntrySlots().at(slot)->GetComponentInChildren<SnapshotEntry>(
+            Search::IncludeInactive);
     };
     ASSERT_TRUE(card(0) && card(1));
     pane->SetLevelInfo(*card(0), true);

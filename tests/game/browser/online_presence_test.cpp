@@ -19,8 +19,15 @@ namespace {
 
 TEST(OnlineSheet, ALobbyCodeIsItsLettersAndDigitsInUpperCaseAndWholeOrNothing) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"kk7zz", "KK7ZZ"},   {" ab-c d7 ", "ABCD7"}, {"x7k-q2 w", std::nullopt}, {"abcd", std::nullopt},
-        {"abcdef", std::nullopt}, {"", std::nullopt}, {"\xc3\xa9" "abcde", "ABCDE"},
+        {"kk7zz", "KK7ZZ"},
+        {" ab-c d7 ", "ABCD7"},
+        {"x7k-q2 w", std::nullopt},
+        {"abcd", std::nullopt},
+        {"abcdef", std::nullopt},
+        {"", std::nullopt},
+        {"\xc3\xa9"
+         "abcde",
+         "ABCDE"},
     };
     for (const auto& [typed, code] : cases) EXPECT_EQ(PickableNetworkButton::CleanCode(typed), code) << typed;
 }
@@ -32,8 +39,8 @@ TEST(OnlineSheet, APortThatIsNoNumberFallsBack) {
 
 TEST(OnlineIndicator, TheBanTipCountsDaysAndHoursAndItsLastHourStillCounts) {
     const std::pair<int, std::string> cases[] = {
-        {0, "Banned for 0 d, 1 h"},   {1, "Banned for 0 d, 1 h"},  {23, "Banned for 0 d, 23 h"},
-        {24, "Banned for 1 d, 0 h"},  {36, "Banned for 1 d, 12 h"}, {49, "Banned for 2 d, 1 h"},
+        {0, "Banned for 0 d, 1 h"},  {1, "Banned for 0 d, 1 h"},   {23, "Banned for 0 d, 23 h"},
+        {24, "Banned for 1 d, 0 h"}, {36, "Banned for 1 d, 12 h"}, {49, "Banned for 2 d, 1 h"},
     };
     for (const auto& [hours, text] : cases) EXPECT_EQ(TabletMainMenuOnlineIndicator::BanTimeText(hours), text) << hours;
 }
@@ -89,8 +96,8 @@ TEST_F(OnlineIndicatorTest, APressRunsItsChecksInOrderAndAnswersWithoutABackEnd)
     std::vector<std::string> calls;
     TabletMainMenuOnlineIndicator::EnsureMainUserOnlinePermissionsValid(
         [&](bool answer) { calls.push_back(answer ? "response true" : "response false"); },
-        [&] { calls.push_back("before"); }, [&](bool answer) { calls.push_back(answer ? "after true" : "after false"); },
-        *indicator, true);
+        [&] { calls.push_back("before"); },
+        [&](bool answer) { calls.push_back(answer ? "after true" : "after false"); }, *indicator, true);
     // With no back end named there is nothing to wait for.
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after true", "response true"}));
 
@@ -186,7 +193,8 @@ TEST_F(OnlineSheetTest, TheRegionSelectorsStepThroughTheRegionsAndTheTagsGoRound
         tag.OnAccept(nullptr);
         seen.push_back(start.lobbyTag);
     }
-    EXPECT_EQ(seen, (std::vector{LobbyTags::Competitive, LobbyTags::Beginner, LobbyTags::CustomLevels, LobbyTags::Fun}));
+    EXPECT_EQ(seen,
+              (std::vector{LobbyTags::Competitive, LobbyTags::Beginner, LobbyTags::CustomLevels, LobbyTags::Fun}));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST(ShareLinks, APostPageGetsTheEscapedTextAndNothingWhileUnset) {
 
     SettingsFile::SetText("links.postPage", "https://posts.example/new");
     const std::string prefix = "https://posts.example/new?text=";
-    const std::string text = Translate("Snapshot/TwitterShareP1") + " \"Barn\" " +
-                             Translate("Snapshot/TwitterShareP2") + " AB12CD";
+    const std::string text =
+        Translate("Snapshot/TwitterShareP1") + " \"Barn\" " + Translate("Snapshot/TwitterShareP2") + " AB12CD";
     const std::pair<std::string, std::string> pictures[] = {
         {"", ""},
         {"https://pics.example/a.jpg", " https://pics.example/a"},

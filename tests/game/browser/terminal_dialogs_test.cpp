@@ -3,10 +3,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/save/save_file_data.h"
@@ -74,7 +74,9 @@ struct TerminalDialogsTest : GameTest {
         portal->snapshotXml = kLevel;
         portal->populated = true;
     }
-    bool SlotHolds(int slot) const { return !terminal->doors.portals[static_cast<std::size_t>(slot)]->snapshotXml.empty(); }
+    bool SlotHolds(int slot) const {
+        return !terminal->doors.portals[static_cast<std::size_t>(slot)]->snapshotXml.empty();
+    }
     void DeleteAndWait() {
         terminal->dialogs.deletion->OnClickSubmit();
         EXPECT_TRUE(PickableButton::maskAll);

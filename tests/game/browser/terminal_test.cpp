@@ -63,7 +63,7 @@ TEST(TerminalTexts, SearchTextsAreTidiedAndTooShortOnesSearchForNothing) {
 
 TEST(TerminalTexts, AgesCountWholeMinutesHoursAndDays) {
     const std::pair<std::int64_t, std::string> cases[] = {
-        {59, "Just now"}, {60, "1 minute ago"}, {3599, "59 minutes ago"}, {3600, "1 hour ago"},
+        {59, "Just now"},        {60, "1 minute ago"}, {3599, "59 minutes ago"},      {3600, "1 hour ago"},
         {86399, "23 hours ago"}, {86400, "1 day ago"}, {3 * 86400 + 5, "3 days ago"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(LevelTerminal::TimeToString(seconds), text) << seconds;
@@ -80,8 +80,10 @@ TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
         std::string sortKey, modifier;
     };
     // Narrowed by modifiers, the two sorts of the ready-made lists change places.
-    const Case cases[] = {{Types::Featured, 0, "SUBSCRIPTION_COUNT", ""}, {Types::Featured, 1, "LIKE_COUNT", "True"},
-                          {Types::Trending, 0, "LIKE_COUNT", ""},         {Types::Trending, 2, "SUBSCRIPTION_COUNT", "False"},
+    const Case cases[] = {{Types::Featured, 0, "SUBSCRIPTION_COUNT", ""},
+                          {Types::Featured, 1, "LIKE_COUNT", "True"},
+                          {Types::Trending, 0, "LIKE_COUNT", ""},
+                          {Types::Trending, 2, "SUBSCRIPTION_COUNT", "False"},
                           {Types::Sorted, 0, "", ""}};
     for (const auto& each : cases) {
         SortingFilter filter;
@@ -114,8 +116,8 @@ TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
 
 TEST(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
     using enum GameMode;
-    const std::pair<GameMode, GameMode> forwards[] = {{FREEPLAY, PARTY}, {PARTY, CREATIVE}, {CREATIVE, CHALLENGE},
-                                                      {CHALLENGE, FREEPLAY}};
+    const std::pair<GameMode, GameMode> forwards[] = {
+        {FREEPLAY, PARTY}, {PARTY, CREATIVE}, {CREATIVE, CHALLENGE}, {CHALLENGE, FREEPLAY}};
     for (const auto& [from, to] : forwards) {
         LevelTerminal::quickPlayMode = from;
         LevelTerminal::NextQuickPlayMode();

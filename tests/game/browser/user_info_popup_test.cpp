@@ -1,12 +1,12 @@
+#include "game/browser/user_info_popup.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/level_terminal.h"
-#include "game/browser/user_info_popup.h"
-#include "game/cursors/pickable_button_kinds.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {

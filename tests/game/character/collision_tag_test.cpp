@@ -8,8 +8,12 @@ namespace {
 using CollisionTags = EngineTest;
 
 TEST_F(CollisionTags, NamesTurnIntoBitsAndAnUnexpectedOneIsReportedOnce) {
-    for (const auto& [names, bits] : {std::pair("Untagged", 1), {"Player_Body", 65568}, {"Solid,Hazard", 384},
-                                      {" SpecialButton", 67108864}, {"Hazard_Solid", 384}, {"Hazard_Solid", 384}}) {
+    for (const auto& [names, bits] : {std::pair("Untagged", 1),
+                                      {"Player_Body", 65568},
+                                      {"Solid,Hazard", 384},
+                                      {" SpecialButton", 67108864},
+                                      {"Hazard_Solid", 384},
+                                      {"Hazard_Solid", 384}}) {
         EXPECT_EQ(static_cast<int>(TagComparer::GetMaskFromTagList(names)), bits) << names;
     }
     EXPECT_EQ(Logged("Hazard_Solid was not in PossibleTags"), 1);

@@ -117,8 +117,9 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
     };
     AddFloor();
     float x = 0;
-    for (const Case& expected : {Case{Rule::None, false, false, true, false}, Case{Rule::Ghost, true, false, true, true},
-                                 Case{Rule::Zombie, true, true, false, false}}) {
+    for (const Case& expected :
+         {Case{Rule::None, false, false, true, false}, Case{Rule::Ghost, true, false, true, true},
+          Case{Rule::Zombie, true, true, false, false}}) {
         SCOPED_TRACE(static_cast<int>(expected.rule));
         Rules().PostDeathBehaviorMode = static_cast<int>(expected.rule);
         Character& c = AddPlayer({x += 10, 0});
@@ -128,9 +129,10 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
         EXPECT_EQ(c.isGhost, expected.ghost);
         EXPECT_EQ(c.isZombie, expected.zombie);
         EXPECT_EQ(c.dead.Get(), expected.dead);
-        const auto bodies = std::count_if(Character::AllCharacters.begin(), Character::AllCharacters.end(), [&](const auto& each) {
-            return each->isExtraCorpse.Get() && each->networkNumber.Get() == c.networkNumber.Get();
-        });
+        const auto bodies =
+            std::count_if(Character::AllCharacters.begin(), Character::AllCharacters.end(), [&](const auto& each) {
+                return each->isExtraCorpse.Get() && each->networkNumber.Get() == c.networkNumber.Get();
+            });
         EXPECT_EQ(bodies, expected.bodyLeft ? 1 : 0);
     }
 }

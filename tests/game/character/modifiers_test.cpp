@@ -1,8 +1,8 @@
+#include "game/frame/modifiers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/placeable.h"
 #include "game/character/name_tag.h"
-#include "game/frame/modifiers.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {

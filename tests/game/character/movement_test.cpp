@@ -298,7 +298,8 @@ TEST_F(Movement, RestsWithoutJitterAtEverySize) {
                 RunSteps();
                 ASSERT_LT(Distance(FeetOf(c), rest), 0.001f);
                 ASSERT_TRUE(c.onGround && !c.crouchingDown);
-                ASSERT_TRUE(c.LowerBodyCollider->mainColliders[0]->IsTouching(*floor)) << "springs and buttons need this";
+                ASSERT_TRUE(c.LowerBodyCollider->mainColliders[0]->IsTouching(*floor))
+                    << "springs and buttons need this";
             }
         }
     }

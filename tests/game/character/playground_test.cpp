@@ -79,7 +79,8 @@ public:
     void Hold(const Binding& binding, bool down) {
         if (GetParam() == Device::Keys) Key(binding.key, down);
         if (GetParam() == Device::Pad) PressPad(0, binding.padButton, down);
-        if (GetParam() == Device::Touch) Finger(2, PixelOf(binding.control), down ? FingerAction::Down : FingerAction::Up);
+        if (GetParam() == Device::Touch)
+            Finger(2, PixelOf(binding.control), down ? FingerAction::Down : FingerAction::Up);
     }
 
     /// On the screen this button toggles.
@@ -176,7 +177,7 @@ TEST_P(Playground, AFallCostsALifeAndTheNextRunReachesTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(By, Playground, testing::Values(Device::Keys, Device::Touch, Device::Pad),
- testing::PrintToStringParamName());
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tarnwick

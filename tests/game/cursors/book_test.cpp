@@ -138,7 +138,8 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     const InventoryBook& hub = Open("RuleBook");
     const int tabbed = static_cast<int>(hub.InventoryPages.size()) - kSettingsSheets;
     std::vector<std::string> hubNumbers = Counted(1, tabbed, std::to_string(tabbed));
-    for (const auto& number : Counted(1, kSettingsSheets, std::to_string(kSettingsSheets))) hubNumbers.push_back(number);
+    for (const auto& number : Counted(1, kSettingsSheets, std::to_string(kSettingsSheets)))
+        hubNumbers.push_back(number);
     EXPECT_THAT(Numbers(hub), ElementsAreArray(hubNumbers));
     EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), static_cast<std::size_t>(tabbed));
     EXPECT_EQ(hub.OptionPageNumber, tabbed);
@@ -250,7 +251,8 @@ TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursors
         const float left = view.ScreenToWorldPoint({0, pixels.y / 2, 250}).x;
         EXPECT_NEAR(book.SceneObject().Position().x - left, book.horizontalPosition, 1e-3f) << pixels.x;
         for (const auto& screen : {book.ScreenPage, book.SecondScreenPage, book.TabletPage}) {
-            if (screen) EXPECT_NEAR(screen->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
+            if (screen)
+                EXPECT_NEAR(screen->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
         }
         const Rect frame = book.TabletPage->pagePaper->WorldBounds();
         EXPECT_LE(frame.Width(), 15 * aspect + 1e-3f) << pixels.x;

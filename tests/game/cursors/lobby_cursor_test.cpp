@@ -93,7 +93,8 @@ TEST_F(HubCursor, WearsItsCharactersHatFromTheNextEnable) {
         cursor.Enable();
         Play(2);
         const auto sprites = cursor.cursorSpriteRenderer->GetComponentsInChildren<SpriteRenderer>();
-        return std::count_if(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite->IsEnabled(); }) - 1;
+        return std::count_if(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite->IsEnabled(); }) -
+               1;
     };
 
     EXPECT_EQ(worn(), 0);

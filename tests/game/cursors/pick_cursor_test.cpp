@@ -1,6 +1,6 @@
 #include "cursor_fixture.h"
-#include "game/cursors/party_pick_cursor.h"
 #include "game/core/events/menu_events.h"
+#include "game/cursors/party_pick_cursor.h"
 
 namespace tarnwick {
 namespace {

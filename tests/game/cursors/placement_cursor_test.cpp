@@ -1,8 +1,8 @@
 #include "cursor_fixture.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/cursors/party_cursor.h"
 #include "game/core/events/character_events.h"
 #include "game/core/events/menu_events.h"
+#include "game/cursors/party_cursor.h"
 #include "game/frame/modifiers.h"
 
 namespace tarnwick {

@@ -32,8 +32,8 @@ TEST_F(DebugRigs, AStillCharacterDrawsAFlatLineThatTheCardClamps) {
     AddPlayer({-3, 0});
     const float x = raccoon.SceneObject().Position().x;
     for (const auto& [scale, offset, expected] : {std::tuple{0.1f, 0.5f, x * 0.1f + 0.5f},  // on the card
-                                                  {1.0f, 5.0f, 2.0f},                    // above: the top edge
-                                                  {-1.0f, -5.0f, 0.0f}}) {               // below: the bottom edge
+                                                  {1.0f, 5.0f, 2.0f},                       // above: the top edge
+                                                  {-1.0f, -5.0f, 0.0f}}) {                  // below: the bottom edge
         TrackGraph& graph = AddGraph(TrackGraph::TrackValue::xAxis);
         graph.whoIs = Animals::RACCOON;
         graph.scaleY = scale;

@@ -52,7 +52,8 @@ TEST_F(DebugTools, TheGroupDumpListsEveryGroupWithItsLinksAndWarnsOfWhatDisagree
     carrier.Group = nullptr;
     lower.ChildPieces.clear();
     dump = GroupDebugPrint::Dump();
-    EXPECT_THAT(dump, HasSubstr(fmt::format("WARNING: Group {}'s top parent is not in the group! (Carrier)", group->id)));
+    EXPECT_THAT(dump,
+                HasSubstr(fmt::format("WARNING: Group {}'s top parent is not in the group! (Carrier)", group->id)));
     EXPECT_THAT(dump, HasSubstr(fmt::format("\tLink:\t[{}] Crate / [{}] Crate\n", lower.ID, upper.ID)));
     EXPECT_EQ(GroupDebugPrint::SanityCheck(), 2);
     EXPECT_EQ(Logged(fmt::format("Sanity Check Warning: [{}] Crate has parent [{}] Crate but parent has no child "
@@ -69,7 +70,8 @@ TEST_F(DebugTools, TheGroupDumpListsEveryGroupWithItsLinksAndWarnsOfWhatDisagree
 
 TEST_F(DebugTools, TheLogFileLiesInTheDataFolderTakesEveryLineAndIsAppendedToWithinASecond) {
     const Debugger::Clock::time_point when = Debugger::Clock::now();
-    EXPECT_TRUE(std::regex_match(Debugger::FileNameFor(when), std::regex(R"(Log \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.txt)")));
+    EXPECT_TRUE(
+        std::regex_match(Debugger::FileNameFor(when), std::regex(R"(Log \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.txt)")));
     EXPECT_TRUE(std::regex_match(Debugger::LineFor(Log::Level::Warning, "Low on logs", when),
                                  std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\]  Warning: Low on logs\r\n)")));
     EXPECT_THAT(Debugger::LineFor(Log::Level::Info, "x", when), HasSubstr("]  Log: x"));

@@ -3,8 +3,8 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "game/core/events/menu_events.h"
-#include "game/frame/localization_font_size_switcher.h"
 #include "game/cursors/pickable_button_languages.h"
+#include "game/frame/localization_font_size_switcher.h"
 #include "game/frame/sprite_font.h"
 #include "support/engine_fixture.h"
 

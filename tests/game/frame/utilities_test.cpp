@@ -1,11 +1,11 @@
 #include "engine/render/sprite_renderer.h"
-#include "game/core/easings.h"
-#include "game/character/mod_explosion_character_force.h"
-#include "game/frame/modifiers.h"
-#include "game/core/obj_pool.h"
 #include "game/blocks/sort_order.h"
+#include "game/character/mod_explosion_character_force.h"
+#include "game/core/easings.h"
+#include "game/core/obj_pool.h"
 #include "game/core/util_list.h"
 #include "game/core/util_string.h"
+#include "game/frame/modifiers.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {

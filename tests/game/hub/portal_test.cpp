@@ -1,10 +1,10 @@
 #include "hub_fixture.h"
 
-#include "engine/core/paths.h"
-#include "engine/storage/file.h"
 #include "content/hub/hub_props.h"
+#include "engine/core/paths.h"
 #include "engine/net/net_host.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/file.h"
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
@@ -16,8 +16,8 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
-#include "support/engine_scripted_peer.h"
 #include "game/snapshots/quick_saver.h"
+#include "support/engine_scripted_peer.h"
 
 namespace tarnwick {
 namespace {
@@ -129,7 +129,8 @@ TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
         std::vector<Bytes> found;
         for (const Bytes& payload : device->Take(protocol::kClientCall)) {
             NetReader reader(payload);
-            if (reader.Read<protocol::MemberAddress>().memberId == call) found.emplace_back(reader.Rest().begin(), reader.Rest().end());
+            if (reader.Read<protocol::MemberAddress>().memberId == call)
+                found.emplace_back(reader.Rest().begin(), reader.Rest().end());
         }
         return found;
     };
@@ -154,9 +155,9 @@ TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
     slot.SetAuthorInfo("", "", "", SocialPlatform::Undefined);
     slot.UpdateAppearanceForClients();
     device->Settle();
-    EXPECT_THAT(calls(), testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
-                                                     std::string(), std::string(), SocialPlatform::Undefined,
-                                                     std::string())));
+    EXPECT_THAT(calls(),
+                testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
+                                            std::string(), std::string(), SocialPlatform::Undefined, std::string())));
 }
 
 TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {

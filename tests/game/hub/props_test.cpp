@@ -95,13 +95,14 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
     EnterHub(1);
     RunFrames(2);
     const Rect view = hub->MainCamera->GetCameraView();
-    constexpr std::array kProps{"Rule Book/", "Wardrobe/", "Couch/",   "Sign/",       "Level Counter/", "hatch",
-                                "Mode Switch/", "Handicap/", "Portal", "Flash Arrow", "Farm/",          "Rooftops/",
-                                "CrumblingBridge/", "BlankLevel/", "deck"};
+    constexpr std::array kProps{"Rule Book/", "Wardrobe/",    "Couch/",           "Sign/",       "Level Counter/",
+                                "hatch",      "Mode Switch/", "Handicap/",        "Portal",      "Flash Arrow",
+                                "Farm/",      "Rooftops/",    "CrumblingBridge/", "BlankLevel/", "deck"};
     int seen = 0;
     for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>()) {
         const std::string path = sprite->SceneObject().Path();
-        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; })) continue;
+        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; }))
+            continue;
         // Soft light has no edge of its own, and the cellar's floor runs on under the house's.
         if (path.find("glow") != std::string::npos || path.find("Cellar/deck") != std::string::npos) continue;
         const Rect art = sprite->WorldBounds();
@@ -118,7 +119,8 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
         const Ref<Canvas> canvas = text->GetComponentInParent<Canvas>();
         if (!canvas || canvas->mode != Canvas::Mode::World || text->text.empty()) continue;
         const std::string path = text->SceneObject().Path();
-        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; })) continue;
+        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; }))
+            continue;
         const Rect words = UiRect::Of(text->SceneObject()).WorldRect();
         if (words.max.y < view.min.y || words.min.y > view.max.y) continue;
         for (const float edge : {view.min.x, view.max.x}) {
@@ -171,7 +173,9 @@ TEST_P(FirstView, FollowingTheChosenAnimalsKeepsTheDoorsAndTheirNamesClearOfTheC
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstView, testing::Values(Int2{960, 720}, Int2{1280, 720}, Int2{1680, 720}),
-                         [](const auto& shape) { return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y); });
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y);
+                         });
 
 TEST_F(Props, HandicapPadsStepByTenWithinTenAndAHundredAndOnlyForALanding) {
     EnterHub(1);

@@ -265,7 +265,8 @@ TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
         ASSERT_FALSE(captions[i]->text.empty()) << i;
         for (std::size_t j = i + 1; j < captions.size(); ++j) {
             ASSERT_EQ(captions[i]->SceneObject().Parent(), captions[j]->SceneObject().Parent());
-            EXPECT_FALSE(band(captions[i]).Overlaps(band(captions[j]))) << captions[i]->text << " / " << captions[j]->text;
+            EXPECT_FALSE(band(captions[i]).Overlaps(band(captions[j])))
+                << captions[i]->text << " / " << captions[j]->text;
         }
     }
 

@@ -1,6 +1,6 @@
+#include "engine/render/camera.h"
 #include "content/cameras/game_camera.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/character/character.h"
 #include "game/core/events/match_events.h"

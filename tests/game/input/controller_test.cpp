@@ -212,8 +212,13 @@ TEST_F(PadTest, APulledPadReleasesAndComesBackToItsController) {
 }
 
 TEST(CircleToSquare, ReachesTheCornersAndKeepsTheMiddleRound) {
-    const std::pair<Vec2, Vec2> cases[] = {{{0.5f, 0.5f}, {0.5518f, 0.5518f}}, {{0.7071f, -0.7071f}, {1, -1}}, {{-0.5f, 0}, {-0.5f, 0}}, {{0.6f, 0.8f}, {0.75f, 1}}, {{0, 0}, {0, 0}}};
-    for (const auto& [from, to] : cases) EXPECT_LT(Distance(PadController::CircleToSquare(from, 4), to), 0.001f) << from.x;
+    const std::pair<Vec2, Vec2> cases[] = {{{0.5f, 0.5f}, {0.5518f, 0.5518f}},
+                                           {{0.7071f, -0.7071f}, {1, -1}},
+                                           {{-0.5f, 0}, {-0.5f, 0}},
+                                           {{0.6f, 0.8f}, {0.75f, 1}},
+                                           {{0, 0}, {0, 0}}};
+    for (const auto& [from, to] : cases)
+        EXPECT_LT(Distance(PadController::CircleToSquare(from, 4), to), 0.001f) << from.x;
 }
 
 TEST_F(PadTest, CheatCodesCountPressesAndDebugOnesNeedPermission) {

@@ -1,8 +1,8 @@
+#include "game/input/on_screen_keyboard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/input/controller.h"
-#include "game/input/on_screen_keyboard.h"
 #include "game/net/chat_input_field.h"
 #include "game/tablet/tablet.h"
 #include "support/game_fixture.h"
@@ -23,7 +23,8 @@ TEST_F(OnScreenKeyboardTest, EveryFieldThatStartsTypingAsksForItWithItsCursorAnd
     EXPECT_FALSE(OnScreenKeyboard::LastRequest());
 
     // A tablet field, chosen by a cursor.
-    Tablet::ActivateInputField(name, [](const std::string&) {}, cursor);
+    Tablet::ActivateInputField(
+        name, [](const std::string&) {}, cursor);
     ASSERT_TRUE(OnScreenKeyboard::LastRequest());
     EXPECT_EQ(OnScreenKeyboard::LastRequest()->cursor.Get(), &cursor);
     EXPECT_EQ(OnScreenKeyboard::LastRequest()->area.Size(), Vec2(10, 10));

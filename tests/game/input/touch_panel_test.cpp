@@ -127,7 +127,9 @@ TEST_F(TouchPanelTest, TheControlsOverTheLevelGoWhileKeysAreInUseAndComeBackAtAF
     panel.InPLAY();
     const Ref<TouchControl> jump = panel.GetButton("Jump"), pause = panel.GetButton("Pause");
     const Vec2 onJump = jump->image->Area().ScreenRect().Center();
-    const auto drawn = [&] { return std::string(jump->image->IsEnabled() ? "jump " : "") + (pause->image->IsEnabled() ? "pause" : ""); };
+    const auto drawn = [&] {
+        return std::string(jump->image->IsEnabled() ? "jump " : "") + (pause->image->IsEnabled() ? "pause" : "");
+    };
 
     sdl_events::Key("F8", true);
     sdl_events::Key("F8", false);

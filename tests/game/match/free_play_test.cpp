@@ -81,8 +81,8 @@ TEST_F(FullnessMeterTest, AnythingInTheLevelReadsAsSomethingAndOnlyTheLimitAsFul
     // One log of a limit of 500 is 0.2 %, which the tablet counts as 1/500: the meter must not say 0% beside it.
     const struct {
         int fullness, limit, percent;
-    } cases[] = {{0, 500, 0}, {1, 500, 1}, {4, 500, 1}, {5, 500, 1}, {10, 500, 2}, {499, 500, 99}, {500, 500, 100},
-                 {501, 500, 100}, {0, 0, 100}, {3, -1, 100}};
+    } cases[] = {{0, 500, 0},    {1, 500, 1},     {4, 500, 1},     {5, 500, 1}, {10, 500, 2},
+                 {499, 500, 99}, {500, 500, 100}, {501, 500, 100}, {0, 0, 100}, {3, -1, 100}};
     for (const auto& c : cases) {
         EXPECT_EQ(FreeplayFullMessage::Percent(c.fullness, c.limit), c.percent) << c.fullness << "/" << c.limit;
     }
@@ -98,9 +98,9 @@ TEST(FreeplayModeSwitch, AlonePlayersChooseChallengeOrFreePlayAndCompanyPartyOrC
         int players;
         GameMode to;
     } cases[]{
-        {FREEPLAY, 1, CHALLENGE}, {CHALLENGE, 1, FREEPLAY}, {PARTY, 1, CHALLENGE},  {CREATIVE, 1, CHALLENGE},
-        {FREEPLAY, 2, PARTY},     {PARTY, 2, CREATIVE},     {CREATIVE, 4, PARTY},   {CHALLENGE, 3, PARTY},
-        {FREEPLAY, 0, PARTY},
+        {FREEPLAY, 1, CHALLENGE}, {CHALLENGE, 1, FREEPLAY}, {PARTY, 1, CHALLENGE},
+        {CREATIVE, 1, CHALLENGE}, {FREEPLAY, 2, PARTY},     {PARTY, 2, CREATIVE},
+        {CREATIVE, 4, PARTY},     {CHALLENGE, 3, PARTY},    {FREEPLAY, 0, PARTY},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(FreeplayModeSwitchButton::NextModeFor(each.from, each.players), each.to)

@@ -92,8 +92,10 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     drawn.Show(1, true);
     ASSERT_TRUE(RunUntil([&] { return !drawn.DrawingScore && drawn.playerScoreLines[0]->scorePieces.size() == 4; }));
     const ScoreLine& line = *drawn.playerScoreLines[0];
-    EXPECT_GT(UiRect::Of(line.scorePieces[0]->SceneObject()).AnchoredPosition().x + line.scorePieces[0]->pieceImage->Area().Width(),
-              lines[1]) << "the winning bar crosses the goal";
+    EXPECT_GT(UiRect::Of(line.scorePieces[0]->SceneObject()).AnchoredPosition().x +
+                  line.scorePieces[0]->pieceImage->Area().Width(),
+              lines[1])
+        << "the winning bar crosses the goal";
     // Its label keeps a gap from the finish pole, 20 wide with its rim of 2, that its outline does not fill.
     const ScorePiece& goal = *line.scorePieces[0];
     const float label = UiRect::Of(goal.SceneObject()).AnchoredPosition().x + goal.text->Area().AnchoredPosition().x;

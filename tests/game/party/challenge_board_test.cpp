@@ -5,8 +5,8 @@
 #include "engine/storage/file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/match/challenge_control.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"
@@ -51,7 +51,8 @@ TEST_F(ChallengeBoardTest, WhereSomeFellTheClockGivesTheTimeOfThoseWhoReachedThe
     const auto run = [&](std::vector<std::pair<float, bool>> runners, float length) {
         board.ResetRound();
         for (int number = 1; number <= 3; ++number) {
-            board.SetPlayerCharacter(number, number <= static_cast<int>(runners.size()) ? Animals::SHEEP : Animals::NONE);
+            board.SetPlayerCharacter(number,
+                                     number <= static_cast<int>(runners.size()) ? Animals::SHEEP : Animals::NONE);
         }
         // As the host sums them: the finishers' times, or everybody's where nobody finished.
         float finished = 0, all = 0;
@@ -131,7 +132,8 @@ TEST_F(ChallengeBoardTest, EachBarIsTheWayItsRunnerGotAndAFallNeverReadsAsAFinis
     board.SetPlayerReach(1, 0.4f);
     board.ShowNewResult(14, 14, 0);
     board.Show(true);
-    for (int frame = 0; frame < 900 && (board.DrawingScore || board.CharacterSpritesBG[0]->fillAmount < 0.4f); ++frame) {
+    for (int frame = 0; frame < 900 && (board.DrawingScore || board.CharacterSpritesBG[0]->fillAmount < 0.4f);
+         ++frame) {
         RunFrames(1);
     }
     EXPECT_FLOAT_EQ(board.CharacterSpritesBG[0]->fillAmount, 0.4f);
@@ -254,10 +256,10 @@ struct ChallengeTimeSendingTest : GameTest {
 
 TEST_F(ChallengeTimeSendingTest, ATimeTheServiceRefusesIsDroppedForGoodAndOnlyOneThatFoundNoServiceWaits) {
     ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);       // taken
-    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);    // no such level: 404
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);    // more coins than a level holds: 400
-    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false); // not this device's to send
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);        // taken
+    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);     // no such level: 404
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);     // more coins than a level holds: 400
+    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false);  // not this device's to send
     EXPECT_EQ(LevelsInTheFile().size(), 4u);
     SendWhatWaits();
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 1);

@@ -5,12 +5,10 @@
 #include "engine/text/utf8.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/game_tuning.h"
-#include "game/net/session_supervisor.h"
+#include "game/net/messages.h"
 #include "game/net/scene_manager_wrapper.h"
 #include "game/net/session_supervisor.h"
-#include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
 #include "game/party/twitch_chat_controller.h"
 #include "game/party/twitch_name_fireworks.h"
@@ -34,7 +32,9 @@ struct VotingTest : HostedTest {
         const int* count = term ? votes->voteTally.Find(*term) : nullptr;
         return count ? *count : -1;
     }
-    void Say(const std::string& viewer, const std::string& text) { votes->OnReceiveChatMessage({"stream", viewer, text}); }
+    void Say(const std::string& viewer, const std::string& text) {
+        votes->OnReceiveChatMessage({"stream", viewer, text});
+    }
     static int Number(const std::string& word) {
         const auto term = TwitchTermMapper::GetMasterTerm(word);
         const auto& names = TwitchChatController::itemShortNames;
@@ -76,7 +76,7 @@ TEST_F(VotingTest, OneWordFromEachViewerCountsAndCanMove) {
     Say("cid", "saw bomb");  // two words count nothing
     Say("dee", "saw  ");
     Say("eve", "a  b");  // two blanks make three pieces
-    Say("fay", "弹簧");   // any language's word
+    Say("fay", "弹簧");  // any language's word
     EXPECT_EQ(Tally("saw"), 3);
     EXPECT_EQ(Tally("spring"), 1);
     EXPECT_EQ(votes->NumberOfVoters(), 4);
@@ -122,7 +122,8 @@ TEST_F(VotingTest, AnItemSwitchedOffLosesItsVotesAndTakesNoMore) {
     Say("bob", "saw");
     Say("cid", "bomb");
     RoomRules::Instance().SetBlockFrequency(Number("saw"), 0);
-    GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgSetBlockFrequency::kId}, MsgSetBlockFrequency{Number("saw"), 0}));
+    GameEventManager::SendEvent(
+        NetworkMessageReceivedEvent({MsgSetBlockFrequency::kId}, MsgSetBlockFrequency{Number("saw"), 0}));
     EXPECT_EQ(Tally("saw"), 0);
     EXPECT_EQ(votes->NumberOfVoters(), 1);
     Say("dee", "saw");

@@ -51,10 +51,10 @@ TEST_F(RulesTest, TheShippedSettingsArePlayable) {
     for (int animal = 1; animal < static_cast<int>(Animals::HOST_USE); ++animal) {
         EXPECT_EQ(tuning.characterColors.at(animal - 1).type, static_cast<Animals>(animal));
     }
-    for (const Curve* curve : {&tuning.blackholeRange, &tuning.teleporterTimeCurve, &tuning.boostEffectCurve,
-                               &tuning.boostEffectLeftRightCurve, &tuning.MaxFollowSpeedBasedOnZoomModifier,
-                               &tuning.SmoothManualCameraMove, &modifiers.jetpackVelocityModifier,
-                               &modifiers.JetPackDeathSpiralDecay, &modifiers.JetPackWinSpiralDecay}) {
+    for (const Curve* curve :
+         {&tuning.blackholeRange, &tuning.teleporterTimeCurve, &tuning.boostEffectCurve,
+          &tuning.boostEffectLeftRightCurve, &tuning.MaxFollowSpeedBasedOnZoomModifier, &tuning.SmoothManualCameraMove,
+          &modifiers.jetpackVelocityModifier, &modifiers.JetPackDeathSpiralDecay, &modifiers.JetPackWinSpiralDecay}) {
         EXPECT_GT(curve->Evaluate(0.5f), 0);
     }
     for (const auto& preset : presets.Premade) {

@@ -18,11 +18,11 @@ TEST(BackendJson, ReadsForgivinglyAsTheServiceWritesIt) {
     } cases[] = {
         {"", "null"},
         {"tru", "null"},
-        {R"({"a" 1})", "null"},                     // a key without its colon
+        {R"({"a" 1})", "null"},  // a key without its colon
         {"[1,2,]", "[1,2]"},
         {"[1 2]", "[1,2]"},
         {R"({"a":1 "b":2})", R"({"a":1,"b":2})"},
-        {R"({"a":1,,"a":3})", R"({"a":3})"},         // repeated commas; the last value of a key
+        {R"({"a":1,,"a":3})", R"({"a":3})"},  // repeated commas; the last value of a key
         {"12abc", "0"},
         {"5-", "-5"},
         {"-Infinity", "-Infinity"},

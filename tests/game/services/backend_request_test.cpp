@@ -32,9 +32,8 @@ struct BackendTest : EngineTest {
         std::optional<std::string> signedInAs;
         BackendRequestData scriptData;
         scriptData.AddString("game", "tarnwick");
-        backend->DeviceAuthenticationRequest(scriptData, [&](const AuthenticationResponse& answer) {
-            signedInAs = answer.UserId().value_or("");
-        });
+        backend->DeviceAuthenticationRequest(
+            scriptData, [&](const AuthenticationResponse& answer) { signedInAs = answer.UserId().value_or(""); });
         RunUntilInRealTime([&] { return signedInAs.has_value(); });
         EXPECT_EQ(signedInAs, QuibLogin::GetUser()->userId);
     }
@@ -46,7 +45,8 @@ struct BackendTest : EngineTest {
         std::optional<BackendData> reply;
         request.Send([&](const BackendTypedResponse& answer) { reply = answer.response; });
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        RunUntilInRealTime([&] { return reply || (Http::PendingCount() == 0 && std::chrono::steady_clock::now() > until); });
+        RunUntilInRealTime(
+            [&] { return reply || (Http::PendingCount() == 0 && std::chrono::steady_clock::now() > until); });
         return reply;
     }
 

@@ -61,19 +61,20 @@ struct BillboardTest : EngineTest {
     /// How a post of a time failed, as the client tells it.
     PostFailure FailedPost(const std::string& mapId, int milliseconds) {
         std::optional<PostFailure> failure;
-        boards->UpLoadMapUserPassTime(mapId, Member(), milliseconds, [] { ADD_FAILURE() << "the post was taken"; },
-                                      [&](const PostFailure& told) { failure = told; });
+        boards->UpLoadMapUserPassTime(
+            mapId, Member(), milliseconds, [] { ADD_FAILURE() << "the post was taken"; },
+            [&](const PostFailure& told) { failure = told; });
         RunUntilInRealTime([&] { return failure.has_value(); });
         return failure.value_or(PostFailure{});
     }
 
     static nlohmann::json PostToBackend(const std::string& path, const std::string& authorization,
                                         const nlohmann::json& body) {
-        const HttpResponse answer = Http::SendAndWait({.method = "POST",
-                                                       .url = SettingsFile::Text("backend.address") + path,
-                                                       .headers = {{"Authorization", authorization},
-                                                                   {"Content-Type", "application/json"}},
-                                                       .body = body.dump()});
+        const HttpResponse answer =
+            Http::SendAndWait({.method = "POST",
+                               .url = SettingsFile::Text("backend.address") + path,
+                               .headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}},
+                               .body = body.dump()});
         EXPECT_EQ(answer.status, 200) << answer.body;
         return nlohmann::json::parse(answer.body, nullptr, false);
     }
@@ -160,12 +161,14 @@ TEST_F(BillboardTest, APostIsRefusedForGoodOrLostToAnUnreachableServiceAndEither
 TEST_F(BillboardTest, CountersFillTheLevelsRecord) {
     bool answered = false;
     for (const char* fields : {R"(["success", "attempt"])", R"(["attempt"])", R"(["attempt"])", R"(["attempt"])"}) {
-        boards->UploadMapData(false, fields, "level:Farm", [](const MapResponse&) {}, [](const FailedResponse&) {});
+        boards->UploadMapData(
+            false, fields, "level:Farm", [](const MapResponse&) {}, [](const FailedResponse&) {});
     }
     RunUntilNothingPending();
     FeaturedLevelData record{.code = "level:Farm"};
     boards->UploadMapData(true, "", &record, nullptr, "");
-    boards->UploadMapData(true, "", "level:Farm", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
+    boards->UploadMapData(
+        true, "", "level:Farm", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
     RunUntilAnswered(answered);
     RunUntilNothingPending();
     EXPECT_EQ(record.attempts, 4);

@@ -1,6 +1,6 @@
+#include "game/services/level_feedback.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/services/level_feedback.h"
 #include "sdk/launch.h"
 #include "sdk/ugc_sdk.h"
 #include "support/engine_running_service.h"
@@ -89,8 +89,12 @@ TEST_F(LevelFeedbackTest, ReportsSendTheReasonsTextAndAnUnknownReasonSendsNothin
         int reason;
         const char* comment;
         const char* text;
-    } reasons[] = {{0, "x", "不恰当的标题"}, {5, "", "有故障的关卡"}, {6, "too hard ", "其他:too hard "},
-                   {6, "", "其他:"},        {7, "x", ""},           {-1, "", ""}};
+    } reasons[] = {{0, "x", "不恰当的标题"},
+                   {5, "", "有故障的关卡"},
+                   {6, "too hard ", "其他:too hard "},
+                   {6, "", "其他:"},
+                   {7, "x", ""},
+                   {-1, "", ""}};
     for (const auto& [reason, comment, text] : reasons) EXPECT_EQ(LevelFeedback::ReasonText(reason, comment), text);
 
     const std::string barn = Share("Barn");

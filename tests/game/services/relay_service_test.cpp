@@ -1,6 +1,6 @@
+#include "sdk/relay/relay_service.h"
 #include "engine/ui/text.h"
 #include "game/browser/pickable_network_button.h"
-#include "sdk/relay/relay_service.h"
 
 #include <chrono>
 #include <thread>
@@ -8,11 +8,11 @@
 #include "engine/scene/game_object.h"
 #include "game/core/session_start.h"
 #include "game/services/available_region.h"
-#include "support/relay_fakes.h"
 #include "sdk/launch.h"
 #include "support/engine_input_fixture.h"
 #include "support/engine_sdl_events.h"
 #include "support/game_fixture.h"
+#include "support/relay_fakes.h"
 
 namespace tarnwick {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(RelayServiceTest, RetriesWaitOneFiveAndTenSecondsOfGameTime) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!call.IsDone() && std::chrono::steady_clock::now() < end) {
         RunFrames(1, frame);
-        if (Logged("failed. Response code = 503") > static_cast<int>(failed.size())) failed.push_back(Time::PreciseNow());
+        if (Logged("failed. Response code = 503") > static_cast<int>(failed.size()))
+            failed.push_back(Time::PreciseNow());
         if (Logged("attempt # ") > static_cast<int>(sent.size()) + 1) sent.push_back(Time::PreciseNow());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -148,7 +149,8 @@ TEST_F(RelayServiceTest, EachKindOfAnswerIsTriedAsOftenAsItsClassSays) {
 
 TEST_F(RelayServiceTest, CallsPostTheirMessagesAndReadAnswersByContentType) {
     FakeRelayService fake(certificate, [](const FakeRelayService::Seen& seen) {
-        if (seen.path == "/health/get-ip") return Answer{200, "application/json; charset=utf-8", R"({"ip":"10.1.2.3"})"};
+        if (seen.path == "/health/get-ip")
+            return Answer{200, "application/json; charset=utf-8", R"({"ip":"10.1.2.3"})"};
         Relay::GetGameServerResponse server;
         server.set_serverip("10.9.9.9");
         server.set_serverport(7777);
@@ -207,8 +209,9 @@ TEST_F(RelayServiceTest, RegionsComeFromTheStoreInItsOrderAndAnErrorPageIsAnErro
     FakeRelayService fake(certificate, [&](const FakeRelayService::Seen& seen) {
         if (seen.path == "/regions/") return Answer{listingStatus, "application/xml", Listing({"eu.json", "na.json"})};
         if (seen.path == "/regions/eu.json") {
-            return Answer{200, "application/json",
-                          R"({"id":"eu","queryAddress":"eu.relay","name":"region_name_eu","shortName":"region_shortname_eu","extra":1})"};
+            return Answer{
+                200, "application/json",
+                R"({"id":"eu","queryAddress":"eu.relay","name":"region_name_eu","shortName":"region_shortname_eu","extra":1})"};
         }
         return Answer{200, "application/json", R"({"id":"na","name":"region_name_na"})"};
     });

@@ -1,7 +1,7 @@
+#include "game/snapshots/ram_fs.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/snapshots/ram_fs.h"
 
 #include <pugixml.hpp>
 #include "support/game_fixture.h"
@@ -46,7 +46,8 @@ public:
     }
     static std::vector<std::string> Names(const std::string& path, const std::string& extension = "") {
         std::vector<std::string> names;
-        RamFS::AddGetExistingFilenamesOperation(path, extension, true, [&names](auto found) { names = found.value_or(std::vector<std::string>{}); });
+        RamFS::AddGetExistingFilenamesOperation(
+            path, extension, true, [&names](auto found) { names = found.value_or(std::vector<std::string>{}); });
         Settle(1);
         return names;
     }
@@ -64,7 +65,8 @@ TEST_F(RamFSTest, PathsAreCheckedAndEachOperationAnswersByTheRulesOfAFileSystem)
     EXPECT_EQ(Logged("RamFS.ReadFile: Error while attempting to read file -- no filesystem is currently mounted"), 1);
 
     MountBlank();
-    for (const char* invalid : {"/snapshots/", "snapshots/a", "/"}) EXPECT_EQ(Add(invalid), Code::InvalidPath) << invalid;
+    for (const char* invalid : {"/snapshots/", "snapshots/a", "/"})
+        EXPECT_EQ(Add(invalid), Code::InvalidPath) << invalid;
     EXPECT_EQ(Add("/snapshots/a.snapshot"), Code::OK);
     EXPECT_EQ(Add("/snapshots/a.snapshot"), Code::FileAlreadyExists);
     EXPECT_EQ(Add("/snapshots/x.c.snapshot"), Code::OK);
@@ -73,7 +75,9 @@ TEST_F(RamFSTest, PathsAreCheckedAndEachOperationAnswersByTheRulesOfAFileSystem)
     EXPECT_EQ(Names("/snapshots/", ".jpg"), std::vector<std::string>{});
 
     std::pair<Code, std::string> kind;
-    RamFS::AddClassifySnapshotOperation("/snapshots/x", [&kind](Code code, std::string suffix) { kind = {code, suffix}; });
+    RamFS::AddClassifySnapshotOperation("/snapshots/x", [&kind](Code code, std::string suffix) {
+        kind = {code, suffix};
+    });
     Settle(1);
     EXPECT_EQ(kind, std::make_pair(Code::OK, std::string(".c")));
 
@@ -101,9 +105,8 @@ TEST_F(RamFSTest, PathsAreCheckedAndEachOperationAnswersByTheRulesOfAFileSystem)
 }
 
 TEST_F(RamFSTest, AnImageHoldsItsFilesBackToBackAndADamagedOneMountsNothing) {
-    const std::vector<RamFS::FSFileEntry> files{{"/a/", "ten", 5, Bytes(10, 7)},
-                                                {"/a/", "none", 6, {}},
-                                                {"/b/", "five", 7, Bytes(5, 9)}};
+    const std::vector<RamFS::FSFileEntry> files{
+        {"/a/", "ten", 5, Bytes(10, 7)}, {"/a/", "none", 6, {}}, {"/b/", "five", 7, Bytes(5, 9)}};
     const Bytes image = RamFS::ImageOf(files);
     std::optional<std::vector<RamFS::FSFileEntry>> read;
     ASSERT_EQ(RamFS::ReadFSFile(image, read), Code::OK);
@@ -120,10 +123,9 @@ TEST_F(RamFSTest, AnImageHoldsItsFilesBackToBackAndADamagedOneMountsNothing) {
     badMagic[0] = 'X';
     Bytes badLength = image;
     badLength[7] = 0x80;
-    const std::vector<std::pair<Bytes, Code>> damaged{
-        {Bytes(image.begin(), image.begin() + 7), Code::BlobTooSmall},
-        {badMagic, Code::IncorrectHeader},
-        {badLength, Code::UnreadableIndexFileSize}};
+    const std::vector<std::pair<Bytes, Code>> damaged{{Bytes(image.begin(), image.begin() + 7), Code::BlobTooSmall},
+                                                      {badMagic, Code::IncorrectHeader},
+                                                      {badLength, Code::UnreadableIndexFileSize}};
     for (const auto& [bytes, code] : damaged) {
         EXPECT_EQ(RamFS::ReadFSFile(bytes, read), code);
         EXPECT_FALSE(read);

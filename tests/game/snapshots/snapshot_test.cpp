@@ -13,13 +13,13 @@
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
-#include "game/match/freeplay_play_level_button.h"
-#include "game/services/billboard_manager.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
+#include "game/match/freeplay_play_level_button.h"
 #include "game/save/stat_tracker.h"
+#include "game/services/billboard_manager.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/core/sdk_runtime_data.h"
 #include "support/piece_fixture.h"
 
 namespace tarnwick {
@@ -141,7 +141,9 @@ TEST_F(SnapshotTest, APieceComesBackInItsOwnColoursAndOnlyAPaintedOneInItsPaint)
         for (const auto& piece : PlacedPieces()) {
             const bool isPainted = piece->ID == paintedID;
             EXPECT_EQ(piece->ArtSprites.front()->color.ToHex(), (isPainted ? paint : neutral).ToHex())
-                << (isPainted ? "the painted crate" : piece->ID == plainID ? "the plain crate" : "an old file's crate");
+                << (isPainted              ? "the painted crate"
+                    : piece->ID == plainID ? "the plain crate"
+                                           : "an old file's crate");
         }
     }
 }

@@ -388,7 +388,8 @@ TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
 
     const auto buttonTypes = [&] {
         std::vector<std::pair<std::string, TabletButton::ButtonType>> types;
-        for (const auto& button : options->languageButtons) types.emplace_back(button->SceneObject().Name(), button->buttonType);
+        for (const auto& button : options->languageButtons)
+            types.emplace_back(button->SceneObject().Name(), button->buttonType);
         return types;
     };
     const std::string chinese(LocalizationManager::kSimplifiedChinese);

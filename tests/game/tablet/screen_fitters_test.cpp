@@ -1,7 +1,7 @@
+#include "game/tablet/screen_fitters.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "game/tablet/screen_fitters.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
+#include "game/tablet/ui_menu.h"
 #include "engine/audio/audio.h"
 #include "game/core/game_state.h"
 #include "game/input/input_event.h"
-#include "game/tablet/ui_menu.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -88,8 +88,9 @@ TEST_F(UIMenuTest, TheDirectionKeysWalkTheGridAndAKeyWithNowhereToGoIsPassedOn) 
         bool moves;
         const char* after;
     } walk[] = {
-        {InputKey::OrthoRight, true, ".x.."}, {InputKey::OrthoRight, false, ".x.."}, {InputKey::OrthoDown, true, "...x"},
-        {InputKey::OrthoLeft, true, "..x."},  {InputKey::OrthoDown, false, "..x."},  {InputKey::OrthoUp, true, "x..."},
+        {InputKey::OrthoRight, true, ".x.."}, {InputKey::OrthoRight, false, ".x.."},
+        {InputKey::OrthoDown, true, "...x"},  {InputKey::OrthoLeft, true, "..x."},
+        {InputKey::OrthoDown, false, "..x."}, {InputKey::OrthoUp, true, "x..."},
         {InputKey::Jump, false, "x..."},
     };
     for (const auto& step : walk) {

@@ -5,8 +5,8 @@
 #include "engine/core/collections.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_mode.h"
-#include "game/core/level_name.h"
 #include "game/core/game_phase.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 
