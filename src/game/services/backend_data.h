@@ -39,9 +39,10 @@ struct BackendValue {
 
     BackendValue() = default;
     // The constraint keeps a BackendValue, which no Kind is made from, to the copy and move constructors.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     template <typename T>
-    requires std::is_constructible_v<Kind, T&&> BackendValue(T&& value)
-        : kind(std::forward<T>(value)) {}  // NOLINT(bugprone-forwarding-reference-overload)
+    requires std::is_constructible_v<Kind, T&&> BackendValue(T&& value) : kind(std::forward<T>(value)) {}
+    // NOLINTEND(bugprone-forwarding-reference-overload)
     BackendValue(const char* text) : kind(std::string(text)) {}
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(kind); }
