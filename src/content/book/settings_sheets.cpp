@@ -16,6 +16,7 @@
 #include "game/cursors/pickable_keyboard_binding.h"
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
+#include "game/input/input_key.h"
 
 namespace tarnwick::book {
 namespace {
@@ -168,33 +169,12 @@ void AddLanguagesSheet(InventoryBook& book) {
     AddOption(face, "Back", OptionJob::Back, {0, y + 0.4f}, {3.1f, 0.9f}, "Book/Back");
 }
 
-struct KeyLine {
-    InputKey action;
-    const char* term;
-};
-
 /// The keyboard's binding of each action that a player steers with.
 void AddKeysSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSettingsSheet(book, "Keys", PageTypes::ControlsPage, "Tablet/Keys");
     GameObject& face = SheetCanvas(sheet);
-    using enum InputKey;
-    constexpr KeyLine kKeys[] = {
-        {Up, "Tablet/Key/Up"},
-        {Down, "Tablet/Key/Down"},
-        {Left, "Tablet/Key/Left"},
-        {Right, "Tablet/Key/Right"},
-        {Jump, "Tablet/Key/Jump"},
-        {Sprint, "Tablet/Key/Sprint"},
-        {Suicide, "Tablet/Key/GiveUp"},
-        {Inventory, "Tablet/Key/Book"},
-        {RotateLeft, "Tablet/Key/TurnLeft"},
-        {RotateRight, "Tablet/Key/TurnRight"},
-        {Start, "Tablet/Key/Start"},
-        {Scoreboard, "Tablet/Key/Scores"},
-        {Chat, "Tablet/Key/Chat"},
-    };
     float y = 1.45f;
-    for (const KeyLine& line : kKeys) {
+    for (const BindableKey& line : kBindableKeys) {
         SheetText(face, line.term, {kLabelX, y}, {kLabelWidth, 0.56f});
         const std::string_view term = line.term;
         auto& key = LowPlate<PickableKeyboardBinding>(face, std::string(term.substr(term.rfind('/') + 1)) + "Key", "",

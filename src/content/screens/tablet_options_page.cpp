@@ -24,11 +24,6 @@ struct OptionLine {
     TabletRule rule;
 };
 
-struct KeyLine {
-    InputKey action;
-    const char* term;
-};
-
 /// The keyboard's bindings, one key for each action that a player steers with.
 void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
     GameObject& page = AddRect(pages, "KeysPage");
@@ -43,23 +38,7 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         .OnClick.Connect(config, [&config](Ref<PickCursor>) { config.OnClickReset(); });
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({20, 68, 20, 40}));
     AddGrid(rows, {460, 50}, {16, 6}, 2);
-    using enum InputKey;
-    const KeyLine kKeys[] = {
-        {Up, "Tablet/Key/Up"},
-        {Down, "Tablet/Key/Down"},
-        {Left, "Tablet/Key/Left"},
-        {Right, "Tablet/Key/Right"},
-        {Jump, "Tablet/Key/Jump"},
-        {Sprint, "Tablet/Key/Sprint"},
-        {Suicide, "Tablet/Key/GiveUp"},
-        {Inventory, "Tablet/Key/Book"},
-        {RotateLeft, "Tablet/Key/TurnLeft"},
-        {RotateRight, "Tablet/Key/TurnRight"},
-        {Start, "Tablet/Key/Start"},
-        {Scoreboard, "Tablet/Key/Scores"},
-        {Chat, "Tablet/Key/Chat"},
-    };
-    for (const KeyLine& described : kKeys) {
+    for (const BindableKey& described : kBindableKeys) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
         Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
             .GetComponent<Text>()

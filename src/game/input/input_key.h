@@ -97,4 +97,27 @@ constexpr auto EnumMembers(InputKey) {
 
 inline constexpr int kInputKeyCount = static_cast<int>(InputKey::DpadRight) + 1;
 
+/// An action that a player binds to a key, and the term of its name.
+struct BindableKey {
+    InputKey action;
+    const char* term;
+};
+
+/// The actions that a player steers with, in the order that every sheet of keys lists them.
+inline constexpr BindableKey kBindableKeys[] = {
+    {InputKey::Up, "Tablet/Key/Up"},
+    {InputKey::Down, "Tablet/Key/Down"},
+    {InputKey::Left, "Tablet/Key/Left"},
+    {InputKey::Right, "Tablet/Key/Right"},
+    {InputKey::Jump, "Tablet/Key/Jump"},
+    {InputKey::Sprint, "Tablet/Key/Sprint"},
+    {InputKey::Suicide, "Tablet/Key/GiveUp"},
+    {InputKey::Inventory, "Tablet/Key/Book"},
+    {InputKey::RotateLeft, "Tablet/Key/TurnLeft"},
+    {InputKey::RotateRight, "Tablet/Key/TurnRight"},
+    {InputKey::Start, "Tablet/Key/Start"},
+    {InputKey::Scoreboard, "Tablet/Key/Scores"},
+    {InputKey::Chat, "Tablet/Key/Chat"},
+};
+
 }  // namespace tarnwick
