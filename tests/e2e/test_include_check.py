@@ -17,7 +17,9 @@ TREE = [
     ("src/game/core/layers.h", '#include "engine/core/log.h"\n#include "game/core/easings.h"\n', []),
     ("src/game/core/state.cpp", '#include "game/core/layers.h"\n// #include "game/net/lobby.h"\n'
                                 '  #  include "game/net/lobby.h"\n#include "content/content.h"\n', [3, 4]),
-    ("src/game/net/lobby.cpp", '#include "game/core/layers.h"\n#include "game/hub/hub.h"\n', []),
+    ("src/game/net/lobby.cpp", '#include "game/core/layers.h"\n#include "game/hub/hub.h"\n', [2]),
+    ("src/game/hub/hub.cpp", '#include "game/net/lobby.h"\n#include "game/core/layers.h"\n', []),
+    ("src/game/attic/box.cpp", '#include "game/core/layers.h"\n#include "game/net/lobby.h"\n', [1, 2]),
     ("src/content/content.cpp", '#include "game/net/lobby.h"\n#include "app/application.h"\n', [2]),
     ("src/app/main.cpp", '#include "content/content.h"\n', []),
     ("src/server/store.cpp", '#include "sdk/launch.h"\n#include "game/net/lobby.h"\n', [2]),
@@ -52,6 +54,18 @@ class IncludeCheck(unittest.TestCase):
             expected = {f"{path}:{number}" for path, _, numbers in TREE for number in numbers}
             self.assertEqual(named, expected)
             self.assertIn("game/core includes no other folder of the game", result.stderr)
+
+    def test_a_listed_include_against_the_games_order_passes_until_it_is_gone(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            lobby = [("src/game/net/lobby.cpp", '#include "game/hub/hub.h"\n'),
+                     ("scripts/check-includes.known", "# still to mend\nsrc/game/net/lobby.cpp: game/hub/hub.h\n")]
+            self.write(root, lobby)
+            self.assertEqual(run(root).returncode, 0, run(root).stderr)
+            self.write(root, [("src/game/net/lobby.cpp", '#include "game/core/layers.h"\n')])
+            result = run(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("check-includes.known: src/game/net/lobby.cpp: game/hub/hub.h  (no longer there", result.stderr)
 
     def test_a_tree_that_keeps_the_order_passes_silently(self):
         with tempfile.TemporaryDirectory() as folder:
