@@ -53,6 +53,28 @@ Json ScreenPoint(const GameObject& object) {
     return ToJson({point.x, Screen::Size().y - point.y});
 }
 
+/// The box it is drawn in on the screen, as left, top, right and bottom from the top left corner: an interface
+/// rectangle's, or that of the sprites that draw it and its children.
+Json ScreenBox(const GameObject& object) {
+    Rect box;
+    if (const Ref<UiRect> rect = object.GetComponent<UiRect>(); rect && Canvas::RootOf(object)) {
+        box = rect->ScreenRect();
+    } else {
+        const Ref<Camera> camera = ViewerOf(object);
+        std::optional<Rect> world;
+        for (const Ref<SpriteRenderer>& sprite : object.GetComponentsInChildren<SpriteRenderer>()) {
+            if (!sprite->IsEnabled()) continue;
+            if (!world) world = sprite->WorldBounds();
+            world->Encapsulate(sprite->WorldBounds());
+        }
+        if (!camera || !world) return nullptr;
+        box = {XY(camera->WorldToScreenPoint({world->min.x, world->min.y, 0})),
+               XY(camera->WorldToScreenPoint({world->max.x, world->max.y, 0}))};
+    }
+    const float height = static_cast<float>(Screen::Size().y);
+    return Json::array({box.min.x, height - box.max.y, box.max.x, height - box.min.y});
+}
+
 /// Active, and not hidden by a canvas or group above it or by its own graphic being off.
 bool IsShown(const GameObject& object) {
     const auto isOff = [](const auto& component) { return !component->IsEnabled(); };
@@ -79,6 +101,7 @@ void Collect(const GameObject& object, const std::string& word, Json& found) {
                          {"drawn", IsDrawn(object)},
                          {"world", ToJson(object.Position2D())},
                          {"screen", ScreenPoint(object)},
+                         {"box", ScreenBox(object)},
                          {"text", label ? label->text : ""}});
         // What a reader sees of it: the size it is drawn at, and the characters left where it is cut.
         if (label) found.back().update({{"font", label->DrawnFontSize()}, {"drawn_text", label->DrawnText()}});

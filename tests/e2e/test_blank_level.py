@@ -12,6 +12,7 @@ from treehouse import SIDEBAR, animal, on_screen, shot
 PAGE_DOOR = -13.7
 SLOT_A = -5.4
 LEVELS = 20  # the music and ambience buttons go round every level
+SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
 
 
 class Climber:
@@ -133,17 +134,24 @@ class BlankLevelScenario(Scenario):
     def music_and_ambience(self, device):
         return set(device.send("sounds")["loops"])
 
-    def test_free_play_opens_on_the_whole_way_with_the_book_s_hint_clear_of_the_ceiling(self):
-        match = LocalMatch(self, players=1, level="BlankLevel", mode="FREEPLAY")
-        device = match.device
-        match.wait_for_phase("PLACE", seconds=40)
-        device.run(0.5)  # the first look at the page, before anything moves
-        [flag] = [each for each in device.find("Flag") if each["path"].endswith("GoalBlock/Flag")]
-        self.assertTrue(0 < flag["screen"][0] < 1280, "the flag is in the view from the start")
-        [ceiling] = [each for each in device.find("Ceiling") if each["path"] == "Ceiling"]
-        [hint] = device.shown("Text", "Open the item book at the top left and pick an item")
-        self.assertGreater(abs(hint["screen"][1] - ceiling["screen"][1]), 30, "the hint clear of the ceiling")
-        shot(device, "blank_page_free_play_start")
+    def test_free_play_opens_on_the_whole_page_with_the_book_s_hint_clear_of_the_ceiling_at_every_shape(self):
+        for shape, (width, height) in SHAPES.items():
+            with self.subTest(shape=shape):
+                match = LocalMatch(self, players=1, level="BlankLevel", mode="FREEPLAY")
+                device = match.device
+                device.send("resize", width, height)
+                match.wait_for_phase("PLACE", seconds=40)
+                for moment, seconds in (("at the first look", 0.5), ("settled", 5)):
+                    device.run(seconds)
+                    [hint] = [each["box"] for each in device.find("Advice") if each["shown"]]
+                    [ceiling] = [each["box"] for each in device.find("Ceiling") if each["path"] == "Ceiling"]
+                    self.assertLess(hint[3], ceiling[1], f"{moment}, the hint lies above the ceiling's board")
+                    for name in ("StartPlank", "GoalBlock/Flag", "LeftWall", "RightWall", "DeathPit"):
+                        [box] = [each["box"] for each in device.find(name.split("/")[-1]) if each["path"] == name]
+                        self.assertTrue(0 <= box[0] and box[2] <= width and hint[3] < box[1] and box[3] <= height,
+                                        f"{moment}, {name} is in view below the hint: {box}")
+                shot(device, f"blank_page_free_play_start_{shape}")
+                device.close()
 
     def test_in_free_play_the_page_is_voted_built_decorated_and_kept_and_a_party_plays_it(self):
         device = self.device()

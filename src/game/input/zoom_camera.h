@@ -61,6 +61,11 @@ public:
     bool UseDeadZone = false;
     Rect DeadZone;
 
+    /// While set, the frame keeps `headroomMark` at least `headroomShare` of its height below its top edge, where the
+    /// hints' plate lies: the view rises and widens as needed, its bottom edge staying where the targets put it.
+    Ref<GameObject> headroomMark;
+    float headroomShare = 0;
+
     /// The frame leaves room for the book, whose width is given in screen heights.
     bool InventoryAdjustMode = false;
     float InventoryAspectRatio = 0.714f;
@@ -150,6 +155,7 @@ private:
     Rect Margins(Vec2 bareSize) const;
     void MakeRoomForBook(Rect& edges, float overhang) const;
     Rect Fitted(const Rect& edges, bool adjusted) const;
+    Rect WithHeadroom(const Rect& view) const;
 
     void PlaceAt(Vec2 position);
     bool TargetsMoved();

@@ -211,7 +211,17 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
     edges = {boundary.ClosestPoint(edges.min), boundary.ClosestPoint(edges.max)};
     if (InventoryAdjustMode) MakeRoomForBook(edges, overhang);
     frame = Fitted(edges, adjusted);
+    if (adjusted) frame = WithHeadroom(frame);
     return frame;
+}
+
+Rect ZoomCamera::WithHeadroom(const Rect& view) const {
+    if (!headroomMark || headroomShare <= 0 || headroomShare >= 1) return view;
+    const float mark = headroomMark->Position().y;
+    if (view.max.y - headroomShare * view.Height() >= mark) return view;
+    const float height = (mark - view.min.y) / (1 - headroomShare);
+    const Vec2 size{height * Screen::Aspect(), height};
+    return Rect::FromCenter({view.Center().x, view.min.y + height / 2}, size);
 }
 
 float ZoomCamera::GetFOV() const {

@@ -38,6 +38,8 @@ constexpr float kDegreesToRadians = 0.017453292f;
 /// The puff of a switch comes out beside the cursor's tip.
 constexpr Vec3 kSwitchPuffOffset{-2.5f, -1, 0};
 constexpr float kRespawnInvincibility = 1;
+// The share of the view's height along its top that the hints' plate takes, with the ceiling's board below it.
+constexpr float kHintsHeadroom = 0.36f;
 
 bool IsPlaceholder(const GamePlayer& player) {
     const Ref<Character> character = player.CharacterInstance;
@@ -110,9 +112,8 @@ void FreePlayControl::SetupStart(GameMode mode) {
     StartRoutine(WaitForPostSetupStart([self = Ref<FreePlayControl>(this)] {
         if (!self) return;
         self->MainCamera->ForceShowAllPlayer(false);
-        // Building, the view holds the way from the start to the flag, wherever the cursors are; the level's own
-        // pieces, a blank page's flag among them, stand by now.
-        if (self->StartPhase != GamePhase::PLAY) self->LevelLayout->AddStartAndGoalsToCameraTargets(*self->MainCamera);
+        // The level's own pieces, a blank page's flag among them, stand by now.
+        if (self->StartPhase != GamePhase::PLAY) self->FrameTheBuilding();
     }));
     NotifySetupStartDone();
     // Nothing starts while the loading screen is up, and the host lifts it once every player is set up.
@@ -125,6 +126,8 @@ void FreePlayControl::DoStart() {
 
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
+    // The end of the start takes the start and the flag out of the view; building on the blank page, the page stays.
+    if (StartPhase != GamePhase::PLAY && LevelLayout->BlankLevelBoundsAllowed()) FrameTheBuilding();
     if (Modifiers::Instance().AppliedAndNonDefault()) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
@@ -239,6 +242,7 @@ void FreePlayControl::SwitchToPlay(GamePlayer& player) {
     if (!player.IsLocalPlayer()) return;
     // The run follows the runner.
     LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+    MainCamera->headroomMark = nullptr;
 
     if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLAY;
     if (cursor) {
@@ -251,12 +255,25 @@ void FreePlayControl::SwitchToPlay(GamePlayer& player) {
     nextPhase = GamePhase::PLAY;
 }
 
+// Building, the view holds the way from the start to the flag wherever the cursors are. On the blank page it holds
+// the page too, wherever its edges were put, with the ceiling below the hints' plate along the top.
+void FreePlayControl::FrameTheBuilding() {
+    Level& level = *LevelLayout;
+    level.AddStartAndGoalsToCameraTargets(*MainCamera);
+    if (!level.BlankLevelBoundsAllowed()) return;
+    for (const Level::Marker& edge : {level.Top, level.Bottom, level.Left, level.Right}) {
+        level.AddZoomedOutCameraTarget(*MainCamera, *edge);
+    }
+    MainCamera->headroomMark = level.Top;
+    MainCamera->headroomShare = kHintsHeadroom;
+}
+
 void FreePlayControl::SwitchToPlace(GamePlayer& player) {
     const Ref<Cursor> cursor = player.CursorInstance;
     const Ref<Character> character = player.CharacterInstance;
     if (character) MainCamera->RemoveTarget(*character);
     if (cursor) MainCamera->AddTarget(*cursor);
-    if (player.IsLocalPlayer()) LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
+    if (player.IsLocalPlayer()) FrameTheBuilding();
     if (player.IsLocalPlayer()) {
         if (cursor) cursor->Enable();
         if (character) character->Disable(true);

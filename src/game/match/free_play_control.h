@@ -47,6 +47,7 @@ private:
     void OnPlayerSwitch(int networkNumber, GamePhase phase);
     void SwitchToPlay(GamePlayer& player);
     void SwitchToPlace(GamePlayer& player);
+    void FrameTheBuilding();
     /// The on-screen controls belong to the one local player who plays with them.
     void FitTouchControls() const;
     void OnPlayerRemoved(int networkNumber);
