@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/cursors/pickable_button.h"
@@ -91,7 +93,7 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
     Level level{.name = name, .cover = std::move(cover), .localFile = name};
     std::string file;
     QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&file](const std::string& found) { file = found; });
-    const std::string path = QuickSaver::LocalSavesFolder() + "/" + file + ".snapshot";
+    const std::string path = SaveFolders::LocalSavesFolder() + "/" + file + ".snapshot";
     level.type = QuickSaver::InferLevelTypeFromFilename(file);
     // The text sent is the file's as read, so it is taken from the document once it is read.
     ReadThenMeasure([path] { return QuickSaver::TryLoadSnapshotXMLFromPath(path); }, std::move(level),
@@ -101,7 +103,7 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
 void LevelUpload::UploadLevelText(Level level, Finished finished) {
     if (!CheckCanUpload()) return;
     // The reader copies the text before the level moves: the arguments of a call are made in no fixed order.
-    auto read = [text = level.xml] { return QuickSaver::GetXmlDocFromString(text); };
+    auto read = [text = level.xml] { return GameXml::GetXmlDocFromString(text); };
     ReadThenMeasure(std::move(read), std::move(level), std::move(finished), false);
 }
 
@@ -122,7 +124,7 @@ void LevelUpload::ReadThenMeasure(std::function<std::shared_ptr<pugi::xml_docume
                 if (finished) finished(std::nullopt);
                 return;
             }
-            if (textFromDocument) level.xml = QuickSaver::GetXmlStringFromDoc(**document);
+            if (textFromDocument) level.xml = GameXml::GetXmlStringFromDoc(**document);
             self->Measured(*document, std::move(level), std::move(finished));
         });
 }

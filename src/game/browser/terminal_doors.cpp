@@ -10,6 +10,8 @@
 #include "game/browser/level_terminal.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
@@ -139,13 +141,13 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
     std::string fileName = entry->featuredLevelData.fileName;
     if (fileName.empty()) fileName = entry->SnapshotName();
     const auto document =
-        QuickSaver::TryLoadSnapshotXMLFromPath(QuickSaver::LocalSavesFolder() + "/" + fileName + ".snapshot");
+        QuickSaver::TryLoadSnapshotXMLFromPath(SaveFolders::LocalSavesFolder() + "/" + fileName + ".snapshot");
     if (!document) {
         Failed("Failed to read snapshot file", "Snapshot/ErrorLoadingFromDisk");
         if (onFinish) onFinish(false);
         return;
     }
-    const std::string scene = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
+    const std::string scene = GameXml::ParseAttrStr(document->document_element(), "levelSceneName");
     if (const char* fault = SceneFault(scene)) {
         Failed("The saved level cannot go on a door", fault == kUnknownScene ? fault : "Snapshot/ErrorLoadingFromDisk");
         if (onFinish) onFinish(false);
@@ -154,7 +156,7 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
     const std::string code = entry->Code();
     Fill(slot,
          SnapshotInfo{LevelSelectController::GetLevelNameEnumFromSceneName(scene), code, entry->SnapshotName(),
-                      QuickSaver::GetXmlStringFromDoc(*document), QuickSaver::InferLevelTypeFromFilename(fileName),
+                      GameXml::GetXmlStringFromDoc(*document), QuickSaver::InferLevelTypeFromFilename(fileName),
                       std::nullopt},
          selectEntry, {});
     if (onFinish) onFinish(true);

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/shared_level_fetch.h"
+#include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -69,13 +71,13 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
             bool ok = false;
         };
         auto loaded = std::make_shared<Loaded>();
-        const std::string path = QuickSaver::LocalSavesFolder() + "/" + found + ".snapshot";
+        const std::string path = SaveFolders::LocalSavesFolder() + "/" + found + ".snapshot";
         WorkerThreadManager::Instance().AddFileOpJob(
             [loaded, path] {
                 const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(path);
                 if (!document) return;
-                loaded->sceneName = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
-                loaded->xml = QuickSaver::GetXmlStringFromDoc(*document);
+                loaded->sceneName = GameXml::ParseAttrStr(document->document_element(), "levelSceneName");
+                loaded->xml = GameXml::GetXmlStringFromDoc(*document);
                 loaded->ok = true;
             },
             [self, slot, portalIdx, name, found, loaded] {

@@ -6,13 +6,12 @@
 #include "engine/ui/image.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
+#include "game/frame/ui_extension.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
-#include "game/net/lobby_manager.h"
-#include "game/net/ui_common_window.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/ui_extension.h"
 
 namespace tarnwick {
 namespace {
@@ -27,7 +26,7 @@ constexpr Vec2 kDeletePlace{900, 80};
 
 GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 
-bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
+bool IsOnline() { return GameState::Place().online; }
 
 void CloseHint() {
     if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))

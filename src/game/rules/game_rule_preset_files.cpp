@@ -6,11 +6,12 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
+#include "game/core/notices.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/net/user_message_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -20,22 +21,18 @@ const std::string kExtension = ".ruleset";
 /// Counts the resets of the working list, so that a load begun before one does not add its presets a second time.
 int listRevision = 0;
 
-void ShowNotice(const char* term) {
-    if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(Translate(term), 2, UserMessageManager::UserMsgPriority::hi, true);
-    }
-}
+void ShowNotice(const char* term) { Notices::Show(Translate(term), 2, Notices::Priority::hi, true); }
 
 /// None when the name could not be that of a file in the rules folder.
 std::optional<std::string> FreePathFor(const std::string& name) {
     using namespace std::string_view_literals;
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\\0"sv) != name.npos) return std::nullopt;
-    return QuickSaver::EnsureUniqueFilename(QuickSaver::RuleSavesFolder() + "/" + name + kExtension);
+    return SaveFolders::EnsureUniqueFilename(SaveFolders::RuleSavesFolder() + "/" + name + kExtension);
 }
 
 GameRulePreset::Ptr ParsePresetFile(const Bytes& content, const std::string& path) {
     try {
-        const auto document = QuickSaver::GetXmlDocFromBytes(content);
+        const auto document = GameXml::GetXmlDocFromBytes(content);
         if (content.empty()) Log::Error("Error reading XML string: {} is empty", path);
         return document ? GameRulePreset::FromXml(*document) : nullptr;
     } catch (const LzmaError& error) {
@@ -58,8 +55,8 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
     RulePresets& settings = RulePresets::Instance();
     settings.AddRulePreset(preset, true);
     try {
-        QuickSaver::CheckSaveFolders();
-        File::Write(*path, QuickSaver::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+        SaveFolders::CheckSaveFolders();
+        File::Write(*path, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
         return preset;
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());
@@ -78,8 +75,8 @@ void GameRulePreset::LoadAllSavedRulesets(bool clearExisting) {
 
     const auto names = std::make_shared<std::vector<std::string>>();
     WorkerThreadManager::Instance().AddFileOpJob(
-        [names, folder = QuickSaver::RuleSavesFolder()] {
-            *names = QuickSaver::ListFilesNewestFirst(folder, kExtension);
+        [names, folder = SaveFolders::RuleSavesFolder()] {
+            *names = SaveFolders::ListFilesNewestFirst(folder, kExtension);
         },
         [names, revision = listRevision] {
             if (revision != listRevision) return;
@@ -88,7 +85,7 @@ void GameRulePreset::LoadAllSavedRulesets(bool clearExisting) {
 }
 
 void GameRulePreset::LoadRules(const std::string& filename, bool applyOnLoad) {
-    const std::string path = QuickSaver::RuleSavesFolder() + "/" + filename;
+    const std::string path = SaveFolders::RuleSavesFolder() + "/" + filename;
     const auto content = std::make_shared<std::optional<Bytes>>();
 
     const auto read = [path, content] {
@@ -135,8 +132,8 @@ void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const
     preset->Description = descriptionInput;
     preset->PathToFile = old->PathToFile;
     try {
-        QuickSaver::CheckSaveFolders();
-        File::Write(preset->PathToFile, QuickSaver::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+        SaveFolders::CheckSaveFolders();
+        File::Write(preset->PathToFile, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());
         ShowNotice("Snapshot/InvalidCharacters");

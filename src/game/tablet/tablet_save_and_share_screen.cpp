@@ -15,6 +15,8 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
@@ -270,7 +272,7 @@ void TabletSaveAndShareScreen::OnLocalSaveDone(bool success, const std::string& 
         Log::Error("Failed to make local save.");
         return PickableButton::ResetMasks();
     }
-    const std::string name = QuickSaver::GetSnapshotNameWithoutSuffix(std::filesystem::path(path).stem().string());
+    const std::string name = SaveFolders::GetSnapshotNameWithoutSuffix(std::filesystem::path(path).stem().string());
     if (nameEntryField) nameEntryField->SetValue(name, false);
     SaveNotice(Translate("Snapshot/SavedSnapshot") + " " + name, false);
     PickableButton::ResetMasks();
@@ -287,7 +289,7 @@ void TabletSaveAndShareScreen::ReloadLevelInNewMode() {
     played.snapshotName = lastUploadedSnapshotName;
     played.snapshotType = GetSelectedLevelType();
     const auto document = saver->GetCurrentXmlSnapshot(OmitModifiers());
-    StartRoutine(ReloadSnapshotInNewMode(document ? QuickSaver::GetXmlStringFromDoc(*document) : "", played));
+    StartRoutine(ReloadSnapshotInNewMode(document ? GameXml::GetXmlStringFromDoc(*document) : "", played));
 }
 
 // Once a frame

@@ -12,7 +12,9 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -30,7 +32,7 @@ struct SnapshotTest : PieceTest {
 
     SnapshotTest() { RunFrames(1); }
 
-    std::string Snapshot() const { return QuickSaver::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
+    std::string Snapshot() const { return GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
 
     static std::vector<Ref<Placeable>> PlacedPieces() {
         std::vector<Ref<Placeable>> placed;
@@ -86,8 +88,8 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
 
 TEST_F(SnapshotTest, ALevelIsChangedWhenItsPiecesDifferFromThoseLoadedWhateverItsRulesAndNumbering) {
     const auto differs = [](const std::string& loaded, const std::string& placed) {
-        return QuickSaver::PlacedDiffers(QuickSaver::GetXmlDocFromString(Document(loaded)).get(),
-                                         *QuickSaver::GetXmlDocFromString(Document(placed)));
+        return QuickSaver::PlacedDiffers(GameXml::GetXmlDocFromString(Document(loaded)).get(),
+                                         *GameXml::GetXmlDocFromString(Document(placed)));
     };
     const std::string linked = Crate(0) + Crate(1, R"(pY="1" parentID="0")");
     EXPECT_FALSE(differs("", R"(<mods gameSpeed="2" />)")) << "rules are no piece of the level";
@@ -224,12 +226,12 @@ TEST_F(SnapshotTest, ABlankLevelsSettingsAreLeftAloneInAnotherLevel) {
 }
 
 TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
-    QuickSaver::CheckSaveFolders();
-    const std::string folder = QuickSaver::LocalSavesFolder();
+    SaveFolders::CheckSaveFolders();
+    const std::string folder = SaveFolders::LocalSavesFolder();
     const std::string plain = Document(Crate(0));
     File::Write(folder + "/plain.snapshot", plain);
-    File::Write(folder + "/packed.snapshot", QuickSaver::GetCompressedBytesFromXmlString(plain));
-    Bytes damaged = QuickSaver::GetCompressedBytesFromXmlString(plain);
+    File::Write(folder + "/packed.snapshot", GameXml::GetCompressedBytesFromXmlString(plain));
+    Bytes damaged = GameXml::GetCompressedBytesFromXmlString(plain);
     damaged.resize(damaged.size() / 2);
     File::Write(folder + "/damaged.snapshot", damaged);
     File::Write(folder + "/empty.snapshot", std::string_view());
@@ -249,8 +251,8 @@ TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
 }
 
 TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
-    QuickSaver::CheckSaveFolders();
-    const std::string folder = QuickSaver::LocalSavesFolder();
+    SaveFolders::CheckSaveFolders();
+    const std::string folder = SaveFolders::LocalSavesFolder();
     const auto inside = [&](const std::optional<std::string>& path) {
         return path && std::filesystem::path(*path).parent_path() == folder;
     };
@@ -273,9 +275,9 @@ TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
     EXPECT_EQ(found, "");
     EXPECT_FALSE(QuickSaver::CheckLocalSaveExists("../snapshots/Hill"));
     EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForLocalSave("../../x")).parent_path(),
-              QuickSaver::LocalThumbnailsFolder());
+              SaveFolders::LocalThumbnailsFolder());
     EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForCode("a/b")).parent_path(),
-              QuickSaver::RemoteThumbnailsFolder());
+              SaveFolders::RemoteThumbnailsFolder());
 }
 
 TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
@@ -292,7 +294,7 @@ TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
     EXPECT_FALSE(cache.Cached("key1") || cache.Cached("key2"));
 
     // A broken picture on disk is no picture, and is not kept.
-    QuickSaver::CheckSaveFolders();
+    SaveFolders::CheckSaveFolders();
     File::Write(QuickSaver::GetThumbnailFilenameForLocalSave("Broken"), std::string_view("not a picture"));
     bool answered = false;
     cache.LoadLocalSaveThumbnail("Broken", [&](auto loaded) {

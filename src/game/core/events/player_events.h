@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "game/core/game_event_manager.h"
 
@@ -36,6 +37,9 @@ struct LocalPlayerRemovedEvent : GameEvent {
     explicit LocalPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
 };
 
+/// The controller that joined the main menu is no longer the main one: the save lets go of its players.
+struct MainControllerClearedEvent : GameEvent {};
+
 /// The main local player was removed.
 struct DrivingPlayerRemovedEvent : GameEvent {
     std::string abortReason;
@@ -52,8 +56,16 @@ struct PlatformPlayerRemovedEvent : GameEvent {
 
 struct LobbyPlayerCreatedEvent : GameEvent {
     Ref<GameObject> LobbyPlayerObj;
+    /// What the player was as it was created, for those that do not look into the lobby.
+    bool local;
+    int networkNumber;
+    std::string playerName;
 
-    explicit LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj) : LobbyPlayerObj(lobbyPlayerObj) {}
+    LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj, bool local, int networkNumber, std::string playerName)
+        : LobbyPlayerObj(lobbyPlayerObj),
+          local(local),
+          networkNumber(networkNumber),
+          playerName(std::move(playerName)) {}
 };
 
 struct LobbyPlayerRemovedEvent : GameEvent {
