@@ -309,6 +309,11 @@ void VersusControl::ToSuddenDeath() {
     suddenDeath.Enter();
 }
 
+void VersusControl::SetupEnd() {
+    GameControl::SetupEnd();
+    end.Enter();
+}
+
 void VersusControl::DoSuddenDeath() {
     GameIntensityLevel = 1;
     suddenDeath.Step();

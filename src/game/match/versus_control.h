@@ -3,6 +3,7 @@
 #include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
+#include "game/match/versus_end.h"
 #include "game/match/versus_pick_phase.h"
 #include "game/match/versus_place_phase.h"
 #include "game/match/versus_run.h"
@@ -31,8 +32,9 @@ struct RoundOutcome;
 
 /// Runs a party or creative match: rounds of placing and running, until somebody has the target score. Players who
 /// reach it together race for it in a sudden death. In a hot-seat match they build and run by turns, and the head of
-/// the queue is the runner. Each phase is a part of its own (the pick, the building, the run, the points and the
-/// sudden death), which this holds and hands the phase's frames to; what they share is the match's state here.
+/// the queue is the runner. Each phase is a part of its own (the pick, the building, the run, the points, the
+/// sudden death and the end), which this holds and hands the phase's frames to; what they share is the match's state
+/// here.
 class VersusControl : public GameControl {
 public:
     /// The last run's goals and deaths may still show on some character.
@@ -91,6 +93,7 @@ public:
     void ReceiveEvent(InputEvent& e) override;
 
 private:
+    friend class VersusEnd;
     friend class VersusPickPhase;
     friend class VersusPlacePhase;
     friend class VersusRun;
@@ -175,15 +178,15 @@ private:
     void DoSuddenDeath() override;
     void OnSetCountdown(float time) { suddenDeath.OnSetCountdown(time); }
 
-    // versus_control_ending.cpp
+    // The end, and the calls that it answers.
     void SetupEnd() override;
-    void DoEnd() override;
-    void sendEndAnalytics() override;
-    void OnSetWinner(Ref<GameObject> playerObject);
-    Routine waitForWinnerSet();
-    void PresentWinner(Character& character);
-    void OnIncrementCharacterWins(int characterSpriteNumber);
-    void OnBackToBasicAchievement(int networkNumber);
+    void DoEnd() override { end.Step(); }
+    void sendEndAnalytics() override { end.SendAnalytics(); }
+    void OnSetWinner(Ref<GameObject> playerObject) { end.OnSetWinner(playerObject); }
+    void OnIncrementCharacterWins(int characterSpriteNumber) {
+        VersusEnd::OnIncrementCharacterWins(characterSpriteNumber);
+    }
+    void OnBackToBasicAchievement(int networkNumber) { VersusEnd::OnBackToBasicAchievement(networkNumber); }
 
     Ref<ReadyMessage> readyMessageInstance;
     Ref<SuddenDeathMessage> suddenDeathMessageInstance;
@@ -208,9 +211,7 @@ private:
 
     VersusSuddenDeath suddenDeath{*this};
 
-    /// It overrules whomever this machine saw win.
-    Ref<GamePlayer> hostsWinner;
-    bool resultShown = false;
+    VersusEnd end{*this};
 
 public:
     ClientCall<&VersusControl::OnSetupPlacementCursors> RpcSetupPlacementCursors{*this, "RpcSetupPlacementCursors"};
