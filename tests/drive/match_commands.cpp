@@ -164,7 +164,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["mode"] = EnumName(RoomRules::Instance().gameMode);
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
-    answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
+    answer["running"] = versus ? versus->RunStarted() : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
     answer["paused"] = GameState::Instance().Paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;

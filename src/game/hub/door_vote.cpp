@@ -45,7 +45,7 @@ void DoorVote::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
 
 int DoorVote::CountInPlay() const {
     int count = 0;
-    for (const auto& player : m.JoinedPlayers) {
+    for (const auto& player : m.players.Joined()) {
         if (!player || player->playerStatus < VoterStatus::CHARACTER || !player->characterInstance) continue;
         if (!player->characterInstance->InMenu) ++count;
     }
@@ -130,8 +130,9 @@ void DoorVote::CancelCountdown() {
         }
         portal->ExitCountDown();
     }
-    for (std::size_t slot = 0; slot < m.JoinedPlayers.size(); ++slot) {
-        const auto& joined = m.JoinedPlayers[slot];
+    const HubPlayers::Seats& seats = m.players.Joined();
+    for (std::size_t slot = 0; slot < seats.size(); ++slot) {
+        const auto& joined = seats[slot];
         if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY))
             continue;
         const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);

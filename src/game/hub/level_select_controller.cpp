@@ -9,7 +9,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
-#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
@@ -92,25 +91,6 @@ LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string
 
 // Queries
 
-int LevelSelectController::playersLeft() const {
-    int left = 0;
-    for (const auto& player : JoinedPlayers) {
-        if (!player || player->playerStatus == LobbyPlayer::Status::INACTIVE) ++left;
-    }
-    return left;
-}
-
-bool LevelSelectController::HaveJoinedPlayersNoSelect() const {
-    return std::any_of(JoinedPlayers.begin(), JoinedPlayers.end(),
-                       [](const auto& player) { return player && player->PickedAnimal == Animals::NONE; });
-}
-
-bool LevelSelectController::SelfJoinedPlayersNoSelect() const {
-    return std::any_of(JoinedPlayers.begin(), JoinedPlayers.end(), [](const auto& player) {
-        return player && player->IsLocalPlayer() && player->PickedAnimal == Animals::NONE;
-    });
-}
-
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
     if (!LobbyManager::Instance()) return nullptr;
     for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
@@ -123,24 +103,12 @@ Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const
     return LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : nullptr;
 }
 
-void LevelSelectController::ExecuteOnRuleBookInitialized(std::function<void()> action) {
-    if (GameRuleBookInitialized) {
-        action();
-    } else {
-        onRuleBookInitialized.push_back(std::move(action));
-    }
-}
-
 void LevelSelectController::GotoCreditCameraMode() {
     if (MainCamera) MainCamera->SetBounds(CameraboundsWithCredits);
 }
 
 void LevelSelectController::GotoRegularCameraBounds() {
     if (MainCamera) MainCamera->SetBounds(CameraBounds);
-}
-
-void LevelSelectController::OpenLegacyRulebook(bool gotoRules) {
-    if (GameRuleBook) GameRuleBook->GotoPage(gotoRules ? PageTypes::RulePage : PageTypes::TableOfContents);
 }
 
 // Creation and start
@@ -210,11 +178,11 @@ Routine LevelSelectController::WaitForInitialization() {
     if (IsServer()) {
         setupLobby();
         co_await NextFrame();
-        SpawnRuleBook();
+        ruleBook.Make();
         const Ref<LevelSelectController> self = this;
         ExecuteOnRuleBookInitialized([self] {
             if (!self) return;
-            if (self->GameRuleBook) self->GameRuleBook->ShowingOnHost = true;
+            if (const auto book = self->ruleBook.Book()) book->ShowingOnHost = true;
             self->SetupLobbyAfterWait();
             NetworkHostLobbyLoadedEvent loaded;
             GameEventManager::SendEvent(loaded);
@@ -240,18 +208,18 @@ Routine LevelSelectController::WaitForInitialization() {
         if (answered) RoomManager::Instance().IsJoining = false;
         setupLobby();
         co_await NextFrame();
-        SpawnRuleBook();
+        ruleBook.Make();
         const Ref<LevelSelectController> self = this;
         ExecuteOnRuleBookInitialized([self] {
             if (!self) return;
-            if (self->GameRuleBook) self->GameRuleBook->ShowingOnHost = false;
+            if (const auto book = self->ruleBook.Book()) book->ShowingOnHost = false;
             if (const auto first = GetFirstLocalLobbyPlayer())
                 SendToHost(MsgClientLoadedTreehouse{first->networkNumber});
             self->SetupLobbyAfterWait();
         });
     }
 
-    while (!GameRuleBookInitialized) co_await NextFrame();
+    while (!ruleBook.Ready()) co_await NextFrame();
     co_await WaitForStableFramerate();
     if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
 }
@@ -271,45 +239,6 @@ Routine LevelSelectController::WaitForStableFramerate() {
         if (timer >= kPatience) co_return;
         co_await NextFrame();
     }
-}
-
-void LevelSelectController::SpawnRuleBook() {
-    PickableRuleButton::levelSelectController = this;
-    // The book, its terminal and the modifiers' display are interface alone, a third of a host's heap: a machine that
-    // nobody looks at (the dedicated host) builds none of them, and its hub goes on as soon as its state is set up.
-    if (!Ui::IsWatched()) return FinishSettingUp();
-    StartRoutine(SetUpRuleBook());
-}
-
-void LevelSelectController::FinishSettingUp() {
-    GameRuleBookInitialized = true;
-    for (std::size_t i = 0; i < onRuleBookInitialized.size(); ++i) onRuleBookInitialized[i]();
-    onRuleBookInitialized.clear();
-}
-
-Routine LevelSelectController::SetUpRuleBook() {
-    if (GameRuleBookTemplate) {
-        GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
-        if (GameRuleBook) {
-            if (GameRuleBook->SecondScreenPage) {
-                levelTerminal =
-                    GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(Search::IncludeInactive);
-            }
-            GameRuleBook->UiCamera = UICamera;
-            if (UICamera) GameRuleBook->SceneObject().SetParent(UICamera->SceneObject(), Keep::LocalPose);
-            GameRuleProp::GameRuleBook = GameRuleBook;
-        }
-    }
-    if (levelTerminal) {
-        levelTerminal->doors.portals = snapshotPortals;
-        levelTerminal->Initialize();
-    }
-    if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
-    co_await NextFrame();
-    if (levelTerminal) levelTerminal->OnSelectLevelCodesTab();
-    co_await NextFrame();
-    if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
-    FinishSettingUp();
 }
 
 void LevelSelectController::setupLobby() {
@@ -442,10 +371,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
             player->EmoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::CONTEXT_LOBBY);
         }
         if (const auto outfits = GameObject::FindFirstOfType<OutfitManager>()) outfits->RebuildDatabase();
-        const auto slots = lobby->LobbySlots();
-        for (std::size_t i = 0; i < slots.size() && i < JoinedPlayers.size(); ++i) {
-            if (slots[i]) JoinedPlayers[i] = slots[i];
-        }
+        players.SeatAll();
     }
 
     try {

@@ -19,6 +19,8 @@
 #include "game/core/snapshot_info.h"
 #include "game/hub/custom_doors.h"
 #include "game/hub/door_vote.h"
+#include "game/hub/hub_players.h"
+#include "game/hub/hub_rule_book.h"
 #include "game/hub/hub_unlocks.h"
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"
@@ -55,12 +57,13 @@ class PlayerJoinIndicator;
 
 /// Runs the tree house: it seats the players who join, hands out the animals on the start points, counts the votes on
 /// the level portals, settles a split vote, and takes the whole session to the chosen level. The host decides; the
-/// other machines follow its calls.
+/// other machines follow its calls. Who is in (`players`), the book (`ruleBook`), the vote (`doorVote`), the unlocks
+/// and the custom doors are parts of their own, which this holds.
 ///
 /// Each section below names the file that holds its operations.
 class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver {
 public:
-    static constexpr int kSlots = 5;
+    static constexpr int kSlots = HubPlayers::kSeats;
 
     // ---- What the scene supplies ----
 
@@ -103,20 +106,17 @@ public:
     Synced<int> unlockedCharacters{*this};  // bit (1 << animal)
     Synced<bool> HostIsLoaded{*this};
 
-    std::array<Ref<LobbyPlayer>, kSlots> JoinedPlayers{};
+    HubPlayers players{*this};
+    HubRuleBook ruleBook{*this};
     std::vector<Ref<LevelPortal>> portals;
     HubUnlocks unlocks{*this};
 
     bool levelChosen = false;
     DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
-    Ref<InventoryBook> GameRuleBook;
     Ref<LevelTerminal> levelTerminal;
-    std::set<Ref<Controller>> controllersRequestingJoinIn;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
-    bool waitingForCouchPlayerCreation = false;
-    bool GameRuleBookInitialized = false;
 
     // ---- Kept for the whole run ----
 
@@ -132,15 +132,15 @@ public:
 
     LevelSelectController();
     bool LevelAboutToStart() const { return doorVote.Casting(); }
-    int playersLeft() const;
-    bool HaveJoinedPlayersNoSelect() const;
-    bool SelfJoinedPlayersNoSelect() const;
+    int playersLeft() const { return players.FreeSeats(); }
+    bool HaveJoinedPlayersNoSelect() const { return players.AnyYetToPick(); }
+    bool SelfJoinedPlayersNoSelect() const { return players.AnyOfOursYetToPick(); }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
-    void ExecuteOnRuleBookInitialized(std::function<void()> action);
+    void ExecuteOnRuleBookInitialized(std::function<void()> action) { ruleBook.WhenReady(std::move(action)); }
     void GotoCreditCameraMode();
     void GotoRegularCameraBounds();
-    void OpenLegacyRulebook(bool gotoRules);
+    void OpenLegacyRulebook(bool gotoRules) { ruleBook.OpenAt(gotoRules); }
     static Routine WaitForStableFramerate();
     static std::string GetLocalizedLevelName(LevelName level);
     static LevelName GetLevelNameEnumFromSceneName(const std::string& sceneName);
@@ -159,8 +159,6 @@ public:
     // ---- level_select_controller_players.cpp: players, cursors, characters and the couch ----
 
     void ReceiveEvent(InputEvent& e) override;
-    void TryAddLocalPlayer(Ref<Controller> controller);
-    void AddLocalPlayer(Ref<Controller> controller);
     void setupController(LobbyPlayer& lobbyPlayer);
     void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
     void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
@@ -192,6 +190,8 @@ public:
 private:
     friend class CustomDoors;
     friend class DoorVote;
+    friend class HubPlayers;
+    friend class HubRuleBook;
     friend class HubUnlocks;
 
     // level_select_controller.cpp
@@ -201,10 +201,6 @@ private:
     void OnDestroy() override;
     void OnApplicationQuit() override { shuttingDown = true; }
     Routine WaitForInitialization();
-    void SpawnRuleBook();
-    Routine SetUpRuleBook();
-    /// Runs what waited for the hub's set-up, the book's included where there is one.
-    void FinishSettingUp();
     void setupLobby();
     void SetupLobbyAfterWait();
     void RegisterListeners(bool adding);
@@ -217,13 +213,11 @@ private:
     Routine BackToMainMenuInASecond();
 
     // level_select_controller_players.cpp
-    bool TrySitOnCouch(int slot, LobbyPlayer& player, Controller& sender);
-    bool ToggleRuleBook(LobbyPlayer& player, InputKey key);
-    Routine TurnBookToTablet();
     Routine createCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
     Routine setupLobbyCursor(Ref<GameObject> lobbyCursorObject);
-    Routine LogAddedPlayer(Ref<Player> player);
     void ShowIndicators();
+    /// Absent past the end.
+    Ref<PlayerJoinIndicator> JoinIndicator(int index) const;
 
     // level_select_controller_events.cpp
     void OnNetworkMessage(const NetworkMessageReceivedEvent& e);
@@ -254,7 +248,6 @@ private:
 
     bool shuttingDown = false;
     bool loggedWaitingForPlayers = false;
-    std::vector<std::function<void()>> onRuleBookInitialized;
 
 public:
     Command<&LevelSelectController::DoCreateCursorForPlayer> CmdCreateCursorForPlayer{*this,

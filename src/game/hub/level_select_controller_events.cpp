@@ -106,15 +106,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
                 CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
                 if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->AllLocal = false;
             }
-            if (std::find(JoinedPlayers.begin(), JoinedPlayers.end(), player) == JoinedPlayers.end()) {
-                for (auto& slot : JoinedPlayers) {
-                    if (slot) continue;
-                    slot = player;
-                    break;
-                }
-            }
+            players.Seat(player);
         }
-        waitingForCouchPlayerCreation = false;
+        players.CouchPlayerMade();
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
         unlocks.RemoveWithNoPlayer();
@@ -177,9 +171,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
                 PlayerJoinIndicators[slot]->setTintColor(colors::kWhite);
                 if (!EventsOnline()) PlayerJoinIndicators[slot]->SceneObject().SetActive(false);
             }
-            for (auto& joined : JoinedPlayers) {
-                if (joined == player) joined = nullptr;
-            }
+            players.Unseat(*player);
             lobby->RemoveLobbyPlayer(*player);
         }
     }

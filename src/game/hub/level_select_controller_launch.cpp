@@ -163,7 +163,7 @@ void LevelSelectController::CleanupForLoad() {
     for (const auto& art : TreehouseGeneralArt) {
         if (art) Destroy(art);
     }
-    if (GameRuleBook) Destroy(GameRuleBook->SceneObject());
+    ruleBook.Destroy();
 }
 
 Routine LevelSelectController::FadeToLevel(std::string level, bool local, std::string abortReason) {

@@ -63,7 +63,7 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
     if (Controller::FullScreenComputerIsActive) {
         if (e.Key != InputKey::Accept && e.Key != InputKey::Start) return;
         const auto& animals = sender->GetAssociatedCharacters();
-        for (const auto& player : JoinedPlayers) {
+        for (const auto& player : players.Joined()) {
             if (!player || !player->IsLocalPlayer() || !player->characterInstance) continue;
             const Ref<Character> character = player->characterInstance;
             if (std::find(animals.begin(), animals.end(), character->AnimalType) == animals.end()) continue;
@@ -84,119 +84,18 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
         return;
     }
     const int mask = sender->GetControlMask();
-    for (int slot = 0; slot < static_cast<int>(JoinedPlayers.size()); ++slot) {
-        const Ref<LobbyPlayer> player = JoinedPlayers[static_cast<std::size_t>(slot)];
+    const HubPlayers::Seats& seats = players.Joined();
+    for (int slot = 0; slot < static_cast<int>(seats.size()); ++slot) {
+        const Ref<LobbyPlayer> player = seats[static_cast<std::size_t>(slot)];
         const bool free = !player || player->playerStatus == Status::INACTIVE;
         if (free && mask == 0) {
             if (e.Key == InputKey::Scoreboard) continue;
-            TryAddLocalPlayer(sender);
+            players.TryAdd(sender);
             return;
         }
         if (!player || mask == 0 || !player->IsLocalPlayer() || !sender->ControlsPlayer(player->localNumber)) continue;
-        if (TrySitOnCouch(slot, *player, *sender)) continue;
-        if (ToggleRuleBook(*player, e.Key)) return;
-    }
-}
-
-bool LevelSelectController::TrySitOnCouch(int slot, LobbyPlayer& player, Controller& sender) {
-    // Only Accept reaches here with a character at the couch; the rest of the visit goes on either way.
-    const Ref<Character> character = player.characterInstance;
-    if (!HotSeatCouch || player.playerStatus != Status::CHARACTER || !character || character->InMenu) return false;
-    if (!HotSeatCouch->CharacterAtCouch(character)) return false;
-    if (!HotSeatCouch->IsSeatAvailable() || playersLeft() < 1 || waitingForCouchPlayerCreation) return true;
-
-    const Ref<Player> local = PlayerManager::Instance().GetPlayer(player.localNumber);
-    if (!local) return true;
-    waitingForCouchPlayerCreation = true;
-    HotSeatCouch->SitPlayer(*local);
-    // Players who take turns play party rounds: the switch is turned to party and locked there.
-    if (PartyModeSwitch) PartyModeSwitch->SwitchTo(GameMode::PARTY);
-    if (PartyModeButton) PartyModeButton->Lock();
-    GameState::Instance().UsingHotSeat = true;
-    if (const auto indicator = IndicatorAt(PlayerJoinIndicators, slot)) indicator->ReadyEnabled();
-    player.SetPlayerStatus(Status::COUCH);
-
-    for (std::size_t k = 0; k < JoinedPlayers.size(); ++k) {
-        if (JoinedPlayers[k] && JoinedPlayers[k]->playerStatus != Status::INACTIVE) continue;
-        if (const Ref<Player> added = PlayerManager::Instance().AddPlayer(&sender)) {
-            added->HotseatPlayer = true;
-            sender.AddPlayer(added->Number);
-        }
-        break;
-    }
-    return true;
-}
-
-bool LevelSelectController::ToggleRuleBook(LobbyPlayer& player, InputKey key) {
-    if (!GameRuleBookInitialized || !GameRuleBook || GameRuleBook->FrozenOnPage) return false;
-    if (key != InputKey::Start && key != InputKey::Scoreboard && key != InputKey::Esc) return false;
-    if (player.playerStatus == Status::COUCH) return false;
-
-    if (const Ref<PickCursor> cursor = GameRuleBook->GetCursor(player.networkNumber)) {
-        GameRuleBook->RemovePlayer(player.networkNumber, player.LocalPlayer ? player.LocalPlayer->controller : nullptr);
-        PlayerInGameRuleEvent left(false, player.networkNumber, false);
-        GameEventManager::SendEvent(left);
-        return true;
-    }
-    if (LobbyManager::Instance() && LobbyManager::Instance()->HasPlayersLockedForLoad()) {
-        Log::Info("No rule book for you -- we are locked for load!!");
-        return true;
-    }
-    const Ref<Character> character = player.characterInstance;
-    if (character && character->InMenu && character->GetUseableProp()) {
-        character->GetUseableProp()->Release(true);
-        return true;
-    }
-    // Whoever opens the book is in its menu as soon as it opens: only the others count.
-    const bool othersInMenus = AnyPlayerInMenuNotProp();
-    if (!character || !character->InMenu) {
-        PlayerInGameRuleEvent entered(true, player.networkNumber, false);
-        GameEventManager::SendEvent(entered);
-    }
-    if (!othersInMenus && !Controller::InputFieldIsActive() && GameRuleBook->ActiveCursors() == 1) {
-        StartRoutine(TurnBookToTablet());
-    }
-    return true;
-}
-
-Routine LevelSelectController::TurnBookToTablet() {
-    // The book opens over a frame; a page chosen before that would be turned back.
-    co_await NextFrame();
-    if (GameRuleBook && GameRuleBook->Visible) GameRuleBook->GotoPage(PageTypes::TabletInterface, false, false);
-}
-
-void LevelSelectController::TryAddLocalPlayer(Ref<Controller> controller) {
-    if (!controller || controllersRequestingJoinIn.contains(controller)) return;
-    if (LobbyManager::Instance()) {
-        const auto slots = LobbyManager::Instance()->LobbySlots();
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i]) continue;
-            if (const auto indicator = IndicatorAt(PlayerJoinIndicators, static_cast<int>(i)))
-                indicator->localJoining();
-            break;
-        }
-    }
-    controllersRequestingJoinIn.insert(controller);
-    AddLocalPlayer(controller);
-}
-
-void LevelSelectController::AddLocalPlayer(Ref<Controller> controller) {
-    Log::Info("创建本地玩家");
-    const Ref<Player> player = PlayerManager::Instance().AddPlayer(controller);
-    if (player) controller->AddPlayer(player->Number);
-    controllersRequestingJoinIn.erase(controller);
-    if (player) StartRoutine(LogAddedPlayer(player));
-}
-
-Routine LevelSelectController::LogAddedPlayer(Ref<Player> player) {
-    co_await RealSeconds(1);
-    if (!player) co_return;
-    if (const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer) {
-        Log::Info("Adding Player Couch Mode\t{}AccountID\t{}STEAMID\t{}", lobbyPlayer->playerName.Get(),
-                  lobbyPlayer->AccountID.Get(), lobbyPlayer->platformUniqueID.Get());
-        Log::Info("Adding Player Couch Mode Final");
-    } else {
-        Log::Info("p.AssociatedLobbyPlayer is NULL");
+        if (players.TrySitOnCouch(slot, *player, *sender)) continue;
+        if (ruleBook.Toggle(*player, e.Key)) return;
     }
 }
 
@@ -397,6 +296,10 @@ void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
     }
     GameControl::MoveHostCharacterToLevelFarmPosition();
     ShowIndicators();
+}
+
+Ref<PlayerJoinIndicator> LevelSelectController::JoinIndicator(int index) const {
+    return IndicatorAt(PlayerJoinIndicators, index);
 }
 
 void LevelSelectController::ShowIndicators() {

@@ -144,8 +144,9 @@ void QuickLevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPl
     }
     player.SetPlayerStatus(LobbyPlayer::Status::COUCH);
     if (!controller) return;
-    for (std::size_t j = 0; j < hub.JoinedPlayers.size(); ++j) {
-        const Ref<LobbyPlayer> joined = hub.JoinedPlayers[j];
+    const HubPlayers::Seats& seats = hub.players.Joined();
+    for (std::size_t j = 0; j < seats.size(); ++j) {
+        const Ref<LobbyPlayer> joined = seats[j];
         if (joined && joined->playerStatus != LobbyPlayer::Status::INACTIVE) continue;
         PlayerManager::Instance().AddPlayer(controller);
         controller->AddPlayer(static_cast<int>(j) + 1);

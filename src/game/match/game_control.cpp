@@ -330,7 +330,7 @@ void GameControl::OnMessage(GameEvent& e) {
     } else if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
         OnPieceDestroyedElsewhere(*destroyed);
     } else if (const auto* unlock = MessageOf<MsgUnlockAvailable>(e)) {
-        OnUnlockAvailable(*unlock);
+        unlocks.OnAnnounced(*unlock);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         ++quits;
         snapshots.Forget(left->PlayerNetworkNumber);

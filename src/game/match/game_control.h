@@ -14,6 +14,8 @@
 #include "game/core/game_phase.h"
 #include "game/core/net_enums.h"
 #include "game/input/input_receiver.h"
+#include "game/match/match_exit.h"
+#include "game/match/match_unlocks.h"
 #include "game/match/snapshot_transfer.h"
 #include "game/match/surrogate_links.h"
 
@@ -150,12 +152,16 @@ public:
     /// Destroys glue that has lost its support.
     void CheckAttachmentRequiredColliders();
 
-    // ---- game_control_leaving.cpp ----
+    // ---- The ways out, and the unlock boxes ----
+    MatchExit leaving{*this};
+    MatchUnlocks unlocks{*this};
     /// Leaves for the hub before the match is decided.
-    virtual void EndGame();
+    virtual void EndGame() { leaving.GiveUp(); }
     void DeclareSessionDead() { deadSession = true; }
-    void BackToMainMenu(const std::string& abortReason);
-    void CreateUnlockBox(UnLockInfo& unlockInfo);
+    void BackToMainMenu(const std::string& abortReason) { leaving.ToMainMenu(abortReason); }
+    void CreateUnlockBox(UnLockInfo& unlockInfo) { unlocks.CreateBox(unlockInfo); }
+
+    // ---- game_control_leaving.cpp ----
     /// For the hub: parks the dedicated host's placeholder.
     static void MoveHostCharacterToLevelFarmPosition();
 
@@ -217,8 +223,8 @@ protected:
     virtual void sendEndAnalytics() {}
     virtual void CleanUpSceneForLoad();
     /// On the host, takes everybody back to the hub; only the first call counts.
-    void fadeToLobby();
-    void PrepareToLeave();
+    void fadeToLobby() { leaving.ToHub(); }
+    void PrepareToLeave() { leaving.LetGoOfPlayers(); }
     static void CheckNullAndDestroy(Ref<Component> component);
 
     bool winnerSet = false;
@@ -237,6 +243,8 @@ protected:
     std::array<bool, kLobbySlots> showScoreButtons{};
 
 private:
+    friend class MatchExit;
+    friend class MatchUnlocks;
     friend class SnapshotTransfer;
     friend class SurrogateLinks;
 
@@ -293,15 +301,9 @@ private:
     void TellStoreOfDestruction(Placeable& piece) const;
     void OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message);
 
-    // game_control_leaving.cpp
+    // What MatchExit answers, and game_control_leaving.cpp
     void OnPlayMusic(const std::string& musicName) { PlaySound(musicName); }
     void OnStartFadingOut(bool toMainMenu, const std::string& levelSceneName);
-    static Routine FadeOutStay(Ref<GameControl> match, std::string levelSceneName);
-    static Routine FadeToLevel(Ref<GameControl> match, std::string abortReason);
-    void PlayHubMusic() const;
-    void SendGameEnd(bool completed) const;
-    static void ProcessNextUnlocks();
-    void OnUnlockAvailable(const MsgUnlockAvailable& message);
     void HostContinueData();
     void OnContinueData(const std::string& json);
 
@@ -318,11 +320,6 @@ private:
 
     /// The scene load in which another machine destroyed a piece that was not here yet, by the piece's identifier.
     std::map<int, int> msgToDestroyBlocks;
-
-    int unlockNumber = 0;
-    bool fadingToLobby = false;
-    bool fadingOut = false;
-    bool GoingBackToMainMenu = false;
 
     static constexpr Receivers kClients = Receivers::Others;
 

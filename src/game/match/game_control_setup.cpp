@@ -266,7 +266,7 @@ void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("The game starts");
     if (HasAuthority() && IsOnline()) CmdContinueData();
     RoomRules::Instance().OnGameStart();
-    ProcessNextUnlocks();
+    MatchUnlocks::Announce();
     if (const auto phone = GameState::Instance().touchController) phone->AddReceiver(this);
 
     LobbyManager::Instance()->AllLocal = true;
@@ -463,7 +463,7 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
         DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SetupStartDone; });
 
     // A loading screen that is up because the match is being left stays up.
-    if (fadingToLobby || GoingBackToMainMenu) co_return;
+    if (leaving.Leaving()) co_return;
     LiftLoadingScreen();
     while (!IsLoadingScreenHidden()) co_await NextFrame();
     runAfter();
@@ -472,7 +472,7 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
 
 Routine GameControl::WaitForPhaseAndFadeOut(GamePhase targetPhase) {
     while (!IsLoadingScreenHidden() && Phase != targetPhase) co_await NextFrame();
-    if (!fadingOut && !GoingBackToMainMenu) LiftLoadingScreen();
+    if (!leaving.Covering()) LiftLoadingScreen();
     postSetupStart = true;
 }
 

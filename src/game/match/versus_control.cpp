@@ -51,7 +51,6 @@ namespace tarnwick {
 namespace {
 
 constexpr Vec3 kBehindTheBook{0, 0, 1};
-constexpr float kScoreboardHoldTime = 0.1f;
 
 std::string MinutesAndSeconds(float seconds) {
     return fmt::format("{}:{:05.2f}", static_cast<int>(seconds) / 60, std::fmod(seconds, 60.0f));
@@ -184,7 +183,7 @@ Routine VersusControl::ShowGoalAdvice() {
     // After the placing advice has gone, which the cursors put away as the run begins, and once a turn's runner has
     // pressed to start: beside that prompt it would be two things to read at once.
     co_await Seconds(0.5f);
-    while (!runStarted) co_await NextFrame();
+    while (!run.Started()) co_await NextFrame();
     if (!GameEntry::UI) co_return;
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
                               UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});
@@ -240,14 +239,14 @@ void VersusControl::Update() {
     for (const Seat& seat : std::vector(seats)) {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
-    ShowScoreboardOnDemand();
+    scoring.ShowOnDemand();
     holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
     GameControl::Update();
     if (PlayerQueue.empty()) return;
 
     if (!paused) levelTimer += Time::UnscaledDelta();
-    if (runStarted && paused && !runTimer->Paused()) runTimer->PauseRun();
-    if (runStarted && !paused && runTimer->Paused()) runTimer->UnpauseRun();
+    if (run.Started() && paused && !runTimer->Paused()) runTimer->PauseRun();
+    if (run.Started() && !paused && runTimer->Paused()) runTimer->UnpauseRun();
     Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
 }
 
@@ -279,34 +278,6 @@ std::string VersusControl::WhoseTurn() {
     return "";
 }
 
-void VersusControl::ShowScoreboardOnDemand() {
-    const Ref<GraphScoreBoard> board = graphScoreBoardInstance;
-    if (!board) return;
-    const bool held = Contains(showScoreButtons, true);
-    const bool boardIsFree = !board->DrawingScore && !board->GameShowingScore;
-
-    if (scoreboardCooldown > 0) {
-        scoreboardCooldown -= Time::UnscaledDelta();
-        scoreboardHeld = 0;
-    } else {
-        if (held) scoreboardHeld += Time::UnscaledDelta();
-        const bool wanted = scoreboardHeld > kScoreboardHoldTime ||
-                            (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
-        if (wanted && boardIsFree && !board->Showing()) {
-            board->Show(0, false);
-            const PlayerList players = Players();
-            const auto isLocal = [](const Ref<GamePlayer>& player) { return player->IsLocalPlayer(); };
-            if (std::count_if(players.begin(), players.end(), isLocal) >= 2) scoreboardCooldown += 1;
-        }
-    }
-
-    if (!boardIsFree) return;
-    if (std::exchange(wasShowingScore, held) && !held) {
-        if (board->Showing()) board->Hide(false, !IsOnline());
-        scoreboardHeld = 0;
-    }
-}
-
 std::string VersusControl::DrawDebug() const {
     const RoomRules& rules = RoomRules::Instance();
     const float left =
@@ -315,6 +286,37 @@ std::string VersusControl::DrawDebug() const {
                                     MinutesAndSeconds(std::max(left, 0.0f)));
     for (const std::string& line : pick.DebugLines()) lines += "\n" + line;
     return lines;
+}
+
+// The phases of a round after the building
+
+void VersusControl::ToPlayMode() {
+    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase");
+    GameControl::ToPlayMode();
+    run.Enter();
+}
+
+void VersusControl::OnRunTimerLimitReached() {
+    if (HasAuthority()) RpcRunTimerHit();
+}
+
+void VersusControl::ShowScoreboard() {
+    if (!paused) MainCamera->AllowFollow(false);
+}
+
+void VersusControl::ToSuddenDeath() {
+    GameControl::ToSuddenDeath();
+    suddenDeath.Enter();
+}
+
+void VersusControl::SetupEnd() {
+    GameControl::SetupEnd();
+    end.Enter();
+}
+
+void VersusControl::DoSuddenDeath() {
+    GameIntensityLevel = 1;
+    suddenDeath.Step();
 }
 
 // Events and input
@@ -342,10 +344,7 @@ void VersusControl::handleEvent(GameEvent& e) {
         if (started->Phase == GamePhase::PLAY) place.HidePlacementMessage();
         if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
-        if (started->Phase == GamePhase::SUDDENDEATH) {
-            runStarted = false;
-            readyTimer = 0;
-        }
+        if (started->Phase == GamePhase::SUDDENDEATH) run.Restart();
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
         if (ended->Phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
     } else {

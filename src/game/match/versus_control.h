@@ -1,12 +1,14 @@
 #pragma once
 
-#include <limits>
-
 #include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
+#include "game/match/versus_end.h"
 #include "game/match/versus_pick_phase.h"
 #include "game/match/versus_place_phase.h"
+#include "game/match/versus_run.h"
+#include "game/match/versus_scoring.h"
+#include "game/match/versus_sudden_death.h"
 
 namespace tarnwick {
 
@@ -30,11 +32,11 @@ struct RoundOutcome;
 
 /// Runs a party or creative match: rounds of placing and running, until somebody has the target score. Players who
 /// reach it together race for it in a sudden death. In a hot-seat match they build and run by turns, and the head of
-/// the queue is the runner.
+/// the queue is the runner. Each phase is a part of its own (the pick, the building, the run, the points, the
+/// sudden death and the end), which this holds and hands the phase's frames to; what they share is the match's state
+/// here.
 class VersusControl : public GameControl {
 public:
-    static constexpr float kSuddenDeathTime = 60;
-
     /// The last run's goals and deaths may still show on some character.
     Synced<bool> waitingForCharacters{*this};
     Synced<bool> skipTurnMessage{*this};
@@ -64,7 +66,6 @@ public:
     /// Absent outside a party match.
     Ref<tarnwick::PartyBox> PartyBox;
     Ref<GraphScoreBoard> graphScoreBoardInstance;
-    bool runStarted = false;
     bool goalAdviceShown = false;  // once a match, on the first run
     /// Effects that must finish before the run begins raise this while they last.
     int objectsHoldingUpPlacePhase = 0;
@@ -75,13 +76,15 @@ public:
     bool PartyBoxStillActive() const;
     /// What the player has yet to place this round.
     int PlacementsLeft(int networkNumber) const { return place.PlacementsLeft(networkNumber); }
+    /// The runners have been let go.
+    bool RunStarted() const { return run.Started(); }
     /// The target score, which in the very last round is the leader's.
-    int maxScore() const;
-    int currentWinningScore() const;
+    int maxScore() const { return scoring.Target(); }
+    int currentWinningScore() const { return scoring.Leading(); }
     /// By network number, from 1 at index 0.
-    std::vector<int> Scores() const;
+    std::vector<int> Scores() const { return scoring.Scores(); }
     /// From 1; equal totals share a rank.
-    int GetRank(int networkNumber) const;
+    int GetRank(int networkNumber) const { return scoring.Rank(networkNumber); }
     /// For the run timer.
     void OnRunTimerLimitReached();
 
@@ -90,8 +93,12 @@ public:
     void ReceiveEvent(InputEvent& e) override;
 
 private:
+    friend class VersusEnd;
     friend class VersusPickPhase;
     friend class VersusPlacePhase;
+    friend class VersusRun;
+    friend class VersusScoring;
+    friend class VersusSuddenDeath;
 
     /// What must be known of a player after it has left.
     struct Seat {
@@ -101,8 +108,6 @@ private:
         Ref<Character> character;
         Ref<Cursor> cursor;
     };
-
-    static constexpr float kNoTime = std::numeric_limits<float>::infinity();
 
     // versus_control.cpp: set-up, the frame and events
     Routine StartUp() override;
@@ -123,12 +128,12 @@ private:
     Routine WaitForPreGameEvents();
     Routine ShowGoalAdvice();
     void OnFinishSetupStart();
-    void ShowScoreboardOnDemand();
     void OnPlayerRemoved(int networkNumber);
     void RemoveFromLevel(const Seat& seat);
     void OnPartyCursorSpawned(PartyPickCursor& cursor) const;
     void RotateQueue();
     static bool IsHotSeat();
+    static void Puff(const Component& at);
 
     // The pick's calls, which VersusPickPhase answers.
     void showPartyBox() { pick.ShowBox(); }
@@ -151,76 +156,37 @@ private:
     void OnPlacementTimerDone() { place.OnPlacementTimerDone(); }
     void OnRemoveUnplacedObjects() { place.OnRemoveUnplacedObjects(); }
 
-    // versus_control_run.cpp
+    // The run, the points and the sudden death, and the calls that they answer.
     void ToPlayMode() override;
-    void DoPlayMode() override;
-    void LineUpAtStart();
-    void PrepareTurn(GamePlayer& runner);
-    /// While a turn's runner waits to start, the view holds the flags as well as the runner: it shows where the run
-    /// goes, with the flags inside the frame's margins, clear of the keys along the screen's edges.
-    void FrameFlags(bool shown);
-    void ArrangeSpectator(const GamePlayer& player, bool isRunner) const;
-    const std::vector<Ref<GameObject>>& VictorySpotsOf(const Character& character) const;
-    void WaitForCharactersToClear();
-    Routine waitForCharacters();
-    void ShowReady();
-    void StartRun();
-    void ReleaseRunner(GamePlayer& player);
-    void GiveGoSignal();
-    static void GiveStartInvincibility(Character& character);
-    static void Puff(const Component& at);
-    /// False during the dance that ends the round.
-    bool TrackRunners();
-    void OnFinisherSeen(GamePlayer& player);
-    Ref<GameObject> GoalOf(const Character& character) const;
-    void StopFollowing(Character& character);
-    void ShowAllUnlessFollowing();
-    /// Starts the dance on the first call, and is true once it is over.
-    bool Dance();
-    void RunTurn();
-    void EndTurn();
-    void CheckIdlePlayers();
-    void CheckAgonyTimeLimit();
-    void OnRunTimerHit();
-    void OnTriggerAgonyRunTimer(float time);
-
-    // versus_control_scoring.cpp
+    void DoPlayMode() override { run.Step(); }
+    void OnRunTimerHit() { run.OnRunTimerHit(); }
+    void OnTriggerAgonyRunTimer(float time) { run.OnTriggerAgonyRunTimer(time); }
     void ShowScoreboard() override;
-    void AfterScoreBoard() override;
-    RoundOutcome DescribeRound() const;
-    void ScoreRound();
-    void OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoints, bool coinPoints, bool racePoints);
-    void OnIncrementCharacterSuccess(int characterSpriteNumber);
-    void OnShowScoreboard(float showScoreTime, bool checkStreaks, bool clearPoints);
-    void ChoosePostPlayPhase();
-    Routine ResumeAfterScoreboard();
-    void OnShowLastTurnMessage(int numberRemaining);
-    void OnHideLastTurnMessage();
-    /// The queued players who have the target score.
-    PlayerList Contenders() const;
-
-    // versus_control_ending.cpp: sudden death and the end
+    void AfterScoreBoard() override { scoring.AfterBoard(); }
+    void OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoints, bool coinPoints, bool racePoints) {
+        scoring.OnShowScorecardMessage(allWin, noWin, anyPoints, coinPoints, racePoints);
+    }
+    void OnIncrementCharacterSuccess(int characterSpriteNumber) {
+        scoring.OnIncrementCharacterSuccess(characterSpriteNumber);
+    }
+    void OnShowScoreboard(float showScoreTime, bool checkStreaks, bool clearPoints) {
+        scoring.OnShowScoreboard(showScoreTime, checkStreaks, clearPoints);
+    }
+    void OnShowLastTurnMessage(int numberRemaining) { scoring.OnShowLastTurnMessage(numberRemaining); }
+    void OnHideLastTurnMessage() { scoring.OnHideLastTurnMessage(); }
     void ToSuddenDeath() override;
     void DoSuddenDeath() override;
+    void OnSetCountdown(float time) { suddenDeath.OnSetCountdown(time); }
+
+    // The end, and the calls that it answers.
     void SetupEnd() override;
-    void DoEnd() override;
-    void sendEndAnalytics() override;
-    void LineUpContenders();
-    void resetPlayerCharacter(Character& character);
-    void StartSuddenDeathRun();
-    /// False once the host has called time.
-    bool CountDownSuddenDeath();
-    void WatchRace();
-    void DeclareRaceWinner(GamePlayer& player);
-    void ToTimedSuddenDeath();
-    void DoTimedSuddenDeath();
-    void EndTimedTurn(GamePlayer& runner);
-    void OnSetCountdown(float time) { countdownTimer = time; }
-    void OnSetWinner(Ref<GameObject> playerObject);
-    Routine waitForWinnerSet();
-    void PresentWinner(Character& character);
-    void OnIncrementCharacterWins(int characterSpriteNumber);
-    void OnBackToBasicAchievement(int networkNumber);
+    void DoEnd() override { end.Step(); }
+    void sendEndAnalytics() override { end.SendAnalytics(); }
+    void OnSetWinner(Ref<GameObject> playerObject) { end.OnSetWinner(playerObject); }
+    void OnIncrementCharacterWins(int characterSpriteNumber) {
+        VersusEnd::OnIncrementCharacterWins(characterSpriteNumber);
+    }
+    void OnBackToBasicAchievement(int networkNumber) { VersusEnd::OnBackToBasicAchievement(networkNumber); }
 
     Ref<ReadyMessage> readyMessageInstance;
     Ref<SuddenDeathMessage> suddenDeathMessageInstance;
@@ -232,9 +198,6 @@ private:
     Ref<SuicideNote> suicideNoteInstance;
     std::vector<Seat> seats;
 
-    float scoreboardCooldown = 0;
-    float scoreboardHeld = 0;
-    bool wasShowingScore = false;
     /// From 0 to 1: how close the match is to its end, for the music.
     float GameIntensityLevel = 0;
 
@@ -242,22 +205,13 @@ private:
 
     VersusPlacePhase place{*this};
 
-    float readyTimer = 0;
-    float runTime = 0;
-    /// The first four to be seen at the goal.
-    PlayerList winOrder;
-    bool AgonyTimerLimitTriggered = false;
-    bool AgonyFinalCountDownStarted = false;
-    float AgonyTimeLimitTimer = 0;
+    VersusRun run{*this};
 
-    /// The contenders of a hot-seat sudden death who have yet to run in this pass; the first is the runner.
-    PlayerList WinnerQueue;
-    float fastestTime = kNoTime;
-    float countdownTimer = 0;
-    bool suddenDeathDecided = false;
-    /// It overrules whomever this machine saw win.
-    Ref<GamePlayer> hostsWinner;
-    bool resultShown = false;
+    VersusScoring scoring{*this};
+
+    VersusSuddenDeath suddenDeath{*this};
+
+    VersusEnd end{*this};
 
 public:
     ClientCall<&VersusControl::OnSetupPlacementCursors> RpcSetupPlacementCursors{*this, "RpcSetupPlacementCursors"};

@@ -168,7 +168,7 @@ void VersusPlacePhase::PutAwayCursor(int networkNumber) {
     if (!cursor) return;
     cursor->Hide();
     m.MainCamera->RemoveTarget(*cursor);
-    m.ShowAllUnlessFollowing();
+    m.run.ShowAllUnlessFollowing();
 }
 
 void VersusPlacePhase::OnSetupPlacementCursors(bool waitForForcedPieces) {

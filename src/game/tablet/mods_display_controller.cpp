@@ -29,7 +29,7 @@ Ref<LevelSelectController> CurrentHub() {
 }
 
 Ref<InventoryBook> CurrentRuleBook() {
-    if (const auto hub = CurrentHub()) return hub->GameRuleBook;
+    if (const auto hub = CurrentHub()) return hub->ruleBook.Book();
     const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     return match ? match->invBookInstance : nullptr;
 }

@@ -1,5 +1,7 @@
 // The run of a round, from the start line until everybody has finished or died.
 
+#include "game/match/versus_run.h"
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/blocks/goal_block.h"
@@ -41,35 +43,33 @@ bool IsWorthFollowingDead(const Character& character) {
 
 // The start line
 
-void VersusControl::ToPlayMode() {
-    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase");
-    GameControl::ToPlayMode();
-
-    MainCamera->ForceShowAllPlayer(true);
-    if (!IsHotSeat()) {
+void VersusRun::Enter() {
+    m.MainCamera->ForceShowAllPlayer(true);
+    if (!VersusControl::IsHotSeat()) {
         LineUpAtStart();
-    } else if (const auto runner = HeadOfQueue()) {
-        for (const auto& player : Players()) {
+    } else if (const auto runner = m.HeadOfQueue()) {
+        for (const auto& player : m.Players()) {
             if (player != runner) player->CharacterInstance->Disable(true);
         }
         PrepareTurn(*runner);
     }
-    MainCamera->ForceShowAllPlayer(false);
+    m.MainCamera->ForceShowAllPlayer(false);
 
-    winOrder.clear();
-    runStarted = false;
+    finishers.clear();
+    started = false;
     readyTimer = 0;
-    AgonyTimerLimitTriggered = false;
-    AgonyFinalCountDownStarted = false;
-    PlaySound("UI_InGame_Ready");
+    agonyLimitTriggered = false;
+    agonyCountDownStarted = false;
+    m.PlaySound("UI_InGame_Ready");
     WaitForCharactersToClear();
 }
 
-void VersusControl::LineUpAtStart() {
+void VersusRun::LineUpAtStart() {
     const Modifiers& mods = Modifiers::Instance();
     const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.CharacterSizeMode >= kFirstLargeSizeMode;
-    const std::string& slots = RandomStartPositionString;
-    const PlayerList players = Players();
+    const std::string& slots = m.RandomStartPositionString;
+    const PlayerList players = m.Players();
+    Level& level = *m.LevelLayout;
     for (const auto& player : players) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character) continue;
@@ -78,40 +78,39 @@ void VersusControl::LineUpAtStart() {
 
         character->Enable(true);
         character->Waiting = true;
-        LevelLayout->SpawnCharacter(*character, tooLargeForTheLine
-                                                    ? LevelLayout->GetLargeCharacterSpawnPosition(slot, Count(players))
-                                                    : LevelLayout->GetSpawnPosition(along));
+        level.SpawnCharacter(*character, tooLargeForTheLine ? level.GetLargeCharacterSpawnPosition(slot, Count(players))
+                                                            : level.GetSpawnPosition(along));
         if (tooLargeForTheLine) character->forceCrouchCommand();
-        Puff(*character);
-        MainCamera->AddTarget(*character);
+        VersusControl::Puff(*character);
+        m.MainCamera->AddTarget(*character);
     }
 }
 
-void VersusControl::PrepareTurn(GamePlayer& runner) {
+void VersusRun::PrepareTurn(GamePlayer& runner) {
     Character& character = *runner.CharacterInstance;
     character.Enable(true);
     character.Waiting = true;
-    character.PositionCharacter(LevelLayout->GetSpawnPosition(0), false);
-    for (const auto& player : Players()) ArrangeSpectator(*player, player == &runner);
-    MainCamera->AddTarget(character);
+    character.PositionCharacter(m.LevelLayout->GetSpawnPosition(0), false);
+    for (const auto& player : m.Players()) ArrangeSpectator(*player, player == &runner);
+    m.MainCamera->AddTarget(character);
     FrameFlags(true);
 }
 
-void VersusControl::FrameFlags(bool shown) {
+void VersusRun::FrameFlags(bool shown) {
     const auto frame = [this, shown](GameObject& flag) {
         if (shown) {
-            MainCamera->AddTarget(flag);
+            m.MainCamera->AddTarget(flag);
         } else {
-            MainCamera->RemoveTarget(flag);
+            m.MainCamera->RemoveTarget(flag);
         }
     };
-    if (LevelLayout->Goal) frame(*LevelLayout->Goal);
-    for (const auto& block : LevelLayout->goalBlocks) {
+    if (m.LevelLayout->Goal) frame(*m.LevelLayout->Goal);
+    for (const auto& block : m.LevelLayout->goalBlocks) {
         if (block) frame(block->SceneObject());
     }
 }
 
-void VersusControl::ArrangeSpectator(const GamePlayer& player, bool isRunner) const {
+void VersusRun::ArrangeSpectator(const GamePlayer& player, bool isRunner) const {
     using enum Spectator::SpectatorState;
     const Character& character = *player.CharacterInstance;
     Spectator& image = *character.SpectatorImage;
@@ -123,121 +122,134 @@ void VersusControl::ArrangeSpectator(const GamePlayer& player, bool isRunner) co
     image.Show();
     if (character.OutfitArt) character.OutfitArt->SwitchToSpectator();
 
-    const Level& level = *LevelLayout;
+    const Level& level = *m.LevelLayout;
     const bool hasWon = image.GetState() == VICTORY;
     const auto& spots = hasWon ? VictorySpotsOf(character) : level.SpectatorStart;
     if (spots.empty()) return;
     const Level::Marker stand = hasWon ? level.SpectatorGoalParent : level.SpectatorStartParent;
     image.SceneObject().SetParent(stand ? stand : hasWon ? level.Goal : level.StartPoint);
     image.SceneObject().SetPosition(spots[player.TurnOrder % spots.size()]->Position() -
-                                    Vec3(0, spectatorVerticalOffset, 0));
+                                    Vec3(0, m.spectatorVerticalOffset, 0));
 }
 
-const std::vector<Ref<GameObject>>& VersusControl::VictorySpotsOf(const Character& character) const {
-    const auto block = LevelLayout->GetGoalBlockByID(character.LastFlagID);
-    return block ? block->SpectatorPositions : LevelLayout->SpectatorGoal;
+const std::vector<Ref<GameObject>>& VersusRun::VictorySpotsOf(const Character& character) const {
+    const auto block = m.LevelLayout->GetGoalBlockByID(character.LastFlagID);
+    return block ? block->SpectatorPositions : m.LevelLayout->SpectatorGoal;
 }
 
-void VersusControl::WaitForCharactersToClear() {
-    waitingForCharacters = !IsHotSeat();
-    if (waitingForCharacters) StartRoutine(waitForCharacters());
+void VersusRun::WaitForCharactersToClear() {
+    m.waitingForCharacters = !VersusControl::IsHotSeat();
+    if (m.waitingForCharacters) m.StartRoutine(WaitForCharacters());
 }
 
-Routine VersusControl::waitForCharacters() {
+Routine VersusRun::WaitForCharacters() {
     const auto showsLastRun = [this](const Ref<GamePlayer>& player) {
         const Ref<Character> character = player ? player->CharacterInstance : nullptr;
         // The host's placeholder is killed as soon as it is back.
         if (!character || character->AnimalType == Animals::HOST_USE) return false;
-        return Phase != GamePhase::SUDDENDEATH && (character->success || character->dead);
+        return m.Phase != GamePhase::SUDDENDEATH && (character->success || character->dead);
     };
     float forceWaitOver = kLongestWaitForCharacters;
     for (bool allReady = false; !allReady && forceWaitOver > 0;) {
         forceWaitOver -= Time::UnscaledDelta();
-        allReady = std::none_of(PlayerQueue.begin(), PlayerQueue.end(), showsLastRun);
+        allReady = std::none_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), showsLastRun);
         co_await NextFrame();
     }
     if (forceWaitOver < 0) Log::Info("Force wait over was required. Something weird happened.");
     Log::Info("Done waiting for characters");
-    waitingForCharacters = false;
+    m.waitingForCharacters = false;
 }
 
 // Ready, go
 
-void VersusControl::DoPlayMode() {
+void VersusRun::Step() {
     if (ProcedureContinue::data) return;
-    runTime += Time::UnscaledDelta();
-    if (!runStarted) {
-        if (IsHotSeat() ? acceptDown : readyTimer > WaitTime) {
+    CountClock();
+    if (!started) {
+        if (VersusControl::IsHotSeat() ? m.acceptDown : ReadyOver()) {
             StartRun();
         } else {
             ShowReady();
         }
     }
 
-    if (HasAuthority() && AgonyIsOn()) CheckAgonyTimeLimit();
-    if (digitalClockInstance->Visible()) digitalClockInstance->ShowSecondsAsTime(runTime);
-    if (IsHotSeat()) return RunTurn();
-    if ((waitingForCharacters || TrackRunners()) && IsOnline()) CheckIdlePlayers();
+    if (m.HasAuthority() && AgonyIsOn()) CheckAgonyTimeLimit();
+    if (m.digitalClockInstance->Visible()) m.digitalClockInstance->ShowSecondsAsTime(clock);
+    if (VersusControl::IsHotSeat()) return RunTurn();
+    if ((m.waitingForCharacters || TrackRunners()) && VersusControl::IsOnline()) CheckIdlePlayers();
 }
 
-void VersusControl::ShowReady() {
-    readyTimer += Time::UnscaledDelta();
-    readyMessageInstance->Show();
-    for (const auto& player : Players()) {
+bool VersusRun::ReadyOver() const { return readyTimer > m.WaitTime; }
+
+void VersusRun::CountReady() { readyTimer += Time::UnscaledDelta(); }
+
+void VersusRun::CountClock() { clock += Time::UnscaledDelta(); }
+
+void VersusRun::SetFastest(GamePlayer& player) { finishers = {player}; }
+
+Ref<GamePlayer> VersusRun::FirstFinisher() {
+    RemoveAbsent(finishers);
+    return finishers.empty() ? nullptr : finishers.front();
+}
+
+void VersusRun::ShowReady() {
+    CountReady();
+    m.readyMessageInstance->Show();
+    for (const auto& player : m.Players()) {
         if (player->CharacterInstance) player->CharacterInstance->Waiting = true;
     }
-    if (IsHotSeat()) suicideNoteInstance->Pause();
-    runTime = 0;
-    digitalClockInstance->Reset();
+    if (VersusControl::IsHotSeat()) m.suicideNoteInstance->Pause();
+    clock = 0;
+    m.digitalClockInstance->Reset();
 }
 
-void VersusControl::StartRun() {
-    readyMessageInstance->Hide(false);
-    if (IsHotSeat()) {
-        if (const auto runner = HeadOfQueue()) runner->CharacterInstance->Waiting = false;
+void VersusRun::StartRun() {
+    m.readyMessageInstance->Hide(false);
+    if (VersusControl::IsHotSeat()) {
+        if (const auto runner = m.HeadOfQueue()) runner->CharacterInstance->Waiting = false;
         FrameFlags(false);
-        suicideNoteInstance->Unpause();
-        suicideNoteInstance->Reset();
+        m.suicideNoteInstance->Unpause();
+        m.suicideNoteInstance->Reset();
         GameEventManager::SendEvent(LevelResetEvent());
     } else {
-        for (const auto& player : Players()) ReleaseRunner(*player);
+        for (const auto& player : m.Players()) ReleaseRunner(*player);
     }
     GiveGoSignal();
 
     const int limit = RoomRules::Instance().RunTimerLimit;
-    runTimer->OnStartRun(limit == 0 ? lastRounds.lastRoundsTimeLimit : static_cast<float>(limit), false);
+    m.runTimer->OnStartRun(limit == 0 ? m.lastRounds.lastRoundsTimeLimit : static_cast<float>(limit), false);
 }
 
-void VersusControl::ReleaseRunner(GamePlayer& player) {
+void VersusRun::ReleaseRunner(GamePlayer& player) {
     const Ref<Character> character = player.CharacterInstance;
     if (!character) return;
-    MainCamera->AddTarget(*character);
+    m.MainCamera->AddTarget(*character);
     if (!player.IsLocalPlayer()) return;
     character->Waiting = false;
     character->Enable(true);
     GiveStartInvincibility(*character);
-    if (character->HasAuthority() && (paused || softPaused)) character->Pause(softPaused);
+    if (character->HasAuthority() && (m.paused || m.softPaused)) character->Pause(m.softPaused);
 }
 
-void VersusControl::GiveStartInvincibility(Character& character) {
+void VersusRun::GiveStartInvincibility(Character& character) {
     const Modifiers& mods = Modifiers::Instance();
     if (mods.PlayerPlayerCollisions() || mods.CharacterSizeMode >= kFirstLargeSizeMode) {
         character.StartInvincibleTimer(mods.PlayerCollisionsStartInvincibilityTime);
     }
 }
 
-void VersusControl::GiveGoSignal() {
-    lastTurnMessageInstance->Hide(false);
-    ActivateBlocks();
-    PlaySound("UI_InGame_Go");
-    runStarted = true;
+void VersusRun::GiveGoSignal() {
+    m.lastTurnMessageInstance->Hide(false);
+    m.ActivateBlocks();
+    m.PlaySound("UI_InGame_Go");
+    started = true;
 }
 
 // Everybody at once
 
-bool VersusControl::TrackRunners() {
+bool VersusRun::TrackRunners() {
     int stillRunning = 0;
-    for (const auto& player : Players()) {
+    for (const auto& player : m.Players()) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character) {
             Log::Warning(
@@ -252,90 +264,90 @@ bool VersusControl::TrackRunners() {
     }
 
     if (stillRunning > 0) {
-        danceTimer = std::max(danceTimer - Time::UnscaledDelta(), 0.0f);
-        if (danceTimer > 0) return true;
-        if (LevelLayout->Goal) MainCamera->RemoveTarget(*LevelLayout->Goal);
-        for (const auto& block : LevelLayout->goalBlocks) {
-            if (block) MainCamera->RemoveTarget(block->SceneObject());
+        m.danceTimer = std::max(m.danceTimer - Time::UnscaledDelta(), 0.0f);
+        if (m.danceTimer > 0) return true;
+        if (m.LevelLayout->Goal) m.MainCamera->RemoveTarget(*m.LevelLayout->Goal);
+        for (const auto& block : m.LevelLayout->goalBlocks) {
+            if (block) m.MainCamera->RemoveTarget(block->SceneObject());
         }
         return true;
     }
 
-    if (danceTimer == 0) {
-        for (const auto& player : Players()) {
+    if (m.danceTimer == 0) {
+        for (const auto& player : m.Players()) {
             const Character& character = *player->CharacterInstance;
-            if (const auto goal = character.success ? GoalOf(character) : nullptr) MainCamera->AddTarget(*goal);
+            if (const auto goal = character.success ? GoalOf(character) : nullptr) m.MainCamera->AddTarget(*goal);
         }
     }
     if (!Dance()) return false;
 
-    if (HasAuthority()) ScoreRound();
+    if (m.HasAuthority()) m.scoring.ScoreRound();
     GameEventManager::SendEvent(
-        RoundCompleteEvent(DescribeRound().IsNormal() || ScoreKeeper::Instance().AreThereCoinPoints()));
+        RoundCompleteEvent(m.scoring.DescribeRound().IsNormal() || ScoreKeeper::Instance().AreThereCoinPoints()));
     return true;
 }
 
-void VersusControl::OnFinisherSeen(GamePlayer& player) {
-    if (winOrder.size() < 4) AddUnique(winOrder, player);
+void VersusRun::OnFinisherSeen(GamePlayer& player) {
+    if (finishers.size() < 4) AddUnique(finishers, player);
     Character& character = *player.CharacterInstance;
-    if (!MainCamera->HasTarget(character)) return;
+    if (!m.MainCamera->HasTarget(character)) return;
 
-    danceTimer = DanceTime;
+    m.danceTimer = m.DanceTime;
     StopFollowing(character);
     const auto goal = GoalOf(character);
-    if (goal && (!ZoomCamera::LocalOnly() || character.HasAuthority())) MainCamera->AddTarget(*goal);
+    if (goal && (!ZoomCamera::LocalOnly() || character.HasAuthority())) m.MainCamera->AddTarget(*goal);
 }
 
-Ref<GameObject> VersusControl::GoalOf(const Character& character) const {
-    const auto block = LevelLayout->GetGoalBlockByID(character.LastFlagID);
-    return block ? Ref<GameObject>(block->SceneObject()) : LevelLayout->Goal;
+Ref<GameObject> VersusRun::GoalOf(const Character& character) const {
+    const auto block = m.LevelLayout->GetGoalBlockByID(character.LastFlagID);
+    return block ? Ref<GameObject>(block->SceneObject()) : m.LevelLayout->Goal;
 }
 
-void VersusControl::StopFollowing(Character& character) {
-    MainCamera->RemoveTarget(character);
+void VersusRun::StopFollowing(Character& character) {
+    m.MainCamera->RemoveTarget(character);
     ShowAllUnlessFollowing();
 }
 
-void VersusControl::ShowAllUnlessFollowing() {
-    if (!MainCamera->AnyPlayersTracked()) MainCamera->ForceShowAllPlayer(true);
+void VersusRun::ShowAllUnlessFollowing() {
+    if (!m.MainCamera->AnyPlayersTracked()) m.MainCamera->ForceShowAllPlayer(true);
 }
 
-bool VersusControl::Dance() {
-    if (danceTimer == 0) {
-        danceTimer = DanceTime;
+bool VersusRun::Dance() {
+    if (m.danceTimer == 0) {
+        m.danceTimer = m.DanceTime;
         return false;
     }
-    danceTimer = std::max(danceTimer - Time::UnscaledDelta(), 0.0f);
-    return danceTimer == 0;
+    m.danceTimer = std::max(m.danceTimer - Time::UnscaledDelta(), 0.0f);
+    return m.danceTimer == 0;
 }
 
 // By turns
 
-void VersusControl::RunTurn() {
-    const Ref<GamePlayer> runner = HeadOfQueue();
+void VersusRun::RunTurn() {
+    const Ref<GamePlayer> runner = m.HeadOfQueue();
     const Ref<Character> character = runner ? runner->CharacterInstance : nullptr;
     if (!character || (!character->success && !character->dead)) return;
 
-    runTimer->OnEndRun();
+    m.runTimer->OnEndRun();
     if (character->dead) character->SpectatorImage->SetState(Spectator::SpectatorState::DEAD);
     if (character->success) {
-        if (danceTimer == 0) character->SpectatorImage->SetState(Spectator::SpectatorState::VICTORY);
+        if (m.danceTimer == 0) character->SpectatorImage->SetState(Spectator::SpectatorState::VICTORY);
         if (!Dance()) return;
     }
     EndTurn();
 }
 
-void VersusControl::EndTurn() {
-    const GamePlayer& runner = *HeadOfQueue();
-    RotateQueue();
-    if (runner.TurnOrder != place.LastToBuild()) {
+void VersusRun::EndTurn() {
+    const GamePlayer& runner = *m.HeadOfQueue();
+    m.RotateQueue();
+    if (runner.TurnOrder != m.place.LastToBuild()) {
         runner.CharacterInstance->Disable(true);
-        MainCamera->RemoveTarget(*runner.CharacterInstance);
-        return ToPlayMode();
+        m.MainCamera->RemoveTarget(*runner.CharacterInstance);
+        return m.ToPlayMode();
     }
 
-    ScoreRound();
-    for (const auto& player : Players()) {
+    m.scoring.ScoreRound();
+    for (const auto& player : m.Players()) {
         ArrangeSpectator(*player, true);
         player->CharacterInstance->SpectatorImage->SetState(Spectator::SpectatorState::IDLE);
     }
@@ -343,12 +355,12 @@ void VersusControl::EndTurn() {
 
 // Limits on a run
 
-void VersusControl::CheckIdlePlayers() {
-    for (const auto& player : Players()) {
+void VersusRun::CheckIdlePlayers() {
+    for (const auto& player : m.Players()) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character || !player->IsLocalPlayer()) continue;
         const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
-        if (!HasAuthority()) {
+        if (!m.HasAuthority()) {
             if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true))
                 continue;
             character->CmdIShouldBeKicked(KickReasons::AFK);
@@ -364,14 +376,15 @@ void VersusControl::CheckIdlePlayers() {
 }
 
 // The dead may hop for ever, so a round in which only they are left gets a timer.
-void VersusControl::CheckAgonyTimeLimit() {
+void VersusRun::CheckAgonyTimeLimit() {
     const Modifiers& mods = Modifiers::Instance();
     const auto limit = static_cast<float>(mods.agonyTimeLimit);
-    const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && runTimer->TimeLeft() <= 0;
-    if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonyTimerLimitTriggered) {
+    const RunTimer& timer = *m.runTimer;
+    const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && timer.TimeLeft() <= 0;
+    if (started && (untimed || timer.TimeLeft() > limit) && limit >= 1 && !agonyLimitTriggered) {
         int done = 0;
         int running = 0;
-        for (const auto& player : Players()) {
+        for (const auto& player : m.Players()) {
             const Ref<Character> character = player->CharacterInstance;
             if (!character) continue;
             if (character->success) {
@@ -383,27 +396,23 @@ void VersusControl::CheckAgonyTimeLimit() {
                 ++done;
             }
         }
-        AgonyTimerLimitTriggered = running == 0 && done > 0 && done < Count(Players());
-        AgonyTimeLimitTimer = static_cast<float>(mods.agonyTimeLimitInvisible);
+        agonyLimitTriggered = running == 0 && done > 0 && done < Count(m.Players());
+        agonyLimitTimer = static_cast<float>(mods.agonyTimeLimitInvisible);
     }
 
-    if (!AgonyTimerLimitTriggered || AgonyFinalCountDownStarted) return;
-    AgonyTimeLimitTimer -= Time::Delta();
-    if (AgonyTimeLimitTimer >= 0) return;
-    AgonyFinalCountDownStarted = true;
+    if (!agonyLimitTriggered || agonyCountDownStarted) return;
+    agonyLimitTimer -= Time::Delta();
+    if (agonyLimitTimer >= 0) return;
+    agonyCountDownStarted = true;
     Log::Warning("Starting Dead Hop Run Limit");
     OnTriggerAgonyRunTimer(limit);
-    RpcTriggerAgonyRunTimer(limit);
+    m.RpcTriggerAgonyRunTimer(limit);
 }
 
-void VersusControl::OnTriggerAgonyRunTimer(float time) { runTimer->OnStartRun(time, true); }
+void VersusRun::OnTriggerAgonyRunTimer(float time) { m.runTimer->OnStartRun(time, true); }
 
-void VersusControl::OnRunTimerLimitReached() {
-    if (HasAuthority()) RpcRunTimerHit();
-}
-
-void VersusControl::OnRunTimerHit() {
-    for (const auto& player : Players()) {
+void VersusRun::OnRunTimerHit() {
+    for (const auto& player : m.Players()) {
         if (player->CharacterInstance) player->CharacterInstance->OnRunTimerHit();
     }
 }

@@ -1,0 +1,76 @@
+// The unlock boxes of a match.
+
+#include "game/match/match_unlocks.h"
+
+#include "engine/net/net_client.h"
+#include "game/blocks/level.h"
+#include "game/blocks/un_lock_box.h"
+#include "game/core/debug_switches.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+/// Absent for one that the library does not know.
+Ref<UnLockInfo> AnnouncedUnlock(const MsgUnlockAvailable& message) {
+    const auto library = UnlockInfoLibrary::Instance();
+    if (!library) return nullptr;
+    try {
+        switch (message.UnlockType) {
+            case UnlockType::Level: return library->GetLevelUnlock(message.AssociatedLevel);
+            case UnlockType::Outfit: return library->GetOutfitUnlock(message.AssociatedCharacter, message.OutfitNumber);
+            case UnlockType::Character: return library->GetCharacterUnlock(message.AssociatedCharacter);
+        }
+    } catch (const std::out_of_range&) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MatchUnlocks::Announce() {
+    const DebugSwitches& debugSwitches = DebugSwitches::Instance();
+    for (const auto& [player, earned] : GameState::Instance().nextUnlocks) {
+        const Ref<UnLockInfo> unlock = debugSwitches.UseDebugUnlock ? debugSwitches.DebugUnlock : earned;
+        if (!player || !unlock) continue;
+        SendToHost(MsgUnlockAvailable{.UnlockType = unlock->unlockType,
+                                      .AssociatedCharacter = unlock->AssociatedCharacter,
+                                      .AssociatedLevel = unlock->AssociatedLevel,
+                                      .OutfitNumber = unlock->OutfitMaskNumber(),
+                                      .DisplayName = player->playerName,
+                                      .connid = NetClient::Connection(),
+                                      .playerLocalNumber = player->localNumber});
+    }
+}
+
+void MatchUnlocks::OnAnnounced(const MsgUnlockAvailable& message) {
+    const Ref<UnLockInfo> unlock = AnnouncedUnlock(message);
+    if (!unlock) return;
+    unlock->DisplayName = message.DisplayName;
+    unlock->unlockType = message.UnlockType;
+    unlock->IsLocal = message.connid == NetClient::Connection();
+    unlock->forPlayerLocalNumber = message.playerLocalNumber;
+    CreateBox(*unlock);
+}
+
+void MatchUnlocks::CreateBox(UnLockInfo& unlockInfo) {
+    const Ref<Level> level = m.LevelLayout;
+    if (!level || level->UnlockSpawnLocations.empty() || !m.UnLockBoxPrefab) return;
+    const GameTuning& tuning = GameTuning::Instance();
+    const auto& spots = level->UnlockSpawnLocations;
+    const std::size_t number = tuning.UseDebugUnlockPosition ? tuning.DebugUnlockPosition : m.unlockOffset + boxes;
+
+    const auto box = Instantiate(m.UnLockBoxPrefab, spots[number % spots.size()]->Position()).GetComponent<UnLockBox>();
+    box->SetupUnlockTextAndImage(unlockInfo);
+    m.activeBlocks.push_back(box);
+    m.placedBlocks.push_back(box);
+    ++boxes;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,250 @@
+// Sudden death between players who reach the target together.
+
+#include "game/match/versus_sudden_death.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/blocks/level.h"
+#include "game/character/character.h"
+#include "game/character/onlooker.h"
+#include "game/frame/modifiers.h"
+#include "game/input/touch_panel.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/digital_clock.h"
+#include "game/match/score_keeper.h"
+#include "game/match/sudden_death_message.h"
+#include "game/match/versus_control.h"
+#include "game/net/game_player.h"
+
+namespace tarnwick {
+namespace {
+
+/// The nearest place to `spot` where a character overlaps none of the `others`, and is not below `spot`.
+Vec2 StepClearOf(const std::vector<Vec2>& others, Vec2 spot) {
+    const float width = 2 * 0.33f * Modifiers::Instance().CharacterScale();
+    const float step = width + 0.05f;
+    const float floor = spot.y;
+    for (int pass = 0; pass < 3; ++pass) {
+        const Vec2 before = spot;
+        for (const Vec2 other : others) {
+            const Vec2 towards = other - spot;
+            const float distance = Length(towards);
+            if (distance < 0.05f) {
+                spot += Normalized(Vec2(Random::Range(-1.0f, 1.0f), 1)) * step;
+            } else if (distance < width) {
+                spot = other + towards / distance * step;
+            }
+        }
+        spot.y = std::max(spot.y, floor);
+        if (spot == before) break;
+    }
+    return spot;
+}
+
+}  // namespace
+
+void VersusSuddenDeath::Announce() {
+    countdown = kTime;
+    m.RpcSetCountdown(kTime);
+}
+
+// Everybody at once
+
+void VersusSuddenDeath::Enter() {
+    m.MainCamera->ForceShowAllPlayer(false);
+    if (VersusControl::IsHotSeat()) {
+        EnterByTurns();
+    } else {
+        LineUpContenders();
+    }
+    m.PlaySound("UI_InGame_SuddenDeathAnnounced");
+    m.run.WaitForCharactersToClear();
+
+    for (const auto& contender : m.scoring.Contenders()) {
+        if (contender->IsLocalPlayer() && TouchPanel::Instance())
+            TouchPanel::Instance()->SetCharacterControlsVisible(true);
+    }
+}
+
+void VersusSuddenDeath::LineUpContenders() {
+    if (countdown > 0) {
+        m.digitalClockInstance->Show();
+        m.digitalClockInstance->ShowSecondsAsTime(countdown);
+    }
+    m.MainCamera->ClearTargets();
+    const PlayerList contenders = m.scoring.Contenders();
+    for (const auto& player : m.Players()) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) continue;
+        if (Contains(contenders, player)) {
+            if (player->IsLocalPlayer()) ResetCharacter(*character);
+            character->Waiting = true;
+            m.MainCamera->AddTarget(*character);
+        } else if (player->IsLocalPlayer()) {
+            character->RemoveSuccess();
+            character->Disable(true);
+        }
+    }
+    m.run.ShowAllUnlessFollowing();
+}
+
+void VersusSuddenDeath::ResetCharacter(Character& character) {
+    constexpr float kNearTheStart = 10;
+    const Vec3 start = m.LevelLayout->GetSpawnPosition(0);
+    std::vector<Vec2> inTheWay;
+    for (const auto& player : m.Players()) {
+        const Ref<Character> other = player->CharacterInstance;
+        if (!other || other == &character || !Modifiers::Instance().PlayerPlayerCollisions()) continue;
+        const Vec2 position = other->SceneObject().Position2D();
+        if (Distance(position, XY(start)) < kNearTheStart) inTheWay.push_back(position);
+    }
+
+    character.Disable(false);
+    character.PositionCharacter(WithZ(StepClearOf(inTheWay, XY(start)), start.z), false);
+    character.Enable(true);
+    character.StartInvincibleTimer(1);
+    VersusControl::Puff(character);
+}
+
+void VersusSuddenDeath::Step() {
+    if (decided) return;
+    for (const auto& player : m.Players()) {
+        if (player->InPhase == GamePhase::SUDDENDEATH) continue;
+        return Log::Info("Waiting for {} to enter sudden death", EnumName(player->PickedAnimal.Get()));
+    }
+    if (VersusControl::IsHotSeat()) return StepByTurns();
+    if (m.waitingForCharacters) return;
+
+    if (!m.run.ReadyOver()) {
+        m.run.CountReady();
+        m.suddenDeathMessageInstance->Show();
+        for (const auto& player : m.Players()) {
+            if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Waiting = true;
+        }
+    } else if (!m.run.Started()) {
+        StartRace();
+    }
+    if (CountDown()) WatchRace();
+}
+
+void VersusSuddenDeath::StartRace() {
+    m.suddenDeathMessageInstance->Hide(false);
+    for (const auto& player : m.Players()) {
+        if (!player->CharacterInstance) continue;
+        player->CharacterInstance->Waiting = false;
+        VersusRun::GiveStartInvincibility(*player->CharacterInstance);
+    }
+    m.run.GiveGoSignal();
+}
+
+bool VersusSuddenDeath::CountDown() {
+    if (countdown <= 0) return true;
+    countdown = std::max(countdown - Time::UnscaledDelta(), 0.0f);
+    m.digitalClockInstance->ShowSecondsAsTime(countdown);
+    if (countdown > 0 || !m.HasAuthority()) return true;
+    m.RpcSetCountdown(0);
+    m.nextPhase = GamePhase::END;
+    return false;
+}
+
+void VersusSuddenDeath::WatchRace() {
+    const PlayerList contenders = m.scoring.Contenders();
+    int deadContenders = 0;
+    for (const auto& player : contenders) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character || !character->Enabled()) continue;
+        if (decided) {
+            character->Waiting = true;
+        } else if (character->success && m.run.Started()) {  // before that, it is the last round's
+            ScoreKeeper::Instance().AddPointsDirectly(player, 1);
+            DeclareWinner(*player);
+        } else if (character->dead) {
+            ++deadContenders;
+            if (player->IsLocalPlayer() && m.AllowRespawn && character->LocallyDead) ResetCharacter(*character);
+        }
+    }
+
+    if (decided) return;
+    if (contenders.empty()) {
+        decided = true;
+        m.fadeToLobby();
+    } else if (contenders.size() == 1) {
+        DeclareWinner(*contenders.front());
+    } else if (m.HasAuthority() && m.run.Started() && deadContenders == Count(contenders)) {
+        m.ToSuddenDeath();
+    }
+}
+
+void VersusSuddenDeath::DeclareWinner(GamePlayer& player) {
+    Log::Info("there's a winner: {}", EnumName(player.PickedAnimal.Get()));
+    decided = true;
+    m.winner = player;
+    if (m.HasAuthority()) m.nextPhase = GamePhase::END;
+}
+
+// By turns, against the clock
+
+void VersusSuddenDeath::EnterByTurns() {
+    Log::Info("To timed sudden death!");
+    RemoveAbsent(queue);
+    if (queue.empty()) queue = m.scoring.Contenders();
+    if (queue.empty()) return;
+
+    // Only the head of the queue is listened to.
+    GamePlayer& runner = *queue.front();
+    std::rotate(m.PlayerQueue.begin(), std::find(m.PlayerQueue.begin(), m.PlayerQueue.end(), &runner),
+                m.PlayerQueue.end());
+    runner.CharacterInstance->Disable(true);
+    m.run.PrepareTurn(runner);
+}
+
+void VersusSuddenDeath::StepByTurns() {
+    if (m.scoring.Contenders().empty()) {
+        decided = true;
+        return m.fadeToLobby();
+    }
+    if (queue.empty() || !queue.front()) return m.ToSuddenDeath();
+    GamePlayer& runner = *queue.front();
+    Character& character = *runner.CharacterInstance;
+    SuddenDeathMessage& message = *m.suddenDeathMessageInstance;
+
+    m.run.CountClock();
+    if (!m.run.Started() && m.acceptDown) {
+        m.digitalClockInstance->Show();
+        message.Hide(false);
+        character.Waiting = false;
+        m.run.GiveGoSignal();
+    } else if (!m.run.Started()) {
+        message.IsTimer = true;
+        message.Show();
+        character.Waiting = true;
+        m.run.ResetClock();
+    }
+    m.digitalClockInstance->ShowSecondsAsTime(m.run.Clock());
+    if (character.success || character.dead) EndTurn(runner);
+}
+
+void VersusSuddenDeath::EndTurn(GamePlayer& runner) {
+    Character& character = *runner.CharacterInstance;
+    const float time = m.run.Clock();
+    if (character.dead) character.SpectatorImage->SetState(Spectator::SpectatorState::DEAD);
+    if (character.success) Log::Info("{} vs. {}", time, fastestTime);
+    if (character.success && time < fastestTime) {
+        m.suddenDeathMessageInstance->TimeToBeat = fastestTime = time;
+        m.run.SetFastest(runner);
+    }
+
+    Remove(queue, runner);
+    const Ref<GamePlayer> fastest = m.run.FirstFinisher();
+    if (queue.empty() && fastest) {
+        Log::Info("Sudden death over");
+        for (const auto& player : m.Players()) m.run.ArrangeSpectator(*player, true);
+        return DeclareWinner(*fastest);
+    }
+    character.Disable(true);
+    m.MainCamera->RemoveTarget(character);
+    m.ToSuddenDeath();
+}
+
+}  // namespace tarnwick
