@@ -78,9 +78,7 @@ const Command frames("bench-frames", [](Arguments& args, Json& answer) {
 // cheaper leaves it as it was after the same frames. Two builds' digests are compared; the figure itself means nothing.
 const Command poses("bench-poses", [](Arguments&, Json& answer) {
     std::uint64_t digest = 14695981039346656037u;
-    const auto add = [&](float value) {
-        digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
-    };
+    const auto add = [&](float value) { digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
     int objects = 0;
     for (const auto& collider : GameObject::FindAllOfType<Collider>()) {
         const GameObject& object = collider->SceneObject();
