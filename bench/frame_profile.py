@@ -3,7 +3,8 @@
     python3 bench/frame_profile.py BIN_FOLDER OUTPUT_FOLDER [PIECES [FRAMES]]
 
 Sets up the run of `figures.py`'s frame figure under callgrind with collection off, collects over FRAMES timed frames
-(300 unless given), and leaves callgrind.out in OUTPUT_FOLDER for callgrind_annotate. Prints the total. Needs
+(300 unless given), and leaves callgrind.out in OUTPUT_FOLDER for callgrind_annotate. Prints the total, and a digest
+of where everything stands after those frames, which a change that only makes the frame cheaper leaves as it was. Needs
 Debian's valgrind, which nothing else here does, so no script installs it. A build with `-gdwarf-4
 -gline-tables-only` gives lines; this valgrind cannot read the newer debugging format that Clang writes by default.
 """
@@ -54,6 +55,7 @@ try:
     subprocess.run(["callgrind_control", "-i", "on", pid], stdout=subprocess.DEVNULL, check=True, timeout=120)
     device.send("bench-frames", frames)
     subprocess.run(["callgrind_control", "-i", "off", pid], stdout=subprocess.DEVNULL, check=True, timeout=120)
+    poses = device.send("bench-poses")
     subprocess.run(["callgrind_control", "-d", pid], stdout=subprocess.DEVNULL, check=True, timeout=600)
 finally:
     stage.close()
@@ -64,5 +66,6 @@ dumps = sorted(output.glob("callgrind.out*"), key=lambda path: path.stat().st_mt
 for line in dumps[-1].read_text().splitlines():
     if line.startswith("totals:"):
         total = int(line.split()[1])
-        print(f"{total / 1e6:.1f} M instructions over {frames} frames at {pieces} pieces ({dumps[-1].name})")
+        print(f"{total / 1e6:.1f} M instructions over {frames} frames at {pieces} pieces ({dumps[-1].name});"
+              f" poses {poses['digest']} of {poses['counted']}")
         break

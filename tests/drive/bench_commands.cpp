@@ -1,9 +1,13 @@
 // For scripts/bench: a level filled with pieces of every kind, frames timed without drawing, and a timed level load.
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 #include "drive/drive.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/display.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -68,6 +72,26 @@ const Command frames("bench-frames", [](Arguments& args, Json& answer) {
     }
     answer["mean_ms"] = total / count;
     answer["slowest_ms"] = slowest;
+});
+
+// A digest of where every collider's object stands and how every body moves: a change that only makes the frame
+// cheaper leaves it as it was after the same frames. Two builds' digests are compared; the figure itself means nothing.
+const Command poses("bench-poses", [](Arguments&, Json& answer) {
+    std::uint64_t digest = 14695981039346656037u;
+    const auto add = [&](float value) { digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
+    int objects = 0;
+    for (const auto& collider : GameObject::FindAllOfType<Collider>()) {
+        const GameObject& object = collider->SceneObject();
+        const Vec3 position = object.Position();
+        for (const float value : {position.x, position.y, position.z, object.Rotation()}) add(value);
+        ++objects;
+    }
+    for (const auto& body : GameObject::FindAllOfType<Rigidbody>()) {
+        for (const float value : {body->Velocity().x, body->Velocity().y, body->AngularVelocity()}) add(value);
+        ++objects;
+    }
+    answer["digest"] = fmt::format("{:016x}", digest);
+    answer["counted"] = objects;
 });
 
 // SCENE: builds and starts it, then draws its first frame as a player sees it, which rasterises its pictures, and

@@ -19,7 +19,7 @@ ColliderGrid::Span ColliderGrid::SpanOf(const b2AABB& box) {
 ColliderGrid::Span ColliderGrid::Insert(ColliderProxy& proxy, const b2AABB& box) {
     const Span span = SpanOf(box);
     for (std::int32_t x = span.x0; x <= span.x1; ++x) {
-        for (std::int32_t y = span.y0; y <= span.y1; ++y) Enter(x, y, {box, &proxy, span.x0, span.y0});
+        for (std::int32_t y = span.y0; y <= span.y1; ++y) Enter(x, y, {&box, &proxy, span.x0, span.y0});
     }
     return span;
 }
@@ -27,18 +27,7 @@ ColliderGrid::Span ColliderGrid::Insert(ColliderProxy& proxy, const b2AABB& box)
 ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, const b2AABB& box) {
     // A collider on its way mostly stays in its cells, and otherwise crosses into a row or column of new ones.
     const Span span = SpanOf(box);
-    if (span == from) {
-        for (std::int32_t x = span.x0; x <= span.x1; ++x) {
-            for (std::int32_t y = span.y0; y <= span.y1; ++y) {
-                for (Entry& entry : cells.find(Key(x, y))->second) {
-                    if (entry.proxy != &proxy) continue;
-                    entry.box = box;
-                    break;
-                }
-            }
-        }
-        return span;
-    }
+    if (span == from) return span;
     const auto within = [](const Span& span, std::int32_t x, std::int32_t y) {
         return x >= span.x0 && x <= span.x1 && y >= span.y0 && y <= span.y1;
     };
@@ -48,7 +37,7 @@ ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, co
             const auto entry =
                 std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.proxy == &proxy; });
             if (within(span, x, y)) {
-                *entry = {box, &proxy, span.x0, span.y0};
+                *entry = {&box, &proxy, span.x0, span.y0};
             } else {
                 Leave(cell, entry);
             }
@@ -56,7 +45,7 @@ ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, co
     }
     for (std::int32_t x = span.x0; x <= span.x1; ++x) {
         for (std::int32_t y = span.y0; y <= span.y1; ++y) {
-            if (!within(from, x, y)) Enter(x, y, {box, &proxy, span.x0, span.y0});
+            if (!within(from, x, y)) Enter(x, y, {&box, &proxy, span.x0, span.y0});
         }
     }
     SweepIfEmptied();

@@ -36,7 +36,8 @@ public:
     /// Whether a box is small enough to be taken.
     static bool Fits(const b2AABB& box) { return SpanOf(box).Count() <= kMostCells; }
 
-    // Each gives where the proxy now lies, for the next move or removal.
+    // Each gives where the proxy now lies, for the next move or removal. The box is read where it lies (it is the
+    // proxy's own), so a move within the same cells leaves the grid as it is.
     Span Insert(ColliderProxy& proxy, const b2AABB& box);
     Span Move(ColliderProxy& proxy, const Span& from, const b2AABB& box);
     void Remove(ColliderProxy& proxy, const Span& from);
@@ -48,7 +49,7 @@ public:
 
 private:
     struct Entry {
-        b2AABB box;
+        const b2AABB* box;
         ColliderProxy* proxy;
         std::int32_t x0, y0;  // its first cell
     };
@@ -76,7 +77,7 @@ bool ColliderGrid::VisitCell(const Cell& cell, std::int32_t x, std::int32_t y, c
         const Entry& entry = cell[i];
         // Offered from the first of its cells within the span: a box that meets the area has exactly one.
         if (x != std::max(entry.x0, span.x0) || y != std::max(entry.y0, span.y0)) continue;
-        if (b2TestOverlap(area, entry.box) && !visit(entry.proxy)) return false;
+        if (b2TestOverlap(area, *entry.box) && !visit(entry.proxy)) return false;
     }
     return true;
 }

@@ -128,8 +128,9 @@ void PhysicsWorld::FindCollisions() {
 
 // Only colliders that changed look around. An overlap of two that did not change simply lasts.
 void PhysicsWorld::FindTriggerOverlaps() {
-    // Searches pad their boxes, so most of what they offer lies clear of the collider: a look at the two
-    // figures' own boxes, with a margin for the closeness that counts as touching, spares the exact test.
+    // The search around a group of colliders offers what comes close to any of them, so much of what it offers
+    // lies clear of each one: a look at the two figures' own boxes, with a margin for the closeness that counts as
+    // touching, spares the exact test.
     constexpr float kMargin = 1e-3f;
     const auto boxesMeet = [](const b2AABB& a, const b2AABB& b) {
         return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
@@ -184,7 +185,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
             return true;
         };
         // Box2D finds the overlaps of two solids, so solids look among the triggers alone.
-        VisitAround(area, {.layers = layers}, anyTrigger, true, meetIfOverlapping);
+        // Its margin is wider than theirs by far more than rounding could take from it.
+        VisitAround(area, 10 * kMargin, {.layers = layers}, anyTrigger, true, meetIfOverlapping);
         // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
         std::sort(overlapping.begin(), overlapping.end(), [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first < b.first : a.second->serial < b.second->serial;

@@ -88,7 +88,8 @@ public:
     /// The same, in no order and with nothing gathered: `visit(proxy)` answers whether to go on.
     template <class Visit>
     void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
-        VisitAround(area, filter, true, filter.triggers, visit);
+        // Boxes are met with the margin that Box2D keeps around those in its own tree.
+        VisitAround(area, b2_aabbExtension, filter, true, filter.triggers, visit);
     }
 
     bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
@@ -129,8 +130,10 @@ private:
     /// Says whether anything on either side may have heard it.
     static bool Report(Touch& touch, ContactPhase phase);
 
+    /// Offers what may reach within `margin` of `area`.
     template <class Visit>
-    void VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
+    void VisitAround(const b2AABB& area, float margin, const QueryFilter& filter, bool solids, bool triggers,
+                     Visit& visit) const;
 
     b2World world;
     // Solids and triggers apart (by IsTrigger, as an index): most searches want only one kind.
@@ -164,14 +167,13 @@ private:
 };
 
 template <class Visit>
-void PhysicsWorld::VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers,
+void PhysicsWorld::VisitAround(const b2AABB& area, float margin, const QueryFilter& filter, bool solids, bool triggers,
                                Visit& visit) const {
     const auto offer = [&](ColliderProxy* proxy) {
         const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
         return !onLayer || !(filter.triggers || !proxy->collider.IsTrigger()) || visit(proxy);
     };
-    // Boxes are met with the margin that Box2D keeps around those in its own tree.
-    const b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
+    const b2Vec2 pad(margin, margin);
     const b2AABB padded{area.lowerBound - pad, area.upperBound + pad};
     for (const bool ofTriggers : {false, true}) {
         if (!(ofTriggers ? triggers : solids)) continue;

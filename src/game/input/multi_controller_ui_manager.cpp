@@ -197,6 +197,14 @@ std::vector<GlyphFamily> MultiControllerUIManager::GetAllowedControllerTypes(boo
     return allowed;
 }
 
+const std::vector<GlyphFamily>& MultiControllerUIManager::AllowedInThisFrame(bool isJoinIndicator) const {
+    if (allowedFrame[isJoinIndicator] != Time::FrameCount()) {
+        allowedFrame[isJoinIndicator] = Time::FrameCount();
+        allowedInFrame[isJoinIndicator] = GetAllowedControllerTypes(isJoinIndicator);
+    }
+    return allowedInFrame[isJoinIndicator];
+}
+
 GlyphFamily MultiControllerUIManager::GetNextControllerType(ControllerType type, bool isJoinIndicator) const {
     std::vector<GlyphFamily> allowed = GetAllowedControllerTypes(isJoinIndicator);
     if (allowed.empty() && !isJoinIndicator) return KeyboardAndMouse;
@@ -219,7 +227,7 @@ void MultiControllerUIManager::UpdateButton(MultiControllerButton& button) const
     GlyphFamily family = button.forceControllerType ? button.forcedControllerType : cycling;
     const bool steady = button.forceControllerType || button.familySlot >= 0;
     if (!button.forceControllerType && button.familySlot >= 0) {
-        const std::vector<GlyphFamily> playing = GetAllowedControllerTypes(button.isJoinIndicator);
+        const std::vector<GlyphFamily>& playing = AllowedInThisFrame(button.isJoinIndicator);
         family = button.familySlot < Count(playing) ? playing[button.familySlot] : KeyboardAndMouse;
     }
     button.canvasGroup->alpha = steady ? 1 : CycleAlpha();

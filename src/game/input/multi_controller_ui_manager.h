@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
     std::vector<ControllerType> GetAllowedControllerTypes(bool isJoinIndicator) const;
     ControllerType GetNextControllerType(ControllerType type, bool isJoinIndicator) const;
     /// How many families a prompt names side by side: those in play, at least one.
-    int PlayingFamilies() const { return std::max(1, static_cast<int>(GetAllowedControllerTypes(false).size())); }
+    int PlayingFamilies() const { return std::max(1, static_cast<int>(AllowedInThisFrame(false).size())); }
 
     static bool ButtonNeedsUpdate(const MultiControllerButton& button, ControllerType type);
     void UpdateButton(MultiControllerButton& button) const;
@@ -63,8 +64,12 @@ private:
     void Awake() override;
     void Update() override;
     float CycleAlpha() const;
+    /// GetAllowedControllerTypes as it was first asked in this frame, for the prompts: each of them asks.
+    const std::vector<ControllerType>& AllowedInThisFrame(bool isJoinIndicator) const;
 
     float switchTimer = 0;
+    mutable std::vector<ControllerType> allowedInFrame[2];  // by isJoinIndicator
+    mutable std::int64_t allowedFrame[2] = {-1, -1};
     static inline Ref<MultiControllerUIManager> instance;
 };
 
