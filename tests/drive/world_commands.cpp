@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include "drive/drive.h"
 #include "engine/audio/audio.h"
@@ -141,10 +140,7 @@ const Command shot("shot", [](Arguments& args, Json& answer) {
     const std::string file = args.Rest();
     const Bitmap picture = Display::Screenshot();
     if (picture.Empty()) throw std::runtime_error("there is no window to draw");
-    const std::vector<std::uint8_t> png = picture.EncodePng();
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush();
-    if (!stream) throw std::runtime_error("cannot write " + file);
+    if (!picture.SavePng(file)) throw std::runtime_error("cannot write " + file);
     answer["draw_calls"] = Display::DrawCalls();
 });
 

@@ -148,6 +148,9 @@ SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {
     return Forward<SDL_RWFromConstMem>("SDL_RWFromConstMem", mem, size);
 }
 SDL_RWops* SDL_RWFromMem(void* mem, int size) { return Forward<SDL_RWFromMem>("SDL_RWFromMem", mem, size); }
+SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
+    return Forward<SDL_RWFromFile>("SDL_RWFromFile", file, mode);
+}
 int SDL_RWclose(SDL_RWops* context) { return Forward<SDL_RWclose>("SDL_RWclose", context); }
 Sint64 SDL_RWtell(SDL_RWops* context) { return Forward<SDL_RWtell>("SDL_RWtell", context); }
 int SDL_RenderClear(SDL_Renderer* renderer) { return Forward<SDL_RenderClear>("SDL_RenderClear", renderer); }

@@ -74,10 +74,19 @@ void Atlas::RepackIfGrown() {
         return;
     }
     std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
-    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed.
-    const bool keepsFirst = pages.front().sheet->Size() == Int2(pageSide);
+    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed. Only a first page that is
+    // not yet square gives way, to a square one, since it did not hold what is drawn. (Doubling its height instead
+    // held 4 MB more in the tree house as played.)
+    const bool keepsFirst = pages.front().sheet->Size().x == pageSide;
     pages.erase(pages.begin() + (keepsFirst ? 1 : 0), pages.end());
-    if (keepsFirst) StartPage(pages.front());
+    if (keepsFirst) {
+        Page& first = pages.front();
+        if (first.sheet->Size().y < pageSide) {
+            first.sheet.reset();  // before its successor is made, which would otherwise be held beside it
+            first.sheet = MakePageSheet(Int2(pageSide));
+        }
+        StartPage(first);
+    }
     pagesAllowed = 1;
     repackedInFrame = frame;
 }
@@ -143,10 +152,10 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     for (std::size_t index = 0;; ++index) {
         // A page after the first is smaller: it mostly catches what is left of an earlier scene until the next
         // repack, and costs a quarter as much while it lasts.
-        // It has to hold the picture with its rim below the white corner's shelf.
+        // It has to hold the picture with its rim beside or below the white corner.
         const bool fitsSmaller = std::max(size.x, size.y) + 2 + 8 <= pageSide / 2;
         Page& page = index < pages.size() ? pages[index] : AddPage(pages.empty() || !fitsSmaller ? 1 : 2);
-        if (const std::optional<Int2> corner = page.Reserve(size + 2)) {
+        if (const std::optional<Int2> corner = page.skyline.Reserve(size + 2)) {
             page.sheet->Upload(picture, *corner + 1, true);
             return RegionOf(*page.sheet, *corner + 1, size);
         }
@@ -181,34 +190,26 @@ AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
     return region;
 }
 
+// The first page starts a quarter as high as it is wide: a page costs its whole size as soon as it is made (a
+// software driver zeroes it), and a level's screen with all its pieces fills less than that. Heights stay powers of
+// two, which every texture coordinate on the page divides exactly.
 Atlas::Page& Atlas::AddPage(int shrink) {
+    const Int2 size = pages.empty() ? Int2(pageSide, pageSide / 4) : Int2(pageSide / shrink);
     Page& page = pages.emplace_back();
-    page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide / shrink), Sheet::Use::Pictures);
-    page.sheet->isAtlasPage = true;
+    page.sheet = MakePageSheet(size);
     StartPage(page);
     return page;
 }
 
-void Atlas::StartPage(Page& page) {
-    page.shelves.clear();
-    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
+std::unique_ptr<Sheet> Atlas::MakePageSheet(Int2 size) {
+    auto sheet = std::make_unique<Sheet>(renderer, size, Sheet::Use::Pictures);
+    sheet->isAtlasPage = true;
+    return sheet;
 }
 
-std::optional<Int2> Atlas::Page::Reserve(Int2 size) {
-    const Int2 whole = sheet->Size();
-    const int shelfHeight = (size.y + 7) / 8 * 8;
-    auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& candidate) {
-        const bool snug = candidate.height >= size.y && candidate.height <= shelfHeight * 3 / 2;
-        return snug && candidate.next.x + size.x <= whole.x;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-        if (top + shelfHeight > whole.y || size.x > whole.x) return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {{0, top}, shelfHeight});
-    }
-    const Int2 corner = shelf->next;
-    shelf->next.x += size.x;
-    return corner;
+void Atlas::StartPage(Page& page) {
+    page.skyline = Skyline(page.sheet->Size());
+    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.skyline.Reserve({4, 4}), false);
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include "engine/render/paint.h"
 #include "engine/render/sheet.h"
+#include "engine/render/skyline.h"
 
 namespace tarnwick {
 
@@ -51,21 +52,16 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    struct Shelf {
-        Int2 next;
-        int height;
-    };
     struct Page {
         std::unique_ptr<Sheet> sheet;
-        std::vector<Shelf> shelves;
-
-        std::optional<Int2> Reserve(Int2 size);
+        Skyline skyline{{0, 0}};
     };
 
     AtlasRegion Add(const Bitmap& picture);
     AtlasRegion AddTrimmed(const Bitmap& picture);
-    /// Of `pageSide` divided by `shrink`.
+    /// Of `pageSide` divided by `shrink`; the first page is a quarter as high until a repack makes it square.
     Page& AddPage(int shrink);
+    std::unique_ptr<Sheet> MakePageSheet(Int2 size);
     /// Empty but for the white corner.
     static void StartPage(Page& page);
     void DropIdleLooseSheets();

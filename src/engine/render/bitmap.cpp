@@ -43,12 +43,15 @@ bool IsModestJpeg(Bytes bytes) {
     return false;
 }
 
+Surface SurfaceOf(const Bitmap& bitmap) {
+    PrepareCodecs();
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Bytes().data()), bitmap.Width(),
+                                                      bitmap.Height(), 32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
     if (bitmap.Empty()) return {};
-    PrepareCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Bytes().data()),
-                                                             bitmap.Width(), bitmap.Height(), 32, bitmap.Width() * 4,
-                                                             SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = SurfaceOf(bitmap);
     // More than noise takes in either format. Left unset, the pages that the encoder never reaches take no memory;
     // zeroed, a screenshot's buffer cost twice the picture, if only for a moment.
     const std::size_t room = bitmap.Bytes().size() * 2 + 4096;
@@ -104,6 +107,13 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return Img().SavePNG_RW(surface, stream, 0); });
+}
+
+bool Bitmap::SavePng(const std::string& file) const {
+    if (Empty()) return false;
+    const Surface surface = SurfaceOf(*this);
+    const Stream stream(SDL_RWFromFile(file.c_str(), "wb"));
+    return surface && stream && Img().SavePNG_RW(surface.get(), stream.get(), 0) == 0;
 }
 
 std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {

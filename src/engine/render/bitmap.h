@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -18,6 +19,8 @@ public:
     /// Reads PNG or JPEG. Nothing for other or broken data, or for a picture that claims to be absurdly large.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodePng() const;
+    /// Writes PNG straight into `file`, which holds no encoded copy in memory; false if it cannot.
+    bool SavePng(const std::string& file) const;
     std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
 
     int Width() const { return width; }

@@ -48,19 +48,23 @@ void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
 }
 
 Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
-    Bitmap picture(size.x, size.y);
-    if (picture.Empty()) return picture;
+    if (size.x <= 0 || size.y <= 0) return {};
     // One target serves every picture of a size. The graphics driver keeps a little of each target it has drawn
     // into for as long as the window lives (about 60 KB with the software one), and each target freed is a block
     // the size of the picture that the allocator keeps: a target for each picture grew the process at every one.
     if (!captureTarget || captureTarget->Size() != size) {
         captureTarget = std::make_unique<Sheet>(*renderer, size, Sheet::Use::Target);
     }
-    if (!captureTarget->Get()) return picture;
+    if (!captureTarget->Get()) return {size.x, size.y};
+    Bitmap picture;
     DrawInto(*captureTarget, [&] {
         Clear(colors::kClear);  // of the last picture
         draw();
         Flush();
+        // Only once the driver has drawn it: while the frame is drawn its art is rasterised, the driver builds its
+        // shaders and holds the frame's work sorted into tiles, the moment when the process holds the most.
+        fences.Finish();
+        picture = Bitmap(size.x, size.y);
         ReadPixels(picture);
     });
     FinishAnEmptyFrame();

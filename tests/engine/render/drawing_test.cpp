@@ -297,6 +297,22 @@ TEST_F(DrawingTest, ArtSurvivesTheAtlasFillingUpAndStartingAfresh) {
     EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, TheAtlasGrowsUntilWhatIsDrawnFitsOnOnePage) {
+    AddSprite(stage, TestArt("flag"));
+    for (int frame = 0; frame < 310; ++frame) Display::DrawFrame();
+    auto& flood = Spawn<Sketch>();
+    flood.draw = [](Painter& painter) {
+        for (char32_t letter = U'一'; letter < U'一' + 100; ++letter) painter.DrawGlyph(letter, {190, 90}, 64, kWhite);
+    };
+    Display::DrawFrame();
+    EXPECT_GT(Display::DrawCalls(), 1);  // more than the first page held
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(At(-0.3f, 0.3f), LooksLike(kRed));
+        EXPECT_EQ(Display::DrawCalls(), 1);
+    }
+}
+
 TEST_F(DrawingTest, AResizedWindowShowsMoreToTheSides) {
     Square(kRed, {14, 0});
     Screen::SetResolution(300, 100, false);

@@ -1,6 +1,7 @@
 #include "drawing_fixture.h"
 #include "engine/core/paths.h"
 #include "engine/render/particle_system.h"
+#include "engine/storage/file.h"
 
 namespace tarnwick {
 namespace {
@@ -77,6 +78,16 @@ TEST_F(WindowlessTest, PicturesSurviveEncodingAndBadBytesAreRefused) {
     EXPECT_FALSE(Bitmap::Decode({}));
     EXPECT_FALSE(Bitmap::Decode(Bitmap(9000, 1).EncodePng()));
     EXPECT_FALSE(Bitmap::Decode(Bitmap(9000, 1).EncodeJpeg()));
+
+    // Saved straight into a file, as the driver's pictures are.
+    const std::filesystem::path file = Paths::Data() / "picture.png";
+    ASSERT_TRUE(picture.SavePng(file));
+    const std::optional<Bitmap> saved = Bitmap::Decode(File::ReadBytes(file));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(
+        std::equal(saved->Bytes().begin(), saved->Bytes().end(), picture.Bytes().begin(), picture.Bytes().end()));
+    EXPECT_FALSE(picture.SavePng(Paths::Data() / "no such folder" / "picture.png"));
+    EXPECT_FALSE(Bitmap().SavePng(file));
 }
 
 TEST_F(WindowlessTest, ParticlesFollowTheirRateAndOutliveTheEmission) {
