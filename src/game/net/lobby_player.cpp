@@ -13,8 +13,6 @@
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_panel.h"
-#include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -159,9 +157,7 @@ void LobbyPlayer::CreateEmotePanel() {
     EmoteSystem->LobbyPlayer = this;
     EmoteSystem->SceneObject().MakePersistent();
     if (LocalPlayer->controller) LocalPlayer->controller->AddReceiver(EmoteSystem);
-
-    const Ref<GameObject> buttons = TouchPanel::Instance() ? TouchPanel::Instance()->chatButtonPanel : nullptr;
-    if (SessionIsOnline() && buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = EmoteSystem;
+    if (SessionIsOnline()) EmoteSystem->TakeTouchButtons();
 }
 
 void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
