@@ -19,5 +19,14 @@ TEST_F(SessionInTheHub, TheLobbyFindsTheCamerasOfTheHubThatRunsTheScene) {
     EXPECT_FALSE(lobby->GetCurrentUICamera());
 }
 
+TEST_F(SessionInTheHub, AGracefulAbortLetsTheHubFadeOutToTheMainMenu) {
+    EnterHub(1);
+    SessionSupervisor::AbortGameInProgressGracefully("Gone");
+    RunFrames(1);
+    // The hub leaves by itself; an abort at once would have been asked for instead.
+    EXPECT_FALSE(SessionSupervisor::Instance().IsStopping());
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == GameState::kMainMenuScene; }));
+}
+
 }  // namespace
 }  // namespace tarnwick
