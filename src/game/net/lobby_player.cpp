@@ -11,7 +11,6 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
@@ -260,7 +259,7 @@ void LobbyPlayer::OnDestroy() {
 
     ShowLeaveNotice();
     if (EmoteSystem) Destroy(EmoteSystem->SceneObject());
-    if (LevelSelectController::lastInstance) LevelSelectController::lastInstance->OnLobbyPlayerObjectDestroyed(*this);
+    departing.Emit(*this);
     SessionSupervisor::Instance().OnLobbyPlayerObjectDestroyed(*this);
     if (LocalPlayer) ReleaseLocalPlayer();
 

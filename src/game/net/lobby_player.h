@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
+#include "engine/core/signal.h"
 #include "engine/net/lobby_member.h"
 #include "engine/scene/template.h"
 #include "game/core/animals.h"
@@ -30,6 +32,10 @@ public:
     enum class Status { INACTIVE, CURSOR, CHARACTER, READY, COUCH };
     using SocialPlatform = tarnwick::SocialPlatform;
     static constexpr SocialPlatform LocalMachinePlatform = SocialPlatform::Android;
+
+    /// A lobby player is going, on every machine, before the supervisor hears of it: the hub lets go of it.
+    static inline Signal<LobbyPlayer&> departing;
+    static inline const bool forgetsDeparting = Resets::Add(Resets::Engine, [] { departing.Clear(); });
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----
 

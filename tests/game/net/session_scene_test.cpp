@@ -1,6 +1,7 @@
 #include "game/hub/hub_fixture.h"
 
 #include "engine/render/camera.h"
+#include "game/hub/level_portal.h"
 #include "game/input/zoom_camera.h"
 
 namespace tarnwick {
@@ -26,6 +27,20 @@ TEST_F(SessionInTheHub, AGracefulAbortLetsTheHubFadeOutToTheMainMenu) {
     // The hub leaves by itself; an abort at once would have been asked for instead.
     EXPECT_FALSE(SessionSupervisor::Instance().IsStopping());
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == GameState::kMainMenuScene; }));
+}
+
+TEST_F(SessionInTheHub, TheHubLetsGoOfALobbyPlayerThatGoes) {
+    EnterHub(2);
+    Pick(1, Animals::RACCOON);
+    const Ref<Character> sheep = Pick(2, Animals::SHEEP);
+    const auto farm = PortalTo(LevelName::FARM);
+    StandOn(*sheep, *farm);
+    ASSERT_EQ(farm->Votes.size(), 1u);
+
+    Destroy(lobby->GetLobbyPlayer(2)->SceneObject());
+    RunFrames(5);
+    EXPECT_TRUE(farm->Votes.empty());
+    EXPECT_FALSE(sheep->picked);
 }
 
 }  // namespace
