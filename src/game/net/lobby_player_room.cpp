@@ -6,6 +6,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 #include "game/blocks/active_block.h"
+#include "game/core/display_name.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -19,7 +20,6 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
-#include "game/startup/display_name.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
