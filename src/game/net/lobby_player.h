@@ -17,6 +17,7 @@
 
 namespace tarnwick {
 
+struct AllPlacementInfo;
 class Character;
 class Controller;
 class Cursor;
@@ -36,6 +37,14 @@ public:
     /// A lobby player is going, on every machine, before the supervisor hears of it: the hub lets go of it.
     static inline Signal<LobbyPlayer&> departing;
     static inline const bool forgetsDeparting = Resets::Add(Resets::Engine, [] { departing.Clear(); });
+    /// The level's pieces, listed by the host for a peer that asks, and placed from such a list: the content fills
+    /// these in, for the pieces lie above the session.
+    static inline AllPlacementInfo (*listPieces)() = nullptr;
+    static inline void (*placePieces)(const AllPlacementInfo& pieces) = nullptr;
+    static inline const bool forgetsPieces = Resets::Add(Resets::Engine, [] {
+        listPieces = nullptr;
+        placePieces = nullptr;
+    });
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----
 

@@ -5,7 +5,6 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
-#include "game/blocks/active_block.h"
 #include "game/core/display_name.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/hub/custom_level_portal.h"
@@ -19,7 +18,6 @@
 #include "game/net/shared_room_info.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
@@ -207,25 +205,14 @@ void LobbyPlayer::HostPortal(int portalIdx, LevelName targetLevel, const std::st
 // The list of pieces
 
 void LobbyPlayer::HostGetPlaceables() {
-    AllPlacementInfo all;
-    for (const auto& piece : Placeable::AllPlaceables) {
-        if (piece)
-            all.placementList.push_back({piece->SceneObject().Name(), piece->ID, piece->SceneObject().Position()});
-    }
-    const std::string json = all.ToJson();
+    const std::string json = (listPieces ? listPieces() : AllPlacementInfo{}).ToJson();
     if (json.size() > NetWriter::kMaxStringBytes) return Log::Warning("[Net] The level has too many pieces to list.");
     RpcPlaceables(json);
 }
 
 void LobbyPlayer::OnPlaceables(const std::string& json) {
     if (!std::exchange(isSendClient, false)) return;
-    const AllPlacementInfo all = AllPlacementInfo::FromJson(json).value_or(AllPlacementInfo{});
-    for (const PlacementInfo& entry : all.placementList) {
-        const Template source =
-            PlaceableMetadataList::Instance()->GetTemplateFormName(ReplaceAll(entry.name, "(Clone)", ""));
-        if (!source) continue;
-        if (const auto block = Instantiate(source, entry.pos).GetComponent<ActiveBlock>()) block->SetActive(true);
-    }
+    if (placePieces) placePieces(AllPlacementInfo::FromJson(json).value_or(AllPlacementInfo{}));
 }
 
 }  // namespace tarnwick
