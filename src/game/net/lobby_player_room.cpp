@@ -7,7 +7,6 @@
 #include "engine/text/utf8.h"
 #include "game/core/display_name.h"
 #include "game/core/snapshot_info.h"
-#include "game/cursors/lobby_cursor.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/all_placement_info.h"
@@ -63,10 +62,6 @@ int LobbyPlayer::SetPlayerHandicap(int newHandicap) {
 
 void LobbyPlayer::HostSetOutfits(const std::vector<int>& outfits) {
     if (outfits.size() <= peer_limits::kMaxOutfits) characterOutfitsList.Assign(outfits);
-}
-
-void LobbyPlayer::ReturnToLobbyFun() {
-    if (const auto lobbyCursor = cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
 }
 
 void LobbyPlayer::HostIShouldNotBeHere() {
