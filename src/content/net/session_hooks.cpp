@@ -1,9 +1,11 @@
 #include "content/net/session_hooks.h"
 
+#include "engine/core/collections.h"
 #include "engine/text/strings.h"
 #include "game/blocks/active_block.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/game_entry.h"
+#include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/treehouse_button.h"
@@ -89,6 +91,11 @@ void PlacePieces(const AllPlacementInfo& all) {
     }
 }
 
+RoomDoor* DoorInSlot(int slot) {
+    const auto hub = LevelSelectController::lastInstance;
+    return hub && slot >= 0 && slot < Count(hub->snapshotPortals) ? hub->snapshotPortals[slot].Get() : nullptr;
+}
+
 void FollowToMainMenu() {
     if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
         GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
@@ -111,6 +118,7 @@ void InstallSessionHooks() {
     };
     LobbyPlayer::listPieces = &ListPieces;
     LobbyPlayer::placePieces = &PlacePieces;
+    LobbyPlayer::doorInSlot = &DoorInSlot;
 }
 
 }  // namespace tarnwick

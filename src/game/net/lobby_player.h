@@ -23,6 +23,7 @@ class Controller;
 class Cursor;
 class EmoteSystem;
 class Player;
+class RoomDoor;
 
 /// One player's slot in the session, in the hub and in every level: who they are, which animal they hold, and the way
 /// by which their device asks the host for changes to the hub.
@@ -41,9 +42,13 @@ public:
     /// these in, for the pieces lie above the session.
     static inline AllPlacementInfo (*listPieces)() = nullptr;
     static inline void (*placePieces)(const AllPlacementInfo& pieces) = nullptr;
+    /// The hub's custom door in a slot, which the room's owner dresses and fills; null for a slot without one. The
+    /// content fills it in, for the doors are the hub's.
+    static inline RoomDoor* (*doorInSlot)(int slot) = nullptr;
     static inline const bool forgetsPieces = Resets::Add(Resets::Engine, [] {
         listPieces = nullptr;
         placePieces = nullptr;
+        doorInSlot = nullptr;
     });
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----

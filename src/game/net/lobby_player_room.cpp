@@ -7,13 +7,12 @@
 #include "engine/text/utf8.h"
 #include "game/core/display_name.h"
 #include "game/core/snapshot_info.h"
-#include "game/hub/custom_level_portal.h"
-#include "game/hub/level_select_controller.h"
 #include "game/net/all_placement_info.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/peer_limits.h"
+#include "game/net/room_door.h"
 #include "game/net/shared_room_info.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -40,10 +39,7 @@ constexpr std::size_t kMaxPortalLevelBytes = std::size_t{20} << 20;  // packed o
 
 /// The door of a slot is the hub's, not its terminal's: a dedicated host builds no terminal, and still passes on what
 /// the owner puts on each door.
-Ref<CustomLevelPortal> PortalInSlot(int index) {
-    const auto hub = LevelSelectController::lastInstance;
-    return hub && index >= 0 && index < Count(hub->snapshotPortals) ? hub->snapshotPortals[index] : nullptr;
-}
+RoomDoor* PortalInSlot(int index) { return LobbyPlayer::doorInSlot ? LobbyPlayer::doorInSlot(index) : nullptr; }
 
 bool DropFromRoomList(RoomData& room, int networkNumber) {
     const auto hasNumber = [&](const RoomPlayerInfo& entry) { return entry.netId == networkNumber; };
@@ -140,7 +136,7 @@ void LobbyPlayer::HostSetCustomMap(int index, LevelName targetLevel, const std::
 
 void LobbyPlayer::HostSetPopulated(int index, bool populated) {
     const auto portal = PortalInSlot(index);
-    if (SenderOwnsTheRoom("CmdSetPopulated") && portal) portal->populated = populated;
+    if (SenderOwnsTheRoom("CmdSetPopulated") && portal) portal->CmdSetPopulated(populated);
 }
 
 // A level too long for one string goes ahead of the command, compressed and in chunks.

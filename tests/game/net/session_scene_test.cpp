@@ -1,6 +1,7 @@
 #include "game/hub/hub_fixture.h"
 
 #include "engine/render/camera.h"
+#include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/input/zoom_camera.h"
 
@@ -41,6 +42,17 @@ TEST_F(SessionInTheHub, TheHubLetsGoOfALobbyPlayerThatGoes) {
     RunFrames(5);
     EXPECT_TRUE(farm->Votes.empty());
     EXPECT_FALSE(sheep->picked);
+}
+
+TEST_F(SessionInTheHub, TheOwnersCommandsReachTheHubsCustomDoors) {
+    EnterHub(1);
+    ASSERT_FALSE(hub->snapshotPortals.empty());
+    const Ref<CustomLevelPortal> door = hub->snapshotPortals[0];
+    const bool before = door->populated;
+    lobby->GetLobbyPlayer(1)->CmdSetPopulated(0, !before);
+    lobby->GetLobbyPlayer(1)->CmdSetPopulated(static_cast<int>(hub->snapshotPortals.size()), before);
+    RunFrames(2);
+    EXPECT_EQ(door->populated.Get(), !before);
 }
 
 }  // namespace
