@@ -78,7 +78,6 @@ public:
     /// Tears the session down on this machine. To leave one, ask SessionSupervisor for an abort.
     void Disconnect();
     void Rejoin(const std::string& roomUuid);
-    void ShutdownServer();
 
     /// Host only.
     void ReloadScene(GameMode mode);

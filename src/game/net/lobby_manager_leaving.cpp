@@ -14,7 +14,6 @@
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
-#include "game/startup/cloud_server_component.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/ui_extension.h"
 #include "game/tablet/tablet_main_menu_home.h"
@@ -163,7 +162,5 @@ void LobbyManager::Disconnect() {
     isInOnlineGame = false;
     isClientDisconnected = false;
 }
-
-void LobbyManager::ShutdownServer() { GameEntry::CloudServer->ShutDown(); }
 
 }  // namespace tarnwick
