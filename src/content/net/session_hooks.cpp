@@ -96,6 +96,8 @@ RoomDoor* DoorInSlot(int slot) {
     return hub && slot >= 0 && slot < Count(hub->snapshotPortals) ? hub->snapshotPortals[slot].Get() : nullptr;
 }
 
+AnimalPicking* PickingHub() { return LevelSelectController::lastInstance.Get(); }
+
 void FollowToMainMenu() {
     if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
         GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
@@ -119,6 +121,7 @@ void InstallSessionHooks() {
     LobbyPlayer::listPieces = &ListPieces;
     LobbyPlayer::placePieces = &PlacePieces;
     LobbyPlayer::doorInSlot = &DoorInSlot;
+    LobbyPlayer::pickingHub = &PickingHub;
 }
 
 }  // namespace tarnwick

@@ -23,6 +23,7 @@
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"
 #include "game/match/count_down_start.h"
+#include "game/net/animal_picking.h"
 
 namespace tarnwick {
 
@@ -58,7 +59,10 @@ class PlayerJoinIndicator;
 /// other machines follow its calls.
 ///
 /// Each section below names the file that holds its operations.
-class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver {
+class LevelSelectController : public NetComponent,
+                              public IGameEventListener,
+                              public InputReceiver,
+                              public AnimalPicking {
 public:
     static constexpr int kSlots = 5;
 
@@ -162,11 +166,14 @@ public:
     void TryAddLocalPlayer(Ref<Controller> controller);
     void AddLocalPlayer(Ref<Controller> controller);
     void setupController(LobbyPlayer& lobbyPlayer);
-    void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
+    void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) override;
     void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
-    void HideCursor(Ref<Cursor> cursor, bool sound);
-    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer);
-    bool IsCharacterTaken(Animals animal) const;
+    void HideCursor(Ref<Cursor> cursor, bool sound) override;
+    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) override;
+    bool IsCharacterTaken(Animals animal) const override;
+    void AnnouncePickedCharacter(int slot, Animals animal, Color color, bool hotseat) override {
+        RpcPlayerPickedCharacter(slot, animal, color, hotseat);
+    }
     Ref<Character> GetCharacterFromAnimal(Animals animal) const;
     Ref<Character> GetCharacterFromNetworkNumber(int networkNumber) const;
     std::vector<Ref<Character>> EnumerateCharacters() const;

@@ -18,6 +18,7 @@
 namespace tarnwick {
 
 struct AllPlacementInfo;
+class AnimalPicking;
 class Character;
 class Controller;
 class Cursor;
@@ -45,10 +46,13 @@ public:
     /// The hub's custom door in a slot, which the room's owner dresses and fills; null for a slot without one. The
     /// content fills it in, for the doors are the hub's.
     static inline RoomDoor* (*doorInSlot)(int slot) = nullptr;
+    /// The hub that takes the players' picks; null outside the hub. The content fills it in.
+    static inline AnimalPicking* (*pickingHub)() = nullptr;
     static inline const bool forgetsPieces = Resets::Add(Resets::Engine, [] {
         listPieces = nullptr;
         placePieces = nullptr;
         doorInSlot = nullptr;
+        pickingHub = nullptr;
     });
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----
