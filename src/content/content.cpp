@@ -17,6 +17,7 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/playground.h"
 #include "content/match/match_templates.h"
+#include "content/net/session_hooks.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
 #include "content/party/twitch_voting.h"
@@ -34,6 +35,7 @@ namespace tarnwick {
 
 void RegisterContent() {
     InstallGameStateServices();
+    InstallSessionHooks();
     layers::ApplyContactMatrix();
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.

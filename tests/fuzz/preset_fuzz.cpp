@@ -6,7 +6,7 @@
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/net/messages.h"
-#include "game/net/rule_messages.h"
+#include "game/tablet/rule_messages.h"
 #include "game/rules/game_rule_preset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/anim_state.h"
 #include "game/character/animal_figure.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/layers.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/character/animal_figure.h"
 #include "game/character/art_matcher.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 
 namespace tarnwick {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/layers.h"
+#include "game/hub/network_terminal.h"
 #include "game/net/network_debug_data_ui.h"
-#include "game/net/network_terminal.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,9 @@
 #include "content/net/session_templates.h"
 
 #include "game/core/game_state.h"
+#include "game/hub/level_select_controller.h"
+#include "game/match/count_down_start.h"
+#include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -29,6 +32,15 @@ void BuildLobbyManager(GameObject& root) {
     lobby.PlayerTracker = root.AddChild("PlayerTracker").AddComponent<NetworkPlayerTracker>();
     root.AddChild("SkillTracker").AddComponent<LobbySkillTracker>();
     root.AddComponent<LobbyPointCounter>();
+    lobby.sceneCameras = [](const LobbyManager& lobby) -> std::optional<LobbyManager::SceneCameras> {
+        if (const auto& hub = lobby.CurrentLevelSelectController) return {{hub->MainCamera, hub->UICamera}};
+        if (const auto& match = lobby.CurrentGameController) return {{match->MainCamera, match->UICamera}};
+        return std::nullopt;
+    };
+    lobby.stopCountdown = [](const LobbyManager& lobby) {
+        const auto& hub = lobby.CurrentLevelSelectController;
+        if (hub && hub->CountDownStart) hub->CountDownStart->RpcStopTimer();
+    };
 }
 
 }  // namespace

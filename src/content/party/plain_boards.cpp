@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/character/character_portrait.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/layers.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/match/turn_indicator.h"

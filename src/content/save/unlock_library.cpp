@@ -3,7 +3,7 @@
 #include "content/animals/animal_designs.h"
 #include "content/animals/animal_figures.h"
 #include "content/animals/wardrobe.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/hub/level_picture.h"
 #include "game/save/unlock_info_library.h"
 

@@ -4,8 +4,9 @@
 #include "engine/input/touch_control.h"
 #include "engine/ui/input_field.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/browser/user_reports.h"
+#include "game/character/chat_button_panel.h"
 #include "game/frame/game_tuning.h"
-#include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_input_field.h"
 #include "game/net/chat_unit.h"
@@ -60,6 +61,7 @@ void BuildChatBox(GameObject& root) {
     chat.ChatUnitPrefab = Template("ChatUnit", BuildChatLine);
     chat.ChatInputFieldPrefab = Template("ChatInputField", BuildChatField);
     chat.ChatHolder = UiRect::Of(holder);
+    chat.forgetReportedPlayers = &UserReports::ClearReportedUserLog;
     chat.ChatCanvasGroup = holder.AddComponent<CanvasGroup>();
     chat.ChatCanvasGroup->alpha = 0;
 }

@@ -1,7 +1,10 @@
 #include "content/screens/notices.h"
 
+#include <algorithm>
+
 #include "content/screens/kit.h"
 #include "engine/ui/localize.h"
+#include "game/cursors/inventory_book.h"
 #include "game/net/connection_quality_indicator.h"
 #include "game/net/message_component.h"
 #include "game/net/messaging_system.h"
@@ -41,6 +44,12 @@ void BuildNoticeOverlay(GameObject& root) {
     // Over a book's screen, whose frame and tabs fill the corner: on the frame's foot, below the panel, where it
     // covers none of the screen's own words or keys.
     overlay.cornerPlaceOverScreens = Placement::Corner(align::kCenter, {0, -297}, overlay.cornerPlace.size);
+    // The books' screens: a tablet, the terminal.
+    overlay.screenFillsCorner = [] {
+        const auto books = GameObject::FindAllOfType<InventoryBook>();
+        return std::any_of(books.begin(), books.end(),
+                           [](const Ref<InventoryBook>& book) { return book && book->ScreenMode; });
+    };
     overlay.Center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
     AddConnectionWarning(root);
 }

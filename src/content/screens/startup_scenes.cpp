@@ -22,7 +22,6 @@
 #include "game/frame/resource_component.h"
 #include "game/frame/version.h"
 #include "game/input/joystick_component.h"
-#include "game/net/rules_without_tablet.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
 #include "game/startup/cloud_host_heart_beat_component.h"
@@ -36,6 +35,7 @@
 #include "game/startup/procedure_host_pre_ready.h"
 #include "game/startup/start_game_state.h"
 #include "game/startup/web_request_component.h"
+#include "game/tablet/rules_without_tablet.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {

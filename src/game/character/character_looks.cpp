@@ -7,10 +7,11 @@
 #include "game/character/art_matcher.h"
 #include "game/character/character.h"
 #include "game/character/character_opacity_controller.h"
-#include "game/character/character_sprite_manager.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
 #include "game/character/onlooker.h"
+#include "game/core/animal_names.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"
@@ -22,39 +23,6 @@ namespace tarnwick {
 namespace {
 
 using OutfitType = Outfit::OutfitType;
-
-/// What an animal is called in localization terms and in sound events, as itself and in its skin.
-struct AnimalNames {
-    const char* term = "";
-    const char* skinTerm = "";
-    const char* sound = term;
-    const char* skinSound = sound;
-};
-
-AnimalNames NamesOf(Animals animal) {
-    static constexpr std::array<AnimalNames, 12> kNames{{
-        {"Brimble", "Macaw"},
-        {"Quandor", "Zebra"},
-        {"Sheep", "Ram"},
-        {"Raccoon", "RedPanda"},
-        {"Chameleon", "Axolotl"},
-        {"Squirrel", "Skunk"},
-        {"Bunny", "RealBunny", "Robot", "RegularBunny"},
-        {"Elephant", "Mammoth"},
-        {"Monkey", "RobotMonkey", "Monkey", "RobotMonkey"},
-        {"Snake", "Cobra"},
-        {"Hippo", "Triceratops"},
-        {"Turtle", "Armadillo"},
-    }};
-    const std::size_t index = static_cast<std::size_t>(animal) - 1;
-    return index < kNames.size() ? kNames[index] : AnimalNames{};
-}
-
-std::string TranslatedAnimal(const char* category, Animals animal, bool altSkin) {
-    const AnimalNames names = NamesOf(animal);
-    const std::string name = altSkin ? names.skinTerm : names.term;
-    return name.empty() ? name : Translate(category + name);
-}
 
 bool WearsSkin(const Character& character) {
     if (character.AssociatedGamePlayer) return character.AssociatedGamePlayer->IsWearingSkin();
@@ -217,9 +185,7 @@ std::string Character::LocalizedNameWinMessage() const {
     return GetLocalizedAnimalWinMessage(AnimalType, WearsSkin(*this));
 }
 
-std::string Character::GetLocalizedAnimal(Animals animal, bool altSkin) {
-    return TranslatedAnimal("CharacterNames/", animal, altSkin);
-}
+std::string Character::GetLocalizedAnimal(Animals animal, bool altSkin) { return LocalizedAnimal(animal, altSkin); }
 
 std::string Character::GetLocalizedAnimalWinMessage(Animals animal, bool altSkin) {
     return TranslatedAnimal("CharacterNames/WinMessage/", animal, altSkin);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 
 namespace tarnwick {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
+#include "game/character/chat_button_panel.h"
 #include "game/core/events/match_events.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/party_pick_cursor.h"
@@ -15,7 +16,6 @@
 #include "game/input/input_event.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
-#include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -75,6 +75,11 @@ void EmoteSystem::SetEmoteContext(EmoteContext context) {
     DownContentEnums = catalogue.messages[DOWN];
     LeftContentEnums = catalogue.messages[LEFT];
     if (TouchPanel::Instance()) TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
+}
+
+void EmoteSystem::TakeTouchButtons() {
+    const Ref<GameObject> buttons = TouchPanel::Instance() ? TouchPanel::Instance()->chatButtonPanel : nullptr;
+    if (buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = this;
 }
 
 void EmoteSystem::handleEvent(GameEvent& e) {

@@ -57,6 +57,8 @@ public:
 
     EmoteState State() const { return state; }
     void SetEmoteContext(EmoteContext context);
+    /// The touch panel's emote buttons send this wheel's messages from now on.
+    void TakeTouchButtons();
     void HideEmoteUI();
 
     static std::string EmoteConverter(EmoteMeanings emote);

@@ -21,6 +21,10 @@
 #include "game/tablet/tablet_quit_screen.h"
 
 namespace tarnwick {
+
+void LobbyCursor::ReturnToLobbyFun(const LobbyPlayer& player) {
+    if (const auto lobbyCursor = player.cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
+}
 namespace {
 
 constexpr float kSecondsHeldToLeave = 0.08f;

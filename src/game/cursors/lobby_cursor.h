@@ -6,11 +6,15 @@ namespace tarnwick {
 
 class Character;
 class HoldBToGiveUp;
+class LobbyPlayer;
 
 /// A player's cursor in the hub before the player has a character. Accept asks for the character under it, and holding
 /// Back takes the player out of the game.
 class LobbyCursor : public Cursor {
 public:
+    /// Takes the room back to the tree house from a level, through the player's own lobby cursor.
+    static void ReturnToLobbyFun(const LobbyPlayer& player);
+
     Ref<Collider> SelectionBox;
     /// Grows as the camera zooms out.
     Ref<GameObject> sizeScaler;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "game/cursors/lobby_cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_common_confirm_window.h"
@@ -20,7 +21,7 @@ void TestComponent::Publish() { GameEntry::Test = *this; }
 namespace {
 
 void ReturnToLobby() {
-    if (const auto player = SessionSupervisor::Instance().GetLocalPlayer()) player->ReturnToLobbyFun();
+    if (const auto player = SessionSupervisor::Instance().GetLocalPlayer()) LobbyCursor::ReturnToLobbyFun(*player);
 }
 
 void ShowSampleQuestion() {

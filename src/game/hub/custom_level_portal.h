@@ -7,6 +7,7 @@
 #include "game/core/net_enums.h"
 #include "game/core/snapshot_info.h"
 #include "game/hub/level_portal.h"
+#include "game/net/room_door.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 
 namespace tarnwick {
@@ -18,7 +19,7 @@ class UGCNameTag;
 
 /// A slot of the tree house that holds a level a player built or fetched. Filled, it is voted on like any portal, and
 /// the level's snapshot is played; empty, it says so to whoever stands on it.
-class CustomLevelPortal : public LevelPortal {
+class CustomLevelPortal : public LevelPortal, public RoomDoor {
 public:
     Ref<Text> levelName, levelCode, SlotLetter;
     /// Who made a shared level, in place of its code; it holds the name beside a word of the language.
@@ -54,7 +55,7 @@ public:
     int SlotIndex() const;
     void SetPortalIndex(int idx);
     void SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
-                         const std::string& xml, LevelTypes levelType);
+                         const std::string& xml, LevelTypes levelType) override;
     void SetAuthorInfo(const std::string& authorID, const std::string& displayName, const std::string& platformID,
                        SocialPlatform platform);
     void SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
@@ -67,10 +68,10 @@ public:
     void TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName);
     LevelThumbnailCache::Picture Thumbnail() const { return thumbnail; }
     void ClearContents();
-    void CmdSetPopulated(bool value) { populated = value; }
+    void CmdSetPopulated(bool value) override { populated = value; }
     void CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                           const std::string& authorAccountID, const std::string& authorDisplayName,
-                          SocialPlatform authorPlatform, const std::string& authorPlatformID);
+                          SocialPlatform authorPlatform, const std::string& authorPlatformID) override;
     void SetAppearanceForClient(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                                 std::optional<AuthorInfo> authorInfo);
     void UpdateAppearanceForClient(class LobbyPlayer& lobbyPlayer);

@@ -9,7 +9,7 @@
 #include "game/character/character_touches.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
-#include "game/hub/handicap_action.h"
+#include "game/core/handicap_action.h"
 
 namespace tarnwick {
 

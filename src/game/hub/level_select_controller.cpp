@@ -119,6 +119,9 @@ void LevelSelectController::Awake() {
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
     lastInstance = this;
+    LobbyPlayer::departing.Connect(*this, [this](LobbyPlayer& player) {
+        if (lastInstance == this) OnLobbyPlayerObjectDestroyed(player);
+    });
     customDoors.Prepare();
     if (const auto library = UnlockInfoLibrary::Instance()) {
         unlocks.TakeFrom(*library);

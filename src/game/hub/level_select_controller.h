@@ -25,6 +25,7 @@
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"
 #include "game/match/count_down_start.h"
+#include "game/net/animal_picking.h"
 
 namespace tarnwick {
 
@@ -61,7 +62,10 @@ class PlayerJoinIndicator;
 /// and the custom doors are parts of their own, which this holds.
 ///
 /// Each section below names the file that holds its operations.
-class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver {
+class LevelSelectController : public NetComponent,
+                              public IGameEventListener,
+                              public InputReceiver,
+                              public AnimalPicking {
 public:
     static constexpr int kSlots = HubPlayers::kSeats;
 
@@ -160,11 +164,14 @@ public:
 
     void ReceiveEvent(InputEvent& e) override;
     void setupController(LobbyPlayer& lobbyPlayer);
-    void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
+    void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) override;
     void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
-    void HideCursor(Ref<Cursor> cursor, bool sound);
-    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer);
-    bool IsCharacterTaken(Animals animal) const;
+    void HideCursor(Ref<Cursor> cursor, bool sound) override;
+    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) override;
+    bool IsCharacterTaken(Animals animal) const override;
+    void AnnouncePickedCharacter(int slot, Animals animal, Color color, bool hotseat) override {
+        RpcPlayerPickedCharacter(slot, animal, color, hotseat);
+    }
     Ref<Character> GetCharacterFromAnimal(Animals animal) const;
     Ref<Character> GetCharacterFromNetworkNumber(int networkNumber) const;
     std::vector<Ref<Character>> EnumerateCharacters() const;

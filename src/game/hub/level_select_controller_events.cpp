@@ -24,7 +24,7 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
-#include "game/net/rule_messages.h"
+#include "game/tablet/rule_messages.h"
 #include "game/platform/rich_presence_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"

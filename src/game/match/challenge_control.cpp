@@ -15,7 +15,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/input/controller.h"
 #include "game/input/multi_controller_ui_manager.h"
 #include "game/net/player.h"

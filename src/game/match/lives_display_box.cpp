@@ -4,8 +4,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/character/character_sprite_manager.h"
 #include "game/character/hold_b_to_give_up.h"
+#include "game/core/character_sprite_manager.h"
 
 namespace tarnwick {
 namespace {

@@ -10,7 +10,6 @@
 #include "game/input/zoom_camera.h"
 #include "game/match/box_plan.h"
 #include "game/match/versus_control.h"
-#include "game/match/versus_pick_phase.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"

@@ -6,7 +6,6 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
-#include "game/browser/user_reports.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/frame/game_tuning.h"
@@ -139,7 +138,7 @@ void ChatDisplay::ClearChat() {
     for (const Ref<ChatUnit>& unit : std::exchange(currentMessages, {})) DestroyImmediate(unit->SceneObject());
     CloseField();
     ClearChatLog();
-    UserReports::ClearReportedUserLog();
+    if (forgetReportedPlayers) forgetReportedPlayers();
 }
 
 void ChatDisplay::ReceiveEvent(InputEvent& e) {

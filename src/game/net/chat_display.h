@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
@@ -33,6 +34,9 @@ public:
     Ref<LobbyPlayer> keyBoardLobbyPlayer;
     /// The text field is open.
     bool ChatMode = false;
+    /// Forgets which players were reported from this device, which a cleared chat takes along; its builder fills it
+    /// in, for the reports lie above the chat.
+    std::function<void()> forgetReportedPlayers;
 
     /// Says an emote to everybody. Free text only gets the notice that text chat is off.
     static void NewChatMessage(const std::string& message, EmoteMeanings emoteType, int speakerNetworkNumber);

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"

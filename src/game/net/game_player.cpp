@@ -5,19 +5,15 @@
 #include "engine/net/net_objects.h"
 #include "engine/ui/image.h"
 #include "game/character/character.h"
-#include "game/character/character_sprite_manager.h"
 #include "game/character/emote_system.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/events/player_events.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/frame/game_tuning.h"
-#include "game/hub/treehouse_button.h"
-#include "game/match/challenge_control.h"
-#include "game/match/freeplay_play_level_button.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/peer_limits.h"
 #include "game/net/player_manager.h"
-#include "game/party/challenge_scoreboard.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -225,15 +221,14 @@ static bool MayPressRoomButtons(const char* command, ConnectionId sender) {
 
 void GamePlayer::HostRetryButton() {
     if (!MayPressRoomButtons("CmdRetryButton", CommandSender())) return;
-    if (const auto scoreboard = GameObject::FindFirstOfType<ChallengeScoreboard>()) scoreboard->Hide(false, true);
+    if (roomCommands.retry) roomCommands.retry();
     Log::Error("CmdRetryButton");
 }
 
 void GamePlayer::HostLobbyButton() {
     if (!MayPressRoomButtons("CmdLobbyButton", CommandSender())) return;
     Log::Error("CmdLobbyButton");
-    const auto button = GameObject::FindFirstOfType<TreehouseButton>();
-    if (button && !button->returningToLobby) button->returnToLobby();
+    if (roomCommands.backToHub) roomCommands.backToHub();
 }
 
 void GamePlayer::HostPlayLevelInMode(GameMode mode) {
@@ -245,14 +240,12 @@ void GamePlayer::HostPlayLevelInMode(GameMode mode) {
                        mode == GameMode::CHALLENGE;
     if (!building || !known || mode == rules.gameMode) return;
     rules.gameMode = mode;
-    FreeplayPlayLevelButton::ReloadWithWhatWasBuilt();
+    if (roomCommands.playBuiltLevel) roomCommands.playBuiltLevel();
 }
 
 void GamePlayer::HostPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                          const std::string& metadataJson) {
-    if (const auto challenge = GameObject::FindFirstOfType<ChallengeControl>()) {
-        challenge->RpcPassLeaderboardData(noCoinsListJson, allCoinsListJson, metadataJson);
-    }
+    if (roomCommands.passLeaderboards) roomCommands.passLeaderboards(noCoinsListJson, allCoinsListJson, metadataJson);
 }
 
 }  // namespace tarnwick

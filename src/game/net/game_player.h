@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/resets.h"
 #include "engine/net/net_component.h"
 #include "game/core/animals.h"
 #include "game/core/game_mode.h"
@@ -16,10 +17,27 @@ class Cursor;
 class PartyPickCursor;
 class Player;
 
+/// What the room's commands do in the level, which lies above the session; the content fills these in as it
+/// registers the game.
+struct RoomCommands {
+    /// The challenge board's "Retry".
+    void (*retry)() = nullptr;
+    /// Its "Lobby": back to the tree house.
+    void (*backToHub)() = nullptr;
+    /// The level being built, played anew in the mode that the rules now name.
+    void (*playBuiltLevel)() = nullptr;
+    /// The challenge's leaderboards, handed on to every machine.
+    void (*passLeaderboards)(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
+                             const std::string& metadataJson) = nullptr;
+};
+
 /// One player in a level. The host fills it from the lobby player; it ties that player to a character and cursors on
 /// every machine, and carries the reports on which the host's start of the match waits.
 class GamePlayer : public NetComponent {
 public:
+    static inline RoomCommands roomCommands;
+    static inline const bool forgetsRoomCommands = Resets::Add(Resets::Engine, [] { roomCommands = {}; });
+
     Synced<NetId> characterNetID{*this};
     Synced<NetId> cursorNetID{*this};
     Synced<int> networkNumber{*this};

@@ -7,8 +7,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
-#include "game/hub/level_select_controller.h"
-#include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
 #include "game/net/message_relay.h"
@@ -226,15 +224,13 @@ bool LobbyManager::OwnsPlayer(ConnectionId connection, int networkNumber) const 
 }
 
 Ref<ZoomCamera> LobbyManager::GetCurrentZoomCamera() const {
-    if (CurrentLevelSelectController) return CurrentLevelSelectController->MainCamera;
-    if (CurrentGameController) return CurrentGameController->MainCamera;
+    if (const auto cameras = sceneCameras ? sceneCameras(*this) : std::nullopt) return cameras->zoom;
     Log::Warning("Could not find current zoom camera.");
     return nullptr;
 }
 
 Ref<Camera> LobbyManager::GetCurrentUICamera() const {
-    if (CurrentLevelSelectController) return CurrentLevelSelectController->UICamera;
-    if (CurrentGameController) return CurrentGameController->UICamera;
+    if (const auto cameras = sceneCameras ? sceneCameras(*this) : std::nullopt) return cameras->ui;
     Log::Warning("Could not find current UI camera.");
     return nullptr;
 }

@@ -57,6 +57,17 @@ public:
     Ref<LevelSelectController> CurrentLevelSelectController;
     Ref<GameControl> CurrentGameController;
 
+    /// The cameras of whoever runs the scene, the hub or the match.
+    struct SceneCameras {
+        Ref<ZoomCamera> zoom;
+        Ref<Camera> ui;
+    };
+    // What the lobby asks of the hub and the match, which lie above it; its builder fills these in.
+    /// Absent while neither runs.
+    std::function<std::optional<SceneCameras>(const LobbyManager&)> sceneCameras;
+    /// Stops the hub's countdown to a level, where one runs.
+    std::function<void(const LobbyManager&)> stopCountdown;
+
     // Starting and ending
 
     void SetServerListenIPAndPort();
@@ -67,7 +78,6 @@ public:
     /// Tears the session down on this machine. To leave one, ask SessionSupervisor for an abort.
     void Disconnect();
     void Rejoin(const std::string& roomUuid);
-    void ShutdownServer();
 
     /// Host only.
     void ReloadScene(GameMode mode);

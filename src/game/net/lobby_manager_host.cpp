@@ -7,8 +7,6 @@
 #include "engine/net/net_host.h"
 #include "game/core/events/network_events.h"
 #include "game/frame/game_tuning.h"
-#include "game/hub/level_select_controller.h"
-#include "game/match/count_down_start.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -91,9 +89,7 @@ bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameOb
 }
 
 void LobbyManager::OnLobbyServerPlayerRemoved(const PlayerRecord& record) {
-    if (CurrentLevelSelectController && CurrentLevelSelectController->CountDownStart) {
-        CurrentLevelSelectController->CountDownStart->RpcStopTimer();
-    }
+    if (stopCountdown) stopCountdown(*this);
     Log::Info("Player removed");
     if (const auto gamePlayer = GamePlayerOf(record)) {
         AnnounceDeparture(*gamePlayer);

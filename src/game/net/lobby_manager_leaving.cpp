@@ -9,13 +9,12 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
 #include "game/frame/ui_extension.h"
-#include "game/hub/loading_interstitial_splash.h"
+#include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
-#include "game/startup/cloud_server_component.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
@@ -99,7 +98,7 @@ void LobbyManager::OnClientDisconnect() {
     const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
     if (otherVersion || rooms.IsJoining) {
         // The hub was still loading behind its splash, which would hide the notice.
-        if (const auto splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
+        LoadingScreen::FadeOut();
         return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁",
                     LeaveSession);
     }
@@ -163,7 +162,5 @@ void LobbyManager::Disconnect() {
     isInOnlineGame = false;
     isClientDisconnected = false;
 }
-
-void LobbyManager::ShutdownServer() { GameEntry::CloudServer->ShutDown(); }
 
 }  // namespace tarnwick

@@ -11,10 +11,7 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_panel.h"
-#include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -159,9 +156,7 @@ void LobbyPlayer::CreateEmotePanel() {
     EmoteSystem->LobbyPlayer = this;
     EmoteSystem->SceneObject().MakePersistent();
     if (LocalPlayer->controller) LocalPlayer->controller->AddReceiver(EmoteSystem);
-
-    const Ref<GameObject> buttons = TouchPanel::Instance() ? TouchPanel::Instance()->chatButtonPanel : nullptr;
-    if (SessionIsOnline() && buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = EmoteSystem;
+    if (SessionIsOnline()) EmoteSystem->TakeTouchButtons();
 }
 
 void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
@@ -264,7 +259,7 @@ void LobbyPlayer::OnDestroy() {
 
     ShowLeaveNotice();
     if (EmoteSystem) Destroy(EmoteSystem->SceneObject());
-    if (LevelSelectController::lastInstance) LevelSelectController::lastInstance->OnLobbyPlayerObjectDestroyed(*this);
+    departing.Emit(*this);
     SessionSupervisor::Instance().OnLobbyPlayerObjectDestroyed(*this);
     if (LocalPlayer) ReleaseLocalPlayer();
 

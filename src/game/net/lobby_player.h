@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
+#include "engine/core/signal.h"
 #include "engine/net/lobby_member.h"
 #include "engine/scene/template.h"
 #include "game/core/animals.h"
@@ -15,11 +17,14 @@
 
 namespace tarnwick {
 
+struct AllPlacementInfo;
+class AnimalPicking;
 class Character;
 class Controller;
 class Cursor;
 class EmoteSystem;
 class Player;
+class RoomDoor;
 
 /// One player's slot in the session, in the hub and in every level: who they are, which animal they hold, and the way
 /// by which their device asks the host for changes to the hub.
@@ -30,6 +35,25 @@ public:
     enum class Status { INACTIVE, CURSOR, CHARACTER, READY, COUCH };
     using SocialPlatform = tarnwick::SocialPlatform;
     static constexpr SocialPlatform LocalMachinePlatform = SocialPlatform::Android;
+
+    /// A lobby player is going, on every machine, before the supervisor hears of it: the hub lets go of it.
+    static inline Signal<LobbyPlayer&> departing;
+    static inline const bool forgetsDeparting = Resets::Add(Resets::Engine, [] { departing.Clear(); });
+    /// The level's pieces, listed by the host for a peer that asks, and placed from such a list: the content fills
+    /// these in, for the pieces lie above the session.
+    static inline AllPlacementInfo (*listPieces)() = nullptr;
+    static inline void (*placePieces)(const AllPlacementInfo& pieces) = nullptr;
+    /// The hub's custom door in a slot, which the room's owner dresses and fills; null for a slot without one. The
+    /// content fills it in, for the doors are the hub's.
+    static inline RoomDoor* (*doorInSlot)(int slot) = nullptr;
+    /// The hub that takes the players' picks; null outside the hub. The content fills it in.
+    static inline AnimalPicking* (*pickingHub)() = nullptr;
+    static inline const bool forgetsPieces = Resets::Add(Resets::Engine, [] {
+        listPieces = nullptr;
+        placePieces = nullptr;
+        doorInSlot = nullptr;
+        pickingHub = nullptr;
+    });
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----
 
@@ -109,7 +133,6 @@ public:
     /// Answers the value that was sent, from 10 to 100.
     int SetPlayerHandicap(int newHandicap);
     void SetHostIndex(int index) { CmdHostIndex(index); }
-    void ReturnToLobbyFun();
     /// Has the host put a level into a custom portal. The level may be of any size.
     void CmdPortal(int portalIdx, LevelName targetLevel, const std::string& code, const std::string& snapshotName,
                    const std::string& xml, LevelTypes levelType);

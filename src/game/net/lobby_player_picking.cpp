@@ -7,13 +7,13 @@
 #include "engine/net/net_objects.h"
 #include "engine/ui/image.h"
 #include "game/character/character.h"
-#include "game/character/character_sprite_manager.h"
 #include "game/character/emote_system.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/enum_names.h"
 #include "game/cursors/lobby_cursor.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/zoom_camera.h"
+#include "game/net/animal_picking.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
@@ -22,6 +22,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float kCursorPatienceSeconds = 20;
+
+AnimalPicking* PickingHub() { return LobbyPlayer::pickingHub ? LobbyPlayer::pickingHub() : nullptr; }
 
 Ref<ZoomCamera> SessionCamera() {
     return LobbyManager::Instance() ? LobbyManager::Instance()->GetCurrentZoomCamera() : nullptr;
@@ -166,7 +168,7 @@ bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
 
 void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
     const auto character = NetObjects::Find<Character>(characterId);
-    const auto hub = LevelSelectController::lastInstance;
+    AnimalPicking* const hub = PickingHub();
     const bool granted = character && character->AnimalType == animal && !character->picked && MayPick(animal) &&
                          !(hub && hub->IsCharacterTaken(animal));
     if (granted) {
@@ -246,7 +248,7 @@ void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
 void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*/, bool clearOutfit) {
     Log::Info("Animal picked: {}", EnumName(animal));
     CmdPlayerPickedCharacter(animal, clearOutfit);
-    if (const auto hub = LevelSelectController::lastInstance) {
+    if (AnimalPicking* const hub = PickingHub()) {
         if (LocalPlayer) hub->ShowHotseatMessageForPlayer(*this);
         if (cursorInstance) hub->HideCursor(*cursorInstance, false);
     }
@@ -255,8 +257,8 @@ void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*
 }
 
 void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
-    if (const auto hub = LevelSelectController::lastInstance) {
-        hub->RpcPlayerPickedCharacter(networkNumber - 1, animal, PlayerColor, playerStatus == Status::COUCH);
+    if (AnimalPicking* const hub = PickingHub()) {
+        hub->AnnouncePickedCharacter(networkNumber - 1, animal, PlayerColor, playerStatus == Status::COUCH);
     }
     if (clearOutfit) characterOutfitsList.Clear();
 }
@@ -307,7 +309,7 @@ void LobbyPlayer::UnpickCharacter() {
 }
 
 void LobbyPlayer::HostSendCharUnpicked(Animals /*animal*/) {
-    const auto hub = LevelSelectController::lastInstance;
+    AnimalPicking* const hub = PickingHub();
     if (hub && characterInstance) hub->ResetCharacter(characterInstance->SceneObject(), SceneObject());
 }
 

@@ -5,21 +5,17 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
-#include "game/blocks/active_block.h"
+#include "game/core/display_name.h"
 #include "game/core/snapshot_info.h"
-#include "game/cursors/lobby_cursor.h"
-#include "game/hub/custom_level_portal.h"
-#include "game/hub/level_select_controller.h"
 #include "game/net/all_placement_info.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/peer_limits.h"
+#include "game/net/room_door.h"
 #include "game/net/shared_room_info.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/placeable_metadata_list.h"
-#include "game/startup/display_name.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
@@ -43,10 +39,7 @@ constexpr std::size_t kMaxPortalLevelBytes = std::size_t{20} << 20;  // packed o
 
 /// The door of a slot is the hub's, not its terminal's: a dedicated host builds no terminal, and still passes on what
 /// the owner puts on each door.
-Ref<CustomLevelPortal> PortalInSlot(int index) {
-    const auto hub = LevelSelectController::lastInstance;
-    return hub && index >= 0 && index < Count(hub->snapshotPortals) ? hub->snapshotPortals[index] : nullptr;
-}
+RoomDoor* PortalInSlot(int index) { return LobbyPlayer::doorInSlot ? LobbyPlayer::doorInSlot(index) : nullptr; }
 
 bool DropFromRoomList(RoomData& room, int networkNumber) {
     const auto hasNumber = [&](const RoomPlayerInfo& entry) { return entry.netId == networkNumber; };
@@ -65,10 +58,6 @@ int LobbyPlayer::SetPlayerHandicap(int newHandicap) {
 
 void LobbyPlayer::HostSetOutfits(const std::vector<int>& outfits) {
     if (outfits.size() <= peer_limits::kMaxOutfits) characterOutfitsList.Assign(outfits);
-}
-
-void LobbyPlayer::ReturnToLobbyFun() {
-    if (const auto lobbyCursor = cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
 }
 
 void LobbyPlayer::HostIShouldNotBeHere() {
@@ -147,7 +136,7 @@ void LobbyPlayer::HostSetCustomMap(int index, LevelName targetLevel, const std::
 
 void LobbyPlayer::HostSetPopulated(int index, bool populated) {
     const auto portal = PortalInSlot(index);
-    if (SenderOwnsTheRoom("CmdSetPopulated") && portal) portal->populated = populated;
+    if (SenderOwnsTheRoom("CmdSetPopulated") && portal) portal->CmdSetPopulated(populated);
 }
 
 // A level too long for one string goes ahead of the command, compressed and in chunks.
@@ -207,25 +196,14 @@ void LobbyPlayer::HostPortal(int portalIdx, LevelName targetLevel, const std::st
 // The list of pieces
 
 void LobbyPlayer::HostGetPlaceables() {
-    AllPlacementInfo all;
-    for (const auto& piece : Placeable::AllPlaceables) {
-        if (piece)
-            all.placementList.push_back({piece->SceneObject().Name(), piece->ID, piece->SceneObject().Position()});
-    }
-    const std::string json = all.ToJson();
+    const std::string json = (listPieces ? listPieces() : AllPlacementInfo{}).ToJson();
     if (json.size() > NetWriter::kMaxStringBytes) return Log::Warning("[Net] The level has too many pieces to list.");
     RpcPlaceables(json);
 }
 
 void LobbyPlayer::OnPlaceables(const std::string& json) {
     if (!std::exchange(isSendClient, false)) return;
-    const AllPlacementInfo all = AllPlacementInfo::FromJson(json).value_or(AllPlacementInfo{});
-    for (const PlacementInfo& entry : all.placementList) {
-        const Template source =
-            PlaceableMetadataList::Instance()->GetTemplateFormName(ReplaceAll(entry.name, "(Clone)", ""));
-        if (!source) continue;
-        if (const auto block = Instantiate(source, entry.pos).GetComponent<ActiveBlock>()) block->SetActive(true);
-    }
+    if (placePieces) placePieces(AllPlacementInfo::FromJson(json).value_or(AllPlacementInfo{}));
 }
 
 }  // namespace tarnwick

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "engine/net/wire.h"
-#include "game/blocks/rotation_directions.h"
 #include "game/core/animals.h"
 #include "game/core/background_type.h"
 #include "game/core/game_mode.h"
+#include "game/core/handicap_action.h"
 #include "game/core/level_name.h"
 #include "game/core/net_enums.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/point_block_type.h"
 #include "game/core/portal_id.h"
+#include "game/core/rotation_directions.h"
 #include "game/core/tablet_rule.h"
-#include "game/hub/handicap_action.h"
 #include "game/net/net_msg_types.h"
 #include "game/save/unlock_type.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/ui/text.h"
-#include "game/character/character.h"
+#include "game/core/animal_names.h"
 #include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
@@ -83,7 +83,7 @@ void PlayerJoinIndicator::setTintColor(Color tint) {
 }
 
 void PlayerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
-    AnimalName->text = Character::GetLocalizedAnimal(newAnimal, wearsSkin);
+    AnimalName->text = LocalizedAnimal(newAnimal, wearsSkin);
     AnimalNameShadow->text = AnimalName->text;
     altSkin = wearsSkin;
     ShowAdvice(false);

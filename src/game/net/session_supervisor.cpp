@@ -6,22 +6,16 @@
 #include "engine/scene/scenes.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
-#include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
-#include "game/hub/level_select_controller.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/touch_panel.h"
-#include "game/match/game_control.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
+#include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/scene_manager_wrapper.h"
 #include "game/net/user_message_manager.h"
 #include "game/save/save_system_protector.h"
-#include "game/startup/procedure_component.h"
-#include "game/startup/procedure_game_room.h"
-#include "game/startup/procedure_main_menu.h"
 
 namespace tarnwick {
 namespace {
@@ -86,15 +80,7 @@ void SessionSupervisor::AbortGameInProgressGracefully(const Reason& reason) {
     Log::Warning("AbortGameInProgressGracefully called with reason {}", reason.value_or("None"));
     Log::Info("Stopping the game under way");
     SaveSystemProtector::Protect(kSaveProtectionSeconds);
-    const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (lobby && lobby->CurrentGameController) {
-        lobby->CurrentGameController->DeclareSessionDead();
-        lobby->CurrentGameController->BackToMainMenu(reason.value_or(""));
-    } else if (lobby && lobby->CurrentLevelSelectController) {
-        lobby->CurrentLevelSelectController->BackToMainMenu(reason.value_or(""));
-    } else {
-        Instance().AbortGameInProgress(reason);
-    }
+    if (!leaveSceneForMainMenu || !leaveSceneForMainMenu(reason.value_or(""))) Instance().AbortGameInProgress(reason);
 }
 
 void SessionSupervisor::SetAbortReason(const Reason& reason) {
@@ -125,10 +111,8 @@ void SessionSupervisor::AbortGame() {
 }
 
 Routine SessionSupervisor::FadeOutToLoad() {
-    if (const auto splash = LoadingInterstitialSplash::Instance()) {
-        splash->SkipOff();
-        splash->FadeIn();
-        while (splash && !splash->IsShown()) co_await NextFrame();
+    if (LoadingScreen::FadeIn()) {
+        while (!LoadingScreen::ShownOrGone()) co_await NextFrame();
     }
     if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     // Stepped by hand, so that its waits cannot hang on a stopped game clock.
@@ -241,14 +225,12 @@ void SessionSupervisor::OnEnterMainMenu() {
         lobby->StopSession();
         Destroy(lobby->SceneObject());
     }
-    if (LoadingInterstitialSplash::Instance()) LoadingInterstitialSplash::Instance()->FadeOut();
+    LoadingScreen::FadeOut();
     // The session is over: what it kept must not reach the next one.
     Resets::End(Resets::Session);
     MainMenuEntered.Emit();
 
-    if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
-        GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
-    }
+    if (followToMainMenu) followToMainMenu();
 }
 
 void SessionSupervisor::OnMainMenuUpdate() {

@@ -31,6 +31,16 @@ public:
     /// On every machine, for whoever keeps an answer that depends on the room's owner.
     Signal<> roomOwnerChanged;
 
+    // What the supervisor asks of the folders above the session; the content fills these in as it registers the game.
+    /// Has the match, or else the hub, fade out to the main menu with the reason; false while neither runs.
+    static inline bool (*leaveSceneForMainMenu)(const std::string& reason) = nullptr;
+    /// The main menu came up after a session: the start-up's procedure follows it there.
+    static inline void (*followToMainMenu)() = nullptr;
+    static inline const bool forgetsHooks = Resets::Add(Resets::Engine, [] {
+        leaveSceneForMainMenu = nullptr;
+        followToMainMenu = nullptr;
+    });
+
     /// Made on first use.
     static SessionSupervisor& Instance();
     /// Starts following the scene changes.

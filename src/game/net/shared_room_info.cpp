@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 namespace tarnwick::SharedRoomInfo {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/user_info_popup.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_state.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/character/character.h"
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_panel.h"

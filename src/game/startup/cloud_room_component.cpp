@@ -4,8 +4,8 @@
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
 #include "game/services/ban_words.h"
+#include "game/services/room_json.h"
 #include "game/startup/cloud_config.h"
-#include "game/startup/room_json.h"
 #include "game/startup/web_request_component.h"
 #include "sdk/ban_refusal.h"
 

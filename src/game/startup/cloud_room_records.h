@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/frame/component_base.h"
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 #include "sdk/game_server/game_server_sdk.h"
 
 namespace tarnwick {

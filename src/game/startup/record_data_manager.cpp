@@ -1,7 +1,7 @@
 #include "game/startup/record_data_manager.h"
 
 #include "engine/storage/stored_settings.h"
-#include "game/startup/room_json.h"
+#include "game/services/room_json.h"
 
 namespace tarnwick {
 

@@ -6,7 +6,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
-#include "game/startup/room_json.h"
+#include "game/services/room_json.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {

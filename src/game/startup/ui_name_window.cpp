@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/startup/display_name.h"
+#include "game/core/display_name.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/frame/ui_window_base.h"
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 namespace tarnwick {
 

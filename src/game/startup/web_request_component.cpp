@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/frame/game_entry.h"
-#include "game/startup/room_json.h"
+#include "game/services/room_json.h"
 
 namespace tarnwick {
 

@@ -6,6 +6,7 @@
 #include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
+#include "game/cursors/lobby_cursor.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
@@ -61,7 +62,7 @@ void TabletQuitScreen::OnClickReturnToTreehouse() {
     if (triggered) return;
     OnQuitTriggered();
     if (IsSessionOnline() && SessionSupervisor::LocalPlayerIsHomeOwner()) {
-        SessionSupervisor::GetLocalPlayer()->ReturnToLobbyFun();
+        LobbyCursor::ReturnToLobbyFun(*SessionSupervisor::GetLocalPlayer());
     } else {
         ReturnToLobby();
     }

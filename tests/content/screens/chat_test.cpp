@@ -2,13 +2,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/browser/user_reports.h"
+#include "game/character/chat_button_panel.h"
 #include "game/character/emote_system.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/all_placement_info.h"
-#include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_unit.h"
 #include "game/net/connection_quality_indicator.h"
@@ -100,8 +101,10 @@ TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
     Play(80);
     EXPECT_EQ(chat->ChatCanvasGroup->alpha, 0);
 
+    UserReports::NotifyReportedUser(UserReports::PlayerKey(*me));
     GameEventManager::SendEvent(ClearChatEvent());
     EXPECT_TRUE(Lines().empty() && ChatDisplay::GetChatLogAsString().empty());
+    EXPECT_FALSE(UserReports::PlayerReportedThisSession(*me)) << "a cleared chat forgets who was reported";
 }
 
 TEST_F(Chat, FreeTextStrangersAndTheMutedAreDroppedButSystemLinesShow) {

@@ -9,7 +9,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
-#include "game/net/rule_messages.h"
+#include "game/tablet/rule_messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "support/game_fixture.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/text/strings.h"
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "game/net/rule_messages.h"
+#include "game/tablet/rule_messages.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/startup/display_name.h"
+#include "game/core/display_name.h"
 
 #include <gtest/gtest.h>
 

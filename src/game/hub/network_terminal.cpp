@@ -1,4 +1,4 @@
-#include "game/net/network_terminal.h"
+#include "game/hub/network_terminal.h"
 
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"

@@ -1,7 +1,7 @@
-#include "game/startup/room_data.h"
+#include "game/services/room_data.h"
 
 #include "engine/text/numbers.h"
-#include "game/startup/room_json.h"
+#include "game/services/room_json.h"
 
 namespace tarnwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/net/chat_button_panel.h"
+#include "game/character/chat_button_panel.h"
 
 #include "engine/input/input.h"
 #include "engine/input/touch_control.h"

@@ -1,4 +1,4 @@
-#include "game/character/character_sprite_manager.h"
+#include "game/core/character_sprite_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/resets.h"

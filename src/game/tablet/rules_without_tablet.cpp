@@ -1,8 +1,8 @@
-#include "game/net/rules_without_tablet.h"
+#include "game/tablet/rules_without_tablet.h"
 
 #include "game/core/events/network_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/net/rule_messages.h"
+#include "game/tablet/rule_messages.h"
 
 namespace tarnwick {
 
