@@ -236,6 +236,8 @@ public:
 
     /// With `groundScaleOffset`, `position` is a point on the ground.
     void PositionCharacter(Vec3 position, bool groundScaleOffset = false);
+    /// From a point on the ground to the origin of a character of the current size.
+    static Vec3 SpawnFeetOffset();
     void ClearVelocity();
     void ResetPhysicsVariablesForCannon();
     void ForceDeathVelocity(Vec2 velocity) { deathPauseVel = velocity; }
