@@ -6,8 +6,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/honey_piece.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/character/smoke_pool.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/movement_step.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/events/character_events.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
