@@ -18,7 +18,6 @@
 #include "game/net/messages.h"
 #include "game/party/party_box.h"
 #include "game/rules/room_rules.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
 
@@ -178,9 +177,7 @@ void PickableBlock::LateUpdate() {
     }
 }
 
-int PickableBlock::DefaultFrequency() const {
-    return TabletBlockList::GetStepValueFromRarity(placeablePrefab->BaseRarity);
-}
+int PickableBlock::DefaultFrequency() const { return GetStepValueFromRarity(placeablePrefab->BaseRarity); }
 
 bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->ShowingOnHost; }
 

@@ -19,7 +19,6 @@
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_rows.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick::rule_messages {
 namespace {
@@ -126,8 +125,8 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
         const auto& blocks = RulePresets::Instance().DefaultRuleset->Blocks;
         for (int index = 0; index < BlockCount(); ++index) {
             const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
-            const int step = usual && block ? TabletBlockList::GetStepValueFromRarity(block->BaseRarity)
-                                            : ClampBlockStep(all->frequency);
+            const int step =
+                usual && block ? GetStepValueFromRarity(block->BaseRarity) : ClampBlockStep(all->frequency);
             rules.SetBlockFrequency(index, step);
         }
     } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {

@@ -11,12 +11,11 @@
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/snapshots/placeable_metadata_list.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
 
 BlockData::BlockData(Ref<Placeable> block)
-    : BlockPlaceable(block), Frequency(TabletBlockList::GetStepValueFromRarity(block->BaseRarity)) {}
+    : BlockPlaceable(block), Frequency(GetStepValueFromRarity(block->BaseRarity)) {}
 
 GameRulePreset::GameRulePreset() {
     using enum pointBlockType;

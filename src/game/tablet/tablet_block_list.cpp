@@ -28,7 +28,7 @@ int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 // An entry
 
 void TabletBlock::Initialize() {
-    initialStepValue = TabletBlockList::GetStepValueFromRarity(block->BaseRarity);
+    initialStepValue = GetStepValueFromRarity(block->BaseRarity);
     currentProbStep = RoomRules::Instance().GetBlockFrequency(blockIndex);
     Refresh();
 }
