@@ -16,8 +16,8 @@
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/core/layers.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/game_tuning.h"
-#include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
@@ -82,7 +82,7 @@ Routine Teleporter::ConnectOnceSpawned() {
     // In a match the host decides, and only once the surrogate that carries its decision exists.
     do {
         co_await NextFrame();
-    } while (IsNetworked && GameControl::Current() && !(NetSurrogate && NetSurrogate->NetID()));
+    } while (IsNetworked && MatchInPlay::Current() && !(NetSurrogate && NetSurrogate->NetID()));
     ConnectToAnotherTeleporter(0);
 }
 

@@ -59,6 +59,8 @@ std::string MinutesAndSeconds(float seconds) {
 
 }  // namespace
 
+bool VersusControl::RunClockTripped() const { return runTimer && runTimer->clockTripped; }
+
 bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
 
 bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
