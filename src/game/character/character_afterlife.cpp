@@ -5,7 +5,6 @@
 #include "engine/net/net_host.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/fly.h"
-#include "game/blocks/level.h"
 #include "game/blocks/teleporter.h"
 #include "game/character/character.h"
 #include "game/character/lives_board.h"

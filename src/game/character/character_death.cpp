@@ -4,11 +4,11 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
+#include "game/character/point_claims.h"
 #include "game/core/events/character_events.h"
 #include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/score_keeper.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
@@ -102,7 +102,7 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     if (!HasAuthority()) return;
     CountDeath(cause);
     if (causedByPlayerNumber != networkNumber) {
-        ScoreKeeper::Instance().AwardPoint({pointBlockType::trap, causedByPlayerNumber}, false);
+        ClaimPoint(pointBlockType::trap, causedByPlayerNumber);
     }
     SetDying(true);
     CmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);

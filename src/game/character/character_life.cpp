@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/goal_block.h"
-#include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
