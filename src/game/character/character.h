@@ -363,7 +363,7 @@ public:
     void ShowJetpackFlame(bool burning);
     void RefreshScale();
 
-    // ---- character_items.cpp ----
+    // ---- game/blocks/character_items.cpp, beside the items ----
 
     void TryPickUpJetpack(NetId netSurrogateId);
     void SetJetpackPickedUp(bool pickedUp) { pickedUpJetpack = pickedUp; }
@@ -451,7 +451,7 @@ private:
     void OnHoneyStickers() { honeyStickersDue = true; }
     void OnRemoteJetpackState(bool on) { lastJetpackState = on; }
 
-    // character_items.cpp, likewise.
+    // game/blocks/character_items.cpp, likewise.
     void HostRequestGrabCoin(NetId id);
     void HostFinishedWithCoin(NetId id);
     void HostDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn);
