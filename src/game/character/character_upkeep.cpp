@@ -6,9 +6,9 @@
 #include "game/blocks/ice.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
+#include "game/core/hub_in_play.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
@@ -54,7 +54,7 @@ void Character::LateUpdate() {
 
 void Character::UpdateGuideSelectTag() {
     const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
-    const auto hub = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
+    const Ref<HubInPlay> hub = HubInPlay::Current();
     guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
+#include "game/core/hub_in_play.h"
 #include "game/core/level_name.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/portal_id.h"
@@ -58,7 +59,7 @@ class PlayerJoinIndicator;
 /// other machines follow its calls.
 ///
 /// Each section below names the file that holds its operations.
-class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver {
+class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver, public HubInPlay {
 public:
     static constexpr int kSlots = 5;
 
@@ -134,7 +135,8 @@ public:
     bool LevelAboutToStart() const { return doorVote.Casting(); }
     int playersLeft() const;
     bool HaveJoinedPlayersNoSelect() const;
-    bool SelfJoinedPlayersNoSelect() const;
+    bool SelfJoinedPlayersNoSelect() const override;
+    const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return PlayerJoinIndicators; }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
     void ExecuteOnRuleBookInitialized(std::function<void()> action);
