@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/game_object.h"
 
@@ -56,6 +58,15 @@ struct PhysicsModifier {
     }
 
     Vec2 Motion() const { return Direction * Magnitude; }
+};
+
+/// A piece of the level that hands its modifiers to the characters that touch it.
+class PhysicsModifierSource {
+public:
+    virtual ~PhysicsModifierSource() = default;
+
+    /// All that a character touching it gets, in this physics step.
+    virtual std::vector<PhysicsModifier> GetPhysicsModifiers() = 0;
 };
 
 }  // namespace tarnwick
