@@ -14,6 +14,7 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
+#include "game/character/character_afterlife.h"
 #include "game/character/collision_tag.h"
 #include "game/core/layers.h"
 #include "game/core/match_in_play.h"
@@ -44,6 +45,7 @@ void Teleporter::Awake() {
     ActiveBlock::Awake();
     AllTeleporters.reserve(128);
     AddUnique(AllTeleporters, this);
+    CharacterAfterlife::respawning.Connect(*this, &Teleporter::LetGo);
     // It does its work in its own step, in every phase.
     ActUpdateMode = ActMode::NEVER;
 }
@@ -263,10 +265,8 @@ void Teleporter::CancelTeleport() {
     ChrInTeleport = nullptr;
 }
 
-void Teleporter::OnCharacterRespawned(Character& character) {
-    for (const auto& teleporter : std::vector(AllTeleporters)) {
-        if (teleporter && teleporter->ChrInTeleport == &character) teleporter->CancelTeleport();
-    }
+void Teleporter::LetGo(Character& character) {
+    if (ChrInTeleport == &character) CancelTeleport();
 }
 
 // Contacts

@@ -3,9 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/net/net_host.h"
-#include "game/blocks/animal_cannon.h"
 #include "game/blocks/fly.h"
-#include "game/blocks/teleporter.h"
 #include "game/character/character.h"
 #include "game/character/lives_board.h"
 #include "game/character/smoke_pool.h"
@@ -67,8 +65,7 @@ void CharacterAfterlife::PrepareRespawn() {
     c.dying = false;
     c.dead = false;
     c.LocallyDead = true;
-    Teleporter::OnCharacterRespawned(c);
-    AnimalCannon::OnCharacterRespawned(c);
+    respawning.Emit(c);
 }
 
 void CharacterAfterlife::Respawn() {
