@@ -3,7 +3,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/blocks/ice.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
 #include "game/core/hub_in_play.h"
@@ -104,7 +103,7 @@ void Character::AnimateIceStreaks() {
     for (const PhysicsModifier& modifier : physicsModifiers) {
         if (modifier.ModifierType == PhysicsModifier::ModType::BaseMotion) carried += modifier.Motion().x;
         if (modifier.ModifierType == PhysicsModifier::ModType::Friction && modifier.Source) {
-            onIce |= modifier.Source->GetComponent<Ice>() != nullptr;
+            onIce |= modifier.Source->GetComponent<IcySurface>() != nullptr;
         }
     }
     if (frozen || paused) onIce = false;

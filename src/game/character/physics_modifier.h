@@ -69,4 +69,18 @@ public:
     virtual std::vector<PhysicsModifier> GetPhysicsModifiers() = 0;
 };
 
+/// Ice, along which a character skids in a spray of it.
+class IcySurface {
+public:
+    virtual ~IcySurface() = default;
+};
+
+/// A sticky surface, whose strings follow a character that jumps off it.
+class StickySurface {
+public:
+    virtual ~StickySurface() = default;
+
+    virtual void triggerStickiness(GameObject& target) = 0;
+};
+
 }  // namespace tarnwick
