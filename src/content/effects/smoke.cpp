@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/smoke_effect.h"
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_effect.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/layers.h"
 
 namespace tarnwick {

@@ -7,9 +7,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/projectile.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/character/character_afterlife.h"
 #include "game/character/collision_tag.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/layers.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/network_surrogate.h"
@@ -24,6 +25,7 @@ constexpr LayerMask kSolidGround = MaskOf(layers::kDefault, layers::kFixed, laye
 void AnimalCannon::Awake() {
     ActiveBlock::Awake();
     AddUnique(AllAnimalCannon, this);
+    CharacterAfterlife::respawning.Connect(*this, &AnimalCannon::LetGo);
     SetHearing(ContactPhase::Stay, false);
 }
 
@@ -32,10 +34,8 @@ void AnimalCannon::OnDestroy() {
     Remove(AllAnimalCannon, this);
 }
 
-void AnimalCannon::OnCharacterRespawned(Character& character) {
-    for (const auto& cannon : std::vector(AllAnimalCannon)) {
-        if (cannon && cannon->Holds(character)) cannon->RemoveCharacterFromCannon(character);
-    }
+void AnimalCannon::LetGo(Character& character) {
+    if (Holds(character)) RemoveCharacterFromCannon(character);
 }
 
 bool AnimalCannon::Holds(Character& character) const { return chrsInCannonData.contains(character); }

@@ -42,8 +42,8 @@ public:
     float boostCharacterStrength = 10;
     float boostProjectileStrength = 10;
 
-    /// A respawning character leaves every cannon.
-    static void OnCharacterRespawned(Character& character);
+    /// A respawning character leaves the cannon.
+    void LetGo(Character& character);
     void RemoveCharacterFromCannon(Character& character);
     void CancelLaunch();
     /// -1 when it has none.

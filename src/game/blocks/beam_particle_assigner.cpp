@@ -3,7 +3,7 @@
 #include "game/blocks/beam_particles.h"
 #include "game/character/character.h"
 #include "game/core/events/match_events.h"
-#include "game/match/game_control.h"
+#include "game/core/match_in_play.h"
 #include "game/net/game_player.h"
 
 namespace tarnwick {
@@ -15,8 +15,8 @@ void BeamParticleAssigner::OnDestroy() { GameEventManager::ChangeListener<StartP
 void BeamParticleAssigner::handleEvent(GameEvent&) {
     if (setup) return;
     if (HasAuthority()) {
-        if (const Ref<GameControl> match = GameControl::Current()) {
-            for (const auto& player : match->PlayerQueue) {
+        if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
+            for (const auto& player : match->TurnOrder()) {
                 if (player && player->CharacterInstance) RpcSpawnBeams(player->CharacterInstance);
             }
         }

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "game/blocks/placeable.h"
 #include "game/rules/room_rules.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
 
@@ -30,7 +29,7 @@ int BlockGroup::filterPool() {
 int BlockGroup::GetItemFilterWeight(Placeable& item, int count) {
     if (count == 0) return 0;
     const Ref<Placeable> key = item.FilterOverride.empty() ? Ref<Placeable>(item) : item.FilterOverride.front();
-    return TabletBlockList::GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key).Frequency);
+    return GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key).Frequency);
 }
 
 void BlockGroup::EnsureFiltered() {

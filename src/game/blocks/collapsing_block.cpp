@@ -4,8 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "game/character/character.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {
@@ -85,8 +85,9 @@ void CollapsingBlock::Reset() {
     if (TrapDoorAnimator) TrapDoorAnimator->SetBool("Open", false);
     // Shut again with the colliders of the phase, so that it keeps others out while they build.
     if (real && (collided || collideTime > 0)) {
-        const auto match = GameControl::Current();
-        const bool running = !match || match->Phase == GamePhase::PLAY || match->Phase == GamePhase::SUDDENDEATH;
+        const auto match = MatchInPlay::Current();
+        const bool running =
+            !match || match->PhaseNow() == GamePhase::PLAY || match->PhaseNow() == GamePhase::SUDDENDEATH;
         SwitchColliderTo(running ? ColliderModeEnum::RunPhase : ColliderModeEnum::PlacedPhase);
     }
     collided = false;

@@ -14,7 +14,7 @@
 #include "game/character/character.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/match/game_control.h"
+#include "game/core/match_in_play.h"
 #include "game/net/network_surrogate.h"
 #include "game/rules/room_rules.h"
 
@@ -207,8 +207,8 @@ void CrumblingBlock::ResetDamage() {
     SceneObject().SetPosition(Vec3(OriginalPosition, 0));
     if (mainArtSprite) mainArtSprite->sortingOrder %= 10000;
     if (damageLevel >= DestroyedDamageLevel && AllowReset) {
-        if (const auto match = GameControl::Current()) {
-            const GamePhase phase = match->Phase;
+        if (const auto match = MatchInPlay::Current()) {
+            const GamePhase phase = match->PhaseNow();
             SwitchColliderTo(phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH
                                  ? ColliderModeEnum::RunPhase
                                  : ColliderModeEnum::PlacedPhase);

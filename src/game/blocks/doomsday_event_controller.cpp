@@ -9,8 +9,8 @@
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -69,11 +69,11 @@ void DoomsdayEventController::StartMeteors() {
     meteorsOn = true;
     meteorFrameCounter = 0;
     std::uint32_t seed = kSeed;
-    const Ref<GameControl> match = GameControl::Current();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
     if (!match) {
         Log::Error("Could not find game controller.");
     } else if (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY) {
-        seed += static_cast<std::uint32_t>(match->roundNumber);
+        seed += static_cast<std::uint32_t>(match->RoundNow());
     }
     meteorRNG = MeteorRandom(seed);
     const int delay = Modifiers::Instance().DoomsdayMeteorsDelay();
@@ -125,8 +125,8 @@ void DoomsdayEventController::FixedUpdate() {
 }
 
 Rect DoomsdayEventController::Area() const {
-    const Ref<GameControl> match = GameControl::Current();
-    const Ref<Level> level = match ? match->LevelLayout : nullptr;
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    const Ref<Level> level = match ? match->Layout() : nullptr;
     if (!level) return {};
     if (GameState::Instance().SelectedLevel == LevelName::BLANKLEVEL && level->BlankLevelBoundsAllowed()) {
         return level->GetBlankLevelBounds();

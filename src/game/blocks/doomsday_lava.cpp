@@ -8,8 +8,8 @@
 #include "game/blocks/collider_over_start.h"
 #include "game/blocks/level.h"
 #include "game/core/events/menu_events.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 
 namespace tarnwick {
@@ -42,9 +42,10 @@ void DoomsdayLava::Initialize() {
     const int along = Along(lavaDirection) ? 0 : 1;
     const int across = 1 - along;
 
-    const Ref<GameControl> match = GameControl::Current();
-    if (LobbyManager::Instance() && match && match->LevelLayout) {
-        Rect box = match->LevelLayout->GetCameraBounds();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    const Ref<Level> level = match ? match->Layout() : nullptr;
+    if (LobbyManager::Instance() && level) {
+        Rect box = level->GetCameraBounds();
         Vec2 half = box.Size() / 2.0f;
         half[along] += extraPadding[along] + 100;
         half[across] += extraPadding[across] + 2;

@@ -9,7 +9,7 @@ class CheckColliding;
 
 /// A part of a spread of honey. It glues what is put on it to what it lies on, and makes the surface sticky: it holds
 /// a character's feet and weakens their jumps, and strings of honey follow a character that jumps off.
-class HoneyPiece : public MultipiecePart {
+class HoneyPiece : public MultipiecePart, public StickySurface {
 public:
     /// Of the friction modifier; above 0 holds.
     float Stickiness = 0.8f;
@@ -31,7 +31,7 @@ public:
     bool CanStickItToPlayers() const;
     bool HasReverseAttachment() const;
     /// A character jumps off: strings stretch from the honey to it.
-    void triggerStickiness(GameObject& target);
+    void triggerStickiness(GameObject& target) override;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;

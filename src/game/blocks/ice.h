@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 /// A part of a sheet of ice: characters slide on it.
-class Ice : public MultipiecePart {
+class Ice : public MultipiecePart, public IcySurface {
 public:
     /// Of the friction modifier, which is its negative.
     float Slickness = 0.9f;

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/jetpack.h"
-#include "game/match/game_control.h"
+#include "game/core/match_in_play.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {
@@ -26,7 +26,7 @@ void JetpackDispenser::Act(float deltaTime) {
         NetSurrogate->SetIntVal(currentJetpack->ID);
         timeSinceLastJetpack = 0;
         if (!InfiniteJetpacks) --jetpacksLeft;
-        if (const auto match = GameControl::Current()) match->SpawnNetSurrogate(currentJetpack->ID);
+        if (const auto match = MatchInPlay::Current()) match->SpawnNetSurrogate(currentJetpack->ID);
     } else if (const int published = NetSurrogate->IntVal(); published != lastNetIDofJetpack) {
         lastNetIDofJetpack = published;
         MakeJetpack();

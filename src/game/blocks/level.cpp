@@ -83,14 +83,9 @@ Rect Level::GetCursorBounds() const {
 
 void Level::EnablePlacementBounds(bool enable) { CursorBounds->SetEnabled(enable); }
 
-Vec3 Level::GetSpawnFeetOffset() {
-    const Modifiers& rules = Modifiers::Instance();
-    return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.CharacterScales.front()), 0};
-}
-
 Vec3 Level::GetSpawnPosition(float desiredPosition) const {
     const Vec3 start = StartPoint->Position();
-    return (StartPoint2 ? Lerp(start, StartPoint2->Position(), desiredPosition) : start) + GetSpawnFeetOffset();
+    return (StartPoint2 ? Lerp(start, StartPoint2->Position(), desiredPosition) : start) + Character::SpawnFeetOffset();
 }
 
 Vec3 Level::GetLargeCharacterSpawnPosition(int position, int totalPlayerCount) const {

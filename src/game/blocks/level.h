@@ -62,8 +62,6 @@ public:
     Rect GetCursorBounds() const;
     void EnablePlacementBounds(bool enable);
 
-    /// From a point on the ground to the origin of a character of the current size.
-    static Vec3 GetSpawnFeetOffset();
     /// `desiredPosition` runs from 0 to 1 along the start line.
     Vec3 GetSpawnPosition(float desiredPosition) const;
     Vec3 GetLargeCharacterSpawnPosition(int position, int totalPlayerCount) const;

@@ -17,7 +17,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
 #include "game/party/party_box.h"
-#include "game/rules/rarity.h"
+#include "game/core/rarity.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {

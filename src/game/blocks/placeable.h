@@ -13,8 +13,8 @@
 #include "game/blocks/placement_refusal.h"
 #include "game/character/physics_modifier.h"
 #include "game/core/game_event.h"
+#include "game/core/rarity.h"
 #include "game/core/rotation_directions.h"
-#include "game/rules/rarity.h"
 
 namespace tarnwick {
 
@@ -32,7 +32,7 @@ struct MsgBookPiecePicked;
 ///
 /// A piece is held (`pickedUp`), then `placed`. One that is destroyed while placed stays in the scene, `disabled` and
 /// `markedForDestruction`. An override calls the base first.
-class Placeable : public Component, public IGameEventListener {
+class Placeable : public Component, public IGameEventListener, public PhysicsModifierSource {
 public:
     using Rarity = tarnwick::Rarity;
     using PieceCategory = tarnwick::PieceCategory;
@@ -257,7 +257,7 @@ public:
     /// What the piece itself does to a character that touches it.
     virtual ModifierList GetPhysicsModifier() { return {}; }
     /// All that such a character gets. Here, the motion of whatever carries the piece.
-    virtual ModifierList GetPhysicsModifiers();
+    ModifierList GetPhysicsModifiers() override;
     /// It moves what rides on it.
     bool IsMobileBlock();
     virtual float GetTotalMass();

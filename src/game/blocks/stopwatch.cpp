@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
+#include "game/character/timekeeper.h"
 #include "game/frame/modifiers.h"
-#include "game/match/timekeeper.h"
 #include "game/net/network_surrogate.h"
 #include "game/rules/room_rules.h"
 

@@ -14,10 +14,11 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
+#include "game/character/character_afterlife.h"
 #include "game/character/collision_tag.h"
 #include "game/core/layers.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/game_tuning.h"
-#include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
@@ -44,6 +45,7 @@ void Teleporter::Awake() {
     ActiveBlock::Awake();
     AllTeleporters.reserve(128);
     AddUnique(AllTeleporters, this);
+    CharacterAfterlife::respawning.Connect(*this, &Teleporter::LetGo);
     // It does its work in its own step, in every phase.
     ActUpdateMode = ActMode::NEVER;
 }
@@ -82,7 +84,7 @@ Routine Teleporter::ConnectOnceSpawned() {
     // In a match the host decides, and only once the surrogate that carries its decision exists.
     do {
         co_await NextFrame();
-    } while (IsNetworked && GameControl::Current() && !(NetSurrogate && NetSurrogate->NetID()));
+    } while (IsNetworked && MatchInPlay::Current() && !(NetSurrogate && NetSurrogate->NetID()));
     ConnectToAnotherTeleporter(0);
 }
 
@@ -263,10 +265,8 @@ void Teleporter::CancelTeleport() {
     ChrInTeleport = nullptr;
 }
 
-void Teleporter::OnCharacterRespawned(Character& character) {
-    for (const auto& teleporter : std::vector(AllTeleporters)) {
-        if (teleporter && teleporter->ChrInTeleport == &character) teleporter->CancelTeleport();
-    }
+void Teleporter::LetGo(Character& character) {
+    if (ChrInTeleport == &character) CancelTeleport();
 }
 
 // Contacts

@@ -66,8 +66,8 @@ public:
 
     /// Pairs it with the first free teleporter whose identifier is not `ignoreMe`.
     void ConnectToAnotherTeleporter(int ignoreMe);
-    /// A respawning character leaves every teleporter.
-    static void OnCharacterRespawned(Character& character);
+    /// A respawning character leaves the teleporter.
+    void LetGo(Character& character);
     void CancelTeleport();
     void SpawnProjectileSendParticle(Vec3 position);
     void SetGridColor(Color colour);

@@ -236,6 +236,8 @@ public:
 
     /// With `groundScaleOffset`, `position` is a point on the ground.
     void PositionCharacter(Vec3 position, bool groundScaleOffset = false);
+    /// From a point on the ground to the origin of a character of the current size.
+    static Vec3 SpawnFeetOffset();
     void ClearVelocity();
     void ResetPhysicsVariablesForCannon();
     void ForceDeathVelocity(Vec2 velocity) { deathPauseVel = velocity; }
@@ -361,7 +363,7 @@ public:
     void ShowJetpackFlame(bool burning);
     void RefreshScale();
 
-    // ---- character_items.cpp ----
+    // ---- game/blocks/character_items.cpp, beside the items ----
 
     void TryPickUpJetpack(NetId netSurrogateId);
     void SetJetpackPickedUp(bool pickedUp) { pickedUpJetpack = pickedUp; }
@@ -449,7 +451,7 @@ private:
     void OnHoneyStickers() { honeyStickersDue = true; }
     void OnRemoteJetpackState(bool on) { lastJetpackState = on; }
 
-    // character_items.cpp, likewise.
+    // game/blocks/character_items.cpp, likewise.
     void HostRequestGrabCoin(NetId id);
     void HostFinishedWithCoin(NetId id);
     void HostDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn);

@@ -3,16 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/net/net_host.h"
-#include "game/blocks/animal_cannon.h"
 #include "game/blocks/fly.h"
-#include "game/blocks/level.h"
-#include "game/blocks/smoke_pool.h"
-#include "game/blocks/teleporter.h"
 #include "game/character/character.h"
+#include "game/character/lives_board.h"
+#include "game/character/smoke_pool.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/game_control.h"
-#include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
@@ -22,10 +19,6 @@ namespace {
 
 /// Seconds for which nothing harms a character that has just come back.
 constexpr float kReturnProtection = 1;
-
-Ref<GameControl> MatchInPlay() {
-    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
-}
 
 void KeepInView(Character& character) {
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(character);
@@ -72,16 +65,16 @@ void CharacterAfterlife::PrepareRespawn() {
     c.dying = false;
     c.dead = false;
     c.LocallyDead = true;
-    Teleporter::OnCharacterRespawned(c);
-    AnimalCannon::OnCharacterRespawned(c);
+    respawning.Emit(c);
 }
 
 void CharacterAfterlife::Respawn() {
-    if (!MatchInPlay()) return;
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    if (!match) return;
     PrepareRespawn();
     LoseLife();
     c.Disable(true);
-    MatchInPlay()->LevelLayout->SpawnCharacter(c, 0);
+    match->PlaceAtStart(c);
     SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, c.SceneObject().Position(), 0.5f);
     c.Enable(true);
     c.StartInvincibleTimer(kReturnProtection);
@@ -99,7 +92,8 @@ void CharacterAfterlife::LoseLife() {
     const Ref<GamePlayer> player = c.AssociatedGamePlayer;
     if (!player) return;
     --player->lives;
-    if (const auto display = MatchInPlay() ? MatchInPlay()->livesDisplayController : nullptr) {
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    if (const auto display = match ? match->Lives() : nullptr) {
         display->SetPlayerLives(player->networkNumber, player->lives);
         display->SetCanRespawn(player->networkNumber, false);
     }

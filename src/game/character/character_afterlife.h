@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/resets.h"
+#include "engine/core/signal.h"
 
 namespace tarnwick {
 
@@ -15,6 +17,10 @@ class Fly;
 class CharacterAfterlife {
 public:
     explicit CharacterAfterlife(Character& character) : c(character) {}
+
+    /// As a character is about to come back: whatever holds it (a teleporter, a cannon) lets go.
+    static inline Signal<Character&> respawning;
+    static inline const bool forgetsRespawning = Resets::Add(Resets::Engine, [] { respawning.Clear(); });
 
     void Decide();
     /// Only where the rules give lives for a round.

@@ -3,11 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
 #include "game/core/layers.h"
+#include "game/frame/modifiers.h"
 
 namespace tarnwick {
 namespace {
@@ -98,11 +98,16 @@ void Character::SetNonLocalColliderMode(NonLocalColliderMode mode, bool collides
 }
 
 void Character::PositionCharacter(Vec3 position, bool groundScaleOffset) {
-    if (groundScaleOffset) position += Level::GetSpawnFeetOffset();
+    if (groundScaleOffset) position += SpawnFeetOffset();
     previousPosition = position;
     positionSmoother->Teleport(position);
     SceneObject().SetRotation(0);
     if (HasAuthority()) CmdPositionCharacter(position);
+}
+
+Vec3 Character::SpawnFeetOffset() {
+    const Modifiers& rules = Modifiers::Instance();
+    return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.CharacterScales.front()), 0};
 }
 
 void Character::ClearVelocity() { chrRigidBody->SetVelocity({0, 0}); }

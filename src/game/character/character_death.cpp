@@ -4,13 +4,11 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
+#include "game/character/point_claims.h"
 #include "game/core/events/character_events.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/game_control.h"
-#include "game/match/run_timer.h"
-#include "game/match/score_keeper.h"
-#include "game/match/versus_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
@@ -55,10 +53,6 @@ const char* EntryFor(const auto& table, std::string_view cause) {
 
 Ref<SaveFileData> SaveOf(const Character& character) {
     return StatTracker::Instance().GetSaveFileDataForLocalPlayer(character.localNumber, true);
-}
-
-Ref<GameControl> CurrentMatch() {
-    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     if (!HasAuthority()) return;
     CountDeath(cause);
     if (causedByPlayerNumber != networkNumber) {
-        ScoreKeeper::Instance().AwardPoint({pointBlockType::trap, causedByPlayerNumber}, false);
+        ClaimPoint(pointBlockType::trap, causedByPlayerNumber);
     }
     SetDying(true);
     CmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
@@ -145,8 +139,8 @@ bool Character::IsDeadAndSettled() const {
 }
 
 bool Character::RunTimerHit() {
-    const auto versus = CurrentMatch().As<VersusControl>();
-    return versus && versus->runTimer && versus->runTimer->clockTripped;
+    const auto match = MatchInPlay::Current();
+    return match && match->RunClockTripped();
 }
 
 void Character::OnRunTimerHit() {

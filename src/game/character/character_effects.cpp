@@ -5,9 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/honey_piece.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/character/smoke_pool.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 
@@ -113,7 +112,7 @@ void Character::SetBubble(int animId, bool value, Color color) {
 
 void Character::SpawnHoneyStickers() {
     for (const PhysicsModifier& modifier : physicsModifiers) {
-        const auto honey = modifier.Source ? modifier.Source->GetComponent<HoneyPiece>() : nullptr;
+        const auto honey = modifier.Source ? modifier.Source->GetComponent<StickySurface>() : nullptr;
         if (honey) honey->triggerStickiness(SceneObject());
     }
     if (HasAuthority()) CmdSpawnHoneyStickers();

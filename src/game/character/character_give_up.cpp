@@ -2,14 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/character/hold_b_to_give_up.h"
+#include "game/character/lives_board.h"
 #include "game/character/movement_step.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/events/character_events.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
-#include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -28,10 +28,10 @@ bool AfterDeathRuleIs(Modifiers::PostDeathBehaviors behavior) {
     return Modifiers::Instance().PostDeathBehavior() == behavior;
 }
 
-Ref<LivesDisplayController> LivesBoardFor(const Character& character) {
-    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
+Ref<LivesBoard> LivesBoardFor(const Character& character) {
+    const auto match = MatchInPlay::Current();
     if (!match || !character.AssociatedGamePlayer || !VersusInPlay()) return nullptr;
-    return match->livesDisplayController;
+    return match->Lives();
 }
 
 }  // namespace

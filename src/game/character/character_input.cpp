@@ -1,16 +1,16 @@
 #include "game/character/character.h"
 #include "game/character/character_opacity_controller.h"
 #include "game/character/hold_b_to_give_up.h"
+#include "game/character/lives_board.h"
+#include "game/character/usable_prop.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/usable_prop.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/game_control.h"
-#include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -120,10 +120,9 @@ void Character::SetUseableProp(Ref<UsableProp> prop) {
 
 void Character::SetLocalController(Ref<Controller> controller) {
     giveUp.Ring().SetLocalController(controller);
-    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
-    if (match && match->livesDisplayController && AssociatedGamePlayer) {
-        match->livesDisplayController->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
-    }
+    const auto match = MatchInPlay::Current();
+    const auto lives = match ? match->Lives() : nullptr;
+    if (lives && AssociatedGamePlayer) lives->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
 }
 
 void Character::handleEvent(GameEvent& e) {

@@ -5,18 +5,17 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/blocks/arrow_hit_debris.h"
-#include "game/blocks/collision_piece.h"
 #include "game/blocks/goal_block.h"
-#include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
+#include "game/character/collision_piece.h"
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/core/game_state.h"
+#include "game/core/match_in_play.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 
@@ -214,11 +213,10 @@ void Character::OnTriggerEnter(Collider& other) {
 
 void Character::OnGoalTouched(Collider& goal) {
     if (suicide) return;
-    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
-    if (match && match->LevelLayout) {
+    const auto match = MatchInPlay::Current();
+    if (const auto start = match ? match->StartPosition() : std::nullopt) {
         const Vec3 here = SceneObject().Position();
-        if (Distance(here, match->LevelLayout->StartPoint->Position()) < Distance(here, goal.SceneObject().Position()))
-            return;
+        if (Distance(here, *start) < Distance(here, goal.SceneObject().Position())) return;
     }
 
     if (const auto body = goal.AttachedBody()) {

@@ -12,8 +12,8 @@
 #include "game/character/onlooker.h"
 #include "game/core/animal_names.h"
 #include "game/core/character_sprite_manager.h"
+#include "game/core/hub_in_play.h"
 #include "game/frame/game_tuning.h"
-#include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -54,8 +54,9 @@ void FitOutfitDrawer(Character& character, Animals animal) {
 }
 
 void NameAnimalInHub(const Character& character, bool wearsSkin) {
-    if (!LobbyManager::Instance() || !LobbyManager::Instance()->CurrentLevelSelectController) return;
-    const auto& indicators = LobbyManager::Instance()->CurrentLevelSelectController->PlayerJoinIndicators;
+    const Ref<HubInPlay> hub = HubInPlay::Current();
+    if (!hub) return;
+    const auto& indicators = hub->JoinIndicators();
     const Ref<LobbyPlayer> player = character.AssociatedLobbyPlayer;
     const int number = player ? player->networkNumber : character.networkNumber;
     if (number < 1 || number > std::ssize(indicators)) {

@@ -1,5 +1,5 @@
-#include "game/blocks/collision_piece.h"
 #include "game/character/character.h"
+#include "game/character/collision_piece.h"
 #include "game/character/movement_step.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"

@@ -2,12 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/button_slide.h"
-#include "game/hub/credit_button.h"
 
 namespace tarnwick {
 namespace {
@@ -46,7 +43,8 @@ void CharacterRaycaster::Feel(const Collider& collider, float distance) {
     std::vector<PhysicsModifier> modifiers;
     if (OnRaycastHitSolidSurface(collider)) {
         approachDistance = std::min(approachDistance, distance);
-        if (const auto piece = collider.GetComponentInParent<Placeable>()) modifiers = piece->GetPhysicsModifiers();
+        if (const auto piece = collider.GetComponentInParent<PhysicsModifierSource>())
+            modifiers = piece->GetPhysicsModifiers();
     }
     for (const PhysicsModifier& modifier : modifiers) {
         if (modifier.ModifierType != PhysicsModifier::ModType::BaseMotion) continue;
@@ -59,7 +57,7 @@ void CharacterRaycaster::Feel(const Collider& collider, float distance) {
                                                   : baseHorizontalMotionOfObject * raycastDirection.x;
     if (distance <= realCollisionDistance + Clamp01(retreat * Time::kStep) && OnRaycastHitCollider(collider)) {
         // These buttons sink under the character's weight; holding it above them would release them again.
-        const bool sinks = collider.GetComponent<ButtonSlide>() || collider.GetComponent<CreditButton>();
+        const bool sinks = collider.GetComponent<SinksUnderCharacter>() != nullptr;
         lastCollisionDistance = sinks ? ScaledMargin() : distance;
     }
 

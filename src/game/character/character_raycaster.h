@@ -7,6 +7,12 @@ namespace tarnwick {
 
 class Character;
 
+/// A button that sinks under a character's weight: the rays let it sink, rather than hold the character above it.
+class SinksUnderCharacter {
+public:
+    virtual ~SinksUnderCharacter() = default;
+};
+
 /// A fan of parallel rays with which a character feels for the floor or a wall, and learns how far away it is.
 class CharacterRaycaster : public Component {
 public:

@@ -3,12 +3,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/blocks/ice.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
+#include "game/core/hub_in_play.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
@@ -54,7 +53,7 @@ void Character::LateUpdate() {
 
 void Character::UpdateGuideSelectTag() {
     const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
-    const auto hub = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
+    const Ref<HubInPlay> hub = HubInPlay::Current();
     guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
 }
 
@@ -104,7 +103,7 @@ void Character::AnimateIceStreaks() {
     for (const PhysicsModifier& modifier : physicsModifiers) {
         if (modifier.ModifierType == PhysicsModifier::ModType::BaseMotion) carried += modifier.Motion().x;
         if (modifier.ModifierType == PhysicsModifier::ModType::Friction && modifier.Source) {
-            onIce |= modifier.Source->GetComponent<Ice>() != nullptr;
+            onIce |= modifier.Source->GetComponent<IcySurface>() != nullptr;
         }
     }
     if (frozen || paused) onIce = false;

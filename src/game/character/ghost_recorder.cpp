@@ -2,7 +2,7 @@
 
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
-#include "game/match/timekeeper.h"
+#include "game/character/timekeeper.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/collision_piece.h"
 #include "game/character/character_gap_lifter.h"
 #include "game/character/character_raycaster.h"
+#include "game/character/collision_piece.h"
 #include "game/character/movement_step.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/cursors/cursor.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
 
@@ -29,10 +28,6 @@ const std::string& NameTag::Currentname() const { return nameBox->text; }
 
 void NameTag::setNameBoxText(const std::string& name, const Character& character) {
     ShowName(name, character.AssociatedLobbyPlayer, character.AssociatedGamePlayer);
-}
-
-void NameTag::setNameBoxText(const std::string& name, const Cursor& cursor) {
-    ShowName(name, cursor.AssociatedLobbyPlayer, cursor.AssociatedGamePlayer);
 }
 
 void NameTag::ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer) {

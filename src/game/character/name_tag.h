@@ -9,7 +9,6 @@ namespace tarnwick {
 class Canvas;
 class CanvasGroup;
 class Character;
-class Cursor;
 class GamePlayer;
 class Image;
 class LobbyPlayer;
@@ -32,7 +31,8 @@ public:
     const std::string& Currentname() const;
     /// `name` is shown only when there is no game player's.
     void setNameBoxText(const std::string& name, const Character& character);
-    void setNameBoxText(const std::string& name, const Cursor& cursor);
+    /// As for the character, for whatever else the players own (a cursor).
+    void ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer);
     void MatchLayerOrder(const SpriteRenderer& renderer);
 
     void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer) { UpdateIcons(lobbyPlayer, TWKNetIcon, PSNVerifiedIcon, true); }
@@ -43,7 +43,6 @@ private:
     void Awake() override;
     void LateUpdate() override;
     int ExecutionOrder() const override { return kLate; }
-    void ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer);
 };
 
 }  // namespace tarnwick

@@ -15,10 +15,10 @@ class Animator;
 class Character;
 class Controller;
 class LobbyPlayer;
-class OutfitChangeProp;
 class OutfitManager;
 class SpriteRenderer;
 class Text;
+class UsableProp;
 
 /// One row of the wardrobe: the outfit of one type that is worn, and arrows to the others.
 class OutfitRowController : public Component {
@@ -53,7 +53,8 @@ public:
     static constexpr int numRows = Outfit::NumOutfitTypes;
 
     std::vector<Ref<OutfitRowController>> outfitRowControllers;
-    Ref<OutfitChangeProp> outfitChangeProp;
+    /// The prop that opened the panel.
+    Ref<UsableProp> outfitChangeProp;
     Ref<LobbyPlayer> player;
     Ref<Character> characterUsing;
     Ref<tarnwick::OutfitManager> OutfitManager;

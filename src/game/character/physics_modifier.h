@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/game_object.h"
 
@@ -56,6 +58,29 @@ struct PhysicsModifier {
     }
 
     Vec2 Motion() const { return Direction * Magnitude; }
+};
+
+/// A piece of the level that hands its modifiers to the characters that touch it.
+class PhysicsModifierSource {
+public:
+    virtual ~PhysicsModifierSource() = default;
+
+    /// All that a character touching it gets, in this physics step.
+    virtual std::vector<PhysicsModifier> GetPhysicsModifiers() = 0;
+};
+
+/// Ice, along which a character skids in a spray of it.
+class IcySurface {
+public:
+    virtual ~IcySurface() = default;
+};
+
+/// A sticky surface, whose strings follow a character that jumps off it.
+class StickySurface {
+public:
+    virtual ~StickySurface() = default;
+
+    virtual void triggerStickiness(GameObject& target) = 0;
 };
 
 }  // namespace tarnwick

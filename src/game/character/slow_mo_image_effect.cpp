@@ -1,8 +1,8 @@
 #include "game/character/slow_mo_image_effect.h"
 
 #include "engine/render/camera.h"
+#include "game/character/timekeeper.h"
 #include "game/frame/modifiers.h"
-#include "game/match/timekeeper.h"
 
 namespace tarnwick {
 

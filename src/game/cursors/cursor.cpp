@@ -250,9 +250,9 @@ void Cursor::UpdateNameTag() {
     const bool unnamed = nameTag->Currentname().empty();
     if (AssociatedLobbyPlayer || AssociatedGamePlayer) {
         const auto& name = AssociatedLobbyPlayer ? AssociatedLobbyPlayer->playerName : AssociatedGamePlayer->playerName;
-        if (unnamed) nameTag->setNameBoxText(name, *this);
+        if (unnamed) nameTag->ShowName(name, AssociatedLobbyPlayer, AssociatedGamePlayer);
     } else if (!unnamed) {
-        nameTag->setNameBoxText("", *this);
+        nameTag->ShowName("", AssociatedLobbyPlayer, AssociatedGamePlayer);
         nameTag->currentAlpha = 0;
     }
     if (const Ref<LobbyPlayer> player = FindLobbyPlayer()) nameTag->UpdateIcons(player);

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/blocks/placeable.h"
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_pool.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/physics/collider.h"
 #include "game/blocks/pickable_block.h"
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/character/character_raycaster.h"
 #include "game/core/game_event.h"
 
 namespace tarnwick {
@@ -14,7 +15,7 @@ class Rigidbody;
 
 /// The big button in the tree house's floor that switches the game mode. It sinks under whoever stands on it and
 /// springs back; landing on it, and not walking across, is a press. Locked, it neither moves nor counts.
-class ButtonSlide : public Component, public IGameEventListener {
+class ButtonSlide : public Component, public IGameEventListener, public SinksUnderCharacter {
 public:
     float slideDistance = 0.35f;
     float triggerDistance = 0.2f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/character/character_raycaster.h"
 #include "game/core/game_event.h"
 
 namespace tarnwick {
@@ -11,7 +12,7 @@ class Animator;
 class CreditMover;
 
 /// A button in the hub's floor that starts the credits on every machine when a character steps onto it.
-class CreditButton : public Component, public IGameEventListener {
+class CreditButton : public Component, public IGameEventListener, public SinksUnderCharacter {
 public:
     Ref<CreditMover> creditMover;
     std::string soundEventName;

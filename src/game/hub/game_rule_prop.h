@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/character/usable_prop.h"
 #include "game/cursors/page_types.h"
-#include "game/hub/usable_prop.h"
 
 namespace tarnwick {
 

@@ -15,7 +15,7 @@
 #include "game/hub/game_rule_prop.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/tree_house_render_control.h"
-#include "game/hub/usable_prop.h"
+#include "game/character/usable_prop.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"

@@ -59,6 +59,16 @@ namespace {
 
 constexpr float kSecondsToWaitForHost = 15;
 
+// Below the hub, the animals in it find it as the hub in play.
+bool AnswerAsHubInPlay() {
+    HubInPlay::find = [] {
+        const auto lobby = LobbyManager::Instance();
+        return Ref<HubInPlay>(lobby ? lobby->CurrentLevelSelectController : nullptr);
+    };
+    return true;
+}
+const bool answersAsHubInPlay = AnswerAsHubInPlay();
+
 const SaveFileData& HubMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
 }  // namespace

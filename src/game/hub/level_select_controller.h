@@ -13,6 +13,7 @@
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
+#include "game/core/hub_in_play.h"
 #include "game/core/level_name.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/portal_id.h"
@@ -65,7 +66,8 @@ class PlayerJoinIndicator;
 class LevelSelectController : public NetComponent,
                               public IGameEventListener,
                               public InputReceiver,
-                              public AnimalPicking {
+                              public AnimalPicking,
+                              public HubInPlay {
 public:
     static constexpr int kSlots = HubPlayers::kSeats;
 
@@ -138,7 +140,8 @@ public:
     bool LevelAboutToStart() const { return doorVote.Casting(); }
     int playersLeft() const { return players.FreeSeats(); }
     bool HaveJoinedPlayersNoSelect() const { return players.AnyYetToPick(); }
-    bool SelfJoinedPlayersNoSelect() const { return players.AnyOfOursYetToPick(); }
+    bool SelfJoinedPlayersNoSelect() const override { return players.AnyOfOursYetToPick(); }
+    const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return PlayerJoinIndicators; }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
     void ExecuteOnRuleBookInitialized(std::function<void()> action) { ruleBook.WhenReady(std::move(action)); }

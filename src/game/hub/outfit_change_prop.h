@@ -6,7 +6,7 @@
 #include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "game/hub/usable_prop.h"
+#include "game/character/usable_prop.h"
 
 namespace tarnwick {
 

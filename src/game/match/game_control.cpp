@@ -25,6 +25,7 @@
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
+#include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -35,6 +36,13 @@
 
 namespace tarnwick {
 namespace {
+
+// Below the match, the pieces and the animals find it as the match in play.
+bool AnswerAsMatchInPlay() {
+    MatchInPlay::find = [] { return Ref<MatchInPlay>(GameControl::Current()); };
+    return true;
+}
+const bool answersAsMatchInPlay = AnswerAsMatchInPlay();
 
 /// The lowest of the local players 1 to 4 in an event's mask, or 0.
 int FirstPlayerOfMask(int playerBitMask) {
@@ -54,6 +62,15 @@ bool IsOutOfTheRun(const GamePlayer& player) {
 Ref<GameControl> GameControl::Current() {
     return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
+
+std::optional<Vec3> GameControl::StartPosition() const {
+    if (!LevelLayout) return std::nullopt;
+    return LevelLayout->StartPoint->Position();
+}
+
+void GameControl::PlaceAtStart(Character& character) const { LevelLayout->SpawnCharacter(character, 0.0f); }
+
+Ref<LivesBoard> GameControl::Lives() const { return livesDisplayController; }
 
 GameControl::PlayerList GameControl::Players() const {
     PlayerList present = PlayerQueue;

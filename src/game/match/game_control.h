@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_phase.h"
+#include "game/core/match_in_play.h"
 #include "game/core/net_enums.h"
 #include "game/input/input_receiver.h"
 #include "game/match/match_exit.h"
@@ -27,6 +29,7 @@ namespace tarnwick {
 
 class ActiveBlock;
 class Camera;
+class Character;
 class Cursor;
 class GamePlayer;
 class Graphpaper;
@@ -49,7 +52,7 @@ struct MsgUnlockAvailable;
 /// Every machine runs the same machine of phases, and the host alone decides when it moves on: by writing `nextPhase`,
 /// which reaches the clients as RpcStartPhase. A phase has an operation that enters it (To...) and one for each of its
 /// frames (Do...). A mode overrides them, and calls the base.
-class GameControl : public NetComponent, public IGameEventListener, public InputReceiver {
+class GameControl : public NetComponent, public IGameEventListener, public InputReceiver, public MatchInPlay {
 public:
     using GamePhase = tarnwick::GamePhase;
     using PlayerList = std::vector<Ref<GamePlayer>>;
@@ -125,6 +128,15 @@ public:
     void handleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
+    // What the pieces and the animals ask of the match.
+    GamePhase PhaseNow() const override { return Phase; }
+    int RoundNow() const override { return roundNumber; }
+    Ref<Level> Layout() const override { return LevelLayout; }
+    std::optional<Vec3> StartPosition() const override;
+    void PlaceAtStart(Character& character) const override;
+    const PlayerList& TurnOrder() const override { return PlayerQueue; }
+    Ref<LivesBoard> Lives() const override;
+
     // ---- game_control_setup.cpp ----
     void OnReadyToStart();
     /// Numbers the queued players' turns from 0, in the order that they had.
@@ -144,7 +156,7 @@ public:
     void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
     SurrogateLinks surrogates{*this};
     /// On the host.
-    void SpawnNetSurrogate(int spawnForBlockID) { surrogates.Spawn(spawnForBlockID); }
+    void SpawnNetSurrogate(int spawnForBlockID) override { surrogates.Spawn(spawnForBlockID); }
     bool CurrentLevelHasGoal() const;
 
     // ---- game_control_glue.cpp ----

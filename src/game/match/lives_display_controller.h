@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/character/lives_board.h"
 #include "game/core/animals.h"
 
 namespace tarnwick {
@@ -11,7 +12,7 @@ class Controller;
 class LivesDisplayBox;
 
 /// Hands out the lives of a party match and shows how many each player has left.
-class LivesDisplayController : public Component {
+class LivesDisplayController : public Component, public LivesBoard {
 public:
     /// Indexed by network number less 1.
     std::vector<Ref<LivesDisplayBox>> livesDisplayBoxes;
@@ -20,11 +21,11 @@ public:
     void OnStartNewMatch();
     void OnStartNewRound();
 
-    void SetPlayerLives(int networkNumber, int numLives);
+    void SetPlayerLives(int networkNumber, int numLives) override;
     void SetPlayerAnimal(int networkNumber, Animals animal);
-    void SetCanRespawn(int networkNumber, bool canRespawn);
-    void SetRespawnButtonFill(int networkNumber, float fillAmount);
-    void SetLocalController(int networkNumber, Ref<Controller> controller);
+    void SetCanRespawn(int networkNumber, bool canRespawn) override;
+    void SetRespawnButtonFill(int networkNumber, float fillAmount) override;
+    void SetLocalController(int networkNumber, Ref<Controller> controller) override;
 
 private:
     LivesDisplayBox& BoxOf(int networkNumber) const;

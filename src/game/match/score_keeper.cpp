@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/net/net_objects.h"
+#include "game/character/point_claims.h"
 #include "game/core/events/network_events.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/game_player.h"
@@ -73,12 +74,9 @@ ScoreKeeper::ScoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
 }
 
 bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
+    if (!addImmediate) return ClaimPoint(pointBlock.type, pointBlock.playerNumber);
     if (!RoomRules::Instance().PointTypeEnabled(pointBlock.type)) return false;
-    if (addImmediate) {
-        addPointBlock(pointBlock);
-    } else {
-        SendToHost(MsgPointAwarded{pointBlock.playerNumber, pointBlock.type, pointBlock.AlwaysAward()});
-    }
+    addPointBlock(pointBlock);
     return true;
 }
 

@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/blocks/placeable.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
@@ -57,6 +57,8 @@ std::string MinutesAndSeconds(float seconds) {
 }
 
 }  // namespace
+
+bool VersusControl::RunClockTripped() const { return runTimer && runTimer->clockTripped; }
 
 bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
 

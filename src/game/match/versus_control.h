@@ -74,6 +74,7 @@ public:
     LastRounds lastRounds;
 
     bool PartyBoxStillActive() const;
+    bool RunClockTripped() const override;
     /// What the player has yet to place this round.
     int PlacementsLeft(int networkNumber) const { return place.PlacementsLeft(networkNumber); }
     /// The runners have been let go.

@@ -5,7 +5,7 @@
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/tuning_reader.h"
-#include "game/rules/rarity.h"
+#include "game/core/rarity.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_pool.h"
 #include "game/core/game_state.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/net/session_supervisor.h"

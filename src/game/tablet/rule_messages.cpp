@@ -15,7 +15,7 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/rules/game_rule_preset.h"
-#include "game/rules/rarity.h"
+#include "game/core/rarity.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"

@@ -1,5 +1,5 @@
 #include "game/tablet/tablet_block_list.h"
-#include "game/rules/rarity.h"
+#include "game/core/rarity.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"

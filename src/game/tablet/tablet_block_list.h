@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/game_event.h"
+#include "game/core/rarity.h"
 
 namespace tarnwick {
 
@@ -59,12 +60,6 @@ private:
 /// rules changes one chosen block or all at once; everybody's page follows the messages.
 class TabletBlockList : public Component {
 public:
-    /// A block's weight in the party box.
-    static constexpr int GetWeightFromStepValue(int step) {
-        constexpr int kWeights[] = {0, 100, 200, 500, 700, 1000, 1500, 2000, 3000, 5000};
-        return step >= 0 && step < static_cast<int>(std::size(kWeights)) ? kWeights[step] : 1000;
-    }
-
     std::vector<Ref<TabletBlock>> tabletBlocks;
     /// Entries a page.
     int perPage = 12;

@@ -233,7 +233,7 @@ TEST_F(Launchers, TheCannonHoldsACharacterThenShootsItAtItsTarget) {
     RunSteps(2);
     EXPECT_TRUE(c.frozen);
 
-    AnimalCannon::OnCharacterRespawned(c);
+    c.afterlife.PrepareRespawn();
     EXPECT_FALSE(cannon.Holds(c));
     EXPECT_FALSE(c.frozen);
 }

@@ -117,6 +117,21 @@ TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDis
     EXPECT_TRUE(out.CanTeleport());
 }
 
+TEST_F(Portals, ARunnerWhoRespawnsOnItsWayThroughIsLetGo) {
+    AddFloor();
+    Teleporter& in = PutTeleporter(*this, {0, 1});
+    PutTeleporter(*this, {20, 1});
+    StartRun();
+    Character& c = AddPlayer({-4, 0});
+    Go();
+    c.PositionCharacter({0, kRestHeight, 0}, false);
+    RunSteps(2);
+    ASSERT_EQ(in.ChrInTeleport.Get(), &c);
+    c.afterlife.PrepareRespawn();
+    EXPECT_FALSE(in.ChrInTeleport);
+    EXPECT_FALSE(c.frozen);
+}
+
 TEST_F(Portals, ACrateInTheRingKeepsThePairDarkUntilItGoes) {
     AddFloor();
     Teleporter& in = PutTeleporter(*this, {0, 1});

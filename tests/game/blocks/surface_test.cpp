@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/can_attach_indicator.h"
 #include "game/blocks/honey.h"
@@ -123,6 +124,11 @@ TEST_F(Surfaces, IceLetsFeetSlide) {
     RunSteps(3);
     const float slickness = dynamic_cast<Ice&>(*ice.Parts.at(1)).Slickness;
     EXPECT_FLOAT_EQ(c.groundFrictionModifier, -slickness);
+    EXPECT_FALSE(c.footIceParticleSystem->emissionEnabled);
+
+    Press(c, InputKey::Right);
+    RunSteps(20);
+    EXPECT_TRUE(c.footIceParticleSystem->emissionEnabled) << "a runner on ice skids in a spray of it";
 }
 
 TEST_F(Surfaces, ASpringThrowsWhatLandsOnItsTopAndNothingBesideIt) {

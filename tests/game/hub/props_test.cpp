@@ -80,6 +80,20 @@ TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
     EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "another's pick moves the view";
 }
 
+// Until every player of this machine has an animal, the free ones wear the tag that offers them.
+TEST_F(Props, TheFreeAnimalsWearTheGuideTagUntilEveryPlayerHereHasPicked) {
+    EnterHub(2);
+    const auto tagged = [&](Animals animal) {
+        return hub->GetCharacterFromAnimal(animal)->guideSelectTag->ActiveSelf();
+    };
+    EXPECT_TRUE(tagged(Animals::SHEEP));
+    Pick(1, Animals::RACCOON);
+    EXPECT_FALSE(tagged(Animals::RACCOON));
+    EXPECT_TRUE(tagged(Animals::SHEEP));
+    Pick(2, Animals::QUANDOR);
+    EXPECT_FALSE(tagged(Animals::SHEEP));
+}
+
 // The tablet's key stands in the screen's top right corner, down to 16 % of its height: a lettered door that the view
 // following an animal leaves at that edge must keep its name below it, for as long as the animal stands still.
 TEST_F(Props, TheNamesOverTheLetteredDoorsStandBelowTheCornerKeysWhileAnAnimalStandsStill) {

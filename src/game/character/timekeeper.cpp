@@ -1,4 +1,4 @@
-#include "game/match/timekeeper.h"
+#include "game/character/timekeeper.h"
 
 #include <algorithm>
 #include <map>
@@ -8,8 +8,6 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
-#include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 
@@ -114,13 +112,12 @@ void ListenForSceneChanges() {
 }  // namespace
 
 void Timekeeper::AddSlowMoSource(GameObject& source, float scale, float duration, float rampTime, Curve slowRamp) {
-    GameControl& match = *LobbyManager::Instance()->CurrentGameController;
     ListenForSceneChanges();
     timeSources[source] = {scale, duration, Time::Real()};
     if (slowing && slowDown.IsRunning()) return;
 
     slowDown.Stop();
-    slowDown = match.StartRoutine(SlowDown(rampTime, std::move(slowRamp)));
+    slowDown = GameState::Instance().StartRoutine(SlowDown(rampTime, std::move(slowRamp)));
 }
 
 void Timekeeper::RemoveSlowMoSource(Ref<GameObject> source) { timeSources.erase(source); }

@@ -1,4 +1,4 @@
-#include "game/match/timekeeper.h"
+#include "game/character/timekeeper.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "support/game_fixture.h"

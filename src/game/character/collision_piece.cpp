@@ -1,4 +1,4 @@
-#include "game/blocks/collision_piece.h"
+#include "game/character/collision_piece.h"
 
 #include "engine/physics/collider.h"
 #include "game/character/collision_tag.h"

@@ -1,4 +1,4 @@
-#include "game/hub/usable_prop.h"
+#include "game/character/usable_prop.h"
 
 #include "engine/core/collections.h"
 #include "engine/net/net_client.h"

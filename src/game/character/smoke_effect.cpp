@@ -1,4 +1,4 @@
-#include "game/blocks/smoke_effect.h"
+#include "game/character/smoke_effect.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,4 +1,4 @@
-#include "game/blocks/exhibition_build_switches.h"
+#include "game/hub/exhibition_build_switches.h"
 
 #include "engine/render/renderer.h"
 #include "game/character/character.h"

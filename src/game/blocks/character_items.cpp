@@ -3,8 +3,8 @@
 #include "game/blocks/coin.h"
 #include "game/blocks/jetpack.h"
 #include "game/character/character.h"
+#include "game/character/point_claims.h"
 #include "game/core/events/character_events.h"
-#include "game/match/score_keeper.h"
 
 // Two players can touch an item in the same moment, so the host decides who gets it. Items go by the ids of their
 // network surrogates.
@@ -46,7 +46,7 @@ void Character::OnGrantCoin(NetId id) {
 
 void Character::HostFinishedWithCoin(NetId id) {
     if (!FindCoin(id)) return;
-    ScoreKeeper::Instance().AwardPoint({pointBlockType::coin, networkNumber}, false);
+    ClaimPoint(pointBlockType::coin, networkNumber);
     RpcFinishedWithCoin(id);
 }
 

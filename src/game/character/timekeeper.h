@@ -12,7 +12,7 @@ class GameObject;
 /// Its times are real seconds.
 class Timekeeper {
 public:
-    /// Needs a match. A negative duration lasts until the source is removed or destroyed. `slowRamp` gives the game
+    /// A negative duration lasts until the source is removed or destroyed. `slowRamp` gives the game
     /// speed's share of the blend over a ramp's progress, so a smooth one falls from 1 to 0.
     static void AddSlowMoSource(GameObject& source, float scale, float duration, float rampTime,
                                 Curve slowRamp = Curve::Eased({{0, 0}, {1, 1}}));

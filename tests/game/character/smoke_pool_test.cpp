@@ -1,9 +1,9 @@
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_pool.h"
 
 #include "content/effects/smoke.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "game/blocks/smoke_effect.h"
+#include "game/character/smoke_effect.h"
 #include "game/core/layers.h"
 #include "support/engine_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "game/blocks/smoke_pool.h"
+#include "game/character/smoke_pool.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/smoke_effect.h"
+#include "game/character/smoke_effect.h"
 #include "game/core/layers.h"
 
 namespace tarnwick {

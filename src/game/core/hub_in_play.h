@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace tarnwick {
+
+class PlayerJoinIndicator;
+
+/// The tree house, as the animals in it ask after it. The hub is the one answer, and makes itself known through
+/// `find`.
+class HubInPlay {
+public:
+    virtual ~HubInPlay() = default;
+
+    /// Absent outside the tree house.
+    static Ref<HubInPlay> Current() { return find ? find() : nullptr; }
+    /// Set once by the hub's own code.
+    static inline Ref<HubInPlay> (*find)() = nullptr;
+
+    /// The board's entry of each player, by network number less 1.
+    virtual const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const = 0;
+    /// A player of this machine has joined and has yet to pick an animal.
+    virtual bool SelfJoinedPlayersNoSelect() const = 0;
+};
+
+}  // namespace tarnwick

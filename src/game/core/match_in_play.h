@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/core/game_phase.h"
+
+namespace tarnwick {
+
+class Character;
+class GamePlayer;
+class Level;
+class LivesBoard;
+
+/// The match in play, as the level's pieces and the animals ask after it: they need its phase, its level and its
+/// players, not the mode that runs it. The match is the one answer, and makes itself known through `find`.
+class MatchInPlay {
+public:
+    virtual ~MatchInPlay() = default;
+
+    /// Absent outside a level.
+    static Ref<MatchInPlay> Current() { return find ? find() : nullptr; }
+    /// Set once by the match's own code.
+    static inline Ref<MatchInPlay> (*find)() = nullptr;
+
+    virtual GamePhase PhaseNow() const = 0;
+    virtual int RoundNow() const = 0;
+    /// Absent until the match has found it in the scene.
+    virtual Ref<Level> Layout() const = 0;
+    /// The level's start, or nothing without a level.
+    virtual std::optional<Vec3> StartPosition() const = 0;
+    /// Puts a character back at the start of the level; the match must have one.
+    virtual void PlaceAtStart(Character& character) const = 0;
+    /// In turn order; one who has just left may be absent.
+    virtual const std::vector<Ref<GamePlayer>>& TurnOrder() const = 0;
+    /// On the host: spawns the stand-in that carries a block's state to the clients.
+    virtual void SpawnNetSurrogate(int spawnForBlockID) = 0;
+    /// Absent in a mode without lives.
+    virtual Ref<LivesBoard> Lives() const = 0;
+    /// The run's clock has run out, in a mode that has one.
+    virtual bool RunClockTripped() const { return false; }
+};
+
+}  // namespace tarnwick
