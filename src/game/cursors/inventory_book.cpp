@@ -24,7 +24,6 @@
 #include "game/input/controller_monitor.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
-#include "game/match/count_down_start.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/scene_manager_wrapper.h"
 #include "game/platform/quib_auxs_sdk.h"
