@@ -1,4 +1,4 @@
-#include "game/cursors/pickable_main_menu_button.h"
+#include "game/hub/pickable_main_menu_button.h"
 
 #include "engine/engine.h"
 #include "engine/text/localization.h"
