@@ -2,6 +2,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/core/events/menu_events.h"

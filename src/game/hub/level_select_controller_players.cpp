@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/net/net_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
