@@ -21,12 +21,12 @@
 #include "game/browser/terminal_feedback.h"
 #include "game/browser/terminal_moderation.h"
 #include "game/browser/terminal_pane_dialogs.h"
-#include "game/browser/user_info.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
+#include "game/services/user_info.h"
 #include "sdk/ban_refusal.h"
 #include "sdk/ugc_sdk.h"
 

@@ -10,10 +10,10 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "game/browser/user_info.h"
 #include "game/core/animals.h"
 #include "game/input/input_receiver.h"
 #include "game/party/base_scoreboard.h"
+#include "game/services/user_info.h"
 
 namespace tarnwick {
 
