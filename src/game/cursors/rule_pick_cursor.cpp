@@ -4,12 +4,12 @@
 #include "game/browser/level_terminal.h"
 #include "game/browser/pickable_network_button.h"
 #include "game/core/events/menu_events.h"
+#include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/net/player.h"
 #include "game/rules/room_rules.h"
 #include "game/tablet/dropdown_menu.h"
-#include "game/tablet/tablet.h"
 
 namespace tarnwick {
 namespace {
@@ -65,7 +65,7 @@ bool RulePickCursor::BackOutOfScreen() {
             return true;
         }
     }
-    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
+    if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
 
     const auto backButton = PickableNetworkButton::backButton;
     if (screen->ScreenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;

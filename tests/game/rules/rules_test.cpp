@@ -299,7 +299,7 @@ TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToTheClosingBoxAndToEveryTablet)
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the pause tablet's keys";
 
     // The rules page lists every value in its own left column, where the card would stand.
-    const Ref<Tablet> tablet = book.ShownTablet();
+    const Ref<Tablet> tablet = book.ShownTablet().As<Tablet>();
     ASSERT_TRUE(tablet && tablet->rulesScreen);
     tablet->GotoScreen(*tablet->rulesScreen);
     GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::PointsToWin));
