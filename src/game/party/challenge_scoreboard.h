@@ -22,7 +22,7 @@ class Camera;
 class FavouriteButton;
 class GenericButton;
 class CanvasGroup;
-class ChallengeControl;
+class ChallengeBoardHost;
 class GamePlayer;
 class HighscoreDisplayEntry;
 class Image;
@@ -142,7 +142,7 @@ public:
     // ---- Set by the match ----
     float TotalCoins = 0;
     Ref<Camera> UICamera;
-    Ref<ChallengeControl> challengeController;
+    Ref<ChallengeBoardHost> challengeController;
 
     // Records, by network number from 1. Other numbers are ignored.
     void SetPlayerCharacter(int playerNum, Animals character);
