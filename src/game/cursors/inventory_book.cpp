@@ -1,5 +1,4 @@
 #include "game/cursors/inventory_book.h"
-#include "game/browser/main_menu_announcement.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -13,6 +12,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/cursors/book_announcement.h"
 #include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/level_bg_page.h"
@@ -205,7 +205,7 @@ void InventoryBook::Hide() {
 void InventoryBook::ShowAnnouncement(bool show) {
     if (!Announcement) return;
     // The news card keeps running while out, to fetch its picture and slide.
-    if (const auto card = Announcement->GetComponentInChildren<MainMenuAnnouncement>())
+    if (const auto card = Announcement->GetComponentInChildren<BookAnnouncement>())
         return show ? card->Show() : card->Hide();
     Announcement->SetActive(show);
 }
