@@ -24,6 +24,7 @@
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
+#include "game/cursors/submenu_screen.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
 #include "game/services/user_info.h"
@@ -48,7 +49,7 @@ class UGCNameTag;
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
 /// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
 /// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-class LevelTerminal : public Component, public IGameEventListener, public InputReceiver {
+class LevelTerminal : public Component, public IGameEventListener, public InputReceiver, public SubmenuScreen {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -150,6 +151,7 @@ public:
     void UpdateVisibility();
     bool IsInSubmenu() const;
     void BackOutOfSubmenu(bool autoClosing);
+    bool BackOutOfOpenSubmenu() override;
     /// Opens the popup of a pressed name over the terminal.
     void PopupNameOptions(const std::vector<UserInfo>& users);
     void MemorizeBreadcrumbs();
