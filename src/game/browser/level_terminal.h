@@ -27,6 +27,7 @@
 #include "game/cursors/submenu_screen.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
+#include "game/party/name_popup_host.h"
 #include "game/services/user_info.h"
 #include "sdk/ban_refusal.h"
 #include "sdk/ugc_sdk.h"
@@ -49,7 +50,11 @@ class UGCNameTag;
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
 /// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
 /// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-class LevelTerminal : public Component, public IGameEventListener, public InputReceiver, public SubmenuScreen {
+class LevelTerminal : public Component,
+                      public IGameEventListener,
+                      public InputReceiver,
+                      public SubmenuScreen,
+                      public NamePopupHost {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -153,7 +158,7 @@ public:
     void BackOutOfSubmenu(bool autoClosing);
     bool BackOutOfOpenSubmenu() override;
     /// Opens the popup of a pressed name over the terminal.
-    void PopupNameOptions(const std::vector<UserInfo>& users);
+    void PopupNameOptions(const std::vector<UserInfo>& users) override;
     void MemorizeBreadcrumbs();
     Ref<PickCursor> GetPickCursorForController(const Controller& controller) const;
     bool HostView() const;
