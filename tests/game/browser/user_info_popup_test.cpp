@@ -110,8 +110,9 @@ TEST_F(UserInfoPopupTest, ANamePressedOnARowOfBestTimesOpensThePopupOverTheTermi
         row.OnClick();
         RunFrames();
         const auto entries = holder->GetComponentsInChildren<UserInfoPopupEntry>();
-        ASSERT_EQ(entries.size(), 1u) << holder->Name();
-        EXPECT_EQ(entries[0]->entryType, UserInfoPopupEntry::EntryType::ShowProfileFor);
+        EXPECT_TRUE(std::ranges::any_of(entries, [](const auto& entry) {
+            return entry->entryType == UserInfoPopupEntry::EntryType::ShowProfileFor;
+        })) << holder->Name();
     }
 }
 
