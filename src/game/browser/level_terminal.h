@@ -183,19 +183,6 @@ public:
     /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
     void Share();
     void CopyCodeToClipboard(Ref<PickableBuildButton> button);
-    /// The forum post's text: copied, then the forum's thread for shared levels opens.
-    static std::string ForumPostText(const std::string& snapshotName, const std::string& code,
-                                     const std::string& imageURL);
-    static void ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
-                                          const std::string& imageURL);
-    /// The post page's address with the post's text; empty while no post page is set.
-    static std::string PostPageUrl(const std::string& snapshotName, const std::string& code, std::string imageURL);
-    static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
-                                           const std::string& imageURL);
-    static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
-    /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
-    /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
-    static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
     // ---- level_terminal_pages.cpp ----
 
