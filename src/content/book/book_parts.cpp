@@ -16,14 +16,14 @@
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/cursors/pickable_button_languages.h"
-#include "game/cursors/pickable_keyboard_binding.h"
-#include "game/cursors/pickable_main_menu_button.h"
-#include "game/cursors/pickable_option_button.h"
-#include "game/cursors/pickable_stat_buttons.h"
 #include "game/hub/pickable_customization_button.h"
+#include "game/hub/pickable_main_menu_button.h"
 #include "game/input/keyboard_only_input_module.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
+#include "game/tablet/pickable_keyboard_binding.h"
+#include "game/tablet/pickable_option_button.h"
+#include "game/tablet/pickable_stat_buttons.h"
 #include "game/tablet/screen_fitters.h"
 
 namespace tarnwick::book {

@@ -17,7 +17,7 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/cursors/pickable_main_menu_button.h"
+#include "game/hub/pickable_main_menu_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/tablet/scrolly_hover_text.h"

@@ -16,7 +16,7 @@
 #include "game/browser/switch_connect_button.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/cursors/pickable_main_menu_button.h"
+#include "game/hub/pickable_main_menu_button.h"
 
 namespace tarnwick::book {
 // The folder's files are compiled together: these names are this file's own.

@@ -13,10 +13,10 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button_languages.h"
-#include "game/cursors/pickable_keyboard_binding.h"
-#include "game/cursors/pickable_option_button.h"
-#include "game/cursors/pickable_stat_buttons.h"
 #include "game/input/input_key.h"
+#include "game/tablet/pickable_keyboard_binding.h"
+#include "game/tablet/pickable_option_button.h"
+#include "game/tablet/pickable_stat_buttons.h"
 
 namespace tarnwick::book {
 namespace {

@@ -4,7 +4,6 @@
 #include "content/party/party_builders.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "game/browser/scoreboard_report_dialog.h"
 #include "game/core/layers.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/pickable_button_kinds.h"
@@ -13,6 +12,7 @@
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
+#include "game/party/scoreboard_report_dialog.h"
 #include "game/snapshots/clipboard_copy_button.h"
 #include "game/tablet/screen_fitters.h"
 

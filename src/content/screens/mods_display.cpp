@@ -2,7 +2,7 @@
 
 #include "content/screens/kit.h"
 #include "engine/scene/template.h"
-#include "game/tablet/mods_display_controller.h"
+#include "game/hub/mods_display_controller.h"
 
 namespace tarnwick {
 

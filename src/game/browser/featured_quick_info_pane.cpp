@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/browser/level_author_tag.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
@@ -85,7 +86,7 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     localDeleteEnabled = false;
     Set(levelNameText, level.name);
     Set(levelCodeText, level.code);
-    if (authorNameTag) authorNameTag->Initialize(level, false);
+    if (authorNameTag) ShowLevelAuthor(*authorNameTag, level, false);
     Set(levelTypeText, TypeTerm(level.levelType));
     LevelTerminal::SuggestQuickPlayMode(SuggestedMode(level.levelType));
     Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"

@@ -297,6 +297,12 @@ bool LevelTerminal::IsInSubmenu() const {
            screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
+bool LevelTerminal::BackOutOfOpenSubmenu() {
+    if (!IsInSubmenu() && !DropdownMenu::dropdownDeployed) return false;
+    BackOutOfSubmenu(false);
+    return true;
+}
+
 void LevelTerminal::BackOutOfSubmenu(bool autoClosing) {
     if (DropdownMenu::dropdownDeployed) {
         PickCursorClickedBackgroundEvent closing;

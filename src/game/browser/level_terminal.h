@@ -21,12 +21,14 @@
 #include "game/browser/terminal_feedback.h"
 #include "game/browser/terminal_moderation.h"
 #include "game/browser/terminal_pane_dialogs.h"
-#include "game/browser/user_info.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
 #include "game/core/snapshot_info.h"
+#include "game/cursors/submenu_screen.h"
 #include "game/input/input_receiver.h"
+#include "game/party/name_popup_host.h"
+#include "game/services/user_info.h"
 #include "sdk/ban_refusal.h"
 #include "sdk/ugc_sdk.h"
 
@@ -48,7 +50,11 @@ class UGCNameTag;
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
 /// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
 /// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-class LevelTerminal : public Component, public IGameEventListener, public InputReceiver {
+class LevelTerminal : public Component,
+                      public IGameEventListener,
+                      public InputReceiver,
+                      public SubmenuScreen,
+                      public NamePopupHost {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -150,8 +156,9 @@ public:
     void UpdateVisibility();
     bool IsInSubmenu() const;
     void BackOutOfSubmenu(bool autoClosing);
+    bool BackOutOfOpenSubmenu() override;
     /// Opens the popup of a pressed name over the terminal.
-    void PopupNameOptions(const std::vector<UserInfo>& users);
+    void PopupNameOptions(const std::vector<UserInfo>& users) override;
     void MemorizeBreadcrumbs();
     Ref<PickCursor> GetPickCursorForController(const Controller& controller) const;
     bool HostView() const;
@@ -176,19 +183,6 @@ public:
     /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
     void Share();
     void CopyCodeToClipboard(Ref<PickableBuildButton> button);
-    /// The forum post's text: copied, then the forum's thread for shared levels opens.
-    static std::string ForumPostText(const std::string& snapshotName, const std::string& code,
-                                     const std::string& imageURL);
-    static void ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
-                                          const std::string& imageURL);
-    /// The post page's address with the post's text; empty while no post page is set.
-    static std::string PostPageUrl(const std::string& snapshotName, const std::string& code, std::string imageURL);
-    static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
-                                           const std::string& imageURL);
-    static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
-    /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
-    /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
-    static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
     // ---- level_terminal_pages.cpp ----
 

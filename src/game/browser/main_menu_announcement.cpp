@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/open_url_wrapper.h"
+#include "game/core/open_url_wrapper.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/net/player_manager.h"

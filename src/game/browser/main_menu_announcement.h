@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/cursors/book_announcement.h"
 
 namespace tarnwick {
 
@@ -21,7 +22,7 @@ struct HttpCall;
 /// instead ("announcement.title", ".description", ".imageUrl", ".linkUrl"), so news changes without a new build. The
 /// picture is downloaded once and kept on the device under its file name. The card slides in only when the book wants
 /// it, a picture is there and 3 s have passed since the menu opened.
-class MainMenuAnnouncement : public Component {
+class MainMenuAnnouncement : public Component, public BookAnnouncement {
 public:
     static constexpr float kStartupWait = 3;         // seconds of real time
     static constexpr float kDownloadTimeLimit = 15;  // seconds
@@ -45,8 +46,8 @@ public:
     /// 0 while out, 1 while in.
     float slide = 0;
 
-    void Show() { shouldShow = true; }
-    void Hide() { shouldShow = false; }
+    void Show() override { shouldShow = true; }
+    void Hide() override { shouldShow = false; }
     bool CanShow() const { return static_cast<bool>(loadedTexture); }
     void OnClick() const;
 

@@ -22,6 +22,7 @@
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_extension.h"
@@ -118,7 +119,7 @@ const std::vector<RoomData>& PickableNetworkButton::ListedRooms() { return liste
 void PickableNetworkButton::Awake() {
     PickableButton::Awake();
     // The base already listens for the refresh event.
-    if (job == Job::Back) backButton = *this;
+    if (job == Job::Back) InventoryPage::screenBackButton = *this;
 }
 
 void PickableNetworkButton::Start() {

@@ -80,8 +80,6 @@ public:
     static constexpr int kFallbackPort = 17778;
 
     static inline NetworkPageStates networkMenuCurrentState = NetworkPageStates::MainNetworkMenu;
-    /// The one that leads back from the raised screen.
-    static inline Ref<PickableNetworkButton> backButton;
     static inline int currentResultPage = 0;
     static inline bool showIp = false;
     static inline bool showCode = false;

@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/browser/scoreboard_report_dialog.h"
+#include "game/party/scoreboard_report_dialog.h"
 #include "sdk/ban_refusal.h"
 
 namespace tarnwick {

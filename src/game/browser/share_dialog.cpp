@@ -11,6 +11,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/snapshots/level_posts.h"
 
 namespace tarnwick {
 namespace {
@@ -96,7 +97,7 @@ void ShareDialog::ShareOn(bool forum) {
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return;
     const auto post = [forum](const std::string& name, const std::string& code) {
-        LevelTerminal::PostSharedLevel(forum, name, code);
+        LevelPosts::PostSharedLevel(forum, name, code);
     };
     const std::string name = entry->SnapshotName();
     if (!entry->Code().empty()) return post(name, entry->Code());

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/level_author_tag.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/pickable_button.h"
@@ -71,7 +72,7 @@ void SnapshotEntry::OnShowTip(bool show) {
         }
         if (tipNameTag) {
             if (online) {
-                tipNameTag->Initialize(level, false);
+                ShowLevelAuthor(*tipNameTag, level, false);
             } else {
                 tipNameTag->Clear();
             }
@@ -229,7 +230,7 @@ void SnapshotEntry::PopulateInfoLine(Text* line, UGCNameTag* tag, InfoLineTypes 
         case InfoLineTypes::Author:
             if (level.isLocal || !tag) break;
             tag->SceneObject().SetActive(true);
-            tag->Initialize(level, false);
+            ShowLevelAuthor(*tag, level, false);
             break;
         case InfoLineTypes::TimeSinceCreation:
             if (level.timestamp > 0) {

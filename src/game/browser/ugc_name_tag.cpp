@@ -3,8 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/browser/featured_level_data.h"
-#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/net/lobby_player.h"
 #include "game/services/data_record.h"
@@ -58,13 +56,6 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
     UpdateIcons();
 }
 
-void UGCNameTag::Initialize(const FeaturedLevelData& level, bool anonymous) {
-    Initialize(level.authorName, "", level.authorId, GetPlatformFromFeaturedLevelData(level), anonymous);
-    AccountIDOld = level.authorIdOld;
-}
-
-void UGCNameTag::InitializeAsync(const FeaturedLevelData& level) { Initialize(level, level.authorId.empty()); }
-
 void UGCNameTag::InitializeAsync(std::string username, std::string userPlatformID, std::string accountID,
                                  SocialPlatform userPlatform) {
     const bool anonymous = accountID.empty();
@@ -90,11 +81,6 @@ void UGCNameTag::SetPressable(bool pressable) {
 void UGCNameTag::SetColor(Color color) {
     if (TWKNetIcon) TWKNetIcon->color = color;
     usernameText->color = color;
-}
-
-void UGCNameTag::OnClick(LevelTerminal& levelTerminal) const {
-    levelTerminal.PopupNameOptions(
-        {UserInfo{playerNameUncensored, AccountID, AccountIDOld, platform, platformID, isAnonymous}});
 }
 
 void UGCNameTag::Update() {
@@ -126,15 +112,6 @@ SocialPlatform UGCNameTag::GetPlatformFromBackendData(const DataRecord* data) {
 SocialPlatform UGCNameTag::GetPlatformFromString(std::string_view key) {
     for (const PlatformKey& entry : kPlatformKeys) {
         if (entry.key == key) return entry.platform;
-    }
-    return SocialPlatform::Undefined;
-}
-
-SocialPlatform UGCNameTag::GetPlatformFromFeaturedLevelData(const FeaturedLevelData& level) {
-    for (const auto& [key, accountId] : level.authorPlatformIds) {
-        const SocialPlatform found = GetPlatformFromString(key);
-        if (found != SocialPlatform::Undefined) return found;
-        Log::Error("Unknown backend platform: {}", key);
     }
     return SocialPlatform::Undefined;
 }

@@ -14,8 +14,6 @@ class DataRecord;
 class Image;
 class LobbyPlayer;
 class Text;
-class LevelTerminal;
-struct FeaturedLevelData;
 
 /// Shows who made a level or who a player is. With a PickableButton and a collider on its object, a cursor can press it
 /// to learn more, if the user has an account.
@@ -38,24 +36,19 @@ public:
     /// With a lobby player, the tag follows that player's name.
     void Initialize(std::string username, std::string userPlatformID, std::string accountID,
                     SocialPlatform userPlatform, bool anonymous, Ref<LobbyPlayer> followed = nullptr);
-    void Initialize(const FeaturedLevelData& level, bool anonymous);
-    /// These two take a user without an account for anonymous.
-    void InitializeAsync(const FeaturedLevelData& level);
+    /// Takes a user without an account for anonymous.
     void InitializeAsync(std::string username, std::string userPlatformID, std::string accountID,
                          SocialPlatform userPlatform);
     void Clear() { Initialize("", "", "", SocialPlatform::Undefined, false); }
 
     void UpdateIcons();
     void SetColor(Color color);
-    void OnClick(LevelTerminal& levelTerminal) const;
 
     // The back end keeps a user's platform accounts under short keys.
 
     static std::optional<std::string> GetPlatformIDFromBackendData(const DataRecord* data);
     static SocialPlatform GetPlatformFromBackendData(const DataRecord* data);
     static SocialPlatform GetPlatformFromString(std::string_view key);
-    /// Of the first key that is known; those before it are logged.
-    static SocialPlatform GetPlatformFromFeaturedLevelData(const FeaturedLevelData& level);
     static std::optional<std::string> GetBackendPlatformStringFromPlatform(SocialPlatform platform);
 
 private:

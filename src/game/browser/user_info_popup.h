@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/browser/user_info.h"
 #include "game/core/game_event.h"
+#include "game/services/user_info.h"
 
 namespace tarnwick {
 

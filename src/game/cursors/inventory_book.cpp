@@ -1,5 +1,4 @@
 #include "game/cursors/inventory_book.h"
-#include "game/browser/main_menu_announcement.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -13,6 +12,8 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/cursors/book_announcement.h"
+#include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/level_bg_page.h"
 #include "game/cursors/order_button.h"
@@ -24,14 +25,9 @@
 #include "game/input/controller_monitor.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
-#include "game/match/count_down_start.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/scene_manager_wrapper.h"
-#include "game/platform/quib_auxs_sdk.h"
 #include "game/save/stat_tracker.h"
-#include "game/tablet/tablet.h"
-#include "game/tablet/tablet_main_menu_home.h"
-#include "game/tablet/tablet_treehouse_menu_home.h"
 
 namespace tarnwick {
 namespace {
@@ -181,8 +177,7 @@ void InventoryBook::Show(bool openSound) {
         ShowWindowLayer(false);
     }
     if (Scenes::ActiveName() == GameState::kHubScene) {
-        const auto tablet = GetComponentInChildren<Tablet>();
-        if (tablet && tablet->tabletTreehouseMenuHome) tablet->tabletTreehouseMenuHome->Open();
+        if (const auto tablet = GetComponentInChildren<BookTablet>()) tablet->OpenTreehouseHome();
     }
 }
 
@@ -210,7 +205,7 @@ void InventoryBook::Hide() {
 void InventoryBook::ShowAnnouncement(bool show) {
     if (!Announcement) return;
     // The news card keeps running while out, to fetch its picture and slide.
-    if (const auto card = Announcement->GetComponentInChildren<MainMenuAnnouncement>())
+    if (const auto card = Announcement->GetComponentInChildren<BookAnnouncement>())
         return show ? card->Show() : card->Hide();
     Announcement->SetActive(show);
 }
@@ -350,9 +345,9 @@ void InventoryBook::TurnOffScreens(bool showBook) {
     if (SceneManagerWrapper::IsInMainMenu() && !showBook) TakeTapsAsAccept(false);
 }
 
-Ref<Tablet> InventoryBook::ShownTablet() const {
+Ref<BookTablet> InventoryBook::ShownTablet() const {
     if (!ScreenMode || !TabletPage || CurrentScreenpage != TabletPage) return nullptr;
-    return TabletPage->GetComponentInChildren<Tablet>(Search::IncludeInactive);
+    return TabletPage->GetComponentInChildren<BookTablet>(Search::IncludeInactive);
 }
 
 // The rest
@@ -371,16 +366,6 @@ bool InventoryBook::EnableTextElements(int num) {
     for (int i = 0; i < count; ++i) disabledTextElements[i]->SetEnabled(true);
     disabledTextElements.erase(disabledTextElements.begin(), disabledTextElements.begin() + count);
     return disabledTextElements.empty();
-}
-
-void InventoryBook::OnPlayButtonClick() {
-    QuibAuxsSDK::openBizDialog(1);
-    Log::Error("测试阶段暂不开放个人模式，推荐前往体验联机模式，个人模式敬请期待后续开放。");
-}
-
-void InventoryBook::OnPlayOnlineButtonClick() {
-    GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->OnClickPlayOnline();
-    TabletPage->SetCanvasShow(false);
 }
 
 }  // namespace tarnwick

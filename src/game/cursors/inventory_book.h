@@ -12,6 +12,7 @@
 namespace tarnwick {
 
 class BookPauseMenu;
+class BookTablet;
 
 class Animator;
 class Camera;
@@ -19,7 +20,6 @@ class Controller;
 class InventoryPage;
 class PageButtonPanel;
 class PickCursor;
-class Tablet;
 class Text;
 struct PlayerInGameRuleEvent;
 
@@ -91,7 +91,7 @@ public:
     void TurnScreenOn(InventoryPage& thisScreen);
     void TurnOffScreens(bool showBook);
     /// Absent unless the tablet is the raised screen.
-    Ref<Tablet> ShownTablet() const;
+    Ref<BookTablet> ShownTablet() const;
 
     /// The player's cursor, disabled. Absent for a local number out of range.
     Ref<PickCursor> AddPlayer(int localPlayerNumber, int networkPlayerNumber, Ref<Controller> input, Animals animal);
@@ -109,9 +109,6 @@ public:
     void DisableAllTextElements();
     /// Switches the next few on again. True when none is left.
     bool EnableTextElements(int num);
-
-    void OnPlayButtonClick();
-    void OnPlayOnlineButtonClick();
 
     void handleEvent(GameEvent& e) override;
 

@@ -7,6 +7,7 @@
 #include "game/core/events/player_events.h"
 #include "game/core/layers.h"
 #include "game/cursors/book_pause_menu.h"
+#include "game/cursors/book_tablet.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"

@@ -12,6 +12,7 @@ class CanvasGroup;
 class Graphic;
 class InventoryBook;
 class IPickable;
+class PickableButton;
 class SpriteRenderer;
 class Text;
 
@@ -19,6 +20,8 @@ class Text;
 class InventoryPage : public Component {
 public:
     using PageTypes = tarnwick::PageTypes;
+    /// The button that leads back from the raised screen.
+    static inline Ref<PickableButton> screenBackButton;
     /// The values of the animator's "PageState".
     enum class State { Ahead = -1, Open, Turned };
 

@@ -2,17 +2,18 @@
 
 #include "engine/core/collections.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "game/blocks/pickable_block.h"
 #include "game/character/smoke_pool.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
 #include "game/cursors/book_pause_menu.h"
+#include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/modifiers.h"
 #include "game/input/controller.h"
-#include "game/tablet/tablet.h"
 
 namespace tarnwick {
 namespace {
@@ -57,7 +58,9 @@ void PickCursor::SetLayer(int layer, bool isServer) {
     if (!isServer) SceneObject().SetLayerRecursively(Clamp(layer, 0, kLayerCount - 1));
 }
 
-Ref<Tablet> PickCursor::ShownTablet() const { return InventoryBookMenu ? InventoryBookMenu->ShownTablet() : nullptr; }
+Ref<BookTablet> PickCursor::ShownTablet() const {
+    return InventoryBookMenu ? InventoryBookMenu->ShownTablet() : nullptr;
+}
 
 void PickCursor::Enable() {
     Cursor::Enable();
@@ -124,11 +127,11 @@ void PickCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
     const Vec2 scroll = ScrollDirectionOf(e.Key) * e.Valuef;
     if (scroll == Vec2()) return;
-    if (const Ref<Tablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, scroll.x, scroll.y);
+    if (const Ref<BookTablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, scroll.x, scroll.y);
 }
 
 void PickCursor::OnAccept() {
-    if (start.wentDown || Tablet::PropagateClick(this)) return;
+    if (start.wentDown || BookTablet::PropagateClick(this)) return;
     if (!hoveredPick) {
         GameEventManager::SendEvent(PickCursorClickedBackgroundEvent());
         return;
@@ -182,7 +185,7 @@ void PickCursor::TurnPage(bool forward) {
     forward ^= Modifiers::Instance().CameraFlippedOnX();
     if (!InventoryBookMenu->ScreenMode) {
         InventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
-    } else if (const Ref<Tablet> tablet = ShownTablet()) {
+    } else if (const Ref<BookTablet> tablet = ShownTablet()) {
         if (forward) {
             tablet->OnRotateRight(this);
         } else {
@@ -210,7 +213,7 @@ void PickCursor::OnBackKey() {
 bool PickCursor::BackWithinBook() {
     if (!InventoryBookMenu) return false;
     // The tablet backs out of its own screens before the book turns away from it.
-    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
+    if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
     // Back on the very page that Back leads to would go nowhere: it closes the book instead.
     InventoryBook& book = *InventoryBookMenu;
     if (book.backEnabled && !book.ScreenMode && book.currentPage == book.backPage) book.backEnabled = false;
@@ -221,7 +224,7 @@ bool PickCursor::BackWithinBook() {
 
 void PickCursor::OnInventory() {
     if (!InventoryBookMenu || InventoryBookMenu->FrozenOnPage) return;
-    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
+    if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
     if (PauseMode) {
         LeavePauseMenu();
         return;

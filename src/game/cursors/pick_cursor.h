@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 class InventoryBook;
-class Tablet;
+class BookTablet;
 
 /// The cursor that presses the buttons of the book and the menus, and picks items. While its book shows the tablet, it
 /// hands presses, turns and scrolling on to that.
@@ -67,7 +67,7 @@ protected:
     /// Freezes it and disables it with sound.
     void Close();
     /// Absent unless its book shows the tablet.
-    Ref<Tablet> ShownTablet() const;
+    Ref<BookTablet> ShownTablet() const;
 
 private:
     void checkHoveredPickAdd(Collider& other);

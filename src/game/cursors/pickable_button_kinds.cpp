@@ -3,7 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/physics/collider.h"
 #include "engine/text/localization.h"
-#include "game/browser/open_url_wrapper.h"
+#include "game/core/open_url_wrapper.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"

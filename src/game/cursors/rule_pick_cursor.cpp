@@ -1,15 +1,14 @@
 #include "game/cursors/rule_pick_cursor.h"
 
 #include "game/blocks/pickable_block.h"
-#include "game/browser/level_terminal.h"
-#include "game/browser/pickable_network_button.h"
 #include "game/core/events/menu_events.h"
+#include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/submenu_screen.h"
 #include "game/net/player.h"
 #include "game/rules/room_rules.h"
-#include "game/tablet/dropdown_menu.h"
-#include "game/tablet/tablet.h"
 
 namespace tarnwick {
 namespace {
@@ -59,15 +58,12 @@ bool RulePickCursor::BackOutOfScreen() {
     if (!screen) return false;
 
     if (screen == InventoryBookMenu->SecondScreenPage) {
-        const auto terminal = screen->GetComponentInChildren<LevelTerminal>();
-        if (terminal && (terminal->IsInSubmenu() || DropdownMenu::dropdownDeployed)) {
-            terminal->BackOutOfSubmenu(false);
-            return true;
-        }
+        const auto terminal = screen->GetComponentInChildren<SubmenuScreen>();
+        if (terminal && terminal->BackOutOfOpenSubmenu()) return true;
     }
-    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
+    if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
 
-    const auto backButton = PickableNetworkButton::backButton;
+    const auto backButton = InventoryPage::screenBackButton;
     if (screen->ScreenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;
     backButton->OnAccept(this);
     return true;

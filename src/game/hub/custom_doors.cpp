@@ -6,12 +6,12 @@
 
 #include "engine/core/log.h"
 #include "game/browser/level_terminal.h"
-#include "game/browser/shared_level_fetch.h"
 #include "game/core/game_xml.h"
 #include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
+#include "game/hub/shared_level_fetch.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"

@@ -7,7 +7,6 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/browser/level_terminal.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/character/character.h"
 #include "game/core/enum_names.h"

@@ -126,7 +126,8 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     JoinControllerToMainMenu(e.Sender, true);
     if (!automatic) ShowTablet(true);
     // Back from the title, where nothing lies behind, offers the way out of the game.
-    if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet() : nullptr) tablet->OpenQuitMenu();
+    if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet().As<Tablet>() : nullptr)
+        tablet->OpenQuitMenu();
 }
 
 void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/browser/cellar_trigger.h"
+#include "game/hub/cellar_trigger.h"
 
 namespace tarnwick {
 

@@ -304,6 +304,12 @@ void ChallengeControl::NotifyChallengeAttempt(int win, int die) const {
         BillboardManager::Instance->UploadMapData(false, R"(["attempt"])", mapId, ignore, ignore);
 }
 
+bool ChallengeControl::BookOpen() const { return invBookInstance && invBookInstance->Visible; }
+
+void ChallengeControl::OnBoardHidden() {
+    if (HasAuthority()) RpcHideScoreboard();
+}
+
 void ChallengeControl::RetryButton() {
     const auto member = SessionSupervisor::GetLocalPlayer();
     const Ref<GamePlayer> player = member && member->LocalPlayer ? member->LocalPlayer->assocGamePlayer : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "game/match/game_control.h"
 #include "game/match/status_slot.h"
+#include "game/party/challenge_board_host.h"
 
 namespace tarnwick {
 
@@ -22,7 +23,7 @@ class SuicideNote;
 /// Runs a challenge: the players race the level from its start to its goal against the clock, as often as they like.
 /// Nothing is placed: PLACE is the second of rest between two attempts, and each attempt is one PLAY phase. A death
 /// ends that player's attempt; a player who holds Back asks for a quick retry, which skips the board.
-class ChallengeControl : public GameControl {
+class ChallengeControl : public GameControl, public ChallengeBoardHost {
 public:
     // ---- What the template supplies. Times are seconds. ----
     float CameraResetSpeed = 0;
@@ -61,8 +62,9 @@ public:
     /// The players whose dying this attempt has been seen.
     std::vector<int> DyingCharacters;
 
-    /// Called by the board's buttons on the machine whose board acts for the room.
-    void RetryButton();
+    void RetryButton() override;
+    bool BookOpen() const override;
+    void OnBoardHidden() override;
     void LobbyButton();
 
     void handleEvent(GameEvent& e) override;

@@ -11,6 +11,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/cursors/inventory_book.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/challenge_control.h"

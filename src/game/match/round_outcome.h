@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/match/point_block.h"
+#include "game/rules/point_block.h"
 
 namespace tarnwick {
 

@@ -37,10 +37,6 @@ const bool forgetsScoreKeeper = Resets::Add(Resets::Engine, [] { scoreKeeper.res
 
 }  // namespace
 
-int PointBlock::pointValue() const { return RoomRules::Instance().PointTypeValue(type); }
-
-bool PointBlock::AlwaysAward() const { return RoomRules::Instance().AlwaysAwardPointType(type); }
-
 ScoreKeeper::ScoreKeeper() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
 
 ScoreKeeper& ScoreKeeper::Instance() {

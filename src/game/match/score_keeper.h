@@ -5,7 +5,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
 #include "game/core/game_event.h"
-#include "game/match/point_block.h"
+#include "game/rules/point_block.h"
 
 namespace tarnwick {
 

@@ -3,12 +3,12 @@
 #include "engine/input/desktop.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/browser/scoreboard_report_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/net/user_message_manager.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
+#include "game/party/scoreboard_report_dialog.h"
 #include "game/services/billboard_manager.h"
 
 namespace tarnwick {

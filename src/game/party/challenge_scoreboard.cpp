@@ -29,13 +29,13 @@
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_controller.h"
-#include "game/match/challenge_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/party/challenge_board_host.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
 #include "game/save/save_file_data.h"
@@ -197,7 +197,7 @@ void ChallengeScoreboard::Update() {
         if (cursor) cursor->SetBounds(MovedBy(CursorBounds, SceneObject().Position2D()));
     }
     const auto match = challengeController;
-    PickableButton::SetMaskingLayerState(1, !(match && match->invBookInstance && match->invBookInstance->Visible));
+    PickableButton::SetMaskingLayerState(1, !(match && match->BookOpen()));
 }
 
 void ChallengeScoreboard::ChangeListener(bool adding) {
@@ -518,8 +518,7 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     SetCursorsEnabled(false);
     waitingForHostData = false;
     // The host's board leads every client's away.
-    if (wasShowing && challengeController && challengeController->HasAuthority())
-        challengeController->RpcHideScoreboard();
+    if (wasShowing && challengeController) challengeController->OnBoardHidden();
     for (ChallengePlayer& player : players) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }

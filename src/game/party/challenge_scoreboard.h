@@ -10,10 +10,11 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "game/browser/user_info.h"
 #include "game/core/animals.h"
 #include "game/input/input_receiver.h"
 #include "game/party/base_scoreboard.h"
+#include "game/party/name_popup_host.h"
+#include "game/services/user_info.h"
 
 namespace tarnwick {
 
@@ -22,7 +23,7 @@ class Camera;
 class FavouriteButton;
 class GenericButton;
 class CanvasGroup;
-class ChallengeControl;
+class ChallengeBoardHost;
 class GamePlayer;
 class HighscoreDisplayEntry;
 class Image;
@@ -38,7 +39,7 @@ struct PostFailure;
 /// they got and their own time to the flag, the coins carried to the goal, the best times, and the level's board of the
 /// fastest. Every machine runs
 /// its own; only the room's owner's retry and tree-house buttons act.
-class ChallengeScoreboard : public BaseScoreboard, public InputReceiver {
+class ChallengeScoreboard : public BaseScoreboard, public InputReceiver, public NamePopupHost {
 public:
     static constexpr int kPlayers = 5;
     static constexpr int kBoardRows = 5;
@@ -142,7 +143,7 @@ public:
     // ---- Set by the match ----
     float TotalCoins = 0;
     Ref<Camera> UICamera;
-    Ref<ChallengeControl> challengeController;
+    Ref<ChallengeBoardHost> challengeController;
 
     // Records, by network number from 1. Other numbers are ignored.
     void SetPlayerCharacter(int playerNum, Animals character);
@@ -214,7 +215,7 @@ public:
                                           const std::string& metadataJson);
     /// "Ann (2), Bo": neighbours with the same id are written once.
     static std::string JoinPlayerNames(const std::vector<std::string>& ids, const std::vector<std::string>& names);
-    void PopupNameOptions(const std::vector<UserInfo>& users);
+    void PopupNameOptions(const std::vector<UserInfo>& users) override;
 
     void ChangeListener(bool adding) override;
     void handleEvent(GameEvent& e) override;

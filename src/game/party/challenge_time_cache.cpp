@@ -13,6 +13,7 @@
 #include "game/party/challenge_scoreboard.h"
 #include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
+#include "game/tablet/tablet_quit_screen.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -29,6 +30,7 @@ bool ChallengeTimeCache::HasDataLeftToUpload() {
 void ChallengeTimeCache::Awake() {
     if (instance) return Destroy(SceneObject());
     instance = *this;
+    TabletQuitScreen::challengeTimesWaiting = &HasDataLeftToUpload;
     SceneObject().MakePersistent();
     Load();
 }

@@ -7,8 +7,8 @@
 #include "engine/core/collections.h"
 #include "engine/scene/template.h"
 #include "game/core/animals.h"
-#include "game/match/point_block.h"
 #include "game/party/base_scoreboard.h"
+#include "game/rules/point_block.h"
 
 namespace tarnwick {
 

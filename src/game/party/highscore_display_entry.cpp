@@ -5,12 +5,11 @@
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "game/browser/level_terminal.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/core/gf_extension.h"
 #include "game/cursors/pickable_button.h"
 #include "game/net/lobby_player.h"
-#include "game/party/challenge_scoreboard.h"
+#include "game/party/name_popup_host.h"
 
 namespace tarnwick {
 
@@ -96,10 +95,8 @@ void HighscoreDisplayEntry::RefreshClickArea() {
 void HighscoreDisplayEntry::OnClick() {
     if (!users) {
         Log::Error("HighScoreDisplayEntry.OnClick -> users is null");
-    } else if (const auto computer = GetComponentInParent<LevelTerminal>()) {
-        computer->PopupNameOptions(*users);
-    } else if (const auto board = GetComponentInParent<ChallengeScoreboard>()) {
-        board->PopupNameOptions(*users);
+    } else if (const auto host = GetComponentInParent<NamePopupHost>()) {
+        host->PopupNameOptions(*users);
     } else {
         Log::Error("ERROR: No underground computer or challenge scoreboard found!");
     }

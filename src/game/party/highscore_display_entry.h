@@ -7,7 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/browser/user_info.h"
+#include "game/services/user_info.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #include "game/party/retry_button.h"
 
-#include "game/match/challenge_control.h"
+#include "game/party/challenge_board_host.h"
 #include "game/party/challenge_scoreboard.h"
 
 namespace tarnwick {

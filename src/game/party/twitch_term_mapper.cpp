@@ -1,6 +1,7 @@
 #include "game/party/twitch_term_mapper.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"

@@ -118,6 +118,10 @@ void Tablet::GotoModifiers() {
     rulesScreen->EnterModifierSettings();
 }
 
+void Tablet::OpenTreehouseHome() {
+    if (tabletTreehouseMenuHome) tabletTreehouseMenuHome->Open();
+}
+
 void Tablet::GoHome() {
     TransitionTo(*emptyScreen);
     OpenBurgerMenu();

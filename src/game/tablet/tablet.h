@@ -3,6 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
+#include "game/cursors/book_tablet.h"
 
 namespace tarnwick {
 
@@ -27,7 +28,7 @@ class TabletClickableLayer : public Component {};
 
 /// The screen that a book raises for menus, rules and options. It shows one screen at a time, with a sidebar and two
 /// overlays above it, and is worked by the book's pick cursors, several at once, never by the pointer itself.
-class Tablet : public Component {
+class Tablet : public Component, public BookTablet {
 public:
     std::vector<Ref<TabletScreen>> tabletScreens;
     Ref<TabletScreen> loadingScreen;
@@ -62,32 +63,29 @@ public:
     /// Absent until the first show.
     Ref<TabletScreen> currentScreen;
 
-    bool CurrentlyShown() const;
-    void OnShowTablet();
-    /// Backs out of everything, so that the next show finds the sidebar.
-    void OnHideTablet();
+    bool CurrentlyShown() const override;
+    void OnShowTablet() override;
+    void OnHideTablet() override;
     void ResetStyles();
 
     void TransitionTo(TabletScreen& screen);
     /// From the sidebar, which closes.
     void GotoScreen(TabletScreen& screen);
-    void GotoModifiers();
+    void GotoModifiers() override;
+    void OpenTreehouseHome() override;
     void OpenBurgerMenu();
     void OpenQuitMenu();
     void OpenLegacyRuleScreen(Ref<PickCursor> cursor);
-    // These say whether they handled the press.
-    bool OnPressBack(Ref<PickCursor> cursor);
-    bool OnRotateLeft(Ref<PickCursor> cursor);
-    bool OnRotateRight(Ref<PickCursor> cursor);
+    bool OnPressBack(Ref<PickCursor> cursor) override;
+    bool OnRotateLeft(Ref<PickCursor> cursor) override;
+    bool OnRotateRight(Ref<PickCursor> cursor) override;
 
     // Pointing (tablet_pointing.cpp)
 
-    /// Offers a cursor's Accept to the scene's tablet. False when nothing took it.
-    static bool PropagateClick(Ref<PickCursor> cursor);
-    bool OnClick(Ref<PickCursor> cursor);
+    bool OnClick(Ref<PickCursor> cursor) override;
     /// What lies on top under the cursor, if its layer is the one that answers now.
     Ref<GameObject> GetTopPointedObject(const PickCursor& cursor) const;
-    void AccumulateCursorScroll(Ref<PickCursor> cursor, float xScroll, float yScroll);
+    void AccumulateCursorScroll(Ref<PickCursor> cursor, float xScroll, float yScroll) override;
     void ClearHoverEffects();
     /// Starts typing into the field, and asks for the on-screen keyboard for the cursor that chose it.
     static void ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit,
@@ -110,7 +108,6 @@ private:
     void MoveHover(Ref<PickCursor> cursor, Ref<GameObject> from, Ref<GameObject> to);
     void EndAbandonedHovers();
 
-    static inline Ref<Tablet> clickEventReceiver;
     static inline bool introShown = false;
     static inline const bool forgetsIntro = Resets::Add(Resets::Engine, [] { introShown = false; });
 

@@ -1,8 +1,8 @@
 // The loaded level's code posted outside the game: each way shows only while its page is set.
 
-#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/snapshots/level_posts.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_loaded_level_screen.h"
 #include "sdk/outside_links.h"
@@ -28,13 +28,13 @@ void TabletLoadedLevelScreen::ShowPostButtons() {
 void TabletLoadedLevelScreen::OnClickPostOnForum(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty() || !outside_links::kLevelShareThread.IsSet()) return;
-    LevelTerminal::PostSharedLevel(true, played->snapshotName, played->snapshotCode);
+    LevelPosts::PostSharedLevel(true, played->snapshotName, played->snapshotCode);
 }
 
 void TabletLoadedLevelScreen::OnClickPostPage(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty()) return;
-    LevelTerminal::PostSharedLevel(false, played->snapshotName, played->snapshotCode);
+    LevelPosts::PostSharedLevel(false, played->snapshotName, played->snapshotCode);
 }
 
 }  // namespace tarnwick

@@ -21,6 +21,7 @@
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
+#include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_twitch_options_screen.h"
 
 namespace tarnwick {

@@ -43,10 +43,6 @@ Ref<GameObject> Tablet::GetTopPointedObject(const PickCursor& cursor) const {
     return nullptr;
 }
 
-bool Tablet::PropagateClick(Ref<PickCursor> cursor) {
-    return clickEventReceiver && clickEventReceiver->CurrentlyShown() && clickEventReceiver->OnClick(cursor);
-}
-
 bool Tablet::OnClick(Ref<PickCursor> cursor) {
     const auto pointed = GetTopPointedObject(*cursor);
     if (Controller::InputFieldIsActive()) {

@@ -17,7 +17,6 @@
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
-#include "game/party/challenge_time_cache.h"
 #include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
@@ -50,7 +49,7 @@ void TabletQuitScreen::Initialize(DisplayMode mode) {
 
 void TabletQuitScreen::Update() {
     TabletScreen::Update();
-    challengeTimesWarning->SetActive(ChallengeTimeCache::HasDataLeftToUpload());
+    challengeTimesWarning->SetActive(challengeTimesWaiting && challengeTimesWaiting());
 }
 
 void TabletQuitScreen::OnQuitTriggered() {

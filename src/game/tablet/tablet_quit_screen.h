@@ -17,6 +17,9 @@ public:
     Ref<GameObject> challengeTimesWarning;
     Ref<TabletDisableGroup> buttonDisableGroup;
 
+    /// Whether challenge results still wait to be sent, which the screen warns of; their cache answers it.
+    static inline bool (*challengeTimesWaiting)() = nullptr;
+
     /// Ends the match. On the host.
     static void ReturnToLobby();
     /// With a reason, the main menu shows it as a notice.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_level_data.h"
+#include "game/browser/level_author_tag.h"
 #include "game/cursors/pickable_button.h"
 #include "game/services/data_record.h"
 #include "support/engine_fixture.h"
@@ -54,7 +55,7 @@ TEST_F(NameTag, CanBePressedOnlyWhileItNamesAnAccount) {
     level.authorName = "A rather long name";
     level.authorId = "8";
     level.authorPlatformIds = {{"XYZ", "1"}, {"EA", "2"}, {"ABC", "3"}};
-    tag.InitializeAsync(level);
+    ShowLevelAuthor(tag, level);
     RunFrames(3);
     EXPECT_EQ(tag.platform, Origin);
     EXPECT_EQ(Logged("Unknown backend platform: "), 1);

@@ -7,6 +7,8 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/cursors/pickable_button_kinds.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/party/highscore_display_entry.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -92,6 +94,26 @@ TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer)
     RunFrames();
     EXPECT_TRUE(EntriesOf(terminal).empty());
     EXPECT_TRUE(terminal.nextButton->IsButtonAllowed());
+}
+
+TEST_F(UserInfoPopupTest, ANamePressedOnARowOfBestTimesOpensThePopupOverTheTerminalOrTheBoardThatHoldsIt) {
+    HostOnline();
+    auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
+    terminal.Initialize();
+    auto& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    const UserInfo bo{.username = "Bo", .AccountID = "p-bo", .platform = LobbyPlayer::LocalMachinePlatform};
+    for (GameObject* holder : {&terminal.SceneObject(), &board.SceneObject()}) {
+        auto& row =
+            Instantiate<HighscoreDisplayEntry>(Templates::Get("HighscoreDisplayEntry"), Ref<GameObject>(holder));
+        row.Initialize(1, "0:04.10", colors::kWhite, std::vector{bo}, holder == &terminal.SceneObject());
+        row.OnClick();
+        RunFrames();
+        const auto entries = holder->GetComponentsInChildren<UserInfoPopupEntry>();
+        EXPECT_TRUE(std::ranges::any_of(entries, [](const auto& entry) {
+            return entry->entryType == UserInfoPopupEntry::EntryType::ShowProfileFor;
+        })) << holder->Name();
+    }
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/cursors/pickable_keyboard_binding.h"
 #include "game/net/message_component.h"
 #include "game/net/messaging_system.h"
 #include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/tablet/pickable_keyboard_binding.h"
 #include "support/engine_sdl_events.h"
 
 namespace tarnwick {

@@ -16,6 +16,8 @@
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
 #include "game/snapshots/clipboard_copy_button.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_quit_screen.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 #include "support/engine_running_service.h"
@@ -221,6 +223,21 @@ TEST_F(ChallengeBoardTest, TheTimeCacheKeepsTheBestOfEachGroupAndARestartOfTheGa
 }
 
 /// The time cache against the real boards service, signed in with this device's account.
+TEST_F(ChallengeBoardTest, TheQuitScreenWarnsWhileAChallengeTimeWaitsToBeSent) {
+    BootToEmptyScene();
+    Tablet& tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
+    RunFrames(2);
+    tablet.OpenQuitMenu();
+    RunFrames(2);
+    ASSERT_TRUE(tablet.quitScreen && tablet.quitScreen->SceneObject().ActiveInHierarchy());
+    const GameObject& warning = *tablet.quitScreen->challengeTimesWarning;
+    EXPECT_FALSE(warning.ActiveSelf());
+
+    ChallengeTimeCache::Instance().PostDeferredChallengeTime("level:Farm", {"a_Ann"}, 40, false);
+    RunFrames();
+    EXPECT_TRUE(warning.ActiveSelf());
+}
+
 struct ChallengeTimeSendingTest : GameTest {
     ChallengeTimeSendingTest() : service(dataFolder / "service") {
         EXPECT_FALSE(SettingsFile::Load(service.settings));

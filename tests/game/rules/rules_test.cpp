@@ -14,9 +14,9 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/tuning_reader.h"
+#include "game/hub/mods_display_controller.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
-#include "game/tablet/mods_display_controller.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "support/game_fixture.h"
@@ -299,7 +299,7 @@ TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToTheClosingBoxAndToEveryTablet)
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the pause tablet's keys";
 
     // The rules page lists every value in its own left column, where the card would stand.
-    const Ref<Tablet> tablet = book.ShownTablet();
+    const Ref<Tablet> tablet = book.ShownTablet().As<Tablet>();
     ASSERT_TRUE(tablet && tablet->rulesScreen);
     tablet->GotoScreen(*tablet->rulesScreen);
     GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::PointsToWin));

@@ -1,11 +1,11 @@
-#include "game/cursors/pickable_main_menu_button.h"
+#include "game/hub/pickable_main_menu_button.h"
 
 #include "engine/engine.h"
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/browser/open_url_wrapper.h"
 #include "game/core/game_state.h"
+#include "game/core/open_url_wrapper.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/version.h"
 #include "game/party/challenge_time_cache.h"

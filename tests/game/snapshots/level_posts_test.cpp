@@ -2,7 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/text/localization.h"
-#include "game/browser/level_terminal.h"
+#include "game/snapshots/level_posts.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {
@@ -11,14 +11,14 @@ namespace {
 TEST(ShareLinks, AForumPostEndsWithTheCodeOrWithItsPicture) {
     const std::string start = Translate("Snapshot/RedditShareDescriptionP1") + " Barn\n\n" +
                               Translate("Snapshot/RedditShareTitleP2") + " AB12CD";
-    EXPECT_EQ(LevelTerminal::ForumPostText("Barn", "AB12CD", ""), start);
-    EXPECT_EQ(LevelTerminal::ForumPostText("Barn", "AB12CD", "https://pics.example/p.png"),
+    EXPECT_EQ(LevelPosts::ForumPostText("Barn", "AB12CD", ""), start);
+    EXPECT_EQ(LevelPosts::ForumPostText("Barn", "AB12CD", "https://pics.example/p.png"),
               start + "\n\nhttps://pics.example/p.png");
 }
 
 TEST(ShareLinks, APostPageGetsTheEscapedTextAndNothingWhileUnset) {
     SettingsFile::Clear();
-    EXPECT_EQ(LevelTerminal::PostPageUrl("Barn", "AB12CD", ""), "");
+    EXPECT_EQ(LevelPosts::PostPageUrl("Barn", "AB12CD", ""), "");
 
     SettingsFile::SetText("links.postPage", "https://posts.example/new");
     const std::string prefix = "https://posts.example/new?text=";
@@ -31,10 +31,10 @@ TEST(ShareLinks, APostPageGetsTheEscapedTextAndNothingWhileUnset) {
         {"https://pics.example/a.png", " https://pics.example/a.png"},
     };
     for (const auto& [picture, appended] : pictures) {
-        EXPECT_EQ(LevelTerminal::PostPageUrl("Barn", "AB12CD", picture), prefix + Http::Escape(text + appended))
+        EXPECT_EQ(LevelPosts::PostPageUrl("Barn", "AB12CD", picture), prefix + Http::Escape(text + appended))
             << picture;
     }
-    const std::string odd = LevelTerminal::PostPageUrl("a \"b\"\nc", "AB12CD", "");
+    const std::string odd = LevelPosts::PostPageUrl("a \"b\"\nc", "AB12CD", "");
     EXPECT_EQ(odd.find_first_of("\"\n "), std::string::npos) << odd;
     SettingsFile::Clear();
 }

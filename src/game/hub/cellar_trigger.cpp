@@ -1,4 +1,4 @@
-#include "game/browser/cellar_trigger.h"
+#include "game/hub/cellar_trigger.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"

@@ -1,4 +1,4 @@
-#include "game/browser/scoreboard_report_dialog.h"
+#include "game/party/scoreboard_report_dialog.h"
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "game/cursors/pickable_stat_buttons.h"
+#include "game/tablet/pickable_stat_buttons.h"
 
 #include "engine/physics/collider.h"
 #include "engine/text/localization.h"

@@ -1,4 +1,4 @@
-#include "game/browser/shared_level_fetch.h"
+#include "game/hub/shared_level_fetch.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/cursors/pickable_option_button.h"
+#include "game/tablet/pickable_option_button.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"

@@ -1,4 +1,4 @@
-#include "game/tablet/mods_display_controller.h"
+#include "game/hub/mods_display_controller.h"
 
 #include "engine/render/camera.h"
 #include "engine/text/localization.h"

@@ -1,4 +1,4 @@
-#include "game/cursors/pickable_keyboard_binding.h"
+#include "game/tablet/pickable_keyboard_binding.h"
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"

@@ -1,0 +1,11 @@
+#include "game/rules/point_block.h"
+
+#include "game/rules/room_rules.h"
+
+namespace tarnwick {
+
+int PointBlock::pointValue() const { return RoomRules::Instance().PointTypeValue(type); }
+
+bool PointBlock::AlwaysAward() const { return RoomRules::Instance().AlwaysAwardPointType(type); }
+
+}  // namespace tarnwick
