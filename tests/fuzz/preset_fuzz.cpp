@@ -6,8 +6,8 @@
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/net/messages.h"
-#include "game/tablet/rule_messages.h"
 #include "game/rules/game_rule_preset.h"
+#include "game/tablet/rule_messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnwick;

@@ -13,11 +13,11 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
+#include "game/core/rarity.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
 #include "game/party/party_box.h"
-#include "game/core/rarity.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {

@@ -24,7 +24,6 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
-#include "game/tablet/rule_messages.h"
 #include "game/platform/rich_presence_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
@@ -33,6 +32,7 @@
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info.h"
+#include "game/tablet/rule_messages.h"
 
 namespace tarnwick {
 namespace {

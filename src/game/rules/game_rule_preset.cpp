@@ -4,8 +4,8 @@
 
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/tuning_reader.h"
 #include "game/core/rarity.h"
+#include "game/frame/tuning_reader.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"

@@ -9,9 +9,9 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
-#include "game/tablet/rule_messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
+#include "game/tablet/rule_messages.h"
 #include "support/game_fixture.h"
 #include "support/sample_blocks.h"
 
