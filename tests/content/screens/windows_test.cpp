@@ -204,7 +204,7 @@ TEST_F(Windows, NoticesKeepTheLongerTimeAndOnlyTiedOnesEndWithTheScene) {
     Notices::Show("Through the display", 2, hi, false);
     Play(60);
     EXPECT_EQ(TextAt("Center").text, "Through the display");
-    EXPECT_EQ(AlphaOf("Center"), 1);
+    EXPECT_NEAR(AlphaOf("Center"), 1, 1e-3);  // faded in
 }
 
 }  // namespace
