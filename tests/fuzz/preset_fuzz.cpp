@@ -3,9 +3,9 @@
 
 #include "engine/storage/lzma.h"
 #include "fuzz/fuzz_boot.h"
+#include "game/core/parsing.h"
 #include "game/net/messages.h"
 #include "game/rules/game_rule_preset.h"
-#include "game/snapshots/parsing.h"
 #include "game/snapshots/quick_saver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

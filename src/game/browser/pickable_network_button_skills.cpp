@@ -7,10 +7,10 @@
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "game/browser/pickable_network_button.h"
+#include "game/core/parsing.h"
 #include "game/net/skill_calculator.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/parsing.h"
 
 namespace tarnwick {
 namespace {

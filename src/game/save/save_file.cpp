@@ -7,10 +7,10 @@
 #include "engine/core/paths.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
+#include "game/core/parsing.h"
 #include "game/frame/game_tuning.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
-#include "game/snapshots/parsing.h"
 
 namespace tarnwick {
 namespace {

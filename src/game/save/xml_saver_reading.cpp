@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
+#include "game/core/parsing.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
 #include "game/save/save_layout.h"
 #include "game/save/xml_saver.h"
-#include "game/snapshots/parsing.h"
 
 namespace tarnwick {
 namespace {

@@ -17,10 +17,10 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/core/parsing.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/parsing.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 

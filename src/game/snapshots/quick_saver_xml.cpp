@@ -2,7 +2,7 @@
 
 #include "engine/storage/lzma.h"
 #include "engine/text/numbers.h"
-#include "game/snapshots/parsing.h"
+#include "game/core/parsing.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

@@ -1,10 +1,10 @@
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "engine/text/strings.h"
+#include "game/core/parsing.h"
 #include "game/frame/version.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
-#include "game/snapshots/parsing.h"
 #include "support/engine_fixture.h"
 
 namespace tarnwick {

@@ -1,4 +1,4 @@
-#include "game/snapshots/parsing.h"
+#include "game/core/parsing.h"
 #include "game/snapshots/quick_saver.h"
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/snapshots/parsing.h"
+#include "game/core/parsing.h"
 
 #include <fmt/core.h>
 
