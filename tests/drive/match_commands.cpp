@@ -12,6 +12,7 @@
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
@@ -192,7 +193,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
 const Command matchSnapshot("match-snapshot", [](Arguments& args, Json&) {
     const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(args.Rest());
     if (!document) throw std::runtime_error("not a snapshot");
-    QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*document);
+    QuickSaver::levelPortalXml = GameXml::GetXmlStringFromDoc(*document);
 });
 
 // NAME: saves what stands in the level, as the save screen does. Answers `path`.

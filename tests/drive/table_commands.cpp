@@ -16,6 +16,7 @@
 #include "game/blocks/pressure_trigger_spikes.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/match_events.h"
+#include "game/core/game_xml.h"
 #include "game/input/camera_distance.h"
 #include "game/match/game_control.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -198,7 +199,7 @@ const Command tableSnapshot("table-snapshot", [](Arguments&, Json& answer) {
     if (!saver) throw std::runtime_error("no snapshots here");
     answer["before"] = StandingPieces();
     const NumbersGoOn numbers;
-    const std::string xml = QuickSaver::GetXmlStringFromDoc(*saver->GetCurrentXmlSnapshot(false));
+    const std::string xml = GameXml::GetXmlStringFromDoc(*saver->GetCurrentXmlSnapshot(false));
     saver->QuickClear(false);
     RunFrames(2);
     answer["cleared"] = StandingPieces();

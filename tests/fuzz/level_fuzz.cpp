@@ -6,8 +6,8 @@
 
 #include "fuzz/fuzz_boot.h"
 #include "fuzz/snapshot_build.h"
+#include "game/core/game_xml.h"
 #include "game/hub/level_select_controller.h"
-#include "game/snapshots/quick_saver.h"
 #include "server/content_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Boot(fuzz::Depth::Game);
     const bool accepted = IsLevelFile(ByteView(data, size));
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto document = QuickSaver::GetXmlDocFromString(text);
-    const std::string scene = document ? QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName") : "";
+    const auto document = GameXml::GetXmlDocFromString(text);
+    const std::string scene = document ? GameXml::ParseAttrStr(document->document_element(), "levelSceneName") : "";
     if (accepted && scene.empty()) std::abort();
     if (!document) return 0;
     LevelSelectController::GetLevelNameEnumFromSceneName(scene);

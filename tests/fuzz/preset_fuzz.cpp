@@ -3,16 +3,16 @@
 
 #include "engine/storage/lzma.h"
 #include "fuzz/fuzz_boot.h"
+#include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/net/messages.h"
 #include "game/rules/game_rule_preset.h"
-#include "game/snapshots/quick_saver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnwick;
     fuzz::Boot(fuzz::Depth::Game);
     try {
-        const auto document = QuickSaver::GetXmlDocFromBytes(ByteView(data, size));
+        const auto document = GameXml::GetXmlDocFromBytes(ByteView(data, size));
         if (const auto preset = document ? GameRulePreset::FromXml(*document) : nullptr) {
             // A preset that was read can be sent and written again.
             preset->GenerateApplyRulesetMessage(true, true, true, true);
@@ -27,5 +27,5 @@ std::vector<tarnwick::Bytes> tarnwick::fuzz::Seeds() {
     using namespace tarnwick;
     Boot(Depth::Game);
     const std::string text = GameRulePreset::GetRulesetFromCurrentRules()->GetRulesetXmlString();
-    return {QuickSaver::GetCompressedBytesFromXmlString(text), Bytes(text.begin(), text.end())};
+    return {GameXml::GetCompressedBytesFromXmlString(text), Bytes(text.begin(), text.end())};
 }

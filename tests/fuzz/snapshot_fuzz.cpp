@@ -3,6 +3,7 @@
 #include "content/items/item_table.h"
 #include "fuzz/fuzz_boot.h"
 #include "fuzz/snapshot_build.h"
+#include "game/core/game_xml.h"
 #include "game/snapshots/quick_saver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,6 +25,6 @@ std::vector<tarnwick::Bytes> tarnwick::fuzz::Seeds() {
     };
     const Bytes two = text(R"(<block sceneID="1" blockID="0" pX="-3" sX="1" sY="1" sZ="1" />)"
                            R"(<block sceneID="2" blockID="1" pX="-3" pY="1" sX="1" sY="1" sZ="1" parentID="1" />)");
-    return {two, QuickSaver::GetCompressedBytesFromXmlString(std::string(two.begin(), two.end())),
+    return {two, GameXml::GetCompressedBytesFromXmlString(std::string(two.begin(), two.end())),
             text(R"(<block sceneID="7" blockID="8" pX="2" pY="3" rZ="90" sX="-1" sY="1" sZ="1" />)")};
 }

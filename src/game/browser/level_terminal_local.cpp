@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "game/core/game_xml.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/input/controller.h"
@@ -285,7 +286,7 @@ void LevelTerminal::GetCodeForLocalSave(Ref<PickableBuildButton> button, std::fu
         quickInfoPane->localLevelCodeText->text = Translate("Snapshot/UploadingSnapshot");
     Audio::PostEvent("UI_Snapshot_GetCode");
     uploader->UploadLevelText({.name = name,
-                               .xml = QuickSaver::GetXmlStringFromDoc(*document),
+                               .xml = GameXml::GetXmlStringFromDoc(*document),
                                .type = QuickSaver::InferLevelTypeFromFilename(fileName),
                                .hasModifiers = QuickSaver::CheckNonDefaultModsFromXML(*document),
                                .cover = std::move(cover),

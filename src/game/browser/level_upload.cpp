@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "game/core/game_xml.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/cursors/pickable_button.h"
@@ -101,7 +102,7 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
 void LevelUpload::UploadLevelText(Level level, Finished finished) {
     if (!CheckCanUpload()) return;
     // The reader copies the text before the level moves: the arguments of a call are made in no fixed order.
-    auto read = [text = level.xml] { return QuickSaver::GetXmlDocFromString(text); };
+    auto read = [text = level.xml] { return GameXml::GetXmlDocFromString(text); };
     ReadThenMeasure(std::move(read), std::move(level), std::move(finished), false);
 }
 
@@ -122,7 +123,7 @@ void LevelUpload::ReadThenMeasure(std::function<std::shared_ptr<pugi::xml_docume
                 if (finished) finished(std::nullopt);
                 return;
             }
-            if (textFromDocument) level.xml = QuickSaver::GetXmlStringFromDoc(**document);
+            if (textFromDocument) level.xml = GameXml::GetXmlStringFromDoc(**document);
             self->Measured(*document, std::move(level), std::move(finished));
         });
 }

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "engine/net/http.h"
+#include "game/core/game_xml.h"
 #include "game/hub/level_select_controller.h"
-#include "game/snapshots/quick_saver.h"
 #include "sdk/level_scenes.h"
 
 namespace tarnwick {
@@ -32,9 +32,9 @@ Routine FetchSharedLevel(std::string code, std::string versionId, std::shared_pt
     while (!call->done) co_await NextFrame();
     if (!call->response.Ok())
         co_return fail("Error loading file from URL: " + call->response.error, call->response.status == 0);
-    const auto text = QuickSaver::GetXmlStringFromBytes(AsBytes(call->response.body));
-    const auto document = text ? QuickSaver::GetXmlDocFromString(*text) : nullptr;
-    const std::string scene = document ? QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName") : "";
+    const auto text = GameXml::GetXmlStringFromBytes(AsBytes(call->response.body));
+    const auto document = text ? GameXml::GetXmlDocFromString(*text) : nullptr;
+    const std::string scene = document ? GameXml::ParseAttrStr(document->document_element(), "levelSceneName") : "";
     if (scene.empty()) co_return fail("The downloaded level could not be read", false);
     // Another scene would be played in its place, and a name is also a path to whoever takes it for one.
     if (!IsLevelScene(scene)) {
@@ -42,7 +42,7 @@ Routine FetchSharedLevel(std::string code, std::string versionId, std::shared_pt
         co_return fail("The downloaded level is for a scene that the game does not have: \"" + scene + "\"", false);
     }
     into->targetLevel = LevelSelectController::GetLevelNameEnumFromSceneName(scene);
-    into->xml = QuickSaver::GetXmlStringFromDoc(*document);
+    into->xml = GameXml::GetXmlStringFromDoc(*document);
     into->ended = true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/browser/level_terminal.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/core/game_xml.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
@@ -145,7 +146,7 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
         if (onFinish) onFinish(false);
         return;
     }
-    const std::string scene = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
+    const std::string scene = GameXml::ParseAttrStr(document->document_element(), "levelSceneName");
     if (const char* fault = SceneFault(scene)) {
         Failed("The saved level cannot go on a door", fault == kUnknownScene ? fault : "Snapshot/ErrorLoadingFromDisk");
         if (onFinish) onFinish(false);
@@ -154,7 +155,7 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
     const std::string code = entry->Code();
     Fill(slot,
          SnapshotInfo{LevelSelectController::GetLevelNameEnumFromSceneName(scene), code, entry->SnapshotName(),
-                      QuickSaver::GetXmlStringFromDoc(*document), QuickSaver::InferLevelTypeFromFilename(fileName),
+                      GameXml::GetXmlStringFromDoc(*document), QuickSaver::InferLevelTypeFromFilename(fileName),
                       std::nullopt},
          selectEntry, {});
     if (onFinish) onFinish(true);

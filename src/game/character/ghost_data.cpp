@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/text/numbers.h"
-#include "game/snapshots/quick_saver.h"
+#include "game/core/game_xml.h"
 
 namespace tarnwick {
 namespace {
@@ -34,22 +34,21 @@ std::string GhostValueText(GhostEvent event, const GhostData::Value& value) {
 }
 
 void AddAxisAttributes(pugi::xml_node element, const std::string& prefix, Vec3 vector) {
-    for (int axis = 0; axis < 3; ++axis)
-        QuickSaver::AddAttribute(element, (prefix + "XYZ"[axis]).c_str(), vector[axis]);
+    for (int axis = 0; axis < 3; ++axis) GameXml::AddAttribute(element, (prefix + "XYZ"[axis]).c_str(), vector[axis]);
 }
 
 void WriteGhostPoint(pugi::xml_node element, const GhostData::GhostDataPoint& point) {
-    QuickSaver::AddAttribute(element, "valid", BoolToText(point.valid));
+    GameXml::AddAttribute(element, "valid", BoolToText(point.valid));
     if (!point.valid) return;
-    QuickSaver::AddAttribute(element, "timestamp", point.timestamp);
-    QuickSaver::AddAttribute(element, "frameTimestamp", point.frameTimestamp);
+    GameXml::AddAttribute(element, "timestamp", point.timestamp);
+    GameXml::AddAttribute(element, "frameTimestamp", point.frameTimestamp);
     AddAxisAttributes(element, "pos", point.position);
     AddAxisAttributes(element, "framePos", point.framePosition);
-    QuickSaver::AddAttribute(element, "interpolated", BoolToText(point.interpolated));
+    GameXml::AddAttribute(element, "interpolated", BoolToText(point.interpolated));
     for (const auto& [event, value] : point.eventVals) {
         const std::string name = GhostEventName(event);
         if (const Vec3* vector = std::get_if<Vec3>(&value)) AddAxisAttributes(element, name, *vector);
-        QuickSaver::AddAttribute(element, name.c_str(), GhostValueText(event, value));
+        GameXml::AddAttribute(element, name.c_str(), GhostValueText(event, value));
     }
 }
 
@@ -108,13 +107,13 @@ Bytes GhostData::Serialize() const {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("GhostInfo");
     const pugi::xml_node info = root.append_child("CharacterInfo");
-    QuickSaver::AddAttribute(info, "PlayerName", playerName);
+    GameXml::AddAttribute(info, "PlayerName", playerName);
     for (std::size_t type = 0; type < std::min(outfits.size(), kOutfitTypeNames.size()); ++type) {
-        QuickSaver::AddAttribute(info, kOutfitTypeNames[type], outfits[type]);
+        GameXml::AddAttribute(info, kOutfitTypeNames[type], outfits[type]);
     }
     pugi::xml_node points = root.append_child("GhostData");
     for (const GhostDataPoint& point : dataPoints) WriteGhostPoint(points.append_child("datapoint"), point);
-    return QuickSaver::GetCompressedBytesFromXmlDoc(document);
+    return GameXml::GetCompressedBytesFromXmlDoc(document);
 }
 
 }  // namespace tarnwick

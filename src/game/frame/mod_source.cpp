@@ -2,9 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include "game/core/game_xml.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/tuning_reader.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -38,11 +38,11 @@ void ForEachModifier(auto&& visit) {
 }
 
 void ReadAttribute(const pugi::xml_node& element, const char* name, int& mode) {
-    mode = QuickSaver::ParseAttrInt(element, name, 0);
+    mode = GameXml::ParseAttrInt(element, name, 0);
 }
 
 void ReadAttribute(const pugi::xml_node& element, const char* name, bool& flag) {
-    flag = QuickSaver::ParseAttrBool(element, name, false);
+    flag = GameXml::ParseAttrBool(element, name, false);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool ModSource::IsCurrentlyApplied() const {
 }
 
 void ModSource::WriteToXmlNode(pugi::xml_node element) const {
-    ForEachModifier([&](const char* name, auto own, auto) { QuickSaver::AddAttribute(element, name, this->*own); });
+    ForEachModifier([&](const char* name, auto own, auto) { GameXml::AddAttribute(element, name, this->*own); });
 }
 
 void ModSource::ReadFromXmlNode(const pugi::xml_node& element) {

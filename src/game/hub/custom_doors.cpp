@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/shared_level_fetch.h"
+#include "game/core/game_xml.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -74,8 +75,8 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
             [loaded, path] {
                 const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(path);
                 if (!document) return;
-                loaded->sceneName = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
-                loaded->xml = QuickSaver::GetXmlStringFromDoc(*document);
+                loaded->sceneName = GameXml::ParseAttrStr(document->document_element(), "levelSceneName");
+                loaded->xml = GameXml::GetXmlStringFromDoc(*document);
                 loaded->ok = true;
             },
             [self, slot, portalIdx, name, found, loaded] {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
@@ -42,8 +43,7 @@ bool FreeplayPlayLevelButton::ChangedSinceLoaded(const QuickSaver& store) {
     // A built-in level loads no snapshot; one that did keeps its text until the next level starts. The rules that
     // a snapshot carries are no piece of the level.
     const auto placed = store.GetCurrentXmlSnapshot(true);
-    const auto loaded =
-        QuickSaver::lastLoadedXml ? QuickSaver::GetXmlDocFromString(*QuickSaver::lastLoadedXml) : nullptr;
+    const auto loaded = QuickSaver::lastLoadedXml ? GameXml::GetXmlDocFromString(*QuickSaver::lastLoadedXml) : nullptr;
     return placed && QuickSaver::PlacedDiffers(loaded.get(), *placed);
 }
 
@@ -56,7 +56,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     Log::Info("Playing the level again in {}", EnumName(mode));
 
     const auto built = store->GetCurrentXmlSnapshot(false);
-    if (built) QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*built);
+    if (built) QuickSaver::levelPortalXml = GameXml::GetXmlStringFromDoc(*built);
     GameState& state = GameState::Instance();
     PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
     played.nextLevel = state.SelectedLevel;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/lzma.h"
 #include "game/blocks/placeable.h"
+#include "game/core/game_xml.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
@@ -116,7 +117,7 @@ void SnapshotTransfer::Load(const pugi::xml_document* document) {
     }
     if (!document || !store || !store->LoadSnapshotFromXmlDocument(*document)) return m.AbortSetup();
 
-    QuickSaver::lastLoadedXml = QuickSaver::GetXmlStringFromDoc(*document);
+    QuickSaver::lastLoadedXml = GameXml::GetXmlStringFromDoc(*document);
     Log::Info("Successfully loaded snapshot from XML Document");
     if (m.HasAuthority()) return;
     for (const auto& player : m.TrackedPlayers()) {

@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
 #include "game/rules/game_rule_preset.h"
@@ -35,7 +36,7 @@ std::optional<std::string> FreePathFor(const std::string& name) {
 
 GameRulePreset::Ptr ParsePresetFile(const Bytes& content, const std::string& path) {
     try {
-        const auto document = QuickSaver::GetXmlDocFromBytes(content);
+        const auto document = GameXml::GetXmlDocFromBytes(content);
         if (content.empty()) Log::Error("Error reading XML string: {} is empty", path);
         return document ? GameRulePreset::FromXml(*document) : nullptr;
     } catch (const LzmaError& error) {
@@ -59,7 +60,7 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
     settings.AddRulePreset(preset, true);
     try {
         QuickSaver::CheckSaveFolders();
-        File::Write(*path, QuickSaver::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+        File::Write(*path, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
         return preset;
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());
@@ -136,7 +137,7 @@ void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const
     preset->PathToFile = old->PathToFile;
     try {
         QuickSaver::CheckSaveFolders();
-        File::Write(preset->PathToFile, QuickSaver::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+        File::Write(preset->PathToFile, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());
         ShowNotice("Snapshot/InvalidCharacters");

@@ -2,13 +2,13 @@
 #include <set>
 
 #include "game/blocks/placeable.h"
+#include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/frame/game_tuning.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/placeable_metadata_list.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using pugi::xml_node;
 
 int ReadClamped(const xml_node& element, const char* name, int fallback, int low, int high) {
-    return Clamp(QuickSaver::ParseAttrInt(element, name, fallback), low, high);
+    return Clamp(GameXml::ParseAttrInt(element, name, fallback), low, high);
 }
 
 void ReadPoints(const xml_node& points, GameRulePreset& preset) {
@@ -26,11 +26,11 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
         if (element.type() != pugi::node_element) continue;
 
         PointData point;
-        point.Type = QuickSaver::ParseAttrEnum(element, "Type", pointBlockType::win);
-        point.AlwaysAward = QuickSaver::ParseAttrBool(element, "AlwaysAward", false);
-        point.Enabled = QuickSaver::ParseAttrBool(element, "Enabled", true);
-        point.HotseatAllowed = QuickSaver::ParseAttrBool(element, "HotseatAllowed", true);
-        point.RequiresWin = QuickSaver::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
+        point.Type = GameXml::ParseAttrEnum(element, "Type", pointBlockType::win);
+        point.AlwaysAward = GameXml::ParseAttrBool(element, "AlwaysAward", false);
+        point.Enabled = GameXml::ParseAttrBool(element, "Enabled", true);
+        point.HotseatAllowed = GameXml::ParseAttrBool(element, "HotseatAllowed", true);
+        point.RequiresWin = GameXml::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
         point.Value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
         if (!preset.points.Contains(point.Type)) preset.points[point.Type] = point;
     }
@@ -39,12 +39,12 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
 void WritePoints(xml_node points, const GameRulePreset& preset) {
     for (const auto& [type, point] : preset.points) {
         const xml_node element = points.append_child("point");
-        QuickSaver::AddAttribute(element, "Type", EnumName(type));
-        QuickSaver::AddAttribute(element, "AlwaysAward", point.AlwaysAward);
-        QuickSaver::AddAttribute(element, "Enabled", point.Enabled);
-        QuickSaver::AddAttribute(element, "HotseatAllowed", point.HotseatAllowed);
-        QuickSaver::AddAttribute(element, "RequiresWin", point.RequiresWin);
-        QuickSaver::AddAttribute(element, "Value", point.Value);
+        GameXml::AddAttribute(element, "Type", EnumName(type));
+        GameXml::AddAttribute(element, "AlwaysAward", point.AlwaysAward);
+        GameXml::AddAttribute(element, "Enabled", point.Enabled);
+        GameXml::AddAttribute(element, "HotseatAllowed", point.HotseatAllowed);
+        GameXml::AddAttribute(element, "RequiresWin", point.RequiresWin);
+        GameXml::AddAttribute(element, "Value", point.Value);
     }
 }
 
@@ -54,7 +54,7 @@ void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
 
     std::set<int> seen;
     for (const xml_node& element : blocks.children()) {
-        const int number = QuickSaver::ParseAttrID(element, "BlockID", -1);
+        const int number = GameXml::ParseAttrID(element, "BlockID", -1);
         if (number < 0 || number >= Count(preset.Blocks) || !preset.Blocks[number].BlockPlaceable) continue;
         if (!seen.insert(number).second) {
             Log::Error("Duplicate entry in preset data for block ID {}", number);
@@ -72,9 +72,9 @@ void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
 
         const xml_node element = blocks.append_child("block");
         const int number = PlaceableMetadataList::Instance()->GetIndexForPlaceable(entry.BlockPlaceable->Name);
-        QuickSaver::AddAttribute(element, "BlockID", number);
-        QuickSaver::AddAttribute(element, "Enabled", entry.Enabled());
-        QuickSaver::AddAttribute(element, "Frequency", entry.Frequency);
+        GameXml::AddAttribute(element, "BlockID", number);
+        GameXml::AddAttribute(element, "Enabled", entry.Enabled());
+        GameXml::AddAttribute(element, "Frequency", entry.Frequency);
     }
 }
 
@@ -82,9 +82,9 @@ void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
 
 void GameRulePreset::LoadRulesetFromXML(const pugi::xml_document& document) {
     const xml_node root = document.document_element();
-    Name = QuickSaver::ParseAttrStr(root, "Name", "???");
-    Description = QuickSaver::ParseAttrStr(root, "Description", "???");
-    IsPremade = QuickSaver::ParseAttrBool(root, "Premade", false);
+    Name = GameXml::ParseAttrStr(root, "Name", "???");
+    Description = GameXml::ParseAttrStr(root, "Description", "???");
+    IsPremade = GameXml::ParseAttrBool(root, "Premade", false);
     NameHasLocalization = IsPremade;
 
     for (const xml_node& part : root.children()) {
@@ -112,10 +112,10 @@ GameRulePreset::Ptr GameRulePreset::FromXml(const pugi::xml_document& document) 
 std::unique_ptr<pugi::xml_document> GameRulePreset::GetRulesetXml() const {
     auto document = std::make_unique<pugi::xml_document>();
     xml_node root = document->append_child("Ruleset");
-    QuickSaver::AddAttribute(root, "Name", Name);
-    QuickSaver::AddAttribute(root, "Description", Description);
-    QuickSaver::AddAttribute(root, "Premade", IsPremade);
-    QuickSaver::AddAttribute(root, "saveFormatVersion", "1");
+    GameXml::AddAttribute(root, "Name", Name);
+    GameXml::AddAttribute(root, "Description", Description);
+    GameXml::AddAttribute(root, "Premade", IsPremade);
+    GameXml::AddAttribute(root, "saveFormatVersion", "1");
     xml_node rules = root.append_child("rules");
     for (const RuleField& field : RuleField::All()) field.write(*this, rules);
     WritePoints(root.append_child("points"), *this);
@@ -124,6 +124,6 @@ std::unique_ptr<pugi::xml_document> GameRulePreset::GetRulesetXml() const {
     return document;
 }
 
-std::string GameRulePreset::GetRulesetXmlString() const { return QuickSaver::GetXmlStringFromDoc(*GetRulesetXml()); }
+std::string GameRulePreset::GetRulesetXmlString() const { return GameXml::GetXmlStringFromDoc(*GetRulesetXml()); }
 
 }  // namespace tarnwick

@@ -8,11 +8,11 @@
 #include "engine/core/math.h"
 #include "engine/text/numbers.h"
 #include "game/core/enum_names.h"
+#include "game/core/game_xml.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/tuning_reader.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -54,23 +54,23 @@ T FromNumber(Limits limits, int number) {
 template <class T>
 T ReadAttribute(const pugi::xml_node& rules, const char* name, Limits limits, T fallback) {
     if constexpr (std::is_same_v<T, bool>) {
-        return QuickSaver::ParseAttrBool(rules, name, fallback);
+        return GameXml::ParseAttrBool(rules, name, fallback);
     } else if constexpr (std::is_enum_v<T>) {
-        return QuickSaver::ParseAttrEnum(rules, name, fallback);
+        return GameXml::ParseAttrEnum(rules, name, fallback);
     } else if constexpr (std::is_same_v<T, float>) {
-        return Clamp(QuickSaver::ParseAttrFloat(rules, name, fallback), static_cast<float>(limits.low.Of(Tuning())),
+        return Clamp(GameXml::ParseAttrFloat(rules, name, fallback), static_cast<float>(limits.low.Of(Tuning())),
                      static_cast<float>(limits.high.Of(Tuning())));
     } else {
-        return limits.Clamped(QuickSaver::ParseAttrInt(rules, name, fallback));
+        return limits.Clamped(GameXml::ParseAttrInt(rules, name, fallback));
     }
 }
 
 template <class T>
 void WriteAttribute(pugi::xml_node& rules, const char* name, T value) {
     if constexpr (std::is_enum_v<T>) {
-        QuickSaver::AddAttribute(rules, name, EnumName(value));
+        GameXml::AddAttribute(rules, name, EnumName(value));
     } else {
-        QuickSaver::AddAttribute(rules, name, value);
+        GameXml::AddAttribute(rules, name, value);
     }
 }
 
@@ -103,10 +103,10 @@ RuleField Field(const char* name, const char* tuningName, T GameRulePreset::*inP
 
 /// Older files hold a flag here.
 void ReadDoublePartyBox(const pugi::xml_node& rules, GameRulePreset& preset) {
-    if (const auto flag = ParseBool(QuickSaver::ParseAttrStr(rules, "DoublePartyBox"))) {
+    if (const auto flag = ParseBool(GameXml::ParseAttrStr(rules, "DoublePartyBox"))) {
         preset.DoublePartyBox = *flag ? DoublePartyBox::TwoPlayers : DoublePartyBox::Off;
     } else {
-        preset.DoublePartyBox = QuickSaver::ParseAttrEnum(rules, "DoublePartyBox", preset.DoublePartyBox);
+        preset.DoublePartyBox = GameXml::ParseAttrEnum(rules, "DoublePartyBox", preset.DoublePartyBox);
     }
 }
 

@@ -5,10 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/text/numbers.h"
+#include "game/core/game_xml.h"
 #include "game/frame/version.h"
 #include "game/save/save_file_data.h"
 #include "game/save/save_layout.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -118,7 +118,7 @@ const bool XMLSaver::forgetsDocument = Resets::Add(Resets::Engine, [] {
 
 std::string XMLSaver::GetSaveText(const SaveFileData& saveFileData) {
     Serialize(saveFileData);
-    return QuickSaver::GetXmlStringFromDoc(xmlDoc);
+    return GameXml::GetXmlStringFromDoc(xmlDoc);
 }
 
 void XMLSaver::Serialize(const SaveFileData& saveFileData) {

@@ -17,6 +17,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
@@ -42,7 +43,7 @@ public:
 };
 
 float Coordinate(const pugi::xml_node& element, const char* name, float fallback, float limit) {
-    const float value = QuickSaver::ParseAttrFloat(element, name, fallback);
+    const float value = GameXml::ParseAttrFloat(element, name, fallback);
     if (!std::isfinite(value) || std::abs(value) > limit) {
         throw Refusal(fmt::format("{} {} is out of bounds", name, element.attribute(name).value()));
     }
@@ -57,7 +58,7 @@ Vec3 Triple(const pugi::xml_node& element, const char* prefix, float fallback, f
 }
 
 std::string Name(const pugi::xml_node& element, const char* name) {
-    std::string text = QuickSaver::ParseAttrStr(element, name);
+    std::string text = GameXml::ParseAttrStr(element, name);
     if (text.size() > kLongestName || text.find('\0') != text.npos) throw Refusal(fmt::format("{} is too long", name));
     return text;
 }
@@ -81,41 +82,41 @@ struct Plan {
 
 SaveablePiece ReadBlock(const pugi::xml_node& element, int teleporterBlock) {
     SaveablePiece record;
-    record.sceneID = QuickSaver::ParseAttrID(element, "sceneID", -1);
-    record.blockID = QuickSaver::ParseAttrID(element, "blockID", -1);
+    record.sceneID = GameXml::ParseAttrID(element, "sceneID", -1);
+    record.blockID = GameXml::ParseAttrID(element, "blockID", -1);
     record.parentAttachmentPoint = Name(element, "parentAttachmentPoint");
     record.pos = Triple(element, "p", 0, kFarthest);
     record.rot = Coordinate(element, "rZ", 0, kFarthest);
     record.scale = Triple(element, "s", 1, kLargestScale);
-    record.parentPiece = QuickSaver::ParseAttrID(element, "parentID", -1);
-    record.mainPiece = QuickSaver::ParseAttrID(element, "mainID", -1);
+    record.parentPiece = GameXml::ParseAttrID(element, "parentID", -1);
+    record.mainPiece = GameXml::ParseAttrID(element, "mainID", -1);
     record.subElementName = Name(element, "subElementName");
     record.overrideName = Name(element, "overrideName");
     record.parentPath = Name(element, "parentPath");
     record.relativeAttachPosition = Triple(element, "rel", 0, kFarthest);
-    record.placeableID = QuickSaver::ParseAttrID(element, "placeableID", -1);
+    record.placeableID = GameXml::ParseAttrID(element, "placeableID", -1);
     if (record.blockID == teleporterBlock) {
-        record.teleporterDestinationID = QuickSaver::ParseAttrID(element, "teleporterDestinationID", -1);
+        record.teleporterDestinationID = GameXml::ParseAttrID(element, "teleporterDestinationID", -1);
     }
-    record.clockwise = QuickSaver::ParseAttrInt(element, "clockwise", 0) == 1;
+    record.clockwise = GameXml::ParseAttrInt(element, "clockwise", 0) == 1;
     // Only a painted piece has a colour of its own. Files of earlier builds wrote black for an unpainted one, which no
     // paint is, and which drew it as a black bar.
     const Color painted{Coordinate(element, "colR", 0, 1), Coordinate(element, "colG", 0, 1),
                         Coordinate(element, "colB", 0, 1), 1};
     record.CustomColor = painted.r > 0 || painted.g > 0 || painted.b > 0 ? painted : colors::kClear;
-    record.damageLevel = QuickSaver::ParseAttrInt(element, "damageLevel", 0);
+    record.damageLevel = GameXml::ParseAttrInt(element, "damageLevel", 0);
     return record;
 }
 
 MovedPiece ReadMoved(const pugi::xml_node& element) {
     MovedPiece moved;
     moved.path = Name(element, "path");
-    moved.id = QuickSaver::ParseAttrID(element, "placeableID", -1);
+    moved.id = GameXml::ParseAttrID(element, "placeableID", -1);
     moved.pos = Triple(element, "p", 0, kFarthest);
     moved.rot = Coordinate(element, "rZ", 0, kFarthest);
     moved.scale = Triple(element, "s", 1, kLargestScale);
-    moved.damageLevel = QuickSaver::ParseAttrInt(element, "damageLevel", 0);
-    moved.alwaysSaveDamage = QuickSaver::ParseAttrBool(element, "alwaysSaveDamage", false);
+    moved.damageLevel = GameXml::ParseAttrInt(element, "damageLevel", 0);
+    moved.alwaysSaveDamage = GameXml::ParseAttrBool(element, "alwaysSaveDamage", false);
     return moved;
 }
 
@@ -176,12 +177,12 @@ Plan ReadPlan(const pugi::xml_node& root) {
 }
 
 void ApplyBlankLevelSettings(const pugi::xml_node& root, Level* level) {
-    const int background = QuickSaver::ParseAttrInt(root, "customLevelBackground", -1);
+    const int background = GameXml::ParseAttrInt(root, "customLevelBackground", -1);
     if (level) level->SetBackground(static_cast<BackgroundType>(std::clamp(background, 1, 16)));
-    if (const int music = QuickSaver::ParseAttrInt(root, "customLevelMusic", -1); music >= 0) {
+    if (const int music = GameXml::ParseAttrInt(root, "customLevelMusic", -1); music >= 0) {
         GameEventManager::SendEvent(SetCustomMusicEvent(static_cast<LevelName>(music)));
     }
-    if (const int ambience = QuickSaver::ParseAttrInt(root, "customLevelAmbience", -1); ambience >= 0) {
+    if (const int ambience = GameXml::ParseAttrInt(root, "customLevelAmbience", -1); ambience >= 0) {
         GameEventManager::SendEvent(SetCustomAmbienceEvent(static_cast<LevelName>(ambience)));
     }
 }
@@ -230,7 +231,7 @@ void ApplyMoved(const MovedPiece& moved) {
 
 bool QuickSaver::LoadSnapshotFromXmlDocument(const pugi::xml_document& document) {
     const pugi::xml_node root = document.child("scene");
-    const std::string name = ParseAttrStr(root, "levelSceneName");
+    const std::string name = GameXml::ParseAttrStr(root, "levelSceneName");
     // The level comes first: a document for another level must change nothing here.
     if (!root || name != Scenes::ActiveName()) {
         Log::Error("Couldn't load snapshot: save file is for level \"{}\"", name);

@@ -14,6 +14,7 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
@@ -62,7 +63,7 @@ std::unique_ptr<pugi::xml_document> ReadSnapshot(ByteView content, std::string_v
         return nullptr;
     }
     try {
-        const auto text = QuickSaver::GetXmlStringFromBytes(content, QuickSaver::kMaxSnapshotBytes);
+        const auto text = GameXml::GetXmlStringFromBytes(content, QuickSaver::kMaxSnapshotBytes);
         auto document = std::make_unique<pugi::xml_document>();
         const auto parsed = document->load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
         if (parsed) return document;
@@ -240,7 +241,7 @@ void QuickSaver::DoLocalSave(std::string_view suggestedName, LevelTypes levelTyp
                              const std::function<void(bool success, const std::string& path)>& onDone) const {
     try {
         CheckSaveFolders();
-        const Bytes packed = GetCompressedBytesFromXmlDoc(*GetCurrentXmlSnapshot(omitModifiers));
+        const Bytes packed = GameXml::GetCompressedBytesFromXmlDoc(*GetCurrentXmlSnapshot(omitModifiers));
         const auto path = GetValidFilename(suggestedName, levelType);
         if (!path) return onDone(false, {});
         File::Write(*path, packed);
@@ -269,7 +270,7 @@ int QuickSaver::CalculateLevelFullnessFromXML(const pugi::xml_document& document
     if (!blocks) return 0;
     int fullness = 0;
     for (const pugi::xml_node& block : document.child("scene").children("block")) {
-        const int number = ParseAttrID(block, "blockID", -1);
+        const int number = GameXml::ParseAttrID(block, "blockID", -1);
         if (const auto prototype = number == -1 ? nullptr : blocks->GetPlaceableByIndex(number)) {
             fullness += prototype->placementCost;
         }

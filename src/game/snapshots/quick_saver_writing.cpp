@@ -10,6 +10,7 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/blocks/teleporter.h"
+#include "game/core/game_xml.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -27,15 +28,15 @@ float FileAngle(float degrees) {
 }
 
 void AddTransform(pugi::xml_node element, const SaveablePiece& record) {
-    QuickSaver::AddAttribute(element, "pX", record.pos.x);
-    QuickSaver::AddAttribute(element, "pY", record.pos.y);
-    QuickSaver::AddAttribute(element, "pZ", 0.0f);
-    QuickSaver::AddAttribute(element, "rX", 0.0f);
-    QuickSaver::AddAttribute(element, "rY", 0.0f);
-    QuickSaver::AddAttribute(element, "rZ", FileAngle(record.rot));
-    QuickSaver::AddAttribute(element, "sX", record.scale.x);
-    QuickSaver::AddAttribute(element, "sY", record.scale.y);
-    QuickSaver::AddAttribute(element, "sZ", record.scale.z);
+    GameXml::AddAttribute(element, "pX", record.pos.x);
+    GameXml::AddAttribute(element, "pY", record.pos.y);
+    GameXml::AddAttribute(element, "pZ", 0.0f);
+    GameXml::AddAttribute(element, "rX", 0.0f);
+    GameXml::AddAttribute(element, "rY", 0.0f);
+    GameXml::AddAttribute(element, "rZ", FileAngle(record.rot));
+    GameXml::AddAttribute(element, "sX", record.scale.x);
+    GameXml::AddAttribute(element, "sY", record.scale.y);
+    GameXml::AddAttribute(element, "sZ", record.scale.z);
 }
 
 int TeleporterBlockNumber() {
@@ -45,50 +46,50 @@ int TeleporterBlockNumber() {
 
 void WriteBlock(pugi::xml_node root, const SaveablePiece& record, const QuickSaver::Records& records) {
     pugi::xml_node block = root.append_child("block");
-    QuickSaver::AddAttribute(block, "sceneID", record.sceneID);
-    QuickSaver::AddAttribute(block, "blockID", record.blockID);
+    GameXml::AddAttribute(block, "sceneID", record.sceneID);
+    GameXml::AddAttribute(block, "blockID", record.blockID);
     AddTransform(block, record);
     if (record.parentPiece >= 0) {
-        QuickSaver::AddAttribute(block, "parentID", record.parentPiece);
+        GameXml::AddAttribute(block, "parentID", record.parentPiece);
         if (!record.parentAttachmentPoint.empty()) {
-            QuickSaver::AddAttribute(block, "parentAttachmentPoint", record.parentAttachmentPoint);
+            GameXml::AddAttribute(block, "parentAttachmentPoint", record.parentAttachmentPoint);
         }
     }
     if (record.mainPiece >= 0) {
-        QuickSaver::AddAttribute(block, "mainID", record.mainPiece);
-        QuickSaver::AddAttribute(block, "subElementName", record.subElementName);
+        GameXml::AddAttribute(block, "mainID", record.mainPiece);
+        GameXml::AddAttribute(block, "subElementName", record.subElementName);
     }
     if (!record.parentPath.empty()) {
-        QuickSaver::AddAttribute(block, "parentPath", record.parentPath);
-        QuickSaver::AddAttribute(block, "relX", record.relativeAttachPosition.x);
-        QuickSaver::AddAttribute(block, "relY", record.relativeAttachPosition.y);
-        QuickSaver::AddAttribute(block, "relZ", record.relativeAttachPosition.z);
+        GameXml::AddAttribute(block, "parentPath", record.parentPath);
+        GameXml::AddAttribute(block, "relX", record.relativeAttachPosition.x);
+        GameXml::AddAttribute(block, "relY", record.relativeAttachPosition.y);
+        GameXml::AddAttribute(block, "relZ", record.relativeAttachPosition.z);
     }
-    if (!record.overrideName.empty()) QuickSaver::AddAttribute(block, "overrideName", record.overrideName);
-    QuickSaver::AddAttribute(block, "placeableID", record.placeableID);
+    if (!record.overrideName.empty()) GameXml::AddAttribute(block, "overrideName", record.overrideName);
+    GameXml::AddAttribute(block, "placeableID", record.placeableID);
 
     const Placeable& piece = *record.placeable;
     if (record.blockID == TeleporterBlockNumber()) {
         if (const auto teleporter = piece.GetComponent<Teleporter>(); teleporter && teleporter->Destination) {
             for (const SaveablePiece& other : records) {
                 if (other.placeable.Get() == teleporter->Destination.Get()) {
-                    QuickSaver::AddAttribute(block, "teleporterDestinationID", other.sceneID);
+                    GameXml::AddAttribute(block, "teleporterDestinationID", other.sceneID);
                     break;
                 }
             }
         }
     }
     if (const auto direction = piece.RotationDirection(); direction != RotationDirections::None) {
-        QuickSaver::AddAttribute(block, "clockwise", direction == RotationDirections::Clockwise ? 1 : 0);
+        GameXml::AddAttribute(block, "clockwise", direction == RotationDirections::Clockwise ? 1 : 0);
     }
     if (piece.canSetCustomColor && piece.CustomColor.a > 0) {
-        QuickSaver::AddAttribute(block, "colR", piece.CustomColor.r);
-        QuickSaver::AddAttribute(block, "colG", piece.CustomColor.g);
-        QuickSaver::AddAttribute(block, "colB", piece.CustomColor.b);
+        GameXml::AddAttribute(block, "colR", piece.CustomColor.r);
+        GameXml::AddAttribute(block, "colG", piece.CustomColor.g);
+        GameXml::AddAttribute(block, "colB", piece.CustomColor.b);
     }
     if (record.damageLevel > 0 || record.alwaysSaveDamage) {
-        QuickSaver::AddAttribute(block, "damageLevel", record.damageLevel);
-        QuickSaver::AddAttribute(block, "alwaysSaveDamage", record.alwaysSaveDamage);
+        GameXml::AddAttribute(block, "damageLevel", record.damageLevel);
+        GameXml::AddAttribute(block, "alwaysSaveDamage", record.alwaysSaveDamage);
     }
 }
 
@@ -101,14 +102,15 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
 
     auto document = std::make_unique<pugi::xml_document>();
     pugi::xml_node root = document->append_child("scene");
-    AddAttribute(root, "levelSceneName", sceneName);
-    AddAttribute(root, "saveFormatVersion", "1");
+    GameXml::AddAttribute(root, "levelSceneName", sceneName);
+    GameXml::AddAttribute(root, "saveFormatVersion", "1");
     if (sceneName == kBlankLevelSceneName && level) {
         if (level->currentCustomBackground) {
-            AddAttribute(root, "customLevelBackground", static_cast<int>(level->currentCustomBackground->background));
+            GameXml::AddAttribute(root, "customLevelBackground",
+                                  static_cast<int>(level->currentCustomBackground->background));
         }
-        AddAttribute(root, "customLevelMusic", static_cast<int>(level->currentCustomMusic));
-        AddAttribute(root, "customLevelAmbience", static_cast<int>(level->currentCustomAmbience));
+        GameXml::AddAttribute(root, "customLevelMusic", static_cast<int>(level->currentCustomMusic));
+        GameXml::AddAttribute(root, "customLevelAmbience", static_cast<int>(level->currentCustomAmbience));
     }
     if (Modifiers::Instance().ModsApplied() && !omitModifiers) {
         ModSource mods;
@@ -125,18 +127,19 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
             if (!initial) continue;
             if (!TransformChanged(*initial, record) && record.damageLevel <= 0 && !record.alwaysSaveDamage) continue;
             pugi::xml_node moved = root.append_child("moved");
-            AddAttribute(moved, "placeableID", record.placeableID);
-            AddAttribute(moved, "path", GetHierarchyPath(piece.SceneObject(), true));
+            GameXml::AddAttribute(moved, "placeableID", record.placeableID);
+            GameXml::AddAttribute(moved, "path", GetHierarchyPath(piece.SceneObject(), true));
             AddTransform(moved, record);
             if (record.damageLevel > 0 || record.alwaysSaveDamage)
-                AddAttribute(moved, "damageLevel", record.damageLevel);
+                GameXml::AddAttribute(moved, "damageLevel", record.damageLevel);
         } else if (blocks && blocks->GetTemplateForPlaceableIndex(record.blockID)) {
             WriteBlock(root, record, records);
         } else {
             Log::Info("Couldn't find prefab for index {}", record.blockID);
         }
     }
-    for (const std::string& path : initialDestroyedPaths) AddAttribute(root.append_child("destroyed"), "path", path);
+    for (const std::string& path : initialDestroyedPaths)
+        GameXml::AddAttribute(root.append_child("destroyed"), "path", path);
     // A level's own piece that has broken for good in a party stands on in the scene, parked, but has no record; the
     // map would bring it back whole.
     for (const SaveablePiece& initial : initialLevelPlaceables) {
@@ -148,7 +151,7 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
         const bool recorded = std::any_of(records.begin(), records.end(),
                                           [&](const SaveablePiece& record) { return record.placeable == piece; });
         if (!recorded) {
-            AddAttribute(root.append_child("destroyed"), "path", GetHierarchyPath(piece->SceneObject(), true));
+            GameXml::AddAttribute(root.append_child("destroyed"), "path", GetHierarchyPath(piece->SceneObject(), true));
         }
     }
     return document;

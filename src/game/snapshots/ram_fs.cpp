@@ -13,8 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
+#include "game/core/game_xml.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -461,7 +461,7 @@ Bytes RamFS::ImageOf(const std::vector<FSFileEntry>& entries) {
         file.append_attribute("blobSize") = std::to_string(entry.blob.size()).c_str();
         blobIndex += entry.blob.size();
     }
-    const Bytes packed = QuickSaver::GetCompressedBytesFromXmlDoc(directory);
+    const Bytes packed = GameXml::GetCompressedBytesFromXmlDoc(directory);
     Bytes image(std::begin(kMagic), std::end(kMagic));
     WriteInt32(image, static_cast<std::int32_t>(packed.size()));
     image.insert(image.end(), packed.begin(), packed.end());
@@ -479,7 +479,7 @@ RamFS::FSOperationReturnCode RamFS::ReadFSFile(ByteView image, std::optional<std
     }
     std::unique_ptr<pugi::xml_document> directory;
     try {
-        directory = QuickSaver::GetXmlDocFromBytes(image.subspan(kHeaderBytes, static_cast<std::size_t>(length)));
+        directory = GameXml::GetXmlDocFromBytes(image.subspan(kHeaderBytes, static_cast<std::size_t>(length)));
     } catch (const std::exception&) {
         directory = nullptr;
     }

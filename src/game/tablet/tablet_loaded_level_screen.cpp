@@ -11,6 +11,7 @@
 #include "game/browser/level_upload.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/cursors/pickable_button.h"
@@ -177,7 +178,7 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
         LoadedNotice("Snapshot/ErrorSavingFile", true);
         Audio::PostEvent("UI_Snapshot_Error", SceneObject());
     };
-    const auto document = QuickSaver::GetXmlDocFromString(*QuickSaver::lastLoadedXml);
+    const auto document = GameXml::GetXmlDocFromString(*QuickSaver::lastLoadedXml);
     if (!document) return failed("Could not load in XML: not a level");
     try {
         QuickSaver::CheckSaveFolders();
@@ -197,7 +198,7 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
     }
     const auto path = QuickSaver::EnsureUniqueFilename(tentative);
     if (!path) return failed("Could not save the file!");
-    if (!QuickSaver::SaveBytesToFile(QuickSaver::GetCompressedBytesFromXmlDoc(*document), *path)) {
+    if (!QuickSaver::SaveBytesToFile(GameXml::GetCompressedBytesFromXmlDoc(*document), *path)) {
         return failed("Could not save the file: the write failed");
     }
     const std::filesystem::path saved(*path);

@@ -15,6 +15,7 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
@@ -287,7 +288,7 @@ void TabletSaveAndShareScreen::ReloadLevelInNewMode() {
     played.snapshotName = lastUploadedSnapshotName;
     played.snapshotType = GetSelectedLevelType();
     const auto document = saver->GetCurrentXmlSnapshot(OmitModifiers());
-    StartRoutine(ReloadSnapshotInNewMode(document ? QuickSaver::GetXmlStringFromDoc(*document) : "", played));
+    StartRoutine(ReloadSnapshotInNewMode(document ? GameXml::GetXmlStringFromDoc(*document) : "", played));
 }
 
 // Once a frame

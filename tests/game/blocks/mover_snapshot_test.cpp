@@ -2,6 +2,7 @@
 
 #include "game/blocks/ferris_wheel.h"
 #include "game/blocks/treadmill.h"
+#include "game/core/game_xml.h"
 #include "game/snapshots/quick_saver.h"
 #include "support/piece_fixture.h"
 
@@ -13,7 +14,7 @@ struct MoverSnapshotTest : PieceTest {
 
     MoverSnapshotTest() { RunFrames(1); }
 
-    std::string Snapshot() const { return QuickSaver::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
+    std::string Snapshot() const { return GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
 
     /// Saves, clears the level, loads, and answers the snapshot.
     std::string SaveAndReload() {

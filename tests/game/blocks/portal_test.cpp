@@ -11,6 +11,7 @@
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/teleporter.h"
+#include "game/core/game_xml.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/snapshots/quick_saver.h"
@@ -66,7 +67,7 @@ TEST_F(Portals, InASavedLevelTheTwinOfABombedTeleporterTakesTheFreeOneAndNeverTh
     QuickSaver& store = Spawn<QuickSaver>("Store");
     const int first = PutTeleporter(*this, {0, 10}).ID, second = PutTeleporter(*this, {10, 10}).ID;
     const int third = PutTeleporter(*this, {20, 10}).ID;
-    const std::string saved = QuickSaver::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true));
+    const std::string saved = GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true));
     std::vector<Ref<GameObject>> roots;
     for (const auto& teleporter : Teleporter::AllTeleporters) roots.emplace_back(&teleporter->SceneObject().Root());
     for (const auto& root : roots) {

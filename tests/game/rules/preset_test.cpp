@@ -4,13 +4,13 @@
 #include <pugixml.hpp>
 
 #include "engine/storage/file.h"
+#include "game/core/game_xml.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/quick_saver.h"
 #include "support/game_fixture.h"
 #include "support/sample_blocks.h"
 
@@ -31,7 +31,7 @@ struct PresetTest : GameTest {
     }
 
     static GameRulePreset::Ptr Parse(const std::string& inside) {
-        return GameRulePreset::FromXml(*QuickSaver::GetXmlDocFromString("<Ruleset>" + inside + "</Ruleset>"));
+        return GameRulePreset::FromXml(*GameXml::GetXmlDocFromString("<Ruleset>" + inside + "</Ruleset>"));
     }
 
     static GameRulePreset::Ptr Save(const std::string& name, const std::string& description = "") {
@@ -98,7 +98,7 @@ TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
 
     const MsgApplyRuleset message = saved->GenerateApplyRulesetMessage(true, true, true, true);
     EXPECT_EQ(message.premadeIdx, -1);
-    EXPECT_TRUE(GameRulePreset::FromXml(*QuickSaver::GetXmlDocFromString(message.rulesetXML))
+    EXPECT_TRUE(GameRulePreset::FromXml(*GameXml::GetXmlDocFromString(message.rulesetXML))
                     ->IsCurrentlyApplied(true, true, true, true));
     EXPECT_EQ(presets.Premade[1]->GenerateApplyRulesetMessage(true, true, true, true).premadeIdx, 1);
 }

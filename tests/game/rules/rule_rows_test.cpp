@@ -7,13 +7,13 @@
 #include "engine/net/wire.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
+#include "game/core/game_xml.h"
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
-#include "game/snapshots/quick_saver.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -232,7 +232,7 @@ TEST_F(RuleRows, EveryFieldComesBackAloneFromAPresetsFile) {
         ASSERT_NE(changed, usual);
 
         const auto saved = GameRulePreset::GetRulesetFromCurrentRules();
-        const auto read = GameRulePreset::FromXml(*QuickSaver::GetXmlDocFromString(saved->GetRulesetXmlString()));
+        const auto read = GameRulePreset::FromXml(*GameXml::GetXmlDocFromString(saved->GetRulesetXmlString()));
         ASSERT_TRUE(read);
         for (const RuleField& other : RuleField::All()) {
             const int expected = &other == &field ? changed : other.presetNumber(*presets.DefaultRuleset);

@@ -1,7 +1,7 @@
 #include "game/snapshots/ram_fs.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
-#include "game/snapshots/quick_saver.h"
+#include "game/core/game_xml.h"
 
 #include <pugixml.hpp>
 #include "support/game_fixture.h"
@@ -149,7 +149,7 @@ TEST_F(RamFSTest, AnEntryWithoutFolderOrTimeIsReadAsEmptyAndMinusOne) {
     full.append_attribute("timestamp") = "9";
     full.append_attribute("blobIndex") = "2";
     full.append_attribute("blobSize") = "1";
-    const Bytes packed = QuickSaver::GetCompressedBytesFromXmlDoc(directory);
+    const Bytes packed = GameXml::GetCompressedBytesFromXmlDoc(directory);
     Bytes image{'T', 'W', 'K', '0'};
     for (int i = 0; i < 4; ++i) image.push_back(static_cast<std::uint8_t>(packed.size() >> (8 * i)));
     image.insert(image.end(), packed.begin(), packed.end());

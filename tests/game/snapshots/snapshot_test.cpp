@@ -12,6 +12,7 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
@@ -30,7 +31,7 @@ struct SnapshotTest : PieceTest {
 
     SnapshotTest() { RunFrames(1); }
 
-    std::string Snapshot() const { return QuickSaver::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
+    std::string Snapshot() const { return GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
 
     static std::vector<Ref<Placeable>> PlacedPieces() {
         std::vector<Ref<Placeable>> placed;
@@ -86,8 +87,8 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
 
 TEST_F(SnapshotTest, ALevelIsChangedWhenItsPiecesDifferFromThoseLoadedWhateverItsRulesAndNumbering) {
     const auto differs = [](const std::string& loaded, const std::string& placed) {
-        return QuickSaver::PlacedDiffers(QuickSaver::GetXmlDocFromString(Document(loaded)).get(),
-                                         *QuickSaver::GetXmlDocFromString(Document(placed)));
+        return QuickSaver::PlacedDiffers(GameXml::GetXmlDocFromString(Document(loaded)).get(),
+                                         *GameXml::GetXmlDocFromString(Document(placed)));
     };
     const std::string linked = Crate(0) + Crate(1, R"(pY="1" parentID="0")");
     EXPECT_FALSE(differs("", R"(<mods gameSpeed="2" />)")) << "rules are no piece of the level";
@@ -228,8 +229,8 @@ TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
     const std::string folder = QuickSaver::LocalSavesFolder();
     const std::string plain = Document(Crate(0));
     File::Write(folder + "/plain.snapshot", plain);
-    File::Write(folder + "/packed.snapshot", QuickSaver::GetCompressedBytesFromXmlString(plain));
-    Bytes damaged = QuickSaver::GetCompressedBytesFromXmlString(plain);
+    File::Write(folder + "/packed.snapshot", GameXml::GetCompressedBytesFromXmlString(plain));
+    Bytes damaged = GameXml::GetCompressedBytesFromXmlString(plain);
     damaged.resize(damaged.size() / 2);
     File::Write(folder + "/damaged.snapshot", damaged);
     File::Write(folder + "/empty.snapshot", std::string_view());

@@ -1,9 +1,11 @@
+#include "game/core/game_xml.h"
+
 #include <pugixml.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/lzma.h"
 #include "engine/text/numbers.h"
 #include "game/core/parsing.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -45,19 +47,19 @@ T Require(std::optional<T> value, std::string_view text, std::string_view expect
 
 }  // namespace
 
-std::string QuickSaver::GetXmlStringFromDoc(const pugi::xml_document& document) {
+std::string GameXml::GetXmlStringFromDoc(const pugi::xml_document& document) {
     CompactWriter writer;
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(writer.text);
 }
 
-std::optional<std::string> QuickSaver::GetXmlStringFromBytes(ByteView bytes, std::size_t maxBytes) {
+std::optional<std::string> GameXml::GetXmlStringFromBytes(ByteView bytes, std::size_t maxBytes) {
     if (bytes.empty()) return std::nullopt;
     if (bytes.front() == '<') return std::string(AsText(bytes));
     return std::string(AsText(Lzma::Decompress(bytes, maxBytes)));
 }
 
-std::unique_ptr<pugi::xml_document> QuickSaver::GetXmlDocFromString(std::string_view text) {
+std::unique_ptr<pugi::xml_document> GameXml::GetXmlDocFromString(std::string_view text) {
     auto document = std::make_unique<pugi::xml_document>();
     const auto result = document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
@@ -67,43 +69,43 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetXmlDocFromString(std::string_
     return document;
 }
 
-std::unique_ptr<pugi::xml_document> QuickSaver::GetXmlDocFromBytes(ByteView bytes) {
+std::unique_ptr<pugi::xml_document> GameXml::GetXmlDocFromBytes(ByteView bytes) {
     const auto text = GetXmlStringFromBytes(bytes);
     return text ? GetXmlDocFromString(*text) : nullptr;
 }
 
-Bytes QuickSaver::GetCompressedBytesFromXmlString(std::string_view text) { return Lzma::Compress(AsBytes(text)); }
+Bytes GameXml::GetCompressedBytesFromXmlString(std::string_view text) { return Lzma::Compress(AsBytes(text)); }
 
-Bytes QuickSaver::GetCompressedBytesFromXmlDoc(const pugi::xml_document& document) {
+Bytes GameXml::GetCompressedBytesFromXmlDoc(const pugi::xml_document& document) {
     return GetCompressedBytesFromXmlString(GetXmlStringFromDoc(document));
 }
 
-void QuickSaver::AddAttribute(pugi::xml_node element, const char* name, const char* value) {
+void GameXml::AddAttribute(pugi::xml_node element, const char* name, const char* value) {
     element.append_attribute(name).set_value(value);
 }
 
-void QuickSaver::AddAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+void GameXml::AddAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     AddAttribute(element, name, value.c_str());
 }
 
-void QuickSaver::AddAttribute(pugi::xml_node element, const char* name, int value) {
+void GameXml::AddAttribute(pugi::xml_node element, const char* name, int value) {
     AddAttribute(element, name, std::to_string(value));
 }
 
-void QuickSaver::AddAttribute(pugi::xml_node element, const char* name, float value) {
+void GameXml::AddAttribute(pugi::xml_node element, const char* name, float value) {
     AddAttribute(element, name, FloatToText(value));
 }
 
-void QuickSaver::AddAttribute(pugi::xml_node element, const char* name, bool value) {
+void GameXml::AddAttribute(pugi::xml_node element, const char* name, bool value) {
     AddAttribute(element, name, BoolToText(value));
 }
 
-std::string QuickSaver::ParseAttrStr(const pugi::xml_node& element, const char* name, std::string_view fallback) {
+std::string GameXml::ParseAttrStr(const pugi::xml_node& element, const char* name, std::string_view fallback) {
     const auto attribute = element.attribute(name);
     return std::string(attribute ? attribute.value() : fallback);
 }
 
-int QuickSaver::ParseAttrInt(const pugi::xml_node& element, const char* name, int fallback) {
+int GameXml::ParseAttrInt(const pugi::xml_node& element, const char* name, int fallback) {
     const auto attribute = element.attribute(name);
     if (!attribute) return fallback;
 
@@ -112,25 +114,25 @@ int QuickSaver::ParseAttrInt(const pugi::xml_node& element, const char* name, in
     return value.value_or(fallback);
 }
 
-int QuickSaver::ParseAttrID(const pugi::xml_node& element, const char* name, int fallback) {
+int GameXml::ParseAttrID(const pugi::xml_node& element, const char* name, int fallback) {
     return ParseAttrInt(element, name, fallback);
 }
 
-std::int64_t QuickSaver::ParseAttrLong(const pugi::xml_node& element, const char* name, std::int64_t fallback) {
+std::int64_t GameXml::ParseAttrLong(const pugi::xml_node& element, const char* name, std::int64_t fallback) {
     const auto attribute = element.attribute(name);
     return attribute ? Require(ParseInt64(attribute.value()), attribute.value(), "an integer") : fallback;
 }
 
-float QuickSaver::ParseAttrFloat(const pugi::xml_node& element, const char* name, float fallback) {
+float GameXml::ParseAttrFloat(const pugi::xml_node& element, const char* name, float fallback) {
     const auto attribute = element.attribute(name);
     return attribute ? Parsing::ParseFloat(attribute.value()) : fallback;
 }
 
-bool QuickSaver::ParseAttrBool(const pugi::xml_node& element, const char* name, bool fallback) {
+bool GameXml::ParseAttrBool(const pugi::xml_node& element, const char* name, bool fallback) {
     const auto attribute = element.attribute(name);
     return attribute ? Require(ParseBool(attribute.value()), attribute.value(), "True or False") : fallback;
 }
 
-int QuickSaver::ParseMemberNumber(std::string_view text) { return Require(ParseInt(text), text, "a known value"); }
+int GameXml::ParseMemberNumber(std::string_view text) { return Require(ParseInt(text), text, "a known value"); }
 
 }  // namespace tarnwick
