@@ -25,7 +25,7 @@
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
-#include "game/hub/snapshot_info.h"
+#include "game/core/snapshot_info.h"
 #include "game/input/input_receiver.h"
 #include "sdk/ban_refusal.h"
 #include "sdk/ugc_sdk.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/routine.h"
-#include "game/hub/snapshot_info.h"
+#include "game/core/snapshot_info.h"
 
 namespace tarnwick {
 

@@ -5,8 +5,8 @@
 
 #include "engine/render/sprite.h"
 #include "game/core/net_enums.h"
+#include "game/core/snapshot_info.h"
 #include "game/hub/level_portal.h"
-#include "game/hub/snapshot_info.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 
 namespace tarnwick {

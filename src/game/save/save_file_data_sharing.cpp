@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/hub/snapshot_info.h"
+#include "game/core/snapshot_info.h"
 #include "game/save/save_file_data.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #include "game/save/save_file_data.h"
 
-#include "game/hub/snapshot_info.h"
+#include "game/core/snapshot_info.h"
 #include "game/save/achievement_checker.h"
 #include "support/engine_fixture.h"
 
