@@ -14,8 +14,8 @@
 #include "game/cursors/level_bg_page.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/scene_manager_wrapper.h"
+#include "game/platform/allowed_on_platform.h"
 #include "game/rules/room_rules.h"
-#include "game/tablet/allowed_on_platform.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "game/input/gamepad_viewer.h"
 
 #include "engine/core/collections.h"
-#include "game/tablet/allowed_on_platform.h"
+#include "game/platform/allowed_on_platform.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"
 #include "engine/ui/text.h"
-#include "game/tablet/allowed_on_platform.h"
+#include "game/platform/allowed_on_platform.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 
