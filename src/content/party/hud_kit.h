@@ -5,7 +5,7 @@
 
 #include "content/screens/kit.h"
 #include "game/input/input_key.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 /// What the banners, clocks and boards of a match are made of.
 namespace tarnwick::hud {

@@ -5,7 +5,7 @@
 
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

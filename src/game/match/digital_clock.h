@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/glyph_family.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/placement.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/animals.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -9,7 +9,7 @@
 #include "game/blocks/weighted_block_list.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

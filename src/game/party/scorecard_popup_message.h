@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

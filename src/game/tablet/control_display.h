@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite_renderer.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/game_event.h"
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 namespace tarnwick {
 

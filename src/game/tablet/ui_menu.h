@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/input/input_receiver.h"
-#include "game/tablet/ui_element.h"
+#include "game/input/ui_element.h"
 
 namespace tarnwick {
 

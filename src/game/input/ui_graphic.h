@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tablet/ui_element.h"
+#include "game/input/ui_element.h"
 
 namespace tarnwick {
 

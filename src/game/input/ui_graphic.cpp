@@ -1,4 +1,4 @@
-#include "game/tablet/ui_graphic.h"
+#include "game/input/ui_graphic.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
