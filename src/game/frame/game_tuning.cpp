@@ -5,7 +5,6 @@
 #include "engine/core/resets.h"
 #include "game/core/debug_switches.h"
 #include "game/frame/tuning_reader.h"
-#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 namespace {
@@ -26,8 +25,8 @@ GameTuning& GameTuning::Instance() {
 
 bool GameTuning::DebugAidsEnabled() const { return DebugSwitches::Instance().debugBuild || DebugOutsideEditor; }
 
-void GameTuning::ApplySaveFileOverrides() {
-    AFKAutoKickTime = StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime;
+void GameTuning::ApplySavedAFKAutoKickTime(int seconds) {
+    AFKAutoKickTime = seconds;
     CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
 }
 

@@ -169,8 +169,8 @@ struct GameTuning {
     /// Whether debug keys and logs act: in a debug build, or with DebugOutsideEditor.
     bool DebugAidsEnabled() const;
     static bool PlatformCanDisableCrossPlay() { return false; }
-    /// Takes over what the main player's save says.
-    void ApplySaveFileOverrides();
+    /// Takes over the idle kick that the main player's save chose.
+    void ApplySavedAFKAutoKickTime(int seconds);
 
     /// The tint of something under so many cursors.
     Color HighlightColor(int cursors) const {

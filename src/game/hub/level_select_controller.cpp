@@ -424,7 +424,8 @@ void LevelSelectController::SetupLobbyAfterWait() {
     RoomRules& rules = RoomRules::Instance();
     if (IsServer()) {
         if (rules.WasUsingCustomRules) rules.SetAllDefaults();
-        GameTuning::Instance().ApplySaveFileOverrides();
+        GameTuning::Instance().ApplySavedAFKAutoKickTime(
+            StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
     }
 
     const Ref<LobbyManager> lobby = LobbyManager::Instance();

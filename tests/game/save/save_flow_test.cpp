@@ -161,7 +161,7 @@ TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
 
     tracker.LoadGameForMainUser();
     FinishFileJobs();
-    GameTuning::Instance().ApplySaveFileOverrides();
+    GameTuning::Instance().ApplySavedAFKAutoKickTime(tracker.GetSaveFileDataForMainUser().AFKAutoKickTime);
     EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 90);
     EXPECT_EQ(Audio::GetParameter("MUS_volume"), 25);
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "zh-CN");
