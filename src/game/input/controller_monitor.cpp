@@ -1,5 +1,7 @@
 #include "game/input/controller_monitor.h"
-#include "game/save/stat_tracker.h"
+
+#include "game/core/events/player_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 
@@ -19,7 +21,7 @@ void ControllerMonitor::Awake() {
 void ControllerMonitor::ClearAllJoinedControllers() {
     if (!mainController) return;
     mainController.reset();
-    StatTracker::Instance().OnMainControllerRemoved();
+    GameEventManager::SendEvent(MainControllerClearedEvent{});
 }
 
 }  // namespace tarnwick

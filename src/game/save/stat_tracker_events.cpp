@@ -174,6 +174,7 @@ StatTracker::StatTracker() {
                                      CheatUnlockEvent, CheatUnlockHalfEvent, CheatUnlockOutFitEvent,
                                      CheatRandomGamePlayedEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
                                      LocalPlayerRemovedEvent, LanguageChangeEvent>(*this, true);
+    GameEventManager::ChangeListener<MainControllerClearedEvent>(*this, true);
 }
 
 void StatTracker::handleEvent(GameEvent& e) {
@@ -190,6 +191,7 @@ void StatTracker::handleEvent(GameEvent& e) {
 
     if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->NewPlayer->Number);
     if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) OnLocalPlayerRemoved(removed->RemovedPlayer->Number);
+    if (e.Is<MainControllerClearedEvent>()) OnMainControllerRemoved();
     if (const auto* change = e.As<LanguageChangeEvent>()) {
         MainSave().language = change->LanguageString;
         SaveMain();

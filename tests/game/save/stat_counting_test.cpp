@@ -136,6 +136,13 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
     EXPECT_EQ(tracker.GetLocalNumberForSaveFileData(Main()), -1);
 }
 
+TEST_F(StatCounting, TheSaveLetsGoOfItsSlotWhenTheMainControllerIsCleared) {
+    EXPECT_EQ(tracker.GetLocalNumberForSaveFileData(Main()), 1);
+    ControllerMonitor::Instance().ClearAllJoinedControllers();
+    EXPECT_EQ(tracker.GetLocalNumberForSaveFileData(Main()), -1);
+    EXPECT_EQ(tracker.GetSaveFileDataForLocalPlayer(1, false), nullptr);
+}
+
 TEST_F(StatCounting, CheatsAndALanguageChangeAreSavedAtOnce) {
     EXPECT_EQ(tracker.TreehouseLevel(), 1);
     GameEventManager::SendEvent(CheatUnlockHalfEvent());

@@ -36,6 +36,9 @@ struct LocalPlayerRemovedEvent : GameEvent {
     explicit LocalPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
 };
 
+/// The controller that joined the main menu is no longer the main one: the save lets go of its players.
+struct MainControllerClearedEvent : GameEvent {};
+
 /// The main local player was removed.
 struct DrivingPlayerRemovedEvent : GameEvent {
     std::string abortReason;
