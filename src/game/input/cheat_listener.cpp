@@ -5,9 +5,9 @@
 #include "game/core/events/progress_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/notices.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/input_event.h"
-#include "game/net/user_message_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -23,10 +23,8 @@ void Announce(GameEvent&& event, std::string_view line) {
 }
 
 void AnnounceDebugMode(const char* term) {
-    if (const auto notices = UserMessageManager::Instance()) {
-        const std::string text = Translate(term) + Translate(GameState::DebugMode ? "Debug/Enabled" : "Debug/Disabled");
-        notices->UserMessage(text, 1, UserMessageManager::UserMsgPriority::hi, false);
-    }
+    const std::string text = Translate(term) + Translate(GameState::DebugMode ? "Debug/Enabled" : "Debug/Disabled");
+    Notices::Show(text, 1, Notices::Priority::hi, false);
 }
 
 }  // namespace

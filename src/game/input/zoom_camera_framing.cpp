@@ -7,10 +7,10 @@
 #include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
+#include "game/core/notices.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
-#include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -22,11 +22,9 @@ constexpr Vec2 kParkingSpot{-1000, -1000};
 bool CameraIsInHub() { return Scenes::ActiveName() == GameState::kHubScene; }
 
 void AnnounceTracking(bool localOnly) {
-    const Ref<UserMessageManager> notices = UserMessageManager::Instance();
-    if (!notices) return;
-    using enum UserMessageManager::UserMsgPriority;
+    using enum Notices::Priority;
     const std::string whom = Translate(localOnly ? "Network/LocalPlayers" : "Network/AllPlayers");
-    notices->UserMessage(Translate("Network/CameraFollows") + " " + whom, 2, CameraIsInHub() ? hi : lo, true);
+    Notices::Show(Translate("Network/CameraFollows") + " " + whom, 2, CameraIsInHub() ? hi : lo, true);
 }
 
 /// The middle of a span of `size` that stays between `low` and `high`, or is centred on them if it cannot.

@@ -6,6 +6,14 @@
 #include "game/net/messaging_system.h"
 
 namespace tarnwick {
+namespace {
+
+void ShowOnManager(std::string_view text, float duration, Notices::Priority priority, bool tieToCurrentScene) {
+    if (const auto manager = UserMessageManager::Instance())
+        manager->UserMessage(text, duration, priority, tieToCurrentScene);
+}
+
+}  // namespace
 
 Ref<UserMessageManager> UserMessageManager::Instance() {
     if (!instance) Log::Error("UserMessageInstance is null!");
@@ -15,6 +23,7 @@ Ref<UserMessageManager> UserMessageManager::Instance() {
 void UserMessageManager::Awake() {
     if (instance) return Destroy(SceneObject());
     instance = this;
+    Notices::SetDisplay(&ShowOnManager);
     SceneObject().MakePersistent();
 }
 

@@ -4,15 +4,17 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/core/notices.h"
 
 namespace tarnwick {
 
 class MessagingSystem;
 
-/// Shows short notices: those of low priority in a corner, those of high priority in the middle of the screen.
+/// Shows short notices: those of low priority in a corner, those of high priority in the middle of the screen. It is
+/// the display of `Notices`.
 class UserMessageManager : public Component {
 public:
-    enum class UserMsgPriority { lo, hi };
+    using UserMsgPriority = Notices::Priority;
 
     Template MessageHolderPrefab;
 

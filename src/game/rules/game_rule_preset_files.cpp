@@ -7,8 +7,8 @@
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
+#include "game/core/notices.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/net/user_message_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/quick_saver.h"
@@ -21,11 +21,7 @@ const std::string kExtension = ".ruleset";
 /// Counts the resets of the working list, so that a load begun before one does not add its presets a second time.
 int listRevision = 0;
 
-void ShowNotice(const char* term) {
-    if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(Translate(term), 2, UserMessageManager::UserMsgPriority::hi, true);
-    }
-}
+void ShowNotice(const char* term) { Notices::Show(Translate(term), 2, Notices::Priority::hi, true); }
 
 /// None when the name could not be that of a file in the rules folder.
 std::optional<std::string> FreePathFor(const std::string& name) {

@@ -3,9 +3,9 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "game/core/notices.h"
 #include "game/cursors/pickable_button.h"
 #include "game/input/controller.h"
-#include "game/net/user_message_manager.h"
 #include "game/rules/game_rule_preset.h"
 
 namespace tarnwick {
@@ -52,8 +52,7 @@ void SaveRulePresets::SaveRules() {
         self->presetName = used;
     };
     GameRulePreset::SaveRules(name, description, onSanitized, [](GameRulePreset::Ptr preset) {
-        const auto notices = UserMessageManager::Instance();
-        if (preset && notices) notices->UserMessage(Translate("Book/RulesKept", preset->GetNameString()));
+        if (preset) Notices::Show(Translate("Book/RulesKept", preset->GetNameString()));
     });
 }
 

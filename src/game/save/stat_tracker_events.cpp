@@ -8,12 +8,12 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
+#include "game/core/notices.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
-#include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_system_protector.h"
@@ -144,13 +144,11 @@ void UnlockHalf() {
 }
 
 void AnnounceFakeGame(LevelName level, const SaveFileData& save) {
-    const auto notices = UserMessageManager::Instance();
-    if (!notices) return;
     std::string text = "Fake playthrough of level: " + GameState::GetLevelSceneName(level);
     for (const char* name : {"GamesSinceLastLevelUnlocked", "GamesSinceLastCharacterLevelUnlocked", "GamesPlayed"}) {
         text += fmt::format("\n {} ={}", name, save.Stat<StatCount>(name).count);
     }
-    notices->UserMessage(text, 3, UserMessageManager::UserMsgPriority::hi, false);
+    Notices::Show(text, 3, Notices::Priority::hi, false);
 }
 
 void FakeGameOnUnlockedLevel() {

@@ -4,6 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/core/notices.h"
 #include "game/frame/game_entry.h"
 #include "game/input/device_controller.h"
 #include "game/net/ui_common_window.h"
@@ -178,7 +179,7 @@ TEST_F(Windows, DecliningThePrivacyNoticeQuitsAndAnAcceptedOneIsNotShownAgain) {
 }
 
 TEST_F(Windows, NoticesKeepTheLongerTimeAndOnlyTiedOnesEndWithTheScene) {
-    using enum UserMessageManager::UserMsgPriority;
+    using enum Notices::Priority;
     UserMessageManager& notices = *UserMessageManager::Instance();
     notices.UserMessage("Long", 5, lo, false);
     notices.UserMessage("Tied", 5, hi, true);
@@ -198,6 +199,11 @@ TEST_F(Windows, NoticesKeepTheLongerTimeAndOnlyTiedOnesEndWithTheScene) {
     Play(130);
     EXPECT_EQ(AlphaOf("RightCorner"), 0);
     EXPECT_THAT(GameObject::FindAllOfType<UserMessageManager>(), testing::ElementsAre(&notices));
+
+    // The rest of the game shows its notices through the one display.
+    Notices::Show("Through the display", 2, hi, false);
+    Play(60);
+    EXPECT_EQ(TextAt("Center").text, "Through the display");
 }
 
 }  // namespace
