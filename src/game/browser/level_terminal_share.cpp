@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/text/localization.h"
+#include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/snapshot_entry.h"
@@ -28,6 +29,28 @@ Routine PostWithPictureLink(bool forum, std::string snapshotName, std::string co
     }
 }
 
+/// Counts a share of the level on its boards, and then shows the new count on the terminal's pane; the terminal lets go
+/// of one loading operation either way.
+void CountShare(Ref<LevelTerminal> terminal, std::string code) {
+    const auto failed = [terminal](const FailedResponse&) {
+        Log::Error("失败...1");
+        if (terminal) terminal->RemoveLoadingOperation();
+    };
+    const auto shown = [terminal](const MapResponse& answer) {
+        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
+                   answer.Data.share, answer.Data.success, answer.Data.attempt);
+        if (!terminal) return;
+        if (terminal->quickInfoPane) terminal->quickInfoPane->SetShareText(answer.Data.share);
+        terminal->RemoveLoadingOperation();
+    };
+    const auto counted = [terminal, code, shown, failed](const MapResponse&) {
+        Log::Error("{}上传地图尝试信息{}", R"(["share"])", code);
+        if (terminal && BillboardManager::Instance)
+            BillboardManager::Instance->UploadMapData(true, "", code, shown, failed);
+    };
+    BillboardManager::Instance->UploadMapData(false, R"(["share"])", code, counted, failed);
+}
+
 }  // namespace
 
 void LevelTerminal::Share() {
@@ -38,7 +61,7 @@ void LevelTerminal::Share() {
     if (!BillboardManager::Instance) return;
     // The statistics client shows the new count on the pane and lets go of the loading operation.
     AddLoadingOperation();
-    BillboardManager::Instance->UploadMapData(false, R"(["share"])", nullptr, this, entry->Code());
+    CountShare(this, entry->Code());
 }
 
 std::string LevelTerminal::ForumPostText(const std::string& snapshotName, const std::string& code,

@@ -10,9 +10,6 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/strings.h"
-#include "game/browser/featured_level_data.h"
-#include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
 #include "sdk/launch.h"
@@ -157,7 +154,11 @@ void BillboardManager::OnDisable() {
 void BillboardManager::Update() {
     if (!Input::GetKeyDown(KeyCode::H)) return;
     Log::Error("测试");
-    UploadMapData(true, "", nullptr, nullptr, "");
+    const auto shown = [](const MapResponse& answer) {
+        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
+                   answer.Data.share, answer.Data.success, answer.Data.attempt);
+    };
+    UploadMapData(true, "", CurrentMapId(), shown, [](const FailedResponse&) { Log::Error("失败...1"); });
 }
 
 Routine BillboardManager::CallFun(std::string funName, std::string query,
@@ -200,40 +201,6 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
         }
     };
     StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onAnswer));
-}
-
-void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data, LevelTerminal* computer,
-                                     std::string code) {
-    const std::string mapId = data ? data->code : !code.empty() ? code : CurrentMapId();
-    Ref<LevelTerminal> terminal = computer;
-    const auto succeed = [this, isGet, fields, data, terminal, code](const MapResponse& answer) {
-        if (isGet) {
-            Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
-                       answer.Data.share, answer.Data.success, answer.Data.attempt);
-        } else {
-            Log::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentMapId() : code);
-        }
-        if (data) {
-            data->attempts = answer.Data.attempt;
-            data->successes = answer.Data.success;
-            data->shareCount = answer.Data.share;
-            data->completionRate = answer.Data.attempt < 1 ? 0.0f
-                                                           : static_cast<float>(answer.Data.success) /
-                                                                 static_cast<float>(answer.Data.attempt);
-        }
-        if (!terminal) return;
-        if (isGet) {
-            if (terminal->quickInfoPane) terminal->quickInfoPane->SetShareText(answer.Data.share);
-            terminal->RemoveLoadingOperation();
-        } else {
-            UploadMapData(true, "", nullptr, terminal.Get(), code);
-        }
-    };
-    const auto failed = [terminal](const FailedResponse&) {
-        Log::Error("失败...1");
-        if (terminal) terminal->RemoveLoadingOperation();
-    };
-    UploadMapData(isGet, std::move(fields), mapId, succeed, failed);
 }
 
 void BillboardManager::PostScore(std::string board, std::string mapId, std::string member, int score,

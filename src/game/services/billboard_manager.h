@@ -12,9 +12,7 @@
 
 namespace tarnwick {
 
-struct FeaturedLevelData;
 struct HttpResponse;
-class LevelTerminal;
 
 struct DefaultResponse {
     int code = 0;
@@ -86,10 +84,6 @@ public:
     /// The endpoint's base address, ending in "/": the settings file's "boards.address".
     static std::string FunParentUrl();
 
-    /// Counters of `mapId`, and what the game does with them: fills `data`'s counts, or shows the new share count on
-    /// the terminal. With neither, the map id is `code`, or else that of the level being played.
-    void UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data, LevelTerminal* computer,
-                       std::string code);
     /// One counter request: a read (`isGet`) or increments of the counters that `fields` lists as JSON.
     void UploadMapData(bool isGet, std::string fields, std::string mapId, OnAnswer<MapResponse> succeed,
                        OnFailed failed);

@@ -7,7 +7,6 @@
 
 #include "engine/net/http.h"
 #include "engine/storage/file.h"
-#include "game/browser/featured_level_data.h"
 #include "game/services/billboard_manager.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
@@ -158,22 +157,21 @@ TEST_F(BillboardTest, APostIsRefusedForGoodOrLostToAnUnreachableServiceAndEither
     EXPECT_EQ(code, FailedResponse::kTransportCode);
 }
 
-TEST_F(BillboardTest, CountersFillTheLevelsRecord) {
+TEST_F(BillboardTest, CountersCountEachRecordedField) {
     bool answered = false;
     for (const char* fields : {R"(["success", "attempt"])", R"(["attempt"])", R"(["attempt"])", R"(["attempt"])"}) {
         boards->UploadMapData(
             false, fields, "level:Farm", [](const MapResponse&) {}, [](const FailedResponse&) {});
     }
     RunUntilNothingPending();
-    FeaturedLevelData record{.code = "level:Farm"};
-    boards->UploadMapData(true, "", &record, nullptr, "");
+    MapResponseData counts;
     boards->UploadMapData(
-        true, "", "level:Farm", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
+        true, "", "level:Farm", [&](const MapResponse& answer) { answered = true, counts = answer.Data; },
+        [](const FailedResponse&) {});
     RunUntilAnswered(answered);
-    RunUntilNothingPending();
-    EXPECT_EQ(record.attempts, 4);
-    EXPECT_EQ(record.successes, 1);
-    EXPECT_FLOAT_EQ(record.completionRate, 0.25f);
+    EXPECT_EQ(counts.attempt, 4);
+    EXPECT_EQ(counts.success, 1);
+    EXPECT_EQ(counts.share, 0);
 }
 
 TEST(BillboardQueries, TheStatisticsSignatureCoversOnlyTheLevelAndTheTime) {
