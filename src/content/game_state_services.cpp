@@ -17,10 +17,12 @@
 #include "game/debug/group_debug_print.h"
 #include "game/debug/on_screen_log.h"
 #include "game/frame/version.h"
+#include "game/hub/level_select_controller.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/controller.h"
 #include "game/input/pad_controllers.h"
 #include "game/input/touch_controller.h"
+#include "game/match/game_control.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -76,6 +78,28 @@ void RunGameStateFrame(GameState& /*state*/) {
     if (WordFilter::PlatformHasWordFilter()) WordFilter::ProcessBatchedWordFilterQueue();
 }
 
+SessionPlace PlaceOfSession() {
+    const auto lobby = LobbyManager::Instance();
+    if (!lobby) return {};
+    const Ref<GameControl> match = lobby->CurrentGameController;
+    return {.lobby = &lobby->SceneObject(),
+            .inHub = static_cast<bool>(lobby->CurrentLevelSelectController),
+            .inMatch = static_cast<bool>(match),
+            .nextPhase = match ? match->nextPhase : GamePhase::NONE};
+}
+
+void RefitCharacters() {
+    const auto lobby = LobbyManager::Instance();
+    if (!lobby) return;
+    if (const auto hub = lobby->CurrentLevelSelectController) {
+        for (const auto& character : hub->EnumerateCharacters()) character->RefreshScale();
+        hub->RefreshCharacterPosition();
+    }
+    if (lobby->CurrentGameController) {
+        for (const auto& character : GameObject::FindAllOfType<Character>()) character->RefreshScale();
+    }
+}
+
 std::vector<std::string> PieceNames() {
     std::vector<std::string> names;
     const auto table = PlaceableMetadataList::Instance();
@@ -97,6 +121,8 @@ void InstallGameStateServices() {
         .eachFrame = &RunGameStateFrame,
         .pieceNames = &PieceNames,
         .quitting = [] { AnalyticEvent::GameQuitEvent(Time::Real()); },
+        .place = &PlaceOfSession,
+        .refitCharacters = &RefitCharacters,
     };
 }
 

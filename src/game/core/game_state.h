@@ -9,6 +9,7 @@
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/core/game_mode.h"
+#include "game/core/game_phase.h"
 #include "game/core/level_name.h"
 #include "game/core/lobby_tags.h"
 #include "game/core/portal_id.h"
@@ -26,6 +27,14 @@ class OnScreenLog;
 class UnLockInfo;
 struct PlayedSnapshotInfo;
 
+/// Where the session stands, for the folders below the lobby's.
+struct SessionPlace {
+    Ref<GameObject> lobby;  // the lobby's object; absent while there is no lobby
+    bool inHub = false;
+    bool inMatch = false;
+    GamePhase nextPhase = GamePhase::NONE;  // the match's
+};
+
 /// What the game state takes from the folders above it. The content layer fills it in as it registers the game
 /// (`InstallGameStateServices`); without it the game state is bare: no services on its object, no pieces.
 struct GameStateServices {
@@ -37,6 +46,10 @@ struct GameStateServices {
     std::vector<std::string> (*pieceNames)() = nullptr;
     /// As the game quits.
     void (*quitting)() = nullptr;
+    /// Where the session stands.
+    SessionPlace (*place)() = nullptr;
+    /// The animals of the hub or of the match take up a new size.
+    void (*refitCharacters)() = nullptr;
 };
 
 /// What outlasts every scene: the controllers, the chat box, and the facts that scenes leave for each other. It also
@@ -97,6 +110,9 @@ public:
     void ResetPieceCount();
     /// Learns the pieces from the block table, once there is one.
     void ListPieces();
+
+    /// Where the session stands: nowhere while there is no lobby, or no content to ask.
+    static SessionPlace Place() { return services.place ? services.place() : SessionPlace{}; }
 
     static void CleanupBeforeQuit();
     static Routine OpenRedditUrlInASecond();

@@ -2,12 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/resets.h"
-#include "game/character/character.h"
+#include "engine/core/time.h"
+#include "game/core/game_state.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/tuning_reader.h"
-#include "game/hub/level_select_controller.h"
-#include "game/match/game_control.h"
-#include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 
@@ -46,9 +44,8 @@ bool Modifiers::InvisibleWhenStationary() const {
 }
 
 float Modifiers::GameSpeed() const {
-    const auto lobby = LobbyManager::Instance();
-    const bool running =
-        lobby && (!lobby->CurrentGameController || lobby->CurrentGameController->nextPhase == GamePhase::PLAY);
+    const SessionPlace place = GameState::Place();
+    const bool running = place.lobby && (!place.inMatch || place.nextPhase == GamePhase::PLAY);
     return Applied(GameSpeedValues, running ? GameSpeedMode : 0);
 }
 
@@ -80,20 +77,15 @@ const ModSource& Modifiers::DefaultModSource() {
 bool Modifiers::IsNonDefault() const { return !DefaultModSource().IsCurrentlyApplied(); }
 
 void Modifiers::OnModifiersDynamicChange() {
-    const auto lobby = LobbyManager::Instance();
-    if (!lobby) return;
+    const SessionPlace place = GameState::Place();
+    if (!place.lobby) return;
 
-    if (const auto hub = lobby->CurrentLevelSelectController) {
-        modsApplied = modsPreview;
-        for (const auto& character : hub->EnumerateCharacters()) character->RefreshScale();
-        hub->RefreshCharacterPosition();
+    if (place.inHub) modsApplied = modsPreview;
+    if (place.inHub || place.inMatch) {
+        if (GameState::services.refitCharacters) GameState::services.refitCharacters();
         Time::SetScale(GameSpeed());
     }
-    if (lobby->CurrentGameController) {
-        for (const auto& character : GameObject::FindAllOfType<Character>()) character->RefreshScale();
-        Time::SetScale(GameSpeed());
-    }
-    Audio::PostEvent(Entry(RateOfFireAudioEventStrings, RateOfFireMode), lobby->SceneObject());
+    Audio::PostEvent(Entry(RateOfFireAudioEventStrings, RateOfFireMode), place.lobby);
 }
 
 void Modifiers::ReadTuning(TuningReader& tuning) {

@@ -1,9 +1,9 @@
 #include <initializer_list>
 
 #include "engine/text/localization.h"
+#include "game/core/game_state.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
-#include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -113,7 +113,7 @@ void Modifiers::AddModString(std::string& summary, const std::string& name, cons
 
 std::string Modifiers::GetCurrentModifierListString(bool forceModsApplied) const {
     std::string summary = forceModsApplied || ModsApplied() ? ActiveModifierLines(*this) : "";
-    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController) {
+    if (GameState::Place().inHub) {
         AddModString(summary, Translate("Modifiers/PreviewInTreehouse"), GetOnOffValueString(modsPreview));
     }
     return summary.empty() ? Translate("Modifiers/None") : summary;

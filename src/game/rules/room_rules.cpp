@@ -6,9 +6,9 @@
 #include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "game/blocks/placeable.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/net/lobby_manager.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -83,7 +83,7 @@ void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
 }
 
 bool RoomRules::HaveNonDefaultRules() const {
-    const bool inHub = LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
+    const bool inHub = GameState::Place().inHub;
     const bool rulesMatter = inHub || gameMode == GameMode::CREATIVE || gameMode == GameMode::PARTY;
     return rulesMatter && !RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(true, false, false, false);
 }

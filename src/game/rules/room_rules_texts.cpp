@@ -1,6 +1,6 @@
 #include "engine/text/localization.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
@@ -10,7 +10,7 @@ namespace tarnwick {
 std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
     const RoomRules& now = Instance();
     const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
-    const bool inMatch = LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController;
+    const bool inMatch = GameState::Place().inMatch;
     if (inMatch && now.gameMode != GameMode::PARTY && now.gameMode != GameMode::CREATIVE) return {};
 
     std::string summary;
