@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/shape_renderer.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/browser/cellar_trigger.h"
 #include "game/core/enum_names.h"
+#include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_button.h"
 #include "game/hub/credit_mover.h"
@@ -25,6 +27,22 @@ namespace tarnwick {
 namespace {
 
 class Props : public HubTest {};
+
+TEST_F(Props, PreviewedModifiersResizeTheAnimalsAndSetTheClocksSpeedInTheTreeHouse) {
+    EnterHub(1);
+    Modifiers& mods = Modifiers::Instance();
+    mods.CharacterSizeMode = 1;
+    mods.GameSpeedMode = 1;
+    mods.modsPreview = true;
+    mods.OnModifiersDynamicChange();
+    EXPECT_TRUE(mods.ModsApplied());
+    ASSERT_NE(mods.CharacterScale(), 1);
+    for (const Ref<Character>& character : hub->EnumerateCharacters()) {
+        EXPECT_FLOAT_EQ(character->SceneObject().LocalScale().x, mods.CharacterScale());
+    }
+    EXPECT_NE(mods.GameSpeed(), 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), mods.GameSpeed());
+}
 
 TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAVote) {
     EnterHub(1);
