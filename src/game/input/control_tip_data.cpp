@@ -1,10 +1,10 @@
 #include "game/input/control_tip_data.h"
 
+#include "engine/core/log.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
-#include "game/net/lobby_player.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -42,8 +42,7 @@ void ControlTipData::handleEvent(GameEvent& e) {
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
         playerKnowledgeDictionary.Remove(removed->PlayerNumber);
     } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
-        const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>();
-        if (player && player->IsLocalPlayer()) AddLocalPlayer(player->networkNumber, player->playerName);
+        if (created->Local) AddLocalPlayer(created->NetworkNumber, created->PlayerName);
     }
 }
 

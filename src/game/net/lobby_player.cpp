@@ -83,7 +83,7 @@ Routine LobbyPlayer::InitPlayer() {
     if (!IsOwnPlayer()) {
         Initialized = true;
         FindLobbyObjects();
-        GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject()));
+        GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject(), IsLocalPlayer(), networkNumber, playerName));
         co_return;
     }
 
@@ -111,7 +111,7 @@ Routine LobbyPlayer::InitPlayer() {
 
     Initialized = true;
     CmdSetInitializedByLocalPlayer();
-    GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject()));
+    GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject(), IsLocalPlayer(), networkNumber, playerName));
 }
 
 // The player is marked at once, or two lobby players that start in one frame would both take it.

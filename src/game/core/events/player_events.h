@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "game/core/game_event_manager.h"
 
@@ -55,8 +56,16 @@ struct PlatformPlayerRemovedEvent : GameEvent {
 
 struct LobbyPlayerCreatedEvent : GameEvent {
     Ref<GameObject> LobbyPlayerObj;
+    /// What the player was as it was created, for those that do not look into the lobby.
+    bool Local;
+    int NetworkNumber;
+    std::string PlayerName;
 
-    explicit LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj) : LobbyPlayerObj(lobbyPlayerObj) {}
+    LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj, bool local, int networkNumber, std::string playerName)
+        : LobbyPlayerObj(lobbyPlayerObj),
+          Local(local),
+          NetworkNumber(networkNumber),
+          PlayerName(std::move(playerName)) {}
 };
 
 struct LobbyPlayerRemovedEvent : GameEvent {
