@@ -5,10 +5,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
-#include "game/net/ui_common_window.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {

@@ -9,10 +9,10 @@
 #include "game/character/character.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
-#include "game/net/ui_common_window.h"
 
 namespace tarnwick {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/image.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/ui_common_window.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/ui_extension.h"
 

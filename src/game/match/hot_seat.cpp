@@ -9,12 +9,12 @@
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
-#include "game/net/ui_common_window.h"
 
 namespace tarnwick {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/character/character.h"
 #include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/multi_controller_button.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/ui_common_window.h"
 
 namespace tarnwick {
 

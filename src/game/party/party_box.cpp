@@ -15,6 +15,7 @@
 #include "game/core/layers.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
@@ -22,7 +23,6 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
-#include "game/net/ui_common_window.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas_group.h"
-#include "game/net/ui_common_window.h"
+#include "game/frame/ui_common_window.h"
 
 namespace tarnwick {
 
