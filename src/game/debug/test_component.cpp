@@ -5,11 +5,11 @@
 #include "engine/input/input.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/ui_common_confirm_window.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_player.h"
 #include "game/net/session_supervisor.h"
 #include "game/startup/procedure_sdk.h"
-#include "game/startup/ui_common_confirm_window.h"
 #include "game/startup/ui_common_tip_window.h"
 #include "game/startup/ui_login_window.h"
 

@@ -8,9 +8,9 @@
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_common_confirm_window.h"
 #include "game/frame/ui_component.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/ui_common_confirm_window.h"
 #include "game/tablet/tablet_quit_screen.h"
 
 namespace tarnwick {

@@ -7,12 +7,12 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
+#include "game/frame/ui_extension.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/ui_extension.h"
 
 namespace tarnwick {
 namespace {

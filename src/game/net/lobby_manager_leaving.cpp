@@ -8,6 +8,7 @@
 #include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
+#include "game/frame/ui_extension.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -16,7 +17,6 @@
 #include "game/net/user_message_manager.h"
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/ui_extension.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {

@@ -4,6 +4,7 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/ui_extension.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/data_manager.h"
@@ -13,7 +14,6 @@
 #include "game/startup/procedure_continue_pre_ready.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/ui_extension.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/startup/ui_extension.h"
+#include "game/frame/ui_extension.h"
 
 namespace tarnwick {
 

@@ -8,13 +8,13 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/modifiers.h"
+#include "game/frame/ui_extension.h"
 #include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/manager_center_component.h"
-#include "game/startup/ui_extension.h"
 #include "game/startup/web_request_component.h"
 
 namespace tarnwick {

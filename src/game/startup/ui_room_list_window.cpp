@@ -8,12 +8,12 @@
 #include "engine/ui/text.h"
 #include "game/cursors/order_button.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/ui_extension.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_dialogs.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/ui_extension.h"
 #include "game/startup/ui_room_list_item.h"
 
 namespace tarnwick {

@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/ui_common_confirm_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
 #include "game/net/game_player.h"
@@ -16,7 +17,6 @@
 #include "game/rules/room_rules.h"
 #include "game/startup/room_json.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/ui_common_confirm_window.h"
 #include "sdk/launch.h"
 #include "support/hosted_fixture.h"
 

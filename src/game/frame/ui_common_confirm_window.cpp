@@ -1,4 +1,4 @@
-#include "game/startup/ui_common_confirm_window.h"
+#include "game/frame/ui_common_confirm_window.h"
 
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/frame/ui_common_confirm_window.h"
 #include "game/frame/ui_component.h"
-#include "game/startup/ui_common_confirm_window.h"
 
 /// The most common windows in one call.
 namespace tarnwick::UIExtension {
