@@ -83,6 +83,7 @@ SessionPlace PlaceOfSession() {
     if (!lobby) return {};
     const Ref<GameControl> match = lobby->CurrentGameController;
     return {.lobby = &lobby->SceneObject(),
+            .online = lobby->IsInOnlineGame(),
             .inHub = static_cast<bool>(lobby->CurrentLevelSelectController),
             .inMatch = static_cast<bool>(match),
             .nextPhase = match ? match->nextPhase : GamePhase::NONE};

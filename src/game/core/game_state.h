@@ -30,6 +30,7 @@ struct PlayedSnapshotInfo;
 /// Where the session stands, for the folders below the lobby's.
 struct SessionPlace {
     Ref<GameObject> lobby;  // the lobby's object; absent while there is no lobby
+    bool online = false;    // the lobby plays with other machines over the network
     bool inHub = false;
     bool inMatch = false;
     GamePhase nextPhase = GamePhase::NONE;  // the match's

@@ -11,7 +11,6 @@
 #include "game/input/touch_controller.h"
 #include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
-#include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -27,7 +26,7 @@ constexpr Vec2 kDeletePlace{900, 80};
 
 GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 
-bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
+bool IsOnline() { return GameState::Place().online; }
 
 void CloseHint() {
     if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
