@@ -5,7 +5,7 @@
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/localize.h"
-#include "game/rules/save_rule_presets.h"
+#include "game/cursors/save_rule_presets.h"
 
 namespace tarnwick::book {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/rules/save_rule_presets.h"
+#include "game/cursors/save_rule_presets.h"
 
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"

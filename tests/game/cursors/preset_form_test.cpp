@@ -3,8 +3,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "game/cursors/save_rule_presets.h"
 #include "game/rules/rule_presets.h"
-#include "game/rules/save_rule_presets.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
