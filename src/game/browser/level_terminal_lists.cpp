@@ -5,13 +5,13 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/core/save_folders.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -49,7 +49,7 @@ struct ItemAnswers {
 /// A favourite of this device is kept by its display name; its file carries the level's type after it.
 std::string LocalFileOf(const std::string& name) {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with("..")) return name;
-    const std::string folder = QuickSaver::LocalSavesFolder() + "/";
+    const std::string folder = SaveFolders::LocalSavesFolder() + "/";
     for (const char* suffix : {"", ".v", ".c"}) {
         if (File::Exists(folder + name + suffix + ".snapshot")) return name + suffix;
     }

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/input/controller.h"
@@ -28,12 +29,12 @@ namespace {
 SaveFileData& LocalLevelsSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
 std::string LevelPath(const std::string& fileName) {
-    return QuickSaver::LocalSavesFolder() + "/" + fileName + ".snapshot";
+    return SaveFolders::LocalSavesFolder() + "/" + fileName + ".snapshot";
 }
 
 /// A display name is taken when a file of it exists as any type.
 bool AnyVariantExists(const std::string& displayName) {
-    return QuickSaver::CheckLocalSaveExistsThreadSafe(QuickSaver::LocalSavesFolder(), displayName);
+    return QuickSaver::CheckLocalSaveExistsThreadSafe(SaveFolders::LocalSavesFolder(), displayName);
 }
 
 }  // namespace
@@ -41,10 +42,10 @@ bool AnyVariantExists(const std::string& displayName) {
 void LevelTerminal::ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData) {
     // Stays empty when the folder cannot be listed, so that a failure forgets nothing.
     const auto gone = std::make_shared<std::map<std::string, std::string>>();
-    const auto findGone = [gone, codes = saveFileData.localSnapshotCodes, folder = QuickSaver::LocalSavesFolder()] {
+    const auto findGone = [gone, codes = saveFileData.localSnapshotCodes, folder = SaveFolders::LocalSavesFolder()] {
         const auto files = File::List(folder, ".snapshot");
         *gone = codes;
-        for (const auto& file : files) gone->erase(QuickSaver::GetSnapshotNameWithoutSuffix(file.stem().string()));
+        for (const auto& file : files) gone->erase(SaveFolders::GetSnapshotNameWithoutSuffix(file.stem().string()));
     };
     WorkerThreadManager::Instance().AddFileOpJob(findGone, [gone, save = Ref<SaveFileData>(saveFileData)] {
         if (save)
@@ -56,7 +57,7 @@ void LevelTerminal::ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileD
 
 void LevelTerminal::RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish) {
     if (refreshingLocalSavesList) return;
-    QuickSaver::CheckSaveFolders();
+    SaveFolders::CheckSaveFolders();
     PickableButton::AllowOnlyButtons({tabs.begin(), tabs.end()});
     AddWaitingForFileOperation(ListedScreen());
     AddLoadingOperation();
@@ -94,7 +95,7 @@ void LevelTerminal::PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex) {
 }
 
 void LevelTerminal::SetLocalLevelEntry(FeaturedLevelData& record, const std::string& filenameWithoutExt) const {
-    record.name = QuickSaver::GetSnapshotNameWithoutSuffix(filenameWithoutExt);
+    record.name = SaveFolders::GetSnapshotNameWithoutSuffix(filenameWithoutExt);
     record.fileName = filenameWithoutExt;
     record.levelType = QuickSaver::InferLevelTypeFromFilename(filenameWithoutExt);
     record.isLocal = true;
@@ -158,7 +159,7 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
         const auto first = newName.find_first_not_of(" \t");
         newName = first == std::string::npos ? std::string()
                                              : newName.substr(first, newName.find_last_not_of(" \t") - first + 1);
-        const std::string suffix = QuickSaver::GetLocalSaveExtraSuffix(oldFile);
+        const std::string suffix = SaveFolders::GetLocalSaveExtraSuffix(oldFile);
         if (newName.empty()) return fail("Supplied filename was empty.", "Snapshot/SpeficyFilename");
         if (!IsFilenameValid(newName)) return fail("Supplied filename was invalid.", "Snapshot/InvalidCharacters");
         if (newName == oldName) return input->SetValue(oldName, false);

@@ -12,13 +12,13 @@
 
 #include <pugixml.hpp>
 
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/cursors/inventory_book.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/game_rule_prop.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -240,7 +240,7 @@ void LevelTerminal::RefreshCurrentPage() {
         auto missing = std::make_shared<std::vector<std::string>>();
         std::vector<std::string> asked;
         for (const auto& [fileName, entry] : *names) asked.push_back(fileName);
-        const std::string folder = QuickSaver::LocalSavesFolder();
+        const std::string folder = SaveFolders::LocalSavesFolder();
         WorkerThreadManager::Instance().AddFileOpJob(
             [missing, asked, folder] {
                 for (const auto& fileName : asked) {

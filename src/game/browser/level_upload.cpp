@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/cursors/pickable_button.h"
@@ -92,7 +93,7 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
     Level level{.name = name, .cover = std::move(cover), .localFile = name};
     std::string file;
     QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&file](const std::string& found) { file = found; });
-    const std::string path = QuickSaver::LocalSavesFolder() + "/" + file + ".snapshot";
+    const std::string path = SaveFolders::LocalSavesFolder() + "/" + file + ".snapshot";
     level.type = QuickSaver::InferLevelTypeFromFilename(file);
     // The text sent is the file's as read, so it is taken from the document once it is read.
     ReadThenMeasure([path] { return QuickSaver::TryLoadSnapshotXMLFromPath(path); }, std::move(level),

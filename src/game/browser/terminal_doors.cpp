@@ -11,6 +11,7 @@
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
@@ -140,7 +141,7 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
     std::string fileName = entry->featuredLevelData.fileName;
     if (fileName.empty()) fileName = entry->SnapshotName();
     const auto document =
-        QuickSaver::TryLoadSnapshotXMLFromPath(QuickSaver::LocalSavesFolder() + "/" + fileName + ".snapshot");
+        QuickSaver::TryLoadSnapshotXMLFromPath(SaveFolders::LocalSavesFolder() + "/" + fileName + ".snapshot");
     if (!document) {
         Failed("Failed to read snapshot file", "Snapshot/ErrorLoadingFromDisk");
         if (onFinish) onFinish(false);

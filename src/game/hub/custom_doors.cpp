@@ -8,6 +8,7 @@
 #include "game/browser/level_terminal.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -70,7 +71,7 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
             bool ok = false;
         };
         auto loaded = std::make_shared<Loaded>();
-        const std::string path = QuickSaver::LocalSavesFolder() + "/" + found + ".snapshot";
+        const std::string path = SaveFolders::LocalSavesFolder() + "/" + found + ".snapshot";
         WorkerThreadManager::Instance().AddFileOpJob(
             [loaded, path] {
                 const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(path);

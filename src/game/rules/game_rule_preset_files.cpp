@@ -8,10 +8,10 @@
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/notices.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -27,7 +27,7 @@ void ShowNotice(const char* term) { Notices::Show(Translate(term), 2, Notices::P
 std::optional<std::string> FreePathFor(const std::string& name) {
     using namespace std::string_view_literals;
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\\0"sv) != name.npos) return std::nullopt;
-    return QuickSaver::EnsureUniqueFilename(QuickSaver::RuleSavesFolder() + "/" + name + kExtension);
+    return SaveFolders::EnsureUniqueFilename(SaveFolders::RuleSavesFolder() + "/" + name + kExtension);
 }
 
 GameRulePreset::Ptr ParsePresetFile(const Bytes& content, const std::string& path) {
@@ -55,7 +55,7 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
     RulePresets& settings = RulePresets::Instance();
     settings.AddRulePreset(preset, true);
     try {
-        QuickSaver::CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
         File::Write(*path, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
         return preset;
     } catch (const FileError& error) {
@@ -75,8 +75,8 @@ void GameRulePreset::LoadAllSavedRulesets(bool clearExisting) {
 
     const auto names = std::make_shared<std::vector<std::string>>();
     WorkerThreadManager::Instance().AddFileOpJob(
-        [names, folder = QuickSaver::RuleSavesFolder()] {
-            *names = QuickSaver::ListFilesNewestFirst(folder, kExtension);
+        [names, folder = SaveFolders::RuleSavesFolder()] {
+            *names = SaveFolders::ListFilesNewestFirst(folder, kExtension);
         },
         [names, revision = listRevision] {
             if (revision != listRevision) return;
@@ -85,7 +85,7 @@ void GameRulePreset::LoadAllSavedRulesets(bool clearExisting) {
 }
 
 void GameRulePreset::LoadRules(const std::string& filename, bool applyOnLoad) {
-    const std::string path = QuickSaver::RuleSavesFolder() + "/" + filename;
+    const std::string path = SaveFolders::RuleSavesFolder() + "/" + filename;
     const auto content = std::make_shared<std::optional<Bytes>>();
 
     const auto read = [path, content] {
@@ -132,7 +132,7 @@ void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const
     preset->Description = descriptionInput;
     preset->PathToFile = old->PathToFile;
     try {
-        QuickSaver::CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
         File::Write(preset->PathToFile, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());

@@ -11,6 +11,7 @@
 #include "engine/storage/file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -166,10 +167,10 @@ void LevelThumbnailCache::Evict() {
 
 void LevelThumbnailCache::PurgeOldThumbnails(int olderThanDays) {
     try {
-        QuickSaver::CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
         const auto now = fs::file_time_type::clock::now();
         const std::string extension = QuickSaver::PreferredThumbnailFormatExtension();
-        for (const auto& path : File::List(QuickSaver::RemoteThumbnailsFolder(), extension)) {
+        for (const auto& path : File::List(SaveFolders::RemoteThumbnailsFolder(), extension)) {
             if (!path.filename().string().starts_with("c_")) continue;
             std::error_code ignored;
             const auto age = now - fs::last_write_time(path, ignored);

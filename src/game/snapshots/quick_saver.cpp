@@ -1,6 +1,7 @@
 // The start of a match, and the memory of the level's own pieces.
 
 #include "game/snapshots/quick_saver.h"
+#include "game/core/save_folders.h"
 
 #include <pugixml.hpp>
 
@@ -23,7 +24,7 @@ namespace tarnwick {
 
 void QuickSaver::Start() {
     try {
-        CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
     } catch (const FileError& failure) {
         Log::Error("Could not create the snapshot folders: {}", failure.what());
     }

@@ -14,6 +14,7 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/layers.h"
+#include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/match/game_control.h"
 #include "game/snapshots/quick_saver.h"
@@ -83,12 +84,13 @@ Bytes QuickSaver::EncodeTextureToPreferredFormat(const Bitmap& picture) {
 }
 
 std::string QuickSaver::GetThumbnailFilenameForLocalSave(std::string_view snapshotName) {
-    return fmt::format("{}/l_{}{}", LocalThumbnailsFolder(), SanitizePath(snapshotName),
+    return fmt::format("{}/l_{}{}", SaveFolders::LocalThumbnailsFolder(), SanitizePath(snapshotName),
                        PreferredThumbnailFormatExtension());
 }
 
 std::string QuickSaver::GetThumbnailFilenameForCode(std::string_view code) {
-    return fmt::format("{}/c_{}{}", RemoteThumbnailsFolder(), SanitizePath(code), PreferredThumbnailFormatExtension());
+    return fmt::format("{}/c_{}{}", SaveFolders::RemoteThumbnailsFolder(), SanitizePath(code),
+                       PreferredThumbnailFormatExtension());
 }
 
 std::uint32_t QuickSaver::GetScreenshotCullingMask(bool withPlayer) {

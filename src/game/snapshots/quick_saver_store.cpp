@@ -15,6 +15,7 @@
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
@@ -31,7 +32,7 @@ constexpr int kMostGeneratedNames = 999999;
 constexpr const char* kExtension = ".snapshot";
 
 std::string PathInSaves(std::string_view name, LevelTypes levelType) {
-    return fmt::format("{}/{}{}{}", QuickSaver::LocalSavesFolder(), name,
+    return fmt::format("{}/{}{}{}", SaveFolders::LocalSavesFolder(), name,
                        QuickSaver::GetLocalSaveSuffixForLevelType(levelType), kExtension);
 }
 
@@ -116,7 +117,7 @@ std::string QuickSaver::GetLocalSaveSuffixForLevelType(LevelTypes levelType) {
 }
 
 LevelTypes QuickSaver::InferLevelTypeFromFilename(std::string_view name) {
-    const std::string suffix = GetLocalSaveExtraSuffix(name);
+    const std::string suffix = SaveFolders::GetLocalSaveExtraSuffix(name);
     return suffix == ".c" ? LevelTypes::Challenge : suffix == ".v" ? LevelTypes::Versus : LevelTypes::Any;
 }
 
@@ -162,7 +163,7 @@ std::optional<std::string> QuickSaver::GetValidFilename(std::string_view suggest
     const std::string typed = SanitizePath(Trim(suggestedName));
     if (!typed.empty()) {
         if (!IsPlainName(typed)) return std::nullopt;
-        return EnsureUniqueFilename(PathInSaves(typed, levelType), 0, existing);
+        return SaveFolders::EnsureUniqueFilename(PathInSaves(typed, levelType), 0, existing);
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::string firstReason = "no name could be made";
@@ -200,14 +201,14 @@ bool QuickSaver::CheckLocalSaveExistsThreadSafe(const std::string& folder, const
 }
 
 bool QuickSaver::CheckLocalSaveExists(const std::string& name) {
-    return CheckLocalSaveExistsThreadSafe(LocalSavesFolder(), name);
+    return CheckLocalSaveExistsThreadSafe(SaveFolders::LocalSavesFolder(), name);
 }
 
 void QuickSaver::FindLocalSaveFilenameWithoutExt(const std::string& name,
                                                  const std::function<void(const std::string&)>& onFound) {
     if (!IsPlainName(name)) return onFound({});
     for (const char* suffix : {"", ".c", ".v"}) {
-        if (File::Exists(fmt::format("{}/{}{}{}", LocalSavesFolder(), name, suffix, kExtension))) {
+        if (File::Exists(fmt::format("{}/{}{}{}", SaveFolders::LocalSavesFolder(), name, suffix, kExtension))) {
             return onFound(name + suffix);
         }
     }
@@ -218,8 +219,8 @@ void QuickSaver::GetLocalSaveFilenamesWithoutExtensions(std::string extension,
                                                         std::function<void(const Names&)> onListed) {
     auto names = std::make_shared<Names>();
     WorkerThreadManager::Instance().AddFileOpJob(
-        [names, extension, folder = LocalSavesFolder()] {
-            for (const std::string& file : ListFilesNewestFirst(folder, extension)) {
+        [names, extension, folder = SaveFolders::LocalSavesFolder()] {
+            for (const std::string& file : SaveFolders::ListFilesNewestFirst(folder, extension)) {
                 names->push_back(fs::path(file).stem().string());
             }
         },
@@ -229,8 +230,8 @@ void QuickSaver::GetLocalSaveFilenamesWithoutExtensions(std::string extension,
 void QuickSaver::RecountLocalSaves(const std::function<void()>& onCounted) {
     numLocalSavesQueried = true;
     try {
-        CheckSaveFolders();
-        numLocalSaves = static_cast<int>(File::List(LocalSavesFolder(), kExtension).size());
+        SaveFolders::CheckSaveFolders();
+        numLocalSaves = static_cast<int>(File::List(SaveFolders::LocalSavesFolder(), kExtension).size());
     } catch (const FileError& failure) {
         Log::Error("Could not count the local snapshots: {}", failure.what());
     }
@@ -240,7 +241,7 @@ void QuickSaver::RecountLocalSaves(const std::function<void()>& onCounted) {
 void QuickSaver::DoLocalSave(std::string_view suggestedName, LevelTypes levelType, bool omitModifiers,
                              const std::function<void(bool success, const std::string& path)>& onDone) const {
     try {
-        CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
         const Bytes packed = GameXml::GetCompressedBytesFromXmlDoc(*GetCurrentXmlSnapshot(omitModifiers));
         const auto path = GetValidFilename(suggestedName, levelType);
         if (!path) return onDone(false, {});

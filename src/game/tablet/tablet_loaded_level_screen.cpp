@@ -13,6 +13,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
@@ -181,13 +182,13 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
     const auto document = GameXml::GetXmlDocFromString(*QuickSaver::lastLoadedXml);
     if (!document) return failed("Could not load in XML: not a level");
     try {
-        QuickSaver::CheckSaveFolders();
+        SaveFolders::CheckSaveFolders();
     } catch (const std::exception& error) {
         return failed(fmt::format("Could not save the file: {}", error.what()));
     }
     const PlayedSnapshotInfo& played = Played();
     const std::string tentative =
-        fmt::format("{}/{}{}.snapshot", QuickSaver::LocalSavesFolder(), QuickSaver::SanitizePath(played.snapshotName),
+        fmt::format("{}/{}{}.snapshot", SaveFolders::LocalSavesFolder(), QuickSaver::SanitizePath(played.snapshotName),
                     QuickSaver::GetLocalSaveSuffixForLevelType(played.snapshotType));
     QuickSaver::RecountLocalSaves();
     const int cap = GameTuning::Instance().maxLocalSnapshots;
@@ -196,7 +197,7 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
         Log::Error("Too many snapshots! (max: {} current: {})", cap, QuickSaver::numLocalSaves);
         return;
     }
-    const auto path = QuickSaver::EnsureUniqueFilename(tentative);
+    const auto path = SaveFolders::EnsureUniqueFilename(tentative);
     if (!path) return failed("Could not save the file!");
     if (!QuickSaver::SaveBytesToFile(GameXml::GetCompressedBytesFromXmlDoc(*document), *path)) {
         return failed("Could not save the file: the write failed");
@@ -234,7 +235,7 @@ void TabletLoadedLevelScreen::OnClickShareButtonBase(std::function<void(const st
          .xml = *QuickSaver::lastLoadedXml,
          .type = played.snapshotType,
          .cover = CurrentCover(),
-         .localFile = localSaveName.empty() ? "" : QuickSaver::GetSnapshotNameWithoutSuffix(localSaveName)},
+         .localFile = localSaveName.empty() ? "" : SaveFolders::GetSnapshotNameWithoutSuffix(localSaveName)},
         [self, shared = std::move(shared)](const std::optional<std::string>& code) {
             if (self) self->OnShared(code, shared);
         });

@@ -16,6 +16,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
+#include "game/core/save_folders.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
@@ -271,7 +272,7 @@ void TabletSaveAndShareScreen::OnLocalSaveDone(bool success, const std::string& 
         Log::Error("Failed to make local save.");
         return PickableButton::ResetMasks();
     }
-    const std::string name = QuickSaver::GetSnapshotNameWithoutSuffix(std::filesystem::path(path).stem().string());
+    const std::string name = SaveFolders::GetSnapshotNameWithoutSuffix(std::filesystem::path(path).stem().string());
     if (nameEntryField) nameEntryField->SetValue(name, false);
     SaveNotice(Translate("Snapshot/SavedSnapshot") + " " + name, false);
     PickableButton::ResetMasks();

@@ -13,10 +13,10 @@
 #include "game/core/enum_names.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/core/save_folders.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
-#include "game/snapshots/quick_saver.h"
 #include "support/engine_scripted_peer.h"
 
 namespace tarnwick {
@@ -30,7 +30,7 @@ public:
 
     void EnterWithSavedSlots(std::vector<std::string> names) {
         EnterHub(2, [&] {
-            QuickSaver::CheckSaveFolders();
+            SaveFolders::CheckSaveFolders();
             auto& entries = MainSave().portalSnapshotEntries;
             entries.clear();
             for (const auto& name : names) entries.push_back({name, "", LevelTypes::Any});
@@ -43,7 +43,7 @@ public:
 };
 
 TEST_F(CustomPortals, ALevelSavedOnThisDeviceComesBackAndANameThatLeavesTheFolderIsAMissingFile) {
-    const std::string folder = QuickSaver::LocalSavesFolder();
+    const std::string folder = SaveFolders::LocalSavesFolder();
     std::filesystem::create_directories(folder);
     WriteLevel(folder + "/Castle.c.snapshot");
     // Each of these would be read if the name were joined into a path as it stands.

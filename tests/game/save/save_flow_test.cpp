@@ -7,13 +7,13 @@
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
+#include "game/core/save_folders.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/touch_controller.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/save_game_on_disable.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/quick_saver.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -156,7 +156,7 @@ TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
     Main().SetKeyBinding(InputKey::Jump, KeyCode::X);
     Main().SetKeyBinding(InputKey::Up, KeyCode::U);
     Main().localSnapshotCodes = {{"Kept", "A"}, {"Deleted", "B"}};
-    File::Write(QuickSaver::LocalSavesFolder() + "/Kept.c.snapshot", "");
+    File::Write(SaveFolders::LocalSavesFolder() + "/Kept.c.snapshot", "");
     tracker.SaveGameForAllUsers();
 
     tracker.LoadGameForMainUser();

@@ -1,5 +1,5 @@
 #include "game/core/parsing.h"
-#include "game/snapshots/quick_saver.h"
+#include "game/core/save_folders.h"
 #include "support/engine_fixture.h"
 
 namespace tarnwick {
@@ -20,10 +20,10 @@ TEST(FileHelpersTest, ATakenNameIsCountedUpBeforeItsSuffix) {
         {"/Hill ().x", {"/Hill ().x"}, "/Hill () (1).x"},
         {"/Hill (2147483647).x", {"/Hill (2147483647).x"}, "/Hill (2147483647) (1).x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuickSaver::EnsureUniqueFilename(c.wanted, 0, &c.existing), c.given);
+    for (const Case& c : cases) EXPECT_EQ(SaveFolders::EnsureUniqueFilename(c.wanted, 0, &c.existing), c.given);
 
     std::vector<std::string> existing;
-    while (const auto path = QuickSaver::EnsureUniqueFilename("/Hill.x", 0, &existing)) existing.push_back(*path);
+    while (const auto path = SaveFolders::EnsureUniqueFilename("/Hill.x", 0, &existing)) existing.push_back(*path);
     EXPECT_EQ(existing.back(), "/Hill (100).x");
 }
 

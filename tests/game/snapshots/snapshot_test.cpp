@@ -14,6 +14,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -225,8 +226,8 @@ TEST_F(SnapshotTest, ABlankLevelsSettingsAreLeftAloneInAnotherLevel) {
 }
 
 TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
-    QuickSaver::CheckSaveFolders();
-    const std::string folder = QuickSaver::LocalSavesFolder();
+    SaveFolders::CheckSaveFolders();
+    const std::string folder = SaveFolders::LocalSavesFolder();
     const std::string plain = Document(Crate(0));
     File::Write(folder + "/plain.snapshot", plain);
     File::Write(folder + "/packed.snapshot", GameXml::GetCompressedBytesFromXmlString(plain));
@@ -250,8 +251,8 @@ TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
 }
 
 TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
-    QuickSaver::CheckSaveFolders();
-    const std::string folder = QuickSaver::LocalSavesFolder();
+    SaveFolders::CheckSaveFolders();
+    const std::string folder = SaveFolders::LocalSavesFolder();
     const auto inside = [&](const std::optional<std::string>& path) {
         return path && std::filesystem::path(*path).parent_path() == folder;
     };
@@ -274,9 +275,9 @@ TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
     EXPECT_EQ(found, "");
     EXPECT_FALSE(QuickSaver::CheckLocalSaveExists("../snapshots/Hill"));
     EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForLocalSave("../../x")).parent_path(),
-              QuickSaver::LocalThumbnailsFolder());
+              SaveFolders::LocalThumbnailsFolder());
     EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForCode("a/b")).parent_path(),
-              QuickSaver::RemoteThumbnailsFolder());
+              SaveFolders::RemoteThumbnailsFolder());
 }
 
 TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
@@ -293,7 +294,7 @@ TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
     EXPECT_FALSE(cache.Cached("key1") || cache.Cached("key2"));
 
     // A broken picture on disk is no picture, and is not kept.
-    QuickSaver::CheckSaveFolders();
+    SaveFolders::CheckSaveFolders();
     File::Write(QuickSaver::GetThumbnailFilenameForLocalSave("Broken"), std::string_view("not a picture"));
     bool answered = false;
     cache.LoadLocalSaveThumbnail("Broken", [&](auto loaded) {

@@ -1,12 +1,16 @@
+#include "game/core/save_folders.h"
+
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
 
 #include "engine/core/collections.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "engine/text/numbers.h"
-#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -37,32 +41,32 @@ std::string CountUp(const std::string& name) {
 
 }  // namespace
 
-std::string QuickSaver::LocalSavesFolder() { return Paths::Data() / "snapshots"; }
-std::string QuickSaver::LocalThumbnailsFolder() { return LocalSavesFolder() + "/thumbnails"; }
-std::string QuickSaver::RemoteThumbnailsFolder() { return LocalThumbnailsFolder(); }
-std::string QuickSaver::RuleSavesFolder() { return Paths::Data() / "rules"; }
+std::string SaveFolders::LocalSavesFolder() { return Paths::Data() / "snapshots"; }
+std::string SaveFolders::LocalThumbnailsFolder() { return LocalSavesFolder() + "/thumbnails"; }
+std::string SaveFolders::RemoteThumbnailsFolder() { return LocalThumbnailsFolder(); }
+std::string SaveFolders::RuleSavesFolder() { return Paths::Data() / "rules"; }
 
-void QuickSaver::CheckSaveFolders() {
+void SaveFolders::CheckSaveFolders() {
     EnsureFolder(LocalSavesFolder(), "Local Saves");
     EnsureFolder(LocalThumbnailsFolder(), "Local Thumbnails");
     EnsureFolder(RuleSavesFolder(), "Rule Preset");
     EnsureFolder(RemoteThumbnailsFolder(), "Remote Thumbnails");
 }
 
-std::string QuickSaver::GetLocalSaveExtraSuffix(std::string_view name) {
+std::string SaveFolders::GetLocalSaveExtraSuffix(std::string_view name) {
     for (const char* suffix : {".c", ".v"}) {
         if (name.ends_with(suffix)) return suffix;
     }
     return {};
 }
 
-std::string QuickSaver::GetSnapshotNameWithoutSuffix(std::string_view name) {
+std::string SaveFolders::GetSnapshotNameWithoutSuffix(std::string_view name) {
     name.remove_suffix(GetLocalSaveExtraSuffix(name).size());
     return std::string(name);
 }
 
-std::optional<std::string> QuickSaver::EnsureUniqueFilename(std::string path, int attempt,
-                                                            const std::vector<std::string>* existingFiles) {
+std::optional<std::string> SaveFolders::EnsureUniqueFilename(std::string path, int attempt,
+                                                             const std::vector<std::string>* existingFiles) {
     const fs::path original(std::move(path));
     const std::string suffix = GetLocalSaveExtraSuffix(original.stem().string());
     std::string name = GetSnapshotNameWithoutSuffix(original.stem().string());
@@ -83,7 +87,7 @@ std::optional<std::string> QuickSaver::EnsureUniqueFilename(std::string path, in
     return std::nullopt;
 }
 
-std::vector<std::string> QuickSaver::ListFilesNewestFirst(const std::string& folder, std::string_view extension) {
+std::vector<std::string> SaveFolders::ListFilesNewestFirst(const std::string& folder, std::string_view extension) {
     // Our files are only ever written whole, so the time of writing is the time of creation.
     std::vector<std::pair<fs::file_time_type, std::string>> files;
     for (const auto& path : File::List(folder, extension)) {
