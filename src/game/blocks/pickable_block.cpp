@@ -17,8 +17,8 @@
 #include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
 #include "game/party/party_box.h"
+#include "game/rules/rarity.h"
 #include "game/rules/room_rules.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
 
@@ -178,9 +178,7 @@ void PickableBlock::LateUpdate() {
     }
 }
 
-int PickableBlock::DefaultFrequency() const {
-    return TabletBlockList::GetStepValueFromRarity(placeablePrefab->BaseRarity);
-}
+int PickableBlock::DefaultFrequency() const { return StepOfRarity(placeablePrefab->BaseRarity); }
 
 bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->ShowingOnHost; }
 

@@ -11,10 +11,10 @@
 #include "game/blocks/collider_mode.h"
 #include "game/blocks/piece_kinds.h"
 #include "game/blocks/placement_refusal.h"
-#include "game/blocks/rarity.h"
 #include "game/blocks/rotation_directions.h"
 #include "game/character/physics_modifier.h"
 #include "game/core/game_event.h"
+#include "game/rules/rarity.h"
 
 namespace tarnwick {
 

@@ -15,11 +15,11 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/rules/game_rule_preset.h"
+#include "game/rules/rarity.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_rows.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick::rule_messages {
 namespace {
@@ -126,8 +126,7 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
         const auto& blocks = RulePresets::Instance().DefaultRuleset->Blocks;
         for (int index = 0; index < BlockCount(); ++index) {
             const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
-            const int step = usual && block ? TabletBlockList::GetStepValueFromRarity(block->BaseRarity)
-                                            : ClampBlockStep(all->frequency);
+            const int step = usual && block ? StepOfRarity(block->BaseRarity) : ClampBlockStep(all->frequency);
             rules.SetBlockFrequency(index, step);
         }
     } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {

@@ -6,17 +6,16 @@
 #include "game/blocks/placeable.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/messages.h"
+#include "game/rules/rarity.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/snapshots/placeable_metadata_list.h"
-#include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
 
-BlockData::BlockData(Ref<Placeable> block)
-    : BlockPlaceable(block), Frequency(TabletBlockList::GetStepValueFromRarity(block->BaseRarity)) {}
+BlockData::BlockData(Ref<Placeable> block) : BlockPlaceable(block), Frequency(StepOfRarity(block->BaseRarity)) {}
 
 GameRulePreset::GameRulePreset() {
     using enum pointBlockType;

@@ -1,4 +1,5 @@
 #include "game/tablet/tablet_block_list.h"
+#include "game/rules/rarity.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -28,7 +29,7 @@ int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 // An entry
 
 void TabletBlock::Initialize() {
-    initialStepValue = TabletBlockList::GetStepValueFromRarity(block->BaseRarity);
+    initialStepValue = StepOfRarity(block->BaseRarity);
     currentProbStep = RoomRules::Instance().GetBlockFrequency(blockIndex);
     Refresh();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/blocks/rarity.h"
 #include "game/core/game_event.h"
 
 namespace tarnwick {
@@ -64,16 +63,6 @@ public:
     static constexpr int GetWeightFromStepValue(int step) {
         constexpr int kWeights[] = {0, 100, 200, 500, 700, 1000, 1500, 2000, 3000, 5000};
         return step >= 0 && step < static_cast<int>(std::size(kWeights)) ? kWeights[step] : 1000;
-    }
-
-    /// A block's default step.
-    static constexpr int GetStepValueFromRarity(Rarity rarity) {
-        switch (rarity) {
-            case Rarity::NeverPick: return 0;
-            case Rarity::Rare: return 2;
-            case Rarity::Common: return 7;
-            default: return 5;
-        }
     }
 
     std::vector<Ref<TabletBlock>> tabletBlocks;
