@@ -6,6 +6,7 @@
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/net/messages.h"
+#include "game/net/rule_messages.h"
 #include "game/rules/game_rule_preset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto document = GameXml::GetXmlDocFromBytes(ByteView(data, size));
         if (const auto preset = document ? GameRulePreset::FromXml(*document) : nullptr) {
             // A preset that was read can be sent and written again.
-            preset->GenerateApplyRulesetMessage(true, true, true, true);
+            rule_messages::ApplyRulesetMessage(*preset, true, true, true, true);
             preset->GetRulesetXmlString();
         }
     } catch (const LzmaError&) {

@@ -24,6 +24,7 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/net/rule_messages.h"
 #include "game/platform/rich_presence_manager.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
@@ -254,7 +255,7 @@ void LevelSelectController::SendAllRules(LobbyPlayer& player) {
         preset = std::make_shared<GameRulePreset>();
         preset->LoadRulesFromSettings();
     }
-    MsgApplyRuleset message = preset->GenerateApplyRulesetMessage(true, true, true, true);
+    MsgApplyRuleset message = rule_messages::ApplyRulesetMessage(*preset, true, true, true, true);
     message.temporary = true;
     SendToClient(player.OwnerConnection(), message);
 }

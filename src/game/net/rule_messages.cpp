@@ -79,6 +79,18 @@ void ApplyRule(const MsgGameRuleSet& message) {
     }
 }
 
+MsgApplyRuleset ApplyRulesetMessage(const GameRulePreset& preset, bool loadRules, bool loadPoints, bool loadBlocks,
+                                    bool loadMods) {
+    MsgApplyRuleset message;
+    message.premadeIdx = preset.IsPremade ? RulePresets::Instance().GetRulesetIndex(preset) : -1;
+    if (!preset.IsPremade) message.rulesetXML = preset.GetRulesetXmlString();
+    message.applyRules = loadRules;
+    message.applyPoints = loadPoints;
+    message.applyBlocks = loadBlocks;
+    message.applyMods = loadMods;
+    return message;
+}
+
 std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
     RulePresets& presets = RulePresets::Instance();
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;

@@ -29,6 +29,11 @@ bool IsModifierChange(TabletRule rule);
 /// Puts one rule into force, clamped to what this machine can show and play.
 void ApplyRule(const MsgGameRuleSet& message);
 
+/// The message that puts the preset, or the parts of it that are asked for, into force on every machine: a built-in
+/// preset by its number, any other written out.
+MsgApplyRuleset ApplyRulesetMessage(const GameRulePreset& preset, bool loadRules, bool loadPoints, bool loadBlocks,
+                                    bool loadMods);
+
 /// What a ruleset message put into force.
 struct AppliedRuleset {
     std::shared_ptr<GameRulePreset> preset;

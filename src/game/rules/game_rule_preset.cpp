@@ -5,7 +5,6 @@
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/tuning_reader.h"
-#include "game/net/messages.h"
 #include "game/rules/rarity.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
@@ -81,18 +80,6 @@ bool GameRulePreset::BlocksAreCurrent() const {
         if (current && current->Frequency != entry.Frequency) return false;
     }
     return true;
-}
-
-MsgApplyRuleset GameRulePreset::GenerateApplyRulesetMessage(bool loadRules, bool loadPoints, bool loadBlocks,
-                                                            bool loadMods) const {
-    MsgApplyRuleset message;
-    message.premadeIdx = IsPremade ? RulePresets::Instance().GetRulesetIndex(*this) : -1;
-    if (!IsPremade) message.rulesetXML = GetRulesetXmlString();
-    message.applyRules = loadRules;
-    message.applyPoints = loadPoints;
-    message.applyBlocks = loadBlocks;
-    message.applyMods = loadMods;
-    return message;
 }
 
 void GameRulePreset::ReadTuning(TuningReader& tuning) {

@@ -19,7 +19,6 @@ namespace tarnwick {
 
 class Placeable;
 class TuningReader;
-struct MsgApplyRuleset;
 
 /// How often the party box offers a kind of block.
 struct BlockData {
@@ -83,7 +82,6 @@ public:
 
     void LoadRulesFromSettings();
     bool IsCurrentlyApplied(bool checkRules, bool checkPoints, bool checkBlocks, bool checkMods) const;
-    MsgApplyRuleset GenerateApplyRulesetMessage(bool loadRules, bool loadPoints, bool loadBlocks, bool loadMods) const;
 
     // Premade presets
 

@@ -9,6 +9,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
+#include "game/net/rule_messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "support/game_fixture.h"
@@ -96,11 +97,11 @@ TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
     EXPECT_EQ(presets.ToLastPreset()->Description, "two\nlines");
     EXPECT_TRUE(saved->IsCurrentlyApplied(true, true, true, true));
 
-    const MsgApplyRuleset message = saved->GenerateApplyRulesetMessage(true, true, true, true);
+    const MsgApplyRuleset message = rule_messages::ApplyRulesetMessage(*saved, true, true, true, true);
     EXPECT_EQ(message.premadeIdx, -1);
     EXPECT_TRUE(GameRulePreset::FromXml(*GameXml::GetXmlDocFromString(message.rulesetXML))
                     ->IsCurrentlyApplied(true, true, true, true));
-    EXPECT_EQ(presets.Premade[1]->GenerateApplyRulesetMessage(true, true, true, true).premadeIdx, 1);
+    EXPECT_EQ(rule_messages::ApplyRulesetMessage(*presets.Premade[1], true, true, true, true).premadeIdx, 1);
 }
 
 TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
