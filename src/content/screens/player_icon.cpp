@@ -9,7 +9,11 @@ namespace tarnwick {
 void AddPlayerIconPanel(GameObject& canvas, MainMenuControl& menu) {
     GameObject& root = AddRect(canvas, "Player", Placement::Corner(align::kTopLeft, {18, -16}, {270, 72}));
     auto& panel = root.AddComponent<PlayerIconPanel>();
-    panel.mainMenuControl = menu;
+    const Ref<MainMenuControl> control(&menu);
+    panel.menuStarted = [control] { return control && control->Started; };
+    panel.openMenuTablet = [control] {
+        if (control) control->OnTabletButtonClick(false);
+    };
 
     GameObject& card = kit::Card(root, "Card", Placement::Fill()).SceneObject();
     kit::PopsIn(card);

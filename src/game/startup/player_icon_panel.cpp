@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "game/core/sdk_runtime_data.h"
-#include "game/hub/main_menu_control.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -13,8 +12,7 @@ void PlayerIconPanel::Awake() { Audio::StopAll(); }
 void PlayerIconPanel::Update() {
     // The tablet's frame takes the corner while a player is in the menu's book, and a newcomer is asked for a name
     // before the card shows one.
-    card->SetActive(!SDKRuntimeData::UserID.empty() && QuibLogin::HasChosenNick() &&
-                    !(mainMenuControl && mainMenuControl->Started));
+    card->SetActive(!SDKRuntimeData::UserID.empty() && QuibLogin::HasChosenNick() && !(menuStarted && menuStarted()));
     nameText->text = SDKRuntimeData::UserNick;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace tarnwick {
 
-class MainMenuControl;
 class Text;
 
 /// The signed-in player's name on the main menu, with the key that changes it.
@@ -12,7 +13,10 @@ class PlayerIconPanel : public Component {
 public:
     static inline Ref<PlayerIconPanel> Instance;
 
-    Ref<MainMenuControl> mainMenuControl;
+    /// What the main menu that holds the card answers: whether it has started (a player opened its book), and opening
+    /// its tablet as the login window's start asks.
+    std::function<bool()> menuStarted;
+    std::function<void()> openMenuTablet;
     Ref<Text> nameText;
     /// Shown once somebody is signed in, while nobody is in the menu's book.
     Ref<GameObject> card;

@@ -4,7 +4,6 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/hub/main_menu_control.h"
 #include "game/input/touch_panel.h"
 #include "game/platform/quib_auxs_sdk.h"
 #include "game/startup/player_icon_panel.h"
@@ -79,7 +78,8 @@ void UILoginWindow::OnStartClick() {
     if (!HasConsent()) return;
     if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     Close();
-    if (PlayerIconPanel::Instance) PlayerIconPanel::Instance->mainMenuControl->OnTabletButtonClick(false);
+    if (PlayerIconPanel::Instance && PlayerIconPanel::Instance->openMenuTablet)
+        PlayerIconPanel::Instance->openMenuTablet();
 }
 
 void UILoginWindow::OnQQClick() { QuibAuxsSDK::joinQQGroup(); }
