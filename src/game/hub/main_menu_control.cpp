@@ -16,8 +16,8 @@
 #include "game/cursors/pickable_button.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/ui_splash_screen.h"
-#include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"
+#include "game/input/reconnect_prompts.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/lobby_player.h"
@@ -70,7 +70,7 @@ void MainMenuControl::ForgetPlayers() {
     for (int number = 1; number <= Controller::kMaxPlayers; ++number) players.RemovePlayer(number);
     ControllerMonitor::Instance().ClearAllJoinedControllers();
     Controller::ClearPlayersForAllControllers();
-    ControllerDisconnect::ClearAllPrompts();
+    ReconnectPrompts::ClearAll();
     for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) {
         SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
     }

@@ -7,14 +7,13 @@
 #include "game/core/game_event_manager.h"
 #include "game/cursors/cursor.h"
 #include "game/input/multi_controller_button.h"
+#include "game/input/reconnect_prompts.h"
 #include "game/input/xbox_reconnect_prompt.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
 
 namespace tarnwick {
 namespace {
-
-bool HasPrompt(int playerNumber) { return playerNumber >= 1 && playerNumber <= Controller::kMaxPlayers; }
 
 Ref<Player> FirstPlayerWithoutController() {
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
@@ -31,10 +30,6 @@ void XboxReconnectPrompt::SetShown(bool shown) {
     Background->SetEnabled(shown);
 }
 
-void ControllerDisconnect::SetPromptForPlayer(int playerNumber, bool shown) {
-    if (HasPrompt(playerNumber)) showingPrompts[playerNumber - 1] = shown;
-}
-
 bool ControllerDisconnect::AnyPlayerUsingController(Ref<Controller> controller) {
     return std::ranges::any_of(PlayerManager::Instance().Players(),
                                [&](const Ref<Player>& player) { return player->controller == controller; });
@@ -46,9 +41,10 @@ void ControllerDisconnect::Start() {
     Controller::AddGlobalReceiver(this);
     GameEventManager::ChangeListener<ControllerConnectionEvent>(*this, true);
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
-        if (player->controller && !player->controller->Connected()) SetPromptForPlayer(player->Number, true);
+        if (player->controller && !player->controller->Connected()) ReconnectPrompts::Set(player->Number, true);
     }
-    for (int slot = 0; slot < Controller::kMaxPlayers; ++slot) ConnectPrompts[slot]->SetShown(showingPrompts[slot]);
+    for (int slot = 0; slot < Controller::kMaxPlayers; ++slot)
+        ConnectPrompts[slot]->SetShown(ReconnectPrompts::Shown(slot + 1));
 }
 
 void ControllerDisconnect::handleEvent(GameEvent& e) {
@@ -57,7 +53,7 @@ void ControllerDisconnect::handleEvent(GameEvent& e) {
     const Ref<Player> player = connection->Player;
     Log::Info("Controller connection event received: {} for {}", BoolToText(connection->Connected),
               player ? std::to_string(player->Number) : "");
-    if (!player || !HasPrompt(player->Number)) return;
+    if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
 
     const int slot = player->Number - 1;
     if (const Ref<Controller> lost = player->controller; lost && !connection->Connected) {
@@ -69,12 +65,12 @@ void ControllerDisconnect::handleEvent(GameEvent& e) {
 void ControllerDisconnect::SwitchPrompt(int slot, bool shown) {
     Log::Info("{} controller prompt {}", shown ? "Showing" : "Hiding", slot);
     ConnectPrompts[slot]->SetShown(shown);
-    showingPrompts[slot] = shown;
+    ReconnectPrompts::Set(slot + 1, shown);
 }
 
 void ControllerDisconnect::assignControllerToFirstDisconnectedPlayer(Controller& controller) {
     const Ref<Player> player = FirstPlayerWithoutController();
-    if (!player || !HasPrompt(player->Number)) return;
+    if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
     Log::Info("Player {} is missing a controller. Assigning one.", player->Number);
     assignControllerToPlayer(controller, *player);
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/resets.h"
 #include "game/core/game_event.h"
 #include "game/input/controller.h"
 
@@ -16,10 +15,6 @@ class ControllerDisconnect : public Component, public InputReceiver, public IGam
 public:
     /// Of players 1 to 4.
     std::array<Ref<XboxReconnectPrompt>, Controller::kMaxPlayers> ConnectPrompts;
-
-    // These two say what the next scene starts with.
-    static void ClearAllPrompts() { showingPrompts = {}; }
-    static void SetPromptForPlayer(int playerNumber, bool shown);
 
     static bool AnyPlayerUsingController(Ref<Controller> controller);
     static bool AnyPlayerIsMissingController();
@@ -41,8 +36,6 @@ private:
     void SwitchPrompt(int slot, bool shown);
 
     std::array<Orphans, Controller::kMaxPlayers> orphans;
-    static inline std::array<bool, Controller::kMaxPlayers> showingPrompts{};
-    static inline const bool forgetsPrompts = Resets::Add(Resets::Engine, [] { showingPrompts = {}; });
 };
 
 }  // namespace tarnwick

@@ -5,8 +5,8 @@
 #include "game/character/character.h"
 #include "game/core/events/player_events.h"
 #include "game/frame/game_tuning.h"
-#include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"
+#include "game/input/reconnect_prompts.h"
 #include "game/net/lobby_player.h"
 #include "game/platform/rich_presence_manager.h"
 
@@ -45,7 +45,7 @@ Ref<Player> PlayerManager::GetPlayer(int number) const {
 
 Ref<Player> PlayerManager::RemovePlayer(int number) {
     const Ref<Player> removed = CheckNumber(number) ? Vacate(number) : nullptr;
-    if (removed) ControllerDisconnect::SetPromptForPlayer(number, false);
+    if (removed) ReconnectPrompts::Set(number, false);
     return removed;
 }
 
@@ -53,7 +53,7 @@ void PlayerManager::ClearAllPlayers() {
     Log::Info("Clearing all players");
     for (int number = 1; number <= maxPlayers; ++number) Vacate(number);
     ControllerMonitor::Instance().ClearAllJoinedControllers();
-    ControllerDisconnect::ClearAllPrompts();
+    ReconnectPrompts::ClearAll();
 }
 
 void PlayerManager::ClearFirstLogin(bool sendEvent) {
