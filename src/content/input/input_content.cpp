@@ -5,9 +5,9 @@
 #include "engine/scene/template.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/control_tip_ui.h"
-#include "game/input/controller_disconnect.h"
 #include "game/input/multi_controller_button.h"
-#include "game/input/xbox_reconnect_prompt.h"
+#include "game/match/controller_disconnect.h"
+#include "game/match/xbox_reconnect_prompt.h"
 
 namespace tarnwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/input/controller_disconnect.h"
+#include "game/match/controller_disconnect.h"
 
 #include "engine/text/numbers.h"
 #include "engine/ui/image.h"
@@ -8,7 +8,7 @@
 #include "game/cursors/cursor.h"
 #include "game/input/multi_controller_button.h"
 #include "game/input/reconnect_prompts.h"
-#include "game/input/xbox_reconnect_prompt.h"
+#include "game/match/xbox_reconnect_prompt.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
 
