@@ -42,7 +42,7 @@ void ControlTipData::handleEvent(GameEvent& e) {
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
         playerKnowledgeDictionary.Remove(removed->PlayerNumber);
     } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
-        if (created->Local) AddLocalPlayer(created->NetworkNumber, created->PlayerName);
+        if (created->local) AddLocalPlayer(created->networkNumber, created->playerName);
     }
 }
 

@@ -57,15 +57,15 @@ struct PlatformPlayerRemovedEvent : GameEvent {
 struct LobbyPlayerCreatedEvent : GameEvent {
     Ref<GameObject> LobbyPlayerObj;
     /// What the player was as it was created, for those that do not look into the lobby.
-    bool Local;
-    int NetworkNumber;
-    std::string PlayerName;
+    bool local;
+    int networkNumber;
+    std::string playerName;
 
     LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj, bool local, int networkNumber, std::string playerName)
         : LobbyPlayerObj(lobbyPlayerObj),
-          Local(local),
-          NetworkNumber(networkNumber),
-          PlayerName(std::move(playerName)) {}
+          local(local),
+          networkNumber(networkNumber),
+          playerName(std::move(playerName)) {}
 };
 
 struct LobbyPlayerRemovedEvent : GameEvent {
