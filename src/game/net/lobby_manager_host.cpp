@@ -46,8 +46,7 @@ std::vector<int> ClientPings() {
 void LobbyManager::OnLobbyStartHost() {
     Log::Info("OnLobbyStartHost");
     // A new room starts with the host's own idle time, whatever the last room that this machine joined chose.
-    GameTuning& tuning = GameTuning::Instance();
-    tuning.CurrentLobbyAFKAutoKickTime = tuning.AFKAutoKickTime;
+    GameTuning::Instance().ApplySaveFileOverrides();
 }
 
 void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
