@@ -6,7 +6,7 @@ from pathlib import Path
 
 from harness import Scenario, main
 from match import PLACEHOLDER, Bot, OnlineMatch
-from session import Session, seated, state
+from session import HUB, Session, seated, state
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 # The times that the line steps through, in its order; 0 is no limit.
@@ -80,6 +80,11 @@ class IdlePlayersScenario(Scenario):
         for device in room.devices:
             self.assertEqual(len(seated(device)), 4, device)
             self.assertEqual(room.warnings(device), [], device)
+
+        # The room keeps its owner's choice when it comes back to the hub, where the host loads its own save.
+        room.session.change_scene(HUB)
+        room.session.run(2)
+        self.assertEqual([state(device)["idle_time"] for device in room.devices], [0] * 4)
 
     def test_a_short_limit_removes_the_idle_player_alone_after_warning_that_player_once(self):
         room = IdleRoom(self)

@@ -363,14 +363,18 @@ void LevelSelectController::SetupLobbyAfterWait() {
         MainCamera->SnapToTarget();
     }
 
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     RoomRules& rules = RoomRules::Instance();
     if (IsServer()) {
         if (rules.WasUsingCustomRules) rules.SetAllDefaults();
-        GameTuning::Instance().ApplySavedAFKAutoKickTime(
-            StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
+        // A room under way keeps the idle time that its owner chose, which every match's return to the hub would
+        // otherwise put back to the host's own: the room took the host's when it started.
+        GameTuning& tuning = GameTuning::Instance();
+        const int roomIdleTime = tuning.CurrentLobbyAFKAutoKickTime;
+        tuning.ApplySavedAFKAutoKickTime(StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
+        if (lobby && lobby->isInOnlineGame) tuning.CurrentLobbyAFKAutoKickTime = roomIdleTime;
     }
 
-    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;

@@ -13,6 +13,7 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/session_supervisor.h"
+#include "game/save/stat_tracker.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
@@ -44,8 +45,8 @@ std::vector<int> ClientPings() {
 void LobbyManager::OnLobbyStartHost() {
     Log::Info("OnLobbyStartHost");
     // A new room starts with the host's own idle time, whatever the last room that this machine joined chose.
-    GameTuning& tuning = GameTuning::Instance();
-    tuning.CurrentLobbyAFKAutoKickTime = tuning.AFKAutoKickTime;
+    GameTuning::Instance().ApplySavedAFKAutoKickTime(
+        StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
 }
 
 void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
