@@ -1,6 +1,8 @@
 #include "server/background_server.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <optional>
@@ -57,10 +59,13 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
     // asked to close after each answer.
     set_keep_alive_max_count(kFrontRequestsPerConnection);
     set_payload_max_length(kLargestBody);
-    // The library's default would let a second service share the port unnoticed.
+    // The library's default would let a second service share the port unnoticed. An answer goes out as it is
+    // written: the front keeps its connections, and on a kept connection the answer's second write would otherwise
+    // wait for the acknowledgement of its first, which the front sends late. Accepted sockets inherit both.
     set_socket_options([](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     });
     // A path that no route takes, or a refusal that the library makes itself, still says why in JSON.
     set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
