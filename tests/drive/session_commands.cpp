@@ -157,7 +157,7 @@ const Command picked("session-picked", [](Arguments&, Json&) { PutAwayPickersCur
 const Command scene("session-scene", [](Arguments& args, Json&) {
     const std::string level = args.Word();
     if (const Ref<LevelSelectController> hub = LevelSelectController::lastInstance) {
-        hub->unlocks.NoteChosen(LevelSelectController::GetLevelNameEnumFromSceneName(level));
+        hub->unlocks.NoteChosen(GameState::GetLevelFromSceneName(level));
     }
     LobbyManager::Instance()->ServerChangeScene(level);
 });

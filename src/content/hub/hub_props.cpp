@@ -16,7 +16,6 @@
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/light_gradient_control.h"
 #include "game/blocks/mode_dependant_color.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/character/collision_tag.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
@@ -36,6 +35,7 @@
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/hub/vote_arrow.h"
+#include "game/net/ugc_name_tag.h"
 #include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {

@@ -11,10 +11,10 @@
 #include "game/blocks/animation_element.h"
 #include "game/blocks/animation_triggers_sound.h"
 #include "game/blocks/area_audio_switch.h"
-#include "game/blocks/grass_animator.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/spin_object.h"
 #include "game/core/layers.h"
+#include "game/frame/grass_animator.h"
 
 namespace tarnwick {
 namespace {

@@ -3,13 +3,13 @@
 #include "content/screens/kit.h"
 #include "engine/input/touch_control.h"
 #include "engine/ui/input_field.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/user_reports.h"
 #include "game/character/chat_button_panel.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_input_field.h"
 #include "game/net/chat_unit.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/hub/canvas_splash.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/hub/quickstarttreehouse.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "game/browser/level_upload.h"
-#include "game/browser/ugc_name_tag.h"
+#include "game/net/ugc_name_tag.h"
 #include "game/snapshots/tablet_get_shareable_code_helper.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_loaded_level_screen.h"

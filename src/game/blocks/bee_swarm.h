@@ -4,6 +4,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/scene/component.h"
+#include "game/character/harm.h"
 
 namespace tarnwick {
 
@@ -12,7 +13,7 @@ class Character;
 
 /// The middle of a hive's swarm, which carries its sting. It lives at the level's root while its hive exists, and
 /// makes the sounds of the chase.
-class BeeSwarm : public Component {
+class BeeSwarm : public Component, public Harm {
 public:
     Ref<Beehive> HomeHive;
     Ref<Character> target;
@@ -21,6 +22,10 @@ public:
     bool disappearing = false;
     std::string KillType;
     int placedByPlayerNumber = 0;
+
+    Source HarmSource() const override { return Source::Swarm; }
+    std::optional<std::string> KillName() const override { return KillType; }
+    int PlacerNumber() const override { return placedByPlayerNumber; }
 
     void Release(Character& character);
     void Disappear();

@@ -4,8 +4,8 @@
 
 #include "engine/core/color.h"
 #include "engine/net/net_component.h"
+#include "game/blocks/i_pickable.h"
 #include "game/core/game_event.h"
-#include "game/cursors/i_pickable.h"
 
 namespace tarnwick {
 

@@ -11,6 +11,7 @@
 #include "game/blocks/collider_mode.h"
 #include "game/blocks/piece_kinds.h"
 #include "game/blocks/placement_refusal.h"
+#include "game/character/harm.h"
 #include "game/character/physics_modifier.h"
 #include "game/core/game_event.h"
 #include "game/core/rarity.h"
@@ -32,7 +33,7 @@ struct MsgBookPiecePicked;
 ///
 /// A piece is held (`pickedUp`), then `placed`. One that is destroyed while placed stays in the scene, `disabled` and
 /// `markedForDestruction`. An override calls the base first.
-class Placeable : public Component, public IGameEventListener, public PhysicsModifierSource {
+class Placeable : public Component, public IGameEventListener, public PlacedPiece {
 public:
     using Rarity = tarnwick::Rarity;
     using PieceCategory = tarnwick::PieceCategory;
@@ -258,6 +259,8 @@ public:
     virtual ModifierList GetPhysicsModifier() { return {}; }
     /// All that such a character gets. Here, the motion of whatever carries the piece.
     ModifierList GetPhysicsModifiers() override;
+    std::optional<std::string> KillName() const override { return KillType; }
+    int PlacerNumber() const override { return placedByPlayerNumber; }
     /// It moves what rides on it.
     bool IsMobileBlock();
     virtual float GetTotalMass();

@@ -7,10 +7,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/teleporter.h"
 #include "game/blocks/up_blower.h"
+#include "game/character/arrow_hit_debris.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
@@ -284,6 +284,11 @@ void Projectile::handleEvent(GameEvent& e) {
             collided = true;
         }
     }
+}
+
+std::optional<std::string> Projectile::KillName() const {
+    if (!LaunchedFrom) return std::nullopt;
+    return LaunchedFrom->KillType;
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/character/harm.h"
 #include "game/core/game_event.h"
 #include "game/core/obj_pool.h"
 
@@ -22,7 +23,7 @@ class Teleporter;
 /// Something that a launcher fired: it flies straight or falls, kills the characters it hits, leaves debris where it
 /// ends and goes back to its launcher's pool. Every machine flies its own copy; the one that kills with it tells the
 /// others, which end theirs.
-class Projectile : public Component, public IGameEventListener, public PoolMember {
+class Projectile : public Component, public IGameEventListener, public PoolMember, public Harm {
 public:
     /// One becomes the picture at creation.
     std::vector<Sprite> Images;
@@ -97,6 +98,11 @@ public:
     void Pause();
     void Unpause();
     void handleEvent(GameEvent& e) override;
+
+    Source HarmSource() const override { return Source::Shot; }
+    /// That of the launcher that fired it.
+    std::optional<std::string> KillName() const override;
+    int PlacerNumber() const override { return placedByPlayerNumber; }
 
     Ref<Rigidbody> Body() const { return rb; }
 

@@ -4,15 +4,15 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/passes_over_pieces.h"
 #include "game/blocks/punching_block.h"
 #include "game/character/character.h"
-#include "game/cursors/cursor.h"
 
 namespace tarnwick {
 
 void PunchingBlockTrigger::OnTriggerEnter(Collider& other) {
     // Only characters press it; cursors pass over it while players build.
-    if (other.GetComponentInParent<Cursor>() || !other.GetComponentInParent<Character>()) return;
+    if (other.GetComponentInParent<PassesOverPieces>() || !other.GetComponentInParent<Character>()) return;
     characterColliders.insert(Ref<Collider>(other));
 }
 

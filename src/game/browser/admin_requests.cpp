@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "game/cursors/i_pickable.h"
+#include "game/blocks/i_pickable.h"
 #include "game/cursors/inventory_page.h"
 #include "game/services/backend_instance.h"
 #include "sdk/backend_sdk.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/browser/featured_level_data.h"
-#include "game/browser/ugc_name_tag.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/template.h"
 #include "game/browser/level_terminal.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/browser/user_info_popup.h"
 #include "game/cursors/pickable_button.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/level_terminal.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
@@ -16,6 +15,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/net/lobby_player.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 

@@ -4,13 +4,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
-#include "game/blocks/arrow_hit_debris.h"
-#include "game/blocks/goal_block.h"
+#include "game/character/arrow_hit_debris.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_piece.h"
 #include "game/character/collision_tag.h"
+#include "game/character/goal_flag.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/core/game_state.h"
 #include "game/core/match_in_play.h"
@@ -220,8 +220,8 @@ void Character::OnGoalTouched(Collider& goal) {
     }
 
     if (const auto body = goal.AttachedBody()) {
-        const auto block = body->GetComponent<GoalBlock>();
-        LastFlagID = block ? block->ID : -1;
+        const auto flag = body->GetComponent<GoalFlag>();
+        LastFlagID = flag ? flag->FlagID() : -1;
     }
     audioEvent("_CatchFlag");
     if (HasAuthority()) {

@@ -1,15 +1,23 @@
 #include "game/character/check_colliding_player.h"
 
 #include "engine/physics/collider.h"
-#include "game/blocks/bee_swarm.h"
-#include "game/blocks/placeable.h"
-#include "game/blocks/projectile.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
+#include "game/character/harm.h"
 #include "game/character/inherit_motion.h"
 
 namespace tarnwick {
+namespace {
+
+Ref<Harm> FirstFrom(const std::vector<Ref<Harm>>& found, Harm::Source source) {
+    for (const Ref<Harm>& harm : found) {
+        if (harm->HarmSource() == source) return harm;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void CheckCollidingPlayer::Awake() { tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask); }
 
@@ -62,16 +70,12 @@ void CheckCollidingPlayer::NoteHazard(const GameObject& hazard) {
     HazardType = "World";
     HazardPlacedByPlayer = 0;
 
-    if (const auto piece = hazard.GetComponentInParent<Placeable>()) {
-        HazardType = piece->KillType;
-        HazardPlacedByPlayer = piece->placedByPlayerNumber;
-    } else if (const auto projectile = hazard.GetComponent<Projectile>()) {
-        if (projectile->LaunchedFrom) HazardType = projectile->LaunchedFrom->KillType;
-        HazardPlacedByPlayer = projectile->placedByPlayerNumber;
-    } else if (const auto swarm = hazard.GetComponentInParent<BeeSwarm>()) {
-        HazardType = swarm->KillType;
-        HazardPlacedByPlayer = swarm->placedByPlayerNumber;
-    }
+    Ref<Harm> harm = hazard.GetComponentInParent<PlacedPiece>();
+    if (!harm) harm = FirstFrom(hazard.GetComponents<Harm>(), Harm::Source::Shot);
+    if (!harm) harm = FirstFrom(hazard.GetComponentsInParent<Harm>(), Harm::Source::Swarm);
+    if (!harm) return;
+    if (auto name = harm->KillName()) HazardType = std::move(*name);
+    HazardPlacedByPlayer = harm->PlacerNumber();
 }
 
 void CheckCollidingPlayer::NotePit(const GameObject& pit) {
@@ -91,7 +95,7 @@ void CheckCollidingPlayer::PassPhysicsModifier(const GameObject& touched) {
             AssociatedCharacter->ApplyPhysicsModifier(modifier);
         }
     };
-    passOn(touched.GetComponentInParent<Placeable>());
+    passOn(touched.GetComponentInParent<PlacedPiece>());
     passOn(touched.GetComponentInParent<InheritMotion>());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/net/net_component.h"
 #include "engine/render/sprite.h"
+#include "game/blocks/passes_over_pieces.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/game_phase.h"
@@ -31,7 +32,7 @@ struct CharacterSpriteLibrary;
 /// points, unless its player plays on a pad: then the pad steers it from where it was put.
 ///
 /// The owner changes the state at once, and every other machine repeats the change through the host.
-class Cursor : public NetComponent, public InputReceiver, public IGameEventListener {
+class Cursor : public NetComponent, public InputReceiver, public IGameEventListener, public PassesOverPieces {
 public:
     // Whose it is. Creators set these before they spawn it.
 

@@ -3,8 +3,8 @@
 #include "engine/core/collections.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/blocks/i_pickable.h"
 #include "game/core/game_state.h"
-#include "game/cursors/i_pickable.h"
 
 namespace tarnwick {
 

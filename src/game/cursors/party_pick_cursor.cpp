@@ -1,9 +1,9 @@
 #include "game/cursors/party_pick_cursor.h"
 
 #include "engine/net/net_objects.h"
+#include "game/blocks/i_pickable.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/cursors/i_pickable.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {

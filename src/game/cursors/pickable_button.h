@@ -7,8 +7,9 @@
 #include "engine/core/resets.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "game/blocks/i_pickable.h"
 #include "game/core/game_event.h"
-#include "game/cursors/i_pickable.h"
+#include "game/core/pressable_button.h"
 
 namespace tarnwick {
 
@@ -20,7 +21,7 @@ class Text;
 class UiRect;
 
 /// A button that the players' pick cursors press. It grows and gets an outline while one is over it.
-class PickableButton : public Component, public IPickable, public IGameEventListener {
+class PickableButton : public Component, public IPickable, public IGameEventListener, public PressableButton {
 public:
     static constexpr int kMaskingLayers = 8;
     /// No button can be hovered.
@@ -94,6 +95,10 @@ public:
     void Disable() override { Enable(false); }
     void SetTextCanvasOrder(int /*order*/) override {}
     void handleEvent(GameEvent& /*e*/) override {}
+
+    void ArmButton(bool armed) override { SetEnabled(armed); }
+    void ShowButton() override { Enable(true); }
+    std::vector<Ref<Collider>>& PressArea() override { return PickColliders; }
 
 protected:
     void Awake() override;

@@ -7,7 +7,6 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/character/character.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/menu_events.h"
@@ -18,6 +17,7 @@
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/session_supervisor.h"
+#include "game/net/ugc_name_tag.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {

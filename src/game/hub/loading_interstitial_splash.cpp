@@ -4,12 +4,12 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_confirm_window.h"
 #include "game/frame/ui_component.h"
+#include "game/net/ugc_name_tag.h"
 #include "game/rules/room_rules.h"
 #include "game/tablet/tablet_quit_screen.h"
 

@@ -3,11 +3,11 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/core/character_sprite_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/ugc_name_tag.h"
 
 namespace tarnwick {
 

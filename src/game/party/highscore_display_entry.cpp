@@ -5,10 +5,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/core/gf_extension.h"
 #include "game/cursors/pickable_button.h"
 #include "game/net/lobby_player.h"
+#include "game/net/ugc_name_tag.h"
 #include "game/party/name_popup_host.h"
 
 namespace tarnwick {

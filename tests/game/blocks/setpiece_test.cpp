@@ -8,11 +8,11 @@
 #include "game/blocks/area_audio_switch.h"
 #include "game/blocks/cloud_scroller.h"
 #include "game/blocks/graphpaper.h"
-#include "game/blocks/grass_animator.h"
 #include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/reverb_audio_trigger.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_event_manager.h"
+#include "game/frame/grass_animator.h"
 #include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 

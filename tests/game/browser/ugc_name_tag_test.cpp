@@ -1,4 +1,4 @@
-#include "game/browser/ugc_name_tag.h"
+#include "game/net/ugc_name_tag.h"
 
 #include "content/screens/chat.h"
 #include "engine/physics/collider.h"

@@ -66,7 +66,7 @@ TEST_F(Customization, MusicAndAmbienceAreNamedAfterOurLevelsOrAMoodInBothLanguag
     for (int i = 0; i < LevelCount; ++i) {
         for (const auto& language : {LocalizationManager::kEnglish, LocalizationManager::kSimplifiedChinese}) {
             levelNames.insert(LocalizationManager::GetTranslationIn(
-                language, LevelSelectController::GetLocalizedLevelName(static_cast<LevelName>(i))));
+                language, GameState::GetLevelLocalizationTerm(static_cast<LevelName>(i))));
         }
     }
     int ours = 0;

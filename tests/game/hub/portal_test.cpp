@@ -9,7 +9,6 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/ugc_name_tag.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
@@ -17,6 +16,7 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
+#include "game/net/ugc_name_tag.h"
 #include "support/engine_scripted_peer.h"
 
 namespace tarnwick {

@@ -114,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(HostPlaysOrNot, RoomVotes, testing::Bool(),
                          [](const auto& info) { return info.param ? "Dedicated" : "HostPlays"; });
 
 TEST(LevelNames, ScenesAndTermsByNumber) {
-    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("Rooftops"), LevelName::ROOFTOPS);
-    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("RicketyHouse"), LevelName::OLDMANSION);
-    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("Prototype3"), LevelName::PROTOTYPE3);
+    EXPECT_EQ(GameState::GetLevelFromSceneName("Rooftops"), LevelName::ROOFTOPS);
+    EXPECT_EQ(GameState::GetLevelFromSceneName("RicketyHouse"), LevelName::OLDMANSION);
+    EXPECT_EQ(GameState::GetLevelFromSceneName("Prototype3"), LevelName::PROTOTYPE3);
     for (const char* unknown : {"Farm", "rooftops", "", "Nowhere"}) {
-        EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName(unknown), LevelName::FARM) << unknown;
+        EXPECT_EQ(GameState::GetLevelFromSceneName(unknown), LevelName::FARM) << unknown;
     }
-    EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::METRO), "LevelNames/Metro");
-    EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::RANDOM), "");
+    EXPECT_EQ(GameState::GetLevelLocalizationTerm(LevelName::METRO), "LevelNames/Metro");
+    EXPECT_EQ(GameState::GetLevelLocalizationTerm(LevelName::RANDOM), "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "game/blocks/fly.h"
+#include "game/character/fly.h"
 
 #include "engine/core/random.h"
-#include "game/blocks/grass_animator.h"
 #include "game/character/character.h"
+#include "game/frame/grass_animator.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "game/blocks/arrow_hit_debris.h"
+#include "game/character/arrow_hit_debris.h"
 
 namespace tarnwick {
 

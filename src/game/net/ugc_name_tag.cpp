@@ -1,9 +1,9 @@
-#include "game/browser/ugc_name_tag.h"
+#include "game/net/ugc_name_tag.h"
 
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/cursors/pickable_button.h"
+#include "game/core/pressable_button.h"
 #include "game/net/lobby_player.h"
 #include "game/services/data_record.h"
 
@@ -49,9 +49,9 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
     lobbyPlayer = followed;
     usernameText->text = playerNameUncensored;
 
-    if (const auto button = GetComponent<PickableButton>()) {
-        if (!withheldColliders.empty()) button->PickColliders = std::exchange(withheldColliders, {});
-        button->Enable(true);
+    if (const auto button = GetComponent<PressableButton>()) {
+        if (!withheldColliders.empty()) button->PressArea() = std::exchange(withheldColliders, {});
+        button->ShowButton();
     }
     UpdateIcons();
 }
@@ -74,7 +74,7 @@ void UGCNameTag::UpdateIcons() {
 }
 
 void UGCNameTag::SetPressable(bool pressable) {
-    if (const auto button = GetComponent<PickableButton>()) button->SetEnabled(pressable);
+    if (const auto button = GetComponent<PressableButton>()) button->ArmButton(pressable);
     if (boxCollider) boxCollider->SetEnabled(pressable);
 }
 
@@ -86,8 +86,8 @@ void UGCNameTag::SetColor(Color color) {
 void UGCNameTag::Update() {
     if ((!isClickable || isAnonymous) && boxCollider && boxCollider->IsEnabled()) {
         boxCollider->SetEnabled(false);
-        const auto button = GetComponent<PickableButton>();
-        if (button && withheldColliders.empty()) withheldColliders = std::exchange(button->PickColliders, {});
+        const auto button = GetComponent<PressableButton>();
+        if (button && withheldColliders.empty()) withheldColliders = std::exchange(button->PressArea(), {});
     }
     if (lobbyPlayer) usernameText->text = lobbyPlayer->playerName;
 }

@@ -15,8 +15,8 @@ class Image;
 class LobbyPlayer;
 class Text;
 
-/// Shows who made a level or who a player is. With a PickableButton and a collider on its object, a cursor can press it
-/// to learn more, if the user has an account.
+/// Shows who made a level or who a player is. With a PressableButton and a collider on its object, a cursor can press
+/// it to learn more, if the user has an account.
 class UGCNameTag : public Component {
 public:
     Ref<Text> usernameText;

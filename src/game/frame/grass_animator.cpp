@@ -1,4 +1,4 @@
-#include "game/blocks/grass_animator.h"
+#include "game/frame/grass_animator.h"
 
 #include "engine/core/collections.h"
 #include "engine/core/random.h"
