@@ -6,8 +6,8 @@
 
 #include "fuzz/fuzz_boot.h"
 #include "fuzz/snapshot_build.h"
+#include "game/core/game_state.h"
 #include "game/core/game_xml.h"
-#include "game/hub/level_select_controller.h"
 #include "server/content_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string scene = document ? GameXml::ParseAttrStr(document->document_element(), "levelSceneName") : "";
     if (accepted && scene.empty()) std::abort();
     if (!document) return 0;
-    LevelSelectController::GetLevelNameEnumFromSceneName(scene);
+    GameState::GetLevelFromSceneName(scene);
     fuzz::BuildAndClear(*document);
     return 0;
 }

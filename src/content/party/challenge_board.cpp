@@ -7,12 +7,12 @@
 #include "game/core/layers.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/hub/treehouse_button.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
 #include "game/party/scoreboard_report_dialog.h"
+#include "game/party/treehouse_button.h"
 #include "game/snapshots/clipboard_copy_button.h"
 #include "game/tablet/screen_fitters.h"
 

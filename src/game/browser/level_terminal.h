@@ -26,6 +26,7 @@
 #include "game/core/level_name.h"
 #include "game/core/snapshot_info.h"
 #include "game/cursors/submenu_screen.h"
+#include "game/hub/hub_terminal.h"
 #include "game/input/input_receiver.h"
 #include "game/party/name_popup_host.h"
 #include "game/services/user_info.h"
@@ -54,7 +55,8 @@ class LevelTerminal : public Component,
                       public IGameEventListener,
                       public InputReceiver,
                       public SubmenuScreen,
-                      public NamePopupHost {
+                      public NamePopupHost,
+                      public HubTerminal {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -153,6 +155,15 @@ public:
     /// The hub calls it once, after it has handed over its portals.
     void Initialize();
     void OnSelectLevelCodesTab() { UpdateVisibility(); }
+
+    void OpenWithDoors(std::vector<Ref<CustomLevelPortal>> portals) override {
+        doors.portals = std::move(portals);
+        Initialize();
+    }
+    void ShowLevelCodes() override { OnSelectLevelCodesTab(); }
+    void ShowDoorHolding(int door, const std::string& levelName, LevelName level) override {
+        if (const auto button = doors.Slot(door)) button->SetComputerSlotAppearance(levelName, doors.SignFor(level));
+    }
     void UpdateVisibility();
     bool IsInSubmenu() const;
     void BackOutOfSubmenu(bool autoClosing);

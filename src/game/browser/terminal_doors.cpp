@@ -9,11 +9,11 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_terminal.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/save_folders.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
-#include "game/hub/level_select_controller.h"
 #include "game/hub/shared_level_fetch.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -155,7 +155,7 @@ void TerminalDoors::LoadLocal(Ref<PickableBuildButton> button, int slot, bool se
     }
     const std::string code = entry->Code();
     Fill(slot,
-         SnapshotInfo{LevelSelectController::GetLevelNameEnumFromSceneName(scene), code, entry->SnapshotName(),
+         SnapshotInfo{GameState::GetLevelFromSceneName(scene), code, entry->SnapshotName(),
                       GameXml::GetXmlStringFromDoc(*document), QuickSaver::InferLevelTypeFromFilename(fileName),
                       std::nullopt},
          selectEntry, {});

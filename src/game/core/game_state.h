@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/collections.h"
@@ -141,6 +142,8 @@ public:
 
     /// The hub's for a value that is no level.
     static std::string GetLevelSceneName(LevelName level);
+    /// The level of a scene name; the farm for one that names none.
+    static LevelName GetLevelFromSceneName(std::string_view sceneName);
     static std::string GetLevelLocalizedName(LevelName level);
     static std::string GetLevelLocalizationTerm(LevelName level);
     static std::string GetLevelMusString(LevelName level);

@@ -55,6 +55,17 @@ std::string GameState::GetLevelSceneName(LevelName level) {
     return fmt::format("Prototype{}", static_cast<int>(level) - static_cast<int>(LevelName::PROTOTYPE1) + 1);
 }
 
+LevelName GameState::GetLevelFromSceneName(std::string_view sceneName) {
+    for (const LevelFacts& facts : kLevels) {
+        if (sceneName == facts.scene) return facts.level;
+    }
+    for (int level = static_cast<int>(LevelName::PROTOTYPE1); level <= static_cast<int>(LevelName::PROTOTYPE6);
+         ++level) {
+        if (sceneName == GetLevelSceneName(static_cast<LevelName>(level))) return static_cast<LevelName>(level);
+    }
+    return LevelName::FARM;
+}
+
 std::string GameState::GetLevelLocalizedName(LevelName level) {
     if (const auto* facts = FactsOf(level)) return Translate(facts->title);
     return IsPrototypeLevel(level) ? GetLevelSceneName(level) : "default Level name error";

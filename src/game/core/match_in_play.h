@@ -41,6 +41,11 @@ public:
     virtual Ref<LivesBoard> Lives() const = 0;
     /// The run's clock has run out, in a mode that has one.
     virtual bool RunClockTripped() const { return false; }
+
+    // Asked by the party's boards and buttons.
+
+    /// Ends the match for everybody, as the host leaving it from the scoreboard.
+    virtual void EndMatch() = 0;
 };
 
 }  // namespace tarnwick

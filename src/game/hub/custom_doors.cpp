@@ -5,11 +5,12 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
-#include "game/browser/level_terminal.h"
+#include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/hub_terminal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/shared_level_fetch.h"
 #include "game/save/save_file_data.h"
@@ -47,9 +48,7 @@ void CustomDoors::Apply(int portalIdx, SnapshotInfo snapshotInfo) {
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
         if (const auto terminal = self->levelTerminal) {
-            if (const auto button = terminal->doors.Slot(portalIdx))
-                button->SetComputerSlotAppearance(snapshotInfo.snapshotName,
-                                                  terminal->doors.SignFor(snapshotInfo.targetLevel));
+            terminal->ShowDoorHolding(portalIdx, snapshotInfo.snapshotName, snapshotInfo.targetLevel);
         }
     });
 }
@@ -96,7 +95,7 @@ void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
                 }
                 SnapshotInfo record;
                 record.snapshotName = name;
-                record.targetLevel = LevelSelectController::GetLevelNameEnumFromSceneName(loaded->sceneName);
+                record.targetLevel = GameState::GetLevelFromSceneName(loaded->sceneName);
                 record.xml = loaded->xml;
                 record.levelType = QuickSaver::InferLevelTypeFromFilename(found);
                 self->customDoors.Apply(portalIdx, record);

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
-#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/character/usable_prop.h"
 #include "game/core/events/menu_events.h"
@@ -14,6 +13,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/hub/game_rule_prop.h"
+#include "game/hub/hub_terminal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/tree_house_render_control.h"
 #include "game/input/controller.h"
@@ -50,23 +50,19 @@ Routine HubRuleBook::Build() {
         book = Instantiate(m.GameRuleBookTemplate).GetComponent<InventoryBook>();
         if (book) {
             if (book->SecondScreenPage) {
-                m.levelTerminal =
-                    book->SecondScreenPage->GetComponentInChildren<LevelTerminal>(Search::IncludeInactive);
+                m.levelTerminal = book->SecondScreenPage->GetComponentInChildren<HubTerminal>(Search::IncludeInactive);
             }
             book->UiCamera = m.UICamera;
             if (m.UICamera) book->SceneObject().SetParent(m.UICamera->SceneObject(), Keep::LocalPose);
             GameRuleProp::GameRuleBook = book;
         }
     }
-    if (const Ref<LevelTerminal> terminal = m.levelTerminal) {
-        terminal->doors.portals = m.snapshotPortals;
-        terminal->Initialize();
-    }
+    if (const Ref<HubTerminal> terminal = m.levelTerminal) terminal->OpenWithDoors(m.snapshotPortals);
     if (m.modsDisplayControllerTemplate && m.UICamera) {
         Instantiate(m.modsDisplayControllerTemplate, m.UICamera->SceneObject());
     }
     co_await NextFrame();
-    if (m.levelTerminal) m.levelTerminal->OnSelectLevelCodesTab();
+    if (m.levelTerminal) m.levelTerminal->ShowLevelCodes();
     co_await NextFrame();
     if (m.treehouseRenderControl) m.treehouseRenderControl->EnableOverlay();
     BecomeReady();

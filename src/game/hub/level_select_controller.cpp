@@ -75,30 +75,6 @@ const SaveFileData& HubMainSave() { return StatTracker::Instance().GetSaveFileDa
 
 LevelSelectController::LevelSelectController() = default;
 
-// Levels by name
-
-std::string LevelSelectController::GetLocalizedLevelName(LevelName level) {
-    static const std::array<const char*, 20> kTerms{
-        "LevelNames/The Farm",    "LevelNames/Rooftops",        "LevelNames/Old House",     "LevelNames/Waterfall",
-        "LevelNames/Desert",      "LevelNames/Windmill",        "LevelNames/Metal Plant",   "LevelNames/Iceberg",
-        "LevelNames/Dance Party", "LevelNames/The Pier",        "LevelNames/Blank Level",   "LevelNames/Jungle",
-        "LevelNames/Volcano",     "LevelNames/CrumblingBridge", "LevelNames/NuclearPlant",  "LevelNames/TronLevel",
-        "LevelNames/SpaceLevel",  "LevelNames/TheBallroom",     "LevelNames/Rollercoaster", "LevelNames/Metro"};
-    const int index = static_cast<int>(level);
-    return index >= 0 && index < static_cast<int>(kTerms.size()) ? kTerms[static_cast<std::size_t>(index)] : "";
-}
-
-LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string& sceneName) {
-    static const std::map<std::string, int, std::less<>> kLevels{
-        {"Rooftops", 1},      {"RicketyHouse", 2}, {"Waterfall", 3},        {"Pyramid", 4},       {"WindMill", 5},
-        {"MetalPlant", 6},    {"Iceberg", 7},      {"DanceParty", 8},       {"Pier", 9},          {"BlankLevel", 10},
-        {"JungleTemple", 11}, {"Volcano", 12},     {"CrumblingBridge", 13}, {"NuclearPlant", 14}, {"TronLevel", 15},
-        {"SpaceLevel", 16},   {"Ballroom", 17},    {"RollerCoaster", 18},   {"Metro", 19},        {"Prototype1", 101},
-        {"Prototype2", 102},  {"Prototype3", 103}, {"Prototype4", 104},     {"Prototype5", 105},  {"Prototype6", 106}};
-    const auto found = kLevels.find(sceneName);
-    return static_cast<LevelName>(found == kLevels.end() ? 0 : found->second);
-}
-
 // Queries
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {

@@ -52,7 +52,7 @@ class Player;
 class TreeHouseRenderControl;
 class TreehouseGrow;
 class UnLockInfo;
-class LevelTerminal;
+class HubTerminal;
 class VoteArrow;
 class ZoomCamera;
 class PlayerJoinIndicator;
@@ -120,7 +120,7 @@ public:
     bool levelChosen = false;
     DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
-    Ref<LevelTerminal> levelTerminal;
+    Ref<HubTerminal> levelTerminal;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
 
@@ -149,8 +149,6 @@ public:
     void GotoRegularCameraBounds();
     void OpenLegacyRulebook(bool gotoRules) { ruleBook.OpenAt(gotoRules); }
     static Routine WaitForStableFramerate();
-    static std::string GetLocalizedLevelName(LevelName level);
-    static LevelName GetLevelNameEnumFromSceneName(const std::string& sceneName);
 
     // ---- level_select_controller_launch.cpp: to a level and away ----
 

@@ -8,7 +8,6 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
-#include "game/hub/level_select_controller.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {
@@ -72,7 +71,7 @@ void PickableCustomizationButton::handleEvent(GameEvent& e) {
 
 std::string PickableCustomizationButton::TuneTerm(LevelName level, CustomizationType kind) {
     // A level of the game is named as its door names it; the tunes of the others are named after what they sound like.
-    if (Scenes::Exists(GameState::GetLevelSceneName(level))) return LevelSelectController::GetLocalizedLevelName(level);
+    if (Scenes::Exists(GameState::GetLevelSceneName(level))) return GameState::GetLevelLocalizationTerm(level);
     const char* family = kind == CustomizationType::Ambience ? "BlankLevel/Sounds/" : "BlankLevel/Tune/";
     return family + std::string(EnumName(level));
 }

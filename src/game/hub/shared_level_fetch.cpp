@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "engine/net/http.h"
+#include "game/core/game_state.h"
 #include "game/core/game_xml.h"
-#include "game/hub/level_select_controller.h"
 #include "sdk/level_scenes.h"
 
 namespace tarnwick {
@@ -41,7 +41,7 @@ Routine FetchSharedLevel(std::string code, std::string versionId, std::shared_pt
         into->unknownScene = true;
         co_return fail("The downloaded level is for a scene that the game does not have: \"" + scene + "\"", false);
     }
-    into->targetLevel = LevelSelectController::GetLevelNameEnumFromSceneName(scene);
+    into->targetLevel = GameState::GetLevelFromSceneName(scene);
     into->xml = GameXml::GetXmlStringFromDoc(*document);
     into->ended = true;
 }

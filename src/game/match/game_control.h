@@ -169,6 +169,7 @@ public:
     MatchUnlocks unlocks{*this};
     /// Leaves for the hub before the match is decided.
     virtual void EndGame() { leaving.GiveUp(); }
+    void EndMatch() override { EndGame(); }
     void DeclareSessionDead() { deadSession = true; }
     void BackToMainMenu(const std::string& abortReason) { leaving.ToMainMenu(abortReason); }
     void CreateUnlockBox(UnLockInfo& unlockInfo) { unlocks.CreateBox(unlockInfo); }

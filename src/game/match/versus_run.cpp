@@ -17,10 +17,10 @@
 #include "game/match/ready_message.h"
 #include "game/match/round_outcome.h"
 #include "game/match/run_timer.h"
-#include "game/match/score_keeper.h"
 #include "game/match/suicide_note.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
+#include "game/party/score_keeper.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/procedure_continue.h"
 

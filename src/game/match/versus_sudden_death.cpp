@@ -12,10 +12,10 @@
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
-#include "game/match/score_keeper.h"
 #include "game/match/sudden_death_message.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
+#include "game/party/score_keeper.h"
 
 namespace tarnwick {
 namespace {

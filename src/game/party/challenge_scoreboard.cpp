@@ -24,8 +24,6 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button.h"
-#include "game/hub/level_select_controller.h"
-#include "game/hub/treehouse_button.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_controller.h"
@@ -38,6 +36,7 @@
 #include "game/party/challenge_board_host.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
+#include "game/party/treehouse_button.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
@@ -151,10 +150,9 @@ void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
 void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
     if (LevelTitle) {
         // A built-in level goes by its own name.
-        LevelTitle->text = !info.snapshotName.empty()
-                               ? info.snapshotName
-                               : TranslateIfTerm(LevelSelectController::GetLocalizedLevelName(
-                                     LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
+        LevelTitle->text = !info.snapshotName.empty() ? info.snapshotName
+                                                      : TranslateIfTerm(GameState::GetLevelLocalizationTerm(
+                                                            GameState::GetLevelFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
     if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());

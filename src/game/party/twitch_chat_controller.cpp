@@ -27,8 +27,8 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
+#include "game/core/match_in_play.h"
 #include "game/frame/game_tuning.h"
-#include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
@@ -451,8 +451,8 @@ void TwitchChatController::ChooseWinnersForPlacement() {
     const RoomRules& rules = RoomRules::Instance();
     int b = Random::Range(1, 5);
     if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
-        const auto control = GameControl::Current();
-        b = control ? static_cast<int>(control->PlayerQueue.size()) : 1;
+        const auto match = MatchInPlay::Current();
+        b = match ? static_cast<int>(match->TurnOrder().size()) : 1;
         if (rules.DoublePartyBox == DoublePartyBox::Always ||
             (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
             b *= 2;

@@ -37,6 +37,12 @@ TEST_F(GameStateTest, ListsWrapAndEveryLevelHasItsName) {
     EXPECT_EQ(GameState::GetLevelSceneName(LevelName::METRO), "Metro");
     EXPECT_EQ(GameState::GetLevelSceneName(LevelName::PROTOTYPE6), "Prototype6");
     EXPECT_EQ(GameState::GetLevelSceneName(LevelName::RANDOM), GameState::kHubScene);
+    for (const LevelName level :
+         {LevelName::FARM, LevelName::PYRAMID, LevelName::METRO, LevelName::PROTOTYPE1, LevelName::PROTOTYPE6}) {
+        EXPECT_EQ(GameState::GetLevelFromSceneName(GameState::GetLevelSceneName(level)), level);
+    }
+    EXPECT_EQ(GameState::GetLevelFromSceneName(GameState::kHubScene), LevelName::FARM);
+    EXPECT_EQ(GameState::GetLevelFromSceneName("Prototype7"), LevelName::FARM);
     EXPECT_EQ(GameState::GetLevelMusString(static_cast<LevelName>(-1)), "MUS_Level_Rooftop");
     for (int level = 0; level < LevelCount; ++level) {
         EXPECT_TRUE(LocalizationManager::HasTerm(GameState::GetLevelLocalizationTerm(static_cast<LevelName>(level))))

@@ -2,10 +2,10 @@
 #include "engine/net/net_host.h"
 #include "game/character/character.h"
 #include "game/match/round_outcome.h"
-#include "game/match/score_keeper.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/network_player_tracker.h"
+#include "game/party/score_keeper.h"
 #include "game/rules/room_rules.h"
 #include "support/hosted_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "game/hub/treehouse_button.h"
+#include "game/party/treehouse_button.h"
 
 #include "engine/core/log.h"
 #include "engine/net/net_objects.h"
 #include "game/character/character.h"
+#include "game/core/match_in_play.h"
 #include "game/cursors/cursor.h"
-#include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/network_player_tracker.h"
@@ -34,7 +34,7 @@ void TreehouseButton::OnAccept(Ref<PickCursor> cursor) {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->isInOnlineGame) return returnToLobby();
     returningToLobby = true;
-    if (lobby->CurrentGameController) lobby->CurrentGameController->EndGame();
+    if (const auto match = MatchInPlay::Current()) match->EndMatch();
 }
 
 void TreehouseButton::returnToLobby() {
@@ -58,7 +58,7 @@ void TreehouseButton::returnToLobby() {
             player->CursorInstance = nullptr;
         }
     }
-    if (lobby->CurrentGameController) lobby->CurrentGameController->EndGame();
+    if (const auto match = MatchInPlay::Current()) match->EndMatch();
 }
 
 }  // namespace tarnwick

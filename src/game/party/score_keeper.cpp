@@ -1,4 +1,4 @@
-#include "game/match/score_keeper.h"
+#include "game/party/score_keeper.h"
 
 #include <limits>
 
