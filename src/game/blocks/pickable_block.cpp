@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/blocks/item_box.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/blocks/sort_order.h"
@@ -17,7 +18,6 @@
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
-#include "game/party/party_box.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -53,10 +53,10 @@ void PickableBlock::Start() {
 
 void PickableBlock::MoveIntoPartyBox() {
     // The host made it inside its box already; a client, which was sent no parent, looks through the whole scene.
-    Ref<PartyBox> box = GetComponentInParent<PartyBox>(Search::IncludeInactive);
-    if (!box) box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
+    Ref<ItemBox> box = GetComponentInParent<ItemBox>(Search::IncludeInactive);
+    if (!box) box = GameObject::FindFirstOfType<ItemBox>(Search::IncludeInactive);
     if (!box) return;
-    SceneObject().SetParent(box->carton);
+    SceneObject().SetParent(box->Carton());
     setInitialScale(GameTuning::Instance().partyBoxItemScale * PartyBoxScale);
     SceneObject().SetLocalRotation(0);
 }

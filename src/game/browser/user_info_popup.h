@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/game_event.h"
+#include "game/party/name_popup_host.h"
 #include "game/services/user_info.h"
 
 namespace tarnwick {
@@ -39,7 +40,7 @@ private:
 /// The small popup that a pressed player name opens: per player, a profile choice where this platform has one, and
 /// the player's shared levels where a terminal can list them. While it is open only its own entries can be pressed;
 /// a press on the background, the book and the scoreboard close it.
-class UserInfoPopup : public Component, public IGameEventListener {
+class UserInfoPopup : public Component, public IGameEventListener, public NamePopup {
 public:
     /// Where the entries stack, one under the other.
     Ref<GameObject> entryContainer;
@@ -49,6 +50,7 @@ public:
     Ref<LevelTerminal> levelTerminal;
 
     void Show(const std::vector<UserInfo>& users, Ref<LevelTerminal> terminal);
+    void ShowNames(const std::vector<UserInfo>& users) override { Show(users, nullptr); }
     int AddEntriesForUser(const UserInfo& user);
     void OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entry);
     void handleEvent(GameEvent& e) override;

@@ -10,6 +10,7 @@
 namespace tarnwick {
 
 class Character;
+class Collider;
 class GamePlayer;
 class Level;
 class LivesBoard;
@@ -46,6 +47,10 @@ public:
 
     /// Ends the match for everybody, as the host leaving it from the scoreboard.
     virtual void EndMatch() = 0;
+    /// Keeps the party's placing phase waiting while something shows, with that in the camera's sight; false in a
+    /// mode without that phase, which then needs no release.
+    virtual bool HoldUpPlacing(Collider* /*inSight*/) { return false; }
+    virtual void ReleasePlacing(Collider* /*inSight*/) {}
 };
 
 }  // namespace tarnwick

@@ -416,4 +416,15 @@ void VersusControl::resetTurnOrders() {
     place.KeepLastToBuildAmong(Count(Players()));
 }
 
+bool VersusControl::HoldUpPlacing(Collider* inSight) {
+    ++objectsHoldingUpPlacePhase;
+    if (MainCamera && inSight) MainCamera->AddTarget(*inSight);
+    return true;
+}
+
+void VersusControl::ReleasePlacing(Collider* inSight) {
+    --objectsHoldingUpPlacePhase;
+    if (MainCamera && inSight) MainCamera->RemoveTarget(*inSight);
+}
+
 }  // namespace tarnwick

@@ -75,6 +75,8 @@ public:
 
     bool PartyBoxStillActive() const;
     bool RunClockTripped() const override;
+    bool HoldUpPlacing(Collider* inSight) override;
+    void ReleasePlacing(Collider* inSight) override;
     /// What the player has yet to place this round.
     int PlacementsLeft(int networkNumber) const { return place.PlacementsLeft(networkNumber); }
     /// The runners have been let go.

@@ -15,7 +15,6 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/user_info_popup.h"
 #include "game/core/character_sprite_manager.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
@@ -543,8 +542,8 @@ std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>&
 void ChallengeScoreboard::PopupNameOptions(const std::vector<UserInfo>& users) {
     const auto canvas = SceneObject().GetComponentInChildren<Canvas>(Search::IncludeInactive);
     if (!canvas) return Log::Info("PopupNameOptions: No Canvas element found...");
-    Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas->SceneObject()))
-        .Show(users, nullptr);
+    Instantiate<NamePopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas->SceneObject()))
+        .ShowNames(users);
 }
 
 }  // namespace tarnwick

@@ -15,4 +15,13 @@ public:
     virtual void PopupNameOptions(const std::vector<UserInfo>& users) = 0;
 };
 
+/// The popup itself, as a host away from the terminal opens it: it offers what the platform has for those names. The
+/// browser's popup answers it.
+class NamePopup {
+public:
+    virtual ~NamePopup() = default;
+
+    virtual void ShowNames(const std::vector<UserInfo>& users) = 0;
+};
+
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "game/blocks/item_box.h"
 #include "game/blocks/weighted_block_list.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
@@ -24,7 +25,7 @@ struct MsgPiecePicked;
 
 /// The box from which each player picks an item in a party round. Every peer has its own under its interface camera;
 /// the host fills it, spawns the items and cursors, and counts the picks.
-class PartyBox : public UIGraphic, public IGameEventListener {
+class PartyBox : public UIGraphic, public IGameEventListener, public ItemBox {
 public:
     enum class BlockSelectionMode { Random, ForceStartMostlyPlatforms, ForcePlatforms };
     struct LidArt {
@@ -48,6 +49,7 @@ public:
 
     /// What comes and goes, with the items in it; the box's own object stays in place.
     Ref<GameObject> carton;
+    Ref<GameObject> Carton() const override { return carton; }
     Vec3 PlacementOffset{0, 0, 0};
     float PlacementRadius = 0;
     float RadiusRange = 0;

@@ -9,15 +9,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
-#include "game/input/zoom_camera.h"
-#include "game/match/versus_control.h"
+#include "game/core/match_in_play.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr float kPixelsPerUnit = 48;
-
-Ref<VersusControl> PartyControl() { return Ref<VersusControl>(GameControl::Current().As<VersusControl>()); }
 
 }  // namespace
 
@@ -37,19 +34,12 @@ float TwitchNameFireworks::LaunchInterval() const {
 }
 
 void TwitchNameFireworks::Start() {
-    if (const auto control = PartyControl()) {
-        ++control->objectsHoldingUpPlacePhase;
-        holding = true;
-        if (control->MainCamera && boxCollider) control->MainCamera->AddTarget(*boxCollider);
-    }
+    if (const auto match = MatchInPlay::Current()) holding = match->HoldUpPlacing(boxCollider.Get());
 }
 
 void TwitchNameFireworks::OnDestroy() {
     if (!holding) return;
-    if (const auto control = PartyControl()) {
-        --control->objectsHoldingUpPlacePhase;
-        if (control->MainCamera && boxCollider) control->MainCamera->RemoveTarget(*boxCollider);
-    }
+    if (const auto match = MatchInPlay::Current()) match->ReleasePlacing(boxCollider.Get());
 }
 
 void TwitchNameFireworks::Update() {

@@ -75,10 +75,10 @@ TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer)
     GameObject& canvas = GameObject::Create("Board");
     const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
 
-    // Without a terminal a board's players have nothing to offer.
-    auto& lone = Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas));
-    lone.Show({ann}, nullptr);
-    EXPECT_TRUE(lone.entryClicked);
+    // Without a terminal a board's players have nothing to offer; a board opens the popup as any name's popup.
+    auto& lone = Instantiate<NamePopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas));
+    lone.ShowNames({ann});
+    EXPECT_TRUE(dynamic_cast<UserInfoPopup&>(lone).entryClicked);
     RunFrames();
     EXPECT_TRUE(canvas.GetComponentsInChildren<UserInfoPopup>().empty());
 
