@@ -9,6 +9,7 @@
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/treehouse_button.h"
+#include "game/input/controller.h"
 #include "game/match/challenge_control.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/match/game_control.h"
@@ -17,6 +18,7 @@
 #include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/messages.h"
 #include "game/net/session_supervisor.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -104,6 +106,10 @@ void FollowToMainMenu() {
     }
 }
 
+void ReportAway(bool away, int networkNumber) {
+    SendToHost(MsgAFKPlayer{.isAFK = away, .PlayerNetworkNumber = networkNumber});
+}
+
 }  // namespace
 
 void InstallSessionHooks() {
@@ -122,6 +128,7 @@ void InstallSessionHooks() {
     LobbyPlayer::placePieces = &PlacePieces;
     LobbyPlayer::doorInSlot = &DoorInSlot;
     LobbyPlayer::pickingHub = &PickingHub;
+    Controller::reportAway = &ReportAway;
 }
 
 }  // namespace tarnwick
