@@ -15,7 +15,7 @@
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {

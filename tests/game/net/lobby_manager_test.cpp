@@ -16,7 +16,7 @@
 #include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/services/room_json.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 #include "sdk/launch.h"
 #include "support/hosted_fixture.h"
 
