@@ -25,6 +25,7 @@
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
+#include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {
 namespace {
@@ -110,6 +111,13 @@ void ReportAway(bool away, int networkNumber) {
     SendToHost(MsgAFKPlayer{.isAFK = away, .PlayerNetworkNumber = networkNumber});
 }
 
+bool ReenterTreeHouse() {
+    const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
+    if (!home) return false;
+    home->GoToLobbyScene();
+    return true;
+}
+
 }  // namespace
 
 void InstallSessionHooks() {
@@ -118,6 +126,7 @@ void InstallSessionHooks() {
     LoadingScreen::fadeOut = &FadeOutLoadingScreen;
     SessionSupervisor::leaveSceneForMainMenu = &LeaveSceneForMainMenu;
     SessionSupervisor::followToMainMenu = &FollowToMainMenu;
+    SessionSupervisor::reenterTreeHouse = &ReenterTreeHouse;
     GamePlayer::roomCommands = {
         .retry = &RetryChallenge,
         .backToHub = &BackToHub,

@@ -312,6 +312,13 @@ TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
     EXPECT_EQ(sent, "typed");
 }
 
+// Left unanswered, a hook fails quietly in play: a rejoin that has found its room would stay in the main menu.
+TEST_F(LobbyManagerTest, TheFoldersAboveAnswerWhatTheSessionAsksOfThem) {
+    EXPECT_TRUE(SessionSupervisor::leaveSceneForMainMenu);
+    EXPECT_TRUE(SessionSupervisor::followToMainMenu);
+    EXPECT_TRUE(SessionSupervisor::reenterTreeHouse);
+}
+
 TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {
     auto host = JoinScriptedHost();
     RoomManager::Instance().IsJoining = true;
