@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/core/enum_names.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 #include "game/tablet/tablet_color_scheme.h"
 
 namespace tarnwick::drive {

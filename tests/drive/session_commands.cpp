@@ -19,7 +19,7 @@
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_host_post_ready.h"
 #include "sdk/game_server/room_access.h"

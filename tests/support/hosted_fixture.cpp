@@ -6,7 +6,7 @@
 #include "game/input/touch_controller.h"
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 
 namespace tarnwick {
 namespace {

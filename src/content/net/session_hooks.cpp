@@ -8,6 +8,7 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
+#include "game/input/controller.h"
 #include "game/match/challenge_control.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/match/game_control.h"
@@ -16,6 +17,7 @@
 #include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/messages.h"
 #include "game/net/session_supervisor.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/treehouse_button.h"
@@ -23,6 +25,7 @@
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
+#include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {
 namespace {
@@ -104,6 +107,17 @@ void FollowToMainMenu() {
     }
 }
 
+void ReportAway(bool away, int networkNumber) {
+    SendToHost(MsgAFKPlayer{.isAFK = away, .PlayerNetworkNumber = networkNumber});
+}
+
+bool ReenterTreeHouse() {
+    const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
+    if (!home) return false;
+    home->GoToLobbyScene();
+    return true;
+}
+
 }  // namespace
 
 void InstallSessionHooks() {
@@ -112,6 +126,7 @@ void InstallSessionHooks() {
     LoadingScreen::fadeOut = &FadeOutLoadingScreen;
     SessionSupervisor::leaveSceneForMainMenu = &LeaveSceneForMainMenu;
     SessionSupervisor::followToMainMenu = &FollowToMainMenu;
+    SessionSupervisor::reenterTreeHouse = &ReenterTreeHouse;
     GamePlayer::roomCommands = {
         .retry = &RetryChallenge,
         .backToHub = &BackToHub,
@@ -122,6 +137,7 @@ void InstallSessionHooks() {
     LobbyPlayer::placePieces = &PlacePieces;
     LobbyPlayer::doorInSlot = &DoorInSlot;
     LobbyPlayer::pickingHub = &PickingHub;
+    Controller::reportAway = &ReportAway;
 }
 
 }  // namespace tarnwick

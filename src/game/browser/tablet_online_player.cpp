@@ -9,7 +9,7 @@
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/session_supervisor.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_text_label.h"
 

@@ -321,6 +321,7 @@ public:
     // ---- character_input.cpp ----
 
     void ReceiveEvent(InputEvent& e) override;
+    int NetworkNumber() const override { return networkNumber; }
     void handleEvent(GameEvent& e) override;
     void checkCameraToggle();
     void LockInputTemporarily(float duration);

@@ -127,6 +127,7 @@ public:
     bool lastRotateWasMouseWheel = false;
 
     void ReceiveEvent(InputEvent& e) override;
+    int NetworkNumber() const override { return networkNumber; }
     void ResetInput();
     bool Held() const { return accept.held; }
     bool Sprinting() const { return sprint; }

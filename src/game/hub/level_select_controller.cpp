@@ -52,7 +52,7 @@
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 namespace {

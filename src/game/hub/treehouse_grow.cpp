@@ -6,7 +6,7 @@
 #include "game/hub/level_select_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 

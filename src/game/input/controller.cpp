@@ -5,18 +5,8 @@
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
 #include "engine/ui/input_field.h"
-#include "game/character/character.h"
-#include "game/character/emote_system.h"
-#include "game/core/events/player_events.h"
-#include "game/core/game_event_manager.h"
-#include "game/cursors/cursor.h"
 #include "game/frame/game_tuning.h"
-#include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
-#include "game/net/game_player.h"
-#include "game/net/lobby_player.h"
-#include "game/net/messages.h"
-#include "game/net/player.h"
 
 namespace tarnwick {
 namespace {
@@ -39,20 +29,6 @@ int BitOf(int player) { return IsPlayerNumber(player) ? 1 << (player - 1) : 0; }
 
 int HighestPlayerIn(int mask) { return static_cast<int>(std::bit_width(static_cast<unsigned>(mask))); }
 
-int NetworkNumberOf(Ref<InputReceiver> receiver) {
-    if (const auto character = receiver.As<Character>()) return character->networkNumber;
-    if (const auto cursor = receiver.As<Cursor>()) return cursor->networkNumber;
-    return 0;
-}
-
-/// For a character or a cursor.
-template <class Avatar>
-void TakeOver(Controller& controller, Ref<Avatar> avatar) {
-    if (!avatar) return;
-    controller.AddReceiver(avatar);
-    avatar->SetLocalController(controller);
-}
-
 }  // namespace
 
 void Controller::Start() {
@@ -74,7 +50,7 @@ void Controller::TrackInactivity() {
     if (IsAFK ? TimeSinceLastInput >= threshold : TimeSinceLastInput <= threshold) return;
 
     IsAFK = !IsAFK;
-    SendToHost(MsgAFKPlayer{.isAFK = IsAFK, .PlayerNetworkNumber = PossibleNetWorkNumber});
+    if (reportAway) reportAway(IsAFK, PossibleNetWorkNumber);
 }
 
 void Controller::Reset() {
@@ -115,67 +91,26 @@ Animals Controller::GetFirstAssociatedCharacter() const {
     return Animals::NONE;
 }
 
-void Controller::Connect(Ref<Player> player) {
-    GameEventManager::SendEvent(ControllerConnectionEvent(true, player));
+void Controller::Connect(int player) {
     connected = true;
-    if (player) AddPlayer(player->Number);
+    AddPlayer(player);
 }
 
-void Controller::Disconnect(Ref<Player> player) {
-    GameEventManager::SendEvent(ControllerConnectionEvent(false, player));
+void Controller::Disconnect() {
     connected = false;
     ClearPlayers();
     ClearReceivers(true);
-    if (player) player->SetUseController(nullptr);
 }
 
 void Controller::AddReceiver(Ref<InputReceiver> r) {
     if (!r || !AddUnique(receivers, r)) return;
-    if (const int number = NetworkNumberOf(r); number != 0) PossibleNetWorkNumber = number;
+    if (const int number = r->NetworkNumber(); number != 0) PossibleNetWorkNumber = number;
 }
 
 void Controller::RemoveReceiver(Ref<InputReceiver> r) { Remove(receivers, r); }
 
 void Controller::ClearReceivers(bool keepGlobal) {
-    if (GameTuning::Instance().DebugAidsEnabled()) RecordClearedReceivers();
     std::erase_if(receivers, [&](const Ref<InputReceiver>& r) { return !keepGlobal || !Contains(globalReceivers, r); });
-}
-
-void Controller::RecordClearedReceivers() {
-    Log::Info("Recording cleared receivers...");
-    ClearedReceivers.clear();
-    for (const Ref<InputReceiver>& receiver : receivers) {
-        if (receiver.As<Component>()) {
-            ClearedReceivers.push_back(NameOf(receiver));
-        } else {
-            Log::Warning("Found null receiver while clearing receivers...");
-        }
-    }
-}
-
-void Controller::RestoreReceivers(Player& p, Controller& oldController) {
-    if (p.controller != this) Log::Error("RestoreReceivers: Player is not using this controller.");
-    AddReceiver(GetComponentInChildren<CheatListener>());
-    if (const Ref<LobbyPlayer> lobbyPlayer = p.assocLobbyPlayer) {
-        AddReceiver(lobbyPlayer);
-        TakeOver(*this, lobbyPlayer->characterInstance);
-        TakeOver(*this, lobbyPlayer->cursorInstance);
-        AddReceiver(lobbyPlayer->EmoteSystem);
-    }
-    if (const Ref<GamePlayer> gamePlayer = p.assocGamePlayer) {
-        TakeOver(*this, gamePlayer->CharacterInstance);
-        TakeOver(*this, gamePlayer->CursorInstance);
-    }
-    for (const Ref<InputReceiver>& receiver : oldController.GetAllReceivers()) AddUnique(receivers, receiver);
-    ReportUnrestoredReceivers();
-}
-
-void Controller::ReportUnrestoredReceivers() {
-    for (const std::string& name : std::exchange(ClearedReceivers, {})) {
-        if (std::ranges::find(receivers, name, NameOf) == receivers.end()) {
-            Log::Warning("Warning: Receiver not restored after controller reconnect: {}", name);
-        }
-    }
 }
 
 void Controller::Notify(InputEvent e) {

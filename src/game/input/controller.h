@@ -15,7 +15,6 @@
 namespace tarnwick {
 
 class InputField;
-class Player;
 
 /// One input device: the local players it drives, and the receivers to which it delivers their actions.
 class Controller : public Component, public InputMethod {
@@ -44,6 +43,9 @@ public:
 
     bool assumeUser = false;
     bool usePreciseCursor = false;
+    /// Told when a controller's players go away from it or come back, with the network number it acts for. The
+    /// session answers it; without an answer nobody hears.
+    static inline void (*reportAway)(bool away, int networkNumber) = nullptr;
     /// Unscaled seconds since the last delivered event.
     float TimeSinceLastInput = 0;
     bool IsAFK = false;
@@ -78,9 +80,10 @@ public:
     PlayerAnimals& GetAssociatedCharacters() { return associatedChars; }
     Animals GetFirstAssociatedCharacter() const;
 
-    void Connect(Ref<Player> player);
-    /// Announces the loss while the receivers and animals are still there, then drops them.
-    void Disconnect(Ref<Player> player);
+    /// Player n now uses it. The player announces the connection; see Player::SetUseController.
+    void Connect(int player);
+    /// Drops the players and every receiver but the global ones.
+    void Disconnect();
     bool Connected() const { return connected; }
 
     // Receivers. A destroyed one drops out by itself.
@@ -90,8 +93,6 @@ public:
     void ClearReceivers() final { ClearReceivers(false); }
     void ClearReceivers(bool keepGlobal);
     std::vector<Ref<InputReceiver>> GetAllReceivers() const { return receivers; }
-    /// Takes over what listened to a player who now uses this controller.
-    void RestoreReceivers(Player& p, Controller& oldController);
 
     /// Delivers to the receivers of this moment, in order, until one consumes the event.
     void Notify(InputEvent e) final;
@@ -134,8 +135,6 @@ private:
     void Update() final;
     void TrackInactivity();
     void DropDestroyedReceivers();
-    void RecordClearedReceivers();
-    void ReportUnrestoredReceivers();
     static void SetLockedInputFieldInternal(Ref<InputField> field);
 
     int playerMask = 0;
@@ -143,7 +142,6 @@ private:
     bool connected = false;
     std::vector<Ref<InputReceiver>> receivers;
     std::vector<InputEvent> deferredInputEvents;
-    std::vector<std::string> ClearedReceivers;
     Ref<Controller> redirect;
 
     static inline Ref<InputField> lockedInputField;

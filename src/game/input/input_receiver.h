@@ -11,6 +11,8 @@ public:
     virtual ~InputReceiver() = default;
     /// `e` lives only as long as the call.
     virtual void ReceiveEvent(InputEvent& e) = 0;
+    /// The network number of the player it acts for, as a character or a cursor does; 0 for none.
+    virtual int NetworkNumber() const { return 0; }
 };
 
 }  // namespace tarnwick

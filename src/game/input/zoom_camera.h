@@ -14,7 +14,6 @@ class Animator;
 class Camera;
 class Character;
 class Cursor;
-class Level;
 
 /// The camera of the hub and of every level. Each physics step it works out the frame, the box that holds all its
 /// targets, and moves and zooms until that fills the view.
@@ -115,7 +114,8 @@ public:
     Rect GetBounds() const { return levelBounds; }
     void SetFrameSizes(float minFrameHeight);
     void UpdateFrameSizes();
-    void SetUnitBuffer(Ref<Level> level);
+    /// The level's margins, in units, kept around what is framed.
+    void SetUnitBuffer(float top, float bottom, float left, float right);
 
     // Moving
 

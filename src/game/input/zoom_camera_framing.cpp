@@ -4,7 +4,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/core/notices.h"
@@ -256,15 +255,11 @@ void ZoomCamera::UpdateFrameSizes() {
     MinFrameHeightStill = initialMinFrameHeightStill * multiplier;
 }
 
-void ZoomCamera::SetUnitBuffer(Ref<Level> level) {
-    if (!level) {
-        Log::Error("Level not set when setting camera UnitBuffer, preventing null exception");
-        return;
-    }
-    UnitTopBuffer = level->LevelUnitTopBuffer;
-    UnitBottomBuffer = level->LevelUnitBottomBuffer;
-    UnitLeftBuffer = level->LevelUnitLeftBuffer;
-    UnitRightBuffer = level->LevelUnitRightBuffer;
+void ZoomCamera::SetUnitBuffer(float top, float bottom, float left, float right) {
+    UnitTopBuffer = top;
+    UnitBottomBuffer = bottom;
+    UnitLeftBuffer = left;
+    UnitRightBuffer = right;
 }
 
 }  // namespace tarnwick

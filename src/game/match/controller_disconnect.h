@@ -8,6 +8,7 @@
 
 namespace tarnwick {
 
+class Player;
 class XboxReconnectPrompt;
 
 /// Shows a prompt for each local player who has lost a controller, and keeps what listened to it for the next one.

@@ -17,8 +17,8 @@
 #include "game/net/session_supervisor.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
+#include "game/services/room_manager.h"
 #include "game/startup/record_data_manager.h"
-#include "game/startup/room_manager.h"
 
 namespace tarnwick {
 namespace {

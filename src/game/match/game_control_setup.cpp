@@ -117,7 +117,12 @@ Routine GameControl::StartUp() {
         StartRoutine(waitForNetworkPlayers());
     }
     MainCamera->smoothFollowCamOn = false;
-    MainCamera->SetUnitBuffer(LevelLayout);
+    if (LevelLayout) {
+        MainCamera->SetUnitBuffer(LevelLayout->LevelUnitTopBuffer, LevelLayout->LevelUnitBottomBuffer,
+                                  LevelLayout->LevelUnitLeftBuffer, LevelLayout->LevelUnitRightBuffer);
+    } else {
+        Log::Error("Level not set when setting camera UnitBuffer, preventing null exception");
+    }
     RichPresenceManager::Instance().SetGamePresenceString(state.SelectedLevel, CodeOfPlayedLevel(), mode, IsOnline());
     if (modsDisplayControllerPrefab) Instantiate(modsDisplayControllerPrefab, UICamera->SceneObject());
 }

@@ -14,7 +14,7 @@
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {

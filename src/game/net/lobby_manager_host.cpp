@@ -14,7 +14,7 @@
 #include "game/net/network_player_tracker.h"
 #include "game/net/session_supervisor.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 namespace {

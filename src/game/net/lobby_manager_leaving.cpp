@@ -15,8 +15,7 @@
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
-#include "game/startup/room_manager.h"
-#include "game/tablet/tablet_main_menu_home.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -59,10 +58,8 @@ void FinishRejoin(const RoomData& room) {
     }
     EndReconnect();
     Log::Info("Reconnecting: 1");
-    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        Log::Info("Reconnecting: loading the tree house (hub)");
-        home->GoToLobbyScene();
-    }
+    const auto reenter = SessionSupervisor::reenterTreeHouse;
+    if (reenter && reenter()) Log::Info("Reconnecting: loading the tree house (hub)");
 }
 
 void RejoinFromMainMenu(const std::string& roomUuid, const std::string& password) {

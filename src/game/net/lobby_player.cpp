@@ -22,8 +22,8 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/backend_instance.h"
-#include "game/startup/data_manager.h"
-#include "game/startup/room_manager.h"
+#include "game/services/data_manager.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 namespace {

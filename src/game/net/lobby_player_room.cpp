@@ -16,7 +16,7 @@
 #include "game/net/shared_room_info.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 
 namespace tarnwick {
 namespace {

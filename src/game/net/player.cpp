@@ -1,6 +1,8 @@
 #include "game/net/player.h"
 
 #include "game/character/character.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/cursors/cursor.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
@@ -13,7 +15,8 @@ void Player::SetUseController(Ref<Controller> value) {
     if (controller && cursor) controller->RemoveReceiver(cursor);
     controller = value;
     if (!controller) return;
-    controller->Connect(this);
+    GameEventManager::SendEvent(ControllerConnectionEvent(true, this));
+    controller->Connect(Number);
     if (character) controller->AddReceiver(character);
     if (cursor) controller->AddReceiver(cursor);
 }
@@ -64,6 +67,14 @@ void Player::SetAssociatedGamePlayer(Ref<GamePlayer> value) {
     if (!controller) return;
     if (previous) previous->LocalPlayer = nullptr;
     if (assocGamePlayer) assocGamePlayer->LocalPlayer = this;
+}
+
+void Player::LoseController() {
+    if (!controller) return;
+    // Told while the receivers and the animals are still there.
+    GameEventManager::SendEvent(ControllerConnectionEvent(false, this));
+    controller->Disconnect();
+    SetUseController(nullptr);
 }
 
 void Player::Reset(bool full) {

@@ -37,6 +37,9 @@ public:
 
     /// Takes the character and the cursor along, but not the lobby player.
     void SetUseController(Ref<Controller> value);
+    /// Its controller has gone: announces the loss while the receivers and animals are still there, then drops them
+    /// and the controller.
+    void LoseController();
 
     // Without a controller these only store the object.
     void SetPlayerCharacter(Ref<Character> value);

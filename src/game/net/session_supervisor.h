@@ -36,9 +36,12 @@ public:
     static inline bool (*leaveSceneForMainMenu)(const std::string& reason) = nullptr;
     /// The main menu came up after a session: the start-up's procedure follows it there.
     static inline void (*followToMainMenu)() = nullptr;
+    /// From the main menu, back into the tree house of the room just joined again; false without the main menu.
+    static inline bool (*reenterTreeHouse)() = nullptr;
     static inline const bool forgetsHooks = Resets::Add(Resets::Engine, [] {
         leaveSceneForMainMenu = nullptr;
         followToMainMenu = nullptr;
+        reenterTreeHouse = nullptr;
     });
 
     /// Made on first use.

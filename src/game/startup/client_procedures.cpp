@@ -6,8 +6,9 @@
 #include "game/net/lobby_player.h"
 #include "game/net/session_supervisor.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/data_manager.h"
-#include "game/startup/manager_center_component.h"
+#include "game/services/data_manager.h"
+#include "game/services/manager_center_component.h"
+#include "game/services/room_manager.h"
 #include "game/startup/procedure_check_continue.h"
 #include "game/startup/procedure_client_connect_ready.h"
 #include "game/startup/procedure_client_pre_ready.h"
@@ -16,7 +17,6 @@
 #include "game/startup/procedure_launch.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/procedure_sdk.h"
-#include "game/startup/room_manager.h"
 #include "game/startup/sdk_entry.h"
 
 namespace tarnwick {

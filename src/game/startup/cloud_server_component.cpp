@@ -8,10 +8,10 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/session_supervisor.h"
+#include "game/services/cloud_config.h"
 #include "game/services/room_json.h"
-#include "game/startup/cloud_config.h"
-#include "game/startup/room_manager.h"
-#include "game/startup/web_request_component.h"
+#include "game/services/room_manager.h"
+#include "game/services/web_request_component.h"
 #include "sdk/game_server/room_access.h"
 
 namespace tarnwick {

@@ -12,7 +12,7 @@
 #include "game/frame/ui_component.h"
 #include "game/input/touch_panel.h"
 #include "game/services/backend_instance.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 #include "game/startup/procedure_check_continue.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/remote_word_filter.h"

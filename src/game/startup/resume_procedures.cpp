@@ -7,13 +7,13 @@
 #include "game/frame/ui_extension.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
+#include "game/services/room_manager.h"
 #include "game/startup/procedure_client_pre_ready.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_continue.h"
 #include "game/startup/procedure_continue_pre_ready.h"
 #include "game/startup/procedure_game_room.h"
-#include "game/startup/room_manager.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {

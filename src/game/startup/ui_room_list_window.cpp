@@ -11,9 +11,9 @@
 #include "game/frame/ui_extension.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
-#include "game/startup/cloud_config.h"
+#include "game/services/cloud_config.h"
+#include "game/services/room_manager.h"
 #include "game/startup/room_dialogs.h"
-#include "game/startup/room_manager.h"
 #include "game/startup/ui_room_list_item.h"
 
 namespace tarnwick {

@@ -26,7 +26,7 @@
 #include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"

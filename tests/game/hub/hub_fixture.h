@@ -16,7 +16,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {

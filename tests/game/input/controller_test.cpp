@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/input/pad.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -80,7 +83,14 @@ TEST_F(ControllerTest, GlobalReceiversHearEveryControllerAndEachDeliversItsOwnQu
     EXPECT_EQ(recorder.events.back().Sender, &early);
 }
 
-TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEvent) {
+TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEventAndTellsTheSession) {
+    // The session answers the report; here a stand-in hears it instead.
+    ASSERT_TRUE(Controller::reportAway);
+    static std::string heard;
+    heard.clear();
+    const auto answer = std::exchange(Controller::reportAway, [](bool away, int number) {
+        heard += (away ? "away " : "back ") + std::to_string(number) + ";";
+    });
     auto& controller = Spawn<DeviceController>();
     controller.AddPlayer(1);
     controller.PossibleNetWorkNumber = 2;
@@ -91,6 +101,8 @@ TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEvent) {
     controller.Notify(kJump);
     Play();
     EXPECT_FALSE(controller.IsAFK);
+    Controller::reportAway = answer;
+    EXPECT_EQ(heard, "away 2;back 2;");
 }
 
 TEST_F(TouchTest, TheLockMovesBetweenFieldsAndTheKeyThatEndsAnEditIsNotHeard) {

@@ -37,8 +37,8 @@ TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
     const Ref<Controller> lost = players[1]->controller;
     lost->AddReceiver(recorder);
     lost->AssociateCharacter(Animals::SHEEP, 2);
-    lost->Disconnect(players[1]);
-    players[4]->controller->Disconnect(players[4]);
+    players[1]->LoseController();
+    players[4]->LoseController();
     EXPECT_EQ(PromptsOf(watcher), ".#..");
 
     const auto& inNextScene = Instantiate<ControllerDisconnect>(source);

@@ -8,8 +8,8 @@
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/rules/room_rules.h"
+#include "game/services/room_manager.h"
 #include "game/startup/record_data_manager.h"
-#include "game/startup/room_manager.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {

@@ -16,7 +16,7 @@
 #include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/services/room_json.h"
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 #include "sdk/launch.h"
 #include "support/hosted_fixture.h"
 
@@ -310,6 +310,13 @@ TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
     const auto sent = room_json::Read(service.Joins().front(),
                                       [](const room_json::Json& join) { return room_json::TextOf(join, "joinCode"); });
     EXPECT_EQ(sent, "typed");
+}
+
+// Left unanswered, a hook fails quietly in play: a rejoin that has found its room would stay in the main menu.
+TEST_F(LobbyManagerTest, TheFoldersAboveAnswerWhatTheSessionAsksOfThem) {
+    EXPECT_TRUE(SessionSupervisor::leaveSceneForMainMenu);
+    EXPECT_TRUE(SessionSupervisor::followToMainMenu);
+    EXPECT_TRUE(SessionSupervisor::reenterTreeHouse);
 }
 
 TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {

@@ -19,8 +19,8 @@
 #include "game/net/shared_room_info.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/data_manager.h"
-#include "game/startup/room_manager.h"
+#include "game/services/data_manager.h"
+#include "game/services/room_manager.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {

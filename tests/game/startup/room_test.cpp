@@ -1,8 +1,8 @@
-#include "game/startup/cloud_config.h"
+#include "game/services/cloud_config.h"
+#include "game/services/room_manager.h"
+#include "game/services/web_request_component.h"
 #include "game/startup/record_data_manager.h"
-#include "game/startup/room_manager.h"
 #include "game/startup/ui_room_list_window.h"
-#include "game/startup/web_request_component.h"
 #include "game/startup/word_filter.h"
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/startup/room_manager.h"
+#include "game/services/room_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,11 +11,11 @@
 #include "game/frame/ui_extension.h"
 #include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/cloud_config.h"
-#include "game/startup/cloud_room_component.h"
-#include "game/startup/data_manager.h"
-#include "game/startup/manager_center_component.h"
-#include "game/startup/web_request_component.h"
+#include "game/services/cloud_config.h"
+#include "game/services/cloud_room_component.h"
+#include "game/services/data_manager.h"
+#include "game/services/manager_center_component.h"
+#include "game/services/web_request_component.h"
 
 namespace tarnwick {
 namespace {

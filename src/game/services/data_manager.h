@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/startup/manager_base.h"
+#include "game/services/manager_base.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
-#include "game/startup/cloud_room_component.h"
+#include "game/services/cloud_room_component.h"
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
 #include "game/services/ban_words.h"
+#include "game/services/cloud_config.h"
 #include "game/services/room_json.h"
-#include "game/startup/cloud_config.h"
-#include "game/startup/web_request_component.h"
+#include "game/services/web_request_component.h"
 #include "sdk/ban_refusal.h"
 
 namespace tarnwick {
@@ -27,10 +27,10 @@ CloudRoomInfo ReadRoomInfo(const room_json::Json& room) {
 
 QueryRoomResponse ReadRoomAnswer(const room_json::Json& answer) {
     using namespace room_json;
-    const Json& allocation = Member(answer, "allocationInfo");
+    const Json& allocation = room_json::Member(answer, "allocationInfo");
     QueryRoomResponse response{
         .allocationInfo = {.ip = TextOf(allocation, "ip"), .status = TextOf(allocation, "status")},
-        .roomInfo = ReadRoomInfo(Member(answer, "roomInfo")),
+        .roomInfo = ReadRoomInfo(room_json::Member(answer, "roomInfo")),
         .ticket = TextOf(answer, "ticket")};
     for (const Json& port : ListOf(allocation, "gameServerPorts")) {
         response.allocationInfo.gameServerPorts.push_back(NumberOf(port, "port"));

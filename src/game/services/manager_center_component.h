@@ -6,7 +6,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
 #include "game/frame/component_base.h"
-#include "game/startup/manager_base.h"
+#include "game/services/manager_base.h"
 
 namespace tarnwick {
 

@@ -6,8 +6,8 @@
 
 #include "game/core/game_mode.h"
 #include "game/core/lobby_tags.h"
-#include "game/startup/cloud_room_records.h"
-#include "game/startup/manager_base.h"
+#include "game/services/cloud_room_records.h"
+#include "game/services/manager_base.h"
 
 namespace tarnwick {
 

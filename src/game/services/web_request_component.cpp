@@ -1,4 +1,4 @@
-#include "game/startup/web_request_component.h"
+#include "game/services/web_request_component.h"
 
 #include "engine/core/log.h"
 #include "game/frame/game_entry.h"

@@ -1,4 +1,4 @@
-#include "game/startup/manager_center_component.h"
+#include "game/services/manager_center_component.h"
 
 #include "game/frame/game_entry.h"
 namespace tarnwick {

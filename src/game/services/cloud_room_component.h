@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/frame/component_base.h"
-#include "game/startup/cloud_room_records.h"
+#include "game/services/cloud_room_records.h"
 
 namespace tarnwick {
 

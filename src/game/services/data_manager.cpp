@@ -1,7 +1,7 @@
-#include "game/startup/data_manager.h"
+#include "game/services/data_manager.h"
 
 #include "engine/core/random.h"
-#include "game/startup/manager_center_component.h"
+#include "game/services/manager_center_component.h"
 
 namespace tarnwick {
 
