@@ -21,6 +21,7 @@
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
 #include "content/party/twitch_voting.h"
+#include "content/save/stat_counting.h"
 #include "content/save/statistics_scene.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
@@ -36,6 +37,7 @@ namespace tarnwick {
 void RegisterContent() {
     InstallGameStateServices();
     InstallSessionHooks();
+    InstallStatCounting();
     layers::ApplyContactMatrix();
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.

@@ -28,8 +28,8 @@ int BlockGroup::filterPool() {
 
 int BlockGroup::GetItemFilterWeight(Placeable& item, int count) {
     if (count == 0) return 0;
-    const Ref<Placeable> key = item.FilterOverride.empty() ? Ref<Placeable>(item) : item.FilterOverride.front();
-    return GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key).Frequency);
+    const Placeable& key = item.FilterOverride.empty() ? item : *item.FilterOverride.front();
+    return GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key.Name).Frequency);
 }
 
 void BlockGroup::EnsureFiltered() {

@@ -30,7 +30,7 @@ Placeable& Placeable::InstantiateFromPrototype() const { return Instantiate<Plac
 bool Placeable::IsAllowedByItemFilter() {
     const RoomRules& rules = RoomRules::Instance();
     const auto allowed = [&](const Ref<Placeable>& item) {
-        const BlockData* entry = rules.itemFilter.Find(item);
+        const BlockData* entry = rules.itemFilter.Find(item->Name);
         if (!entry && GameTuning::Instance().DebugAidsEnabled())
             Log::Info("{} Error: placeable not contained in item filter", Name);
         return entry && entry->Frequency > 0;

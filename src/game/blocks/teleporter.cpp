@@ -20,9 +20,9 @@
 #include "game/core/match_in_play.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/network_surrogate.h"
+#include "game/net/player_saves.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
-#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 namespace {
@@ -249,8 +249,7 @@ void Teleporter::ActTeleport() {
             Character& character = *ChrInTeleport;
             if (Destination && Destination->TeleportPosition)
                 character.PositionCharacter(Destination->TeleportPosition->Position(), false);
-            if (const auto save =
-                    StatTracker::Instance().GetSaveFileDataFromNetworkNumber(character.networkNumber, true)) {
+            if (const auto save = SaveOfNetworkPlayer(character.networkNumber, true)) {
                 save->IncrementStat("TimesTeleported");
                 AchievementChecker::Instance().Space_Time_Cadet_AchievementCheck(*save);
             }

@@ -176,9 +176,6 @@ public:
     void handleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
-    /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
-    static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
-
     // ---- level_terminal_player_levels.cpp: one player's shared levels ----
 
     /// Lists what the filter narrows to under a line with the player's name, in the place of the filters.

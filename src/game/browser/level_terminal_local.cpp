@@ -39,20 +39,6 @@ bool AnyVariantExists(const std::string& displayName) {
 
 }  // namespace
 
-void LevelTerminal::ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData) {
-    // Stays empty when the folder cannot be listed, so that a failure forgets nothing.
-    const auto gone = std::make_shared<std::map<std::string, std::string>>();
-    const auto findGone = [gone, codes = saveFileData.localSnapshotCodes, folder = SaveFolders::LocalSavesFolder()] {
-        const auto files = File::List(folder, ".snapshot");
-        *gone = codes;
-        for (const auto& file : files) gone->erase(SaveFolders::GetSnapshotNameWithoutSuffix(file.stem().string()));
-    };
-    WorkerThreadManager::Instance().AddFileOpJob(findGone, [gone, save = Ref<SaveFileData>(saveFileData)] {
-        if (save)
-            std::erase_if(save->localSnapshotCodes, [&](const auto& entry) { return gone->contains(entry.first); });
-    });
-}
-
 // The list
 
 void LevelTerminal::RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish) {

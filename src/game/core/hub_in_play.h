@@ -23,6 +23,11 @@ public:
     virtual const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const = 0;
     /// A player of this machine has joined and has yet to pick an animal.
     virtual bool SelfJoinedPlayersNoSelect() const = 0;
+
+    // What the save's cheats ask of it.
+
+    /// On the machine that runs the tree house, grows its tree to the stage given; elsewhere does nothing.
+    virtual void GrowTreeTo(int stage) = 0;
 };
 
 }  // namespace tarnwick

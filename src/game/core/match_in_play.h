@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/storage/bytes.h"
 #include "game/core/game_phase.h"
 
 namespace tarnwick {
 
+class Camera;
 class Character;
 class Collider;
 class GamePlayer;
+class Graphpaper;
 class Level;
 class LivesBoard;
 
@@ -51,6 +56,22 @@ public:
     /// mode without that phase, which then needs no release.
     virtual bool HoldUpPlacing(Collider* /*inSight*/) { return false; }
     virtual void ReleasePlacing(Collider* /*inSight*/) {}
+
+    // What the store of the level's pieces (`QuickSaver`, on the match's object) asks of it.
+
+    /// This machine drives the match: the host.
+    virtual bool OnHost() const = 0;
+    /// On the host: tells the clients the identifiers of the level's own pieces, each by its path in the scene.
+    virtual void PropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) = 0;
+    /// On the host: sends a level's document to the clients. `onLoaded` runs once every remote player has loaded it or
+    /// left; with none, at once.
+    virtual void CompressAndSendSnapshotBytes(const Bytes& bytes, std::function<void()> onLoaded) = 0;
+    /// Destroys the pieces marked for destruction now rather than at the end of the frame.
+    virtual void DestroyMarkedPiecesNow() = 0;
+    /// Absent but on the blank page.
+    virtual Ref<Graphpaper> Paper() const = 0;
+    /// The camera of the match's interface, which the scoreboard's picture is taken through.
+    virtual Ref<Camera> InterfaceCamera() const = 0;
 };
 
 }  // namespace tarnwick

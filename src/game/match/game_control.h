@@ -137,6 +137,14 @@ public:
     const PlayerList& TurnOrder() const override { return PlayerQueue; }
     Ref<LivesBoard> Lives() const override;
 
+    // What the level's store asks of the match.
+    bool OnHost() const override { return HasAuthority(); }
+    void PropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) override {
+        RpcPropagateBlockIDs(paths, ids);
+    }
+    Ref<Graphpaper> Paper() const override { return graphPaper; }
+    Ref<Camera> InterfaceCamera() const override { return UICamera; }
+
     // ---- game_control_setup.cpp ----
     void OnReadyToStart();
     /// Numbers the queued players' turns from 0, in the order that they had.
@@ -146,14 +154,13 @@ public:
 
     // ---- The level's transfer to the clients ----
     SnapshotTransfer snapshots{*this};
-    /// On the host. `onLoaded` runs once every remote player has loaded the snapshot or left; with none, at once.
-    void CompressAndSendSnapshotBytes(const Bytes& bytes, Continuation onLoaded) {
+    void CompressAndSendSnapshotBytes(const Bytes& bytes, Continuation onLoaded) override {
         snapshots.Send(bytes, std::move(onLoaded));
     }
     bool PlayersStillLoadingSnapshot() { return snapshots.StillLoading(); }
 
     // ---- game_control_pieces.cpp ----
-    void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
+    void DestroyMarkedPiecesNow() override { destroyMarkedPieces(); }
     SurrogateLinks surrogates{*this};
     /// On the host.
     void SpawnNetSurrogate(int spawnForBlockID) override { surrogates.Spawn(spawnForBlockID); }

@@ -3,7 +3,8 @@
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "game/blocks/attachment_group.h"
-#include "game/save/stat_tracker.h"
+#include "game/net/player_saves.h"
+#include "game/save/save_file_data.h"
 
 namespace tarnwick {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kLargeContraptionSize = 4;
 
 bool RecordSinglePieceStat(std::string_view statName, const Placeable& piece) {
     if (piece.placedByPlayerNumber == 0) return false;
-    const auto save = StatTracker::Instance().GetSaveFileDataFromNetworkNumber(piece.placedByPlayerNumber, true);
+    const auto save = SaveOfNetworkPlayer(piece.placedByPlayerNumber, true);
     if (save) save->IncrementStat(statName);
     return static_cast<bool>(save);
 }

@@ -16,11 +16,12 @@
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/player_saves.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/score_keeper.h"
 #include "game/platform/analytic_event.h"
 #include "game/save/achievement_checker.h"
-#include "game/save/stat_tracker.h"
+#include "game/save/save_file_data.h"
 
 namespace tarnwick {
 namespace {
@@ -105,13 +106,12 @@ void VersusEnd::Step() {
 }
 
 void VersusEnd::OnIncrementCharacterWins(int characterSpriteNumber) {
-    const auto save =
-        StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
+    const auto save = SaveOfAnimal(static_cast<Animals>(characterSpriteNumber), true);
     if (save) save->IncrementStat("CharacterWins", characterSpriteNumber);
 }
 
 void VersusEnd::OnBackToBasicAchievement(int networkNumber) {
-    const auto save = StatTracker::Instance().GetSaveFileDataFromNetworkNumber(networkNumber, true);
+    const auto save = SaveOfNetworkPlayer(networkNumber, true);
     if (save) AchievementChecker::Instance().Back_to_the_Basics_AchievementUnlock(*save);
 }
 

@@ -14,11 +14,12 @@
 #include "game/match/run_timer.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
+#include "game/net/player_saves.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/score_keeper.h"
 #include "game/party/scorecard_popup_message.h"
 #include "game/rules/room_rules.h"
-#include "game/save/stat_tracker.h"
+#include "game/save/save_file_data.h"
 
 namespace tarnwick {
 namespace {
@@ -127,8 +128,7 @@ void VersusScoring::OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoin
 }
 
 void VersusScoring::OnIncrementCharacterSuccess(int characterSpriteNumber) {
-    const auto save =
-        StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
+    const auto save = SaveOfAnimal(static_cast<Animals>(characterSpriteNumber), true);
     if (save) save->IncrementStat("CharacterSuccess", characterSpriteNumber);
 }
 

@@ -131,7 +131,7 @@ Ref<PickableBlock> PartyBox::SelectRandomPiece() const {
     const auto variants = filteredVariantList.find(item);
     if (!gluePrefab || variants == filteredVariantList.end() || Count(variants->second) < 2) return item->PickableBlock;
 
-    const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab).Frequency);
+    const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab->Name).Frequency);
     const float glueChance = (glueStep / BlockData::MaxFrequency + item->UseGluedVariantModifier) * 0.9f;
     if (Random::Value() >= glueChance) return item->PickableBlock;
     return variants->second[Random::Range(1, Count(variants->second))]->PickableBlock;

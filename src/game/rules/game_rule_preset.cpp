@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "engine/text/localization.h"
-#include "game/blocks/placeable.h"
-#include "game/core/rarity.h"
 #include "game/frame/tuning_reader.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
-
-BlockData::BlockData(Ref<Placeable> block) : BlockPlaceable(block), Frequency(StepOfRarity(block->BaseRarity)) {}
 
 GameRulePreset::GameRulePreset() {
     using enum pointBlockType;
@@ -33,13 +28,6 @@ std::string GameRulePreset::GetNameString() const { return NameHasLocalization ?
 
 std::string GameRulePreset::GetDescriptionString() const {
     return NameHasLocalization ? Translate(LocalizedDescription()) : Description;
-}
-
-int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
-    for (const BlockData& entry : Blocks) {
-        if (entry.BlockPlaceable == block) return entry.Frequency;
-    }
-    return 0;
 }
 
 void GameRulePreset::LoadRulesFromSettings() {
@@ -76,7 +64,7 @@ bool GameRulePreset::PointsAreCurrent() const {
 bool GameRulePreset::BlocksAreCurrent() const {
     for (const BlockData& entry : Blocks) {
         // A block whose frequency is that of its overrides has no entry in the filter, and nothing to differ from.
-        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.BlockPlaceable);
+        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.Piece.name);
         if (current && current->Frequency != entry.Frequency) return false;
     }
     return true;
@@ -108,12 +96,12 @@ void GameRulePreset::ReadTuning(TuningReader& tuning) {
 }
 
 void GameRulePreset::FillPremadeBlocks() {
-    const auto table = PlaceableMetadataList::Instance();
     Blocks.clear();
-    for (int number = 0; number < table->AllBlockListLength(); ++number) {
-        const auto block = table->GetPlaceableByIndex(number);
-        BlockData& entry = Blocks.emplace_back(block ? BlockData(block) : BlockData());
-        if (const int* frequency = block ? premadeFrequencies.Find(block->Name) : nullptr) entry.Frequency = *frequency;
+    for (const NumberedPiece& piece : RoomRules::Instance().Pieces()) {
+        const bool any = !piece.kind.name.empty();
+        BlockData& entry = Blocks.emplace_back(any ? BlockData(piece.kind) : BlockData());
+        if (const int* frequency = any ? premadeFrequencies.Find(piece.kind.name) : nullptr)
+            entry.Frequency = *frequency;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
+#include "game/core/rarity.h"
 #include "game/core/rule_types.h"
 #include "game/frame/mod_source.h"
 #include "game/rules/point_table.h"
@@ -17,21 +18,27 @@ class xml_document;
 
 namespace tarnwick {
 
-class Placeable;
 class TuningReader;
+
+/// A kind of piece as the rules know it: by the name that the block table, the files and the pieces themselves share.
+struct PieceKind {
+    std::string name;  // empty for a block number without a piece
+    Rarity rarity = Rarity::Normal;
+};
 
 /// How often the party box offers a kind of block.
 struct BlockData {
     static constexpr int DefaultFrequency = 5;
     static constexpr int MaxFrequency = 9;
 
-    Ref<Placeable> BlockPlaceable;  // of the block's prototype
+    PieceKind Piece;
     int Frequency = 0;
 
     BlockData() = default;
     /// With the frequency that the block's rarity gives.
-    explicit BlockData(Ref<Placeable> block);
+    explicit BlockData(PieceKind piece) : Piece(std::move(piece)), Frequency(UsualFrequency()) {}
 
+    int UsualFrequency() const { return StepOfRarity(Piece.rarity); }
     bool Enabled() const { return Frequency > 0; }
 };
 
@@ -76,9 +83,6 @@ public:
     /// What players are shown.
     std::string GetNameString() const;
     std::string GetDescriptionString() const;
-
-    /// 0 for a block that the preset does not list.
-    int BlockFrequency(Ref<Placeable> block) const;
 
     void LoadRulesFromSettings();
     bool IsCurrentlyApplied(bool checkRules, bool checkPoints, bool checkBlocks, bool checkMods) const;

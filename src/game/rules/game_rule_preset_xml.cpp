@@ -1,14 +1,13 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "game/blocks/placeable.h"
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/frame/game_tuning.h"
 #include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {
@@ -55,23 +54,22 @@ void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
     std::set<int> seen;
     for (const xml_node& element : blocks.children()) {
         const int number = GameXml::ParseAttrID(element, "BlockID", -1);
-        if (number < 0 || number >= Count(preset.Blocks) || !preset.Blocks[number].BlockPlaceable) continue;
+        if (number < 0 || number >= Count(preset.Blocks) || preset.Blocks[number].Piece.name.empty()) continue;
         if (!seen.insert(number).second) {
             Log::Error("Duplicate entry in preset data for block ID {}", number);
             continue;
         }
         BlockData& entry = preset.Blocks[number];
-        const int usual = BlockData(entry.BlockPlaceable).Frequency;
-        entry.Frequency = ReadClamped(element, "Frequency", usual, 0, BlockData::MaxFrequency);
+        entry.Frequency = ReadClamped(element, "Frequency", entry.UsualFrequency(), 0, BlockData::MaxFrequency);
     }
 }
 
 void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
     for (const BlockData& entry : preset.Blocks) {
-        if (!entry.BlockPlaceable) continue;
+        if (entry.Piece.name.empty()) continue;
 
         const xml_node element = blocks.append_child("block");
-        const int number = PlaceableMetadataList::Instance()->GetIndexForPlaceable(entry.BlockPlaceable->Name);
+        const int number = RoomRules::Instance().NumberOfPiece(entry.Piece.name);
         GameXml::AddAttribute(element, "BlockID", number);
         GameXml::AddAttribute(element, "Enabled", entry.Enabled());
         GameXml::AddAttribute(element, "Frequency", entry.Frequency);

@@ -5,13 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/time.h"
-#include "game/blocks/placeable.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {
@@ -19,11 +17,6 @@ namespace {
 // The rules of the run; a new engine takes the default preset's afresh.
 std::unique_ptr<RoomRules> roomRules;
 const bool forgetsRoomRules = Resets::Add(Resets::Engine, [] { roomRules.reset(); });
-
-Ref<Placeable> BlockOfNumber(int serializeIndex) {
-    const auto table = PlaceableMetadataList::Instance();
-    return table ? table->GetPlaceableByIndex(serializeIndex) : nullptr;
-}
 
 }  // namespace
 
@@ -120,16 +113,21 @@ void RoomRules::ReadGameRules(const GameRulePreset& preset) {
 void RoomRules::ReadBlockSettings(const GameRulePreset& preset) {
     EnsureItemFilterBuilt();
     for (const BlockData& entry : preset.Blocks) {
-        if (BlockData* current = itemFilter.Find(entry.BlockPlaceable)) current->Frequency = entry.Frequency;
+        if (BlockData* current = itemFilter.Find(entry.Piece.name)) current->Frequency = entry.Frequency;
     }
+}
+
+void RoomRules::TakePieces(std::vector<NumberedPiece> pieces) {
+    RoomRules& rules = Instance();
+    rules.pieces = std::move(pieces);
+    rules.piecesTaken = true;
+    EnsureItemFilterBuilt();
 }
 
 void RoomRules::EnsureItemFilterBuilt() {
     RoomRules& rules = Instance();
     if (rules.itemFilterBuilt) return;
-
-    const auto table = PlaceableMetadataList::Instance();
-    if (!table) {
+    if (!rules.piecesTaken) {
         Log::Warning(
             "Error: Could not build item filter because Placeable Metadata List has not been instantiated yet.");
         return;
@@ -137,31 +135,44 @@ void RoomRules::EnsureItemFilterBuilt() {
 
     rules.itemFilterBuilt = true;
     rules.WasUsingCustomRules = false;
-    for (int number = 0; number < table->AllBlockListLength(); ++number) {
-        const Ref<Placeable> block = table->GetPlaceableByIndex(number);
-        if (!block) continue;
-        for (const auto& carrier : block->FilterOverride.empty() ? std::vector{block} : block->FilterOverride) {
-            if (carrier) rules.itemFilter[carrier] = BlockData(carrier);
+    for (const NumberedPiece& piece : rules.pieces) {
+        if (piece.kind.name.empty()) continue;
+        for (const PieceKind& carrier : piece.carriers.empty() ? std::vector{piece.kind} : piece.carriers) {
+            if (!carrier.name.empty()) rules.itemFilter[carrier.name] = BlockData(carrier);
         }
     }
     for (const auto& preset : RulePresets::Instance().Premade) preset->FillPremadeBlocks();
 }
 
+const NumberedPiece* RoomRules::PieceOfNumber(int serializeIndex) const {
+    if (serializeIndex < 0 || serializeIndex >= Count(pieces)) return nullptr;
+    const NumberedPiece& piece = pieces[static_cast<std::size_t>(serializeIndex)];
+    return piece.kind.name.empty() ? nullptr : &piece;
+}
+
+int RoomRules::NumberOfPiece(std::string_view name) const {
+    for (int number = 0; number < Count(pieces); ++number) {
+        if (pieces[static_cast<std::size_t>(number)].kind.name == name) return number;
+    }
+    return -1;
+}
+
 int RoomRules::GetBlockFrequency(int serializeIndex) const {
     EnsureItemFilterBuilt();
-    const Ref<Placeable> block = BlockOfNumber(serializeIndex);
-    if (!block) {
+    const NumberedPiece* piece = PieceOfNumber(serializeIndex);
+    if (!piece) {
         Log::Error("Could not get block frequency for serialize index {}", serializeIndex);
         return 0;
     }
-    const BlockData* entry = itemFilter.Find(block);
-    if (!entry && !block->FilterOverride.empty()) entry = itemFilter.Find(block->FilterOverride.front());
+    const BlockData* entry = itemFilter.Find(piece->kind.name);
+    if (!entry && !piece->carriers.empty()) entry = itemFilter.Find(piece->carriers.front().name);
     return entry ? entry->Frequency : 0;
 }
 
 void RoomRules::SetBlockFrequency(int serializeIndex, int frequency) {
     EnsureItemFilterBuilt();
-    if (BlockData* entry = itemFilter.Find(BlockOfNumber(serializeIndex))) entry->Frequency = frequency;
+    const NumberedPiece* piece = PieceOfNumber(serializeIndex);
+    if (BlockData* entry = piece ? itemFilter.Find(piece->kind.name) : nullptr) entry->Frequency = frequency;
 }
 
 int RoomRules::AvailableBlocks() const {

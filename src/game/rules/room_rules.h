@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/collections.h"
-#include "engine/core/ref.h"
 #include "game/core/game_mode.h"
 #include "game/core/rule_types.h"
 #include "game/rules/game_rule_preset.h"
@@ -11,7 +12,12 @@
 
 namespace tarnwick {
 
-class Placeable;
+/// A numbered kind of piece as the item filter sees it.
+struct NumberedPiece {
+    PieceKind kind;  // without a name for a number that has no piece
+    /// The pieces whose entries of the filter stand for this one; none when it has an entry of its own.
+    std::vector<PieceKind> carriers;
+};
 
 /// The rules that the room plays by now, with their points and the item filter. The tablet's rule screens and the
 /// host's rule messages change them, and the match reads them. Main thread only; a new engine starts from the default
@@ -67,12 +73,16 @@ public:
     void ReadBlockSettings(const GameRulePreset& preset);
     void ReadModifiers(const GameRulePreset& preset) { preset.mods.WriteToModSettings(true); }
 
-    // The item filter: a block with a FilterOverride has no entry, but those blocks do.
+    // The item filter, by the pieces' names: a piece with carriers has no entry, but its carriers do.
 
-    OrderedMap<Ref<Placeable>, BlockData> itemFilter;
+    OrderedMap<std::string, BlockData> itemFilter;
 
-    /// The block table calls this when it wakes.
-    static void EnsureItemFilterBuilt();
+    /// The block table hands over its pieces, by number, as it wakes; the filter is built from them.
+    static void TakePieces(std::vector<NumberedPiece> pieces);
+    /// By block number; empty until the block table has woken.
+    const std::vector<NumberedPiece>& Pieces() const { return pieces; }
+    /// The number of the piece with that name, or -1.
+    int NumberOfPiece(std::string_view name) const;
     /// A block without an entry of its own answers with that of its first override.
     int GetBlockFrequency(int serializeIndex) const;
     /// Does nothing for a block without an entry.
@@ -90,10 +100,16 @@ private:
 
     /// Warns when the type is missing: "Cannot <action> point type".
     bool HasPointType(pointBlockType type, const char* action) const;
+    /// Warns, and stays unbuilt, until the block table has handed over its pieces.
+    static void EnsureItemFilterBuilt();
+    /// Null for a number without a piece.
+    const NumberedPiece* PieceOfNumber(int serializeIndex) const;
 
     int maxScore = 0;
     int maxTime = 0;
     int maxRounds = 0;
+    std::vector<NumberedPiece> pieces;
+    bool piecesTaken = false;
     bool itemFilterBuilt = false;
 };
 

@@ -147,6 +147,8 @@ public:
     void AssociateLocalSnapshotCode(const std::string& filename, std::string code);
     void RemoveLocalSnapshotCodeAssociation(const std::string& filename);
     bool IsLocalSnapshotWithCode(const std::string& filename, std::string_view code) const;
+    /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
+    void ForgetMissingLocalSnapshotCodes();
 
     /// Replaces every slot; a null description leaves its slot empty.
     void SetPortalInfo(std::span<const SnapshotInfo* const> snapshotInfos);

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
+#include "engine/storage/file.h"
+#include "game/core/save_folders.h"
 #include "game/core/snapshot_info.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
 
 namespace tarnwick {
@@ -88,6 +92,20 @@ void SaveFileData::RemoveLocalSnapshotCodeAssociation(const std::string& filenam
 bool SaveFileData::IsLocalSnapshotWithCode(const std::string& filename, std::string_view code) const {
     const auto found = localSnapshotCodes.find(filename);
     return found != localSnapshotCodes.end() && found->second == code;
+}
+
+void SaveFileData::ForgetMissingLocalSnapshotCodes() {
+    // Stays empty when the folder cannot be listed, so that a failure forgets nothing.
+    const auto gone = std::make_shared<std::map<std::string, std::string>>();
+    const auto findGone = [gone, codes = localSnapshotCodes, folder = SaveFolders::LocalSavesFolder()] {
+        const auto files = File::List(folder, ".snapshot");
+        *gone = codes;
+        for (const auto& file : files) gone->erase(SaveFolders::GetSnapshotNameWithoutSuffix(file.stem().string()));
+    };
+    WorkerThreadManager::Instance().AddFileOpJob(findGone, [gone, save = Ref<SaveFileData>(this)] {
+        if (save)
+            std::erase_if(save->localSnapshotCodes, [&](const auto& entry) { return gone->contains(entry.first); });
+    });
 }
 
 void SaveFileData::SetPortalInfo(std::span<const SnapshotInfo* const> snapshotInfos) {

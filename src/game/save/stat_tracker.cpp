@@ -2,14 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
-#include "game/browser/level_terminal.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/keyboard_input.h"
-#include "game/net/lobby_player.h"
-#include "game/net/player.h"
-#include "game/net/player_manager.h"
 #include "game/platform/analytic_event.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/save/achievement_checker.h"
@@ -43,19 +39,15 @@ private:
     std::atomic<bool>& flag;
 };
 
-/// The number of the first local player whose lobby player fits, or 0.
-int FindLocalNumber(auto&& fits) {
-    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
-        if (player->assocLobbyPlayer && fits(*player->assocLobbyPlayer)) return player->Number;
-    }
-    return 0;
-}
-
 }  // namespace
 
 StatTracker& StatTracker::Instance() {
     if (!statTracker) statTracker.reset(new StatTracker);
     return *statTracker;
+}
+
+StatTracker::StatTracker() {
+    if (followPlay) follower = followPlay(*this);
 }
 
 SaveFileData& StatTracker::GetSaveFileDataForMainUser() {
@@ -85,18 +77,6 @@ StatTracker::Slot* StatTracker::SlotOf(int playerLocalNumber) {
 Ref<SaveFileData> StatTracker::GetSaveFileDataForLocalPlayer(int localPlayerNumber, bool fallback) {
     const Slot* slot = SlotOf(localPlayerNumber);
     return slot && (slot->holdsMainSave || fallback) ? &GetSaveFileDataForMainUser() : nullptr;
-}
-
-Ref<SaveFileData> StatTracker::GetSaveFileDataFromNetworkNumber(int playerNetworkNumber, bool fallback) {
-    const auto fits = [&](const LobbyPlayer& lobbyPlayer) {
-        return lobbyPlayer.networkNumber == playerNetworkNumber && lobbyPlayer.IsLocalPlayer();
-    };
-    return GetSaveFileDataForLocalPlayer(FindLocalNumber(fits), fallback);
-}
-
-Ref<SaveFileData> StatTracker::GetSaveFileDataForAnimal(Animals animal, bool fallback) {
-    const auto fits = [&](const LobbyPlayer& lobbyPlayer) { return lobbyPlayer.PickedAnimal == animal; };
-    return GetSaveFileDataForLocalPlayer(FindLocalNumber(fits), fallback);
 }
 
 std::vector<Ref<SaveFileData>> StatTracker::GetActiveUserSaveFileDatas() const {
@@ -133,7 +113,7 @@ void StatTracker::FinishLoad(SaveFileData& saveFileData) {
         return;
     }
     saveFileData.ApplySettings();
-    LevelTerminal::ClearMissingLocalSnapshotCodeEntries(saveFileData);
+    saveFileData.ForgetMissingLocalSnapshotCodes();
     mainUserSaveStatus = READY;
     GameRulePreset::LoadAllSavedRulesets(true);
 }
@@ -152,15 +132,6 @@ void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileD
         SaveAfterLoad(playerLocalNumber, saveFileData);
     } else {
         doSaveForUser(playerLocalNumber, saveFileData);
-    }
-}
-
-void StatTracker::SaveGameForAnimal(Animals animal, SaveFileData& saveFileData) {
-    const int number = PlayerManager::Instance().GetPlayerLocalNumberForAnimal(animal);
-    if (SlotOf(number)) {
-        SaveGameForUser(number, saveFileData);
-    } else {
-        Log::Error("Could not save game for {} - no local player found with that animal.", EnumName(animal));
     }
 }
 
@@ -188,14 +159,11 @@ void StatTracker::doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFil
     mainUserSaveStatus = READY;
 }
 
-void StatTracker::OnLocalPlayerAdded(int playerLocalNumber) {
-    Slot* slot = SlotOf(playerLocalNumber);
-    if (!slot) {
-        Log::Error("ERROR: Illegal player local number ({})", playerLocalNumber);
-    } else if (const Ref<Player> player = PlayerManager::Instance().GetPlayer(playerLocalNumber)) {
-        slot->holdsMainSave = ControllerMonitor::Instance().IsMainController(player->controller);
+void StatTracker::OnLocalPlayerAdded(int playerLocalNumber, bool onMainController) {
+    if (Slot* slot = SlotOf(playerLocalNumber)) {
+        slot->holdsMainSave = onMainController;
     } else {
-        Log::Error("StatTracker.OnLocalPlayerAdded: Could not find player with local number {}", playerLocalNumber);
+        Log::Error("ERROR: Illegal player local number ({})", playerLocalNumber);
     }
 }
 

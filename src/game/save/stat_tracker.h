@@ -5,15 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/game_event.h"
+#include "engine/core/ref.h"
 #include "game/save/save_file.h"
 #include "game/save/save_file_data.h"
 
 namespace tarnwick {
 
-/// Owns the players' saves for the whole run, loads and writes the main user's, and counts game events into them.
-/// A device has one save: the player on the main controller holds it, and guests fall back to it.
-class StatTracker : public Object, public IGameEventListener {
+/// Owns the players' saves for the whole run, and loads and writes the main user's. A device has one save: the player
+/// on the main controller holds it, and guests fall back to it. What follows play into the saves (the counting of
+/// game events, the players' seats) lives with it, made by `followPlay`.
+class StatTracker : public Object {
 public:
     enum class SaveFileStatus { NONE, READY, LOADING, SAVING, ERROR };
 
@@ -22,6 +23,12 @@ public:
 
     static StatTracker& Instance();
     static void Initialize() { Instance(); }
+
+    /// Makes what follows play for this tracker, which keeps it for its lifetime. Set once by the game's wiring;
+    /// without it the tracker only keeps the saves.
+    static inline std::unique_ptr<Object> (*followPlay)(StatTracker& tracker) = nullptr;
+    /// What `followPlay` made; absent without it.
+    Ref<Object> Follower() const { return follower.get(); }
 
     SaveFile file;
 
@@ -32,10 +39,8 @@ public:
     static std::unique_ptr<SaveFileData> NewProfile();
     SaveFileData& SetSaveFileDataForMainUser(std::unique_ptr<SaveFileData> saveFileData);
 
-    // With `fallback` a local player without a save gets the main user's. Remote players have none here.
+    /// With `fallback` a local player without a save gets the main user's.
     Ref<SaveFileData> GetSaveFileDataForLocalPlayer(int localPlayerNumber, bool fallback);
-    Ref<SaveFileData> GetSaveFileDataFromNetworkNumber(int playerNetworkNumber, bool fallback);
-    Ref<SaveFileData> GetSaveFileDataForAnimal(Animals animal, bool fallback);
     std::vector<Ref<SaveFileData>> GetActiveUserSaveFileDatas() const;
     /// -1 when no slot holds it.
     int GetLocalNumberForSaveFileData(const SaveFileData& saveFileData) const;
@@ -49,9 +54,9 @@ public:
     void SaveGameForAllUsers();
     /// Writes at once, or after the load from within which it was called. Only the main user has a file.
     void SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileData);
-    void SaveGameForAnimal(Animals animal, SaveFileData& saveFileData);
 
-    void OnLocalPlayerAdded(int playerLocalNumber);
+    /// The player holds the main save while on the main controller.
+    void OnLocalPlayerAdded(int playerLocalNumber, bool onMainController);
     void OnLocalPlayerRemoved(int playerLocalNumber);
     void OnMainControllerRemoved();
 
@@ -61,8 +66,6 @@ public:
 
     /// The growth stage of the hub's tree.
     int TreehouseLevel();
-
-    void handleEvent(GameEvent& e) override;
 
 private:
     static constexpr int kSlotCount = 4;
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<SaveFileData> mainUserSaveFileData;
     SaveFileStatus mainUserSaveStatus = SaveFileStatus::NONE;
     std::array<Slot, kSlotCount> slots;
+    std::unique_ptr<Object> follower;
 
     // The worker thread sees these two.
     std::atomic<bool> saveInProgress = false;

@@ -6,6 +6,13 @@
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
+namespace {
+
+PieceKind KindOf(const Ref<Placeable>& piece) {
+    return piece ? PieceKind{piece->Name, piece->BaseRarity} : PieceKind{};
+}
+
+}  // namespace
 
 void PlaceableMetadataList::Awake() {
     if (instance) {
@@ -15,7 +22,19 @@ void PlaceableMetadataList::Awake() {
     instance = this;
     SceneObject().MakePersistent();
     // Now rather than on first use, which could be inside the builder of a block that the filter has to read.
-    RoomRules::EnsureItemFilterBuilt();
+    RoomRules::TakePieces(NumberedPieces());
+}
+
+std::vector<NumberedPiece> PlaceableMetadataList::NumberedPieces() const {
+    std::vector<NumberedPiece> pieces(allBlockTemplates.size());
+    for (int number = 0; number < AllBlockListLength(); ++number) {
+        const Ref<Placeable> block = GetPlaceableByIndex(number);
+        if (!block) continue;
+        NumberedPiece& piece = pieces[static_cast<std::size_t>(number)];
+        piece.kind = KindOf(block);
+        for (const Ref<Placeable>& carrier : block->FilterOverride) piece.carriers.push_back(KindOf(carrier));
+    }
+    return pieces;
 }
 
 Template PlaceableMetadataList::GetTemplateForPlaceableIndex(int index) const {

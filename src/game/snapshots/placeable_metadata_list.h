@@ -13,6 +13,7 @@ namespace tarnwick {
 class PickableBlock;
 class Placeable;
 class PlaceableMetadata;
+struct NumberedPiece;
 
 /// The table of block numbers, by which files and peers name a kind of block. The first one made serves the whole run.
 /// The Placeables and PickableBlocks that it takes and gives are those of the templates' prototypes.
@@ -47,6 +48,9 @@ public:
     const NameMap& NameToIndexMap() const;
     /// For each block that has variants: the block, then its variants.
     const VariantMap& PlaceableVariants() const;
+
+    /// What the rules' item filter knows of each numbered block.
+    std::vector<NumberedPiece> NumberedPieces() const;
 
 private:
     /// Whatever wakes with the table may ask for it.

@@ -16,9 +16,9 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
+#include "game/core/match_in_play.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/match/game_control.h"
 
 namespace tarnwick {
 
@@ -30,18 +30,18 @@ void QuickSaver::Start() {
     }
 }
 
-Ref<GameControl> QuickSaver::Controller() const { return GetComponent<GameControl>(); }
+Ref<MatchInPlay> QuickSaver::Controller() const { return GetComponent<MatchInPlay>(); }
 
 Ref<Level> QuickSaver::CurrentLevel() const {
-    const Ref<GameControl> match = Controller() ? Controller() : GameControl::Current();
-    return match ? match->LevelLayout : nullptr;
+    const Ref<MatchInPlay> match = Controller() ? Controller() : MatchInPlay::Current();
+    return match ? match->Layout() : nullptr;
 }
 
 // The host's set-up
 
 void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
-    const Ref<GameControl> match = Controller();
-    if (!match || !match->HasAuthority()) return;
+    const Ref<MatchInPlay> match = Controller();
+    if (!match || !match->OnHost()) return;
     MemorizeInitialLevelPlaceables();
 
     std::vector<std::string> paths;
@@ -56,7 +56,7 @@ void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
         paths.push_back(std::move(path));
         ids.push_back(record.placeable->ID);
     }
-    match->RpcPropagateBlockIDs(paths, ids);
+    match->PropagateBlockIDs(paths, ids);
 
     if (!levelPortalXml) {
         // A built-in level as it stands: what an earlier level loaded is nothing of this one's.
@@ -150,7 +150,7 @@ void QuickSaver::ClearInitialDestroyedObjects() {
         piece->DestroySelf(false, false, false);
         destroyedAny = true;
     }
-    if (const Ref<GameControl> match = Controller(); match && destroyedAny) match->DestroyMarkedPiecesNow();
+    if (const Ref<MatchInPlay> match = Controller(); match && destroyedAny) match->DestroyMarkedPiecesNow();
 }
 
 void QuickSaver::QuickClear(bool restoreAll) {

@@ -23,8 +23,8 @@ class xml_node;
 namespace tarnwick {
 
 class Bitmap;
-class GameControl;
 class Level;
+class MatchInPlay;
 
 /// Saves what players built in the running level and builds it again, from a file or from the host. It sits on the
 /// match controller's object. Its static file and XML operations serve the game's other formats too.
@@ -174,8 +174,8 @@ public:
 private:
     void Start() override;
 
-    /// Absent when this stands alone.
-    Ref<GameControl> Controller() const;
+    /// The match on this object; absent when this stands alone.
+    Ref<MatchInPlay> Controller() const;
     Ref<Level> CurrentLevel() const;
     const SaveablePiece* InitialRecordOf(Ref<Placeable> piece) const;
     void EnsureThumbnailOfPlayedSnapshot() const;

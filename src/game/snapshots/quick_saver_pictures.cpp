@@ -14,9 +14,9 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/layers.h"
+#include "game/core/match_in_play.h"
 #include "game/core/save_folders.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/match/game_control.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -108,8 +108,8 @@ Rect QuickSaver::GetScreenshotCameraThumbnailBounds() const {
 
 Bitmap QuickSaver::GetScreenshotTexture(const Rect& bounds, int width, int height, float halfHeight,
                                         bool showGraphPaper, bool withPlayer) const {
-    const Ref<GameControl> match = Controller() ? Controller() : GameControl::Current();
-    const PictureTaking taking(match ? match->graphPaper : nullptr, showGraphPaper);
+    const Ref<MatchInPlay> match = Controller() ? Controller() : MatchInPlay::Current();
+    const PictureTaking taking(match ? match->Paper() : nullptr, showGraphPaper);
     Camera& camera =
         MakeCamera(Vec3(bounds.Center(), -250), halfHeight, GetScreenshotCullingMask(withPlayer), kLevelBackdrop);
     return RenderWith(camera, width, height);
@@ -157,9 +157,9 @@ Bitmap QuickSaver::GetCurrentSceneScreenshotHighRes(float pixelsPerUnit, bool sh
 }
 
 Bitmap QuickSaver::GetScreenshotChallengeScoreboardTexture(int width, int height) const {
-    const Ref<GameControl> match = GameControl::Current();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
     const PictureTaking taking(nullptr, false);
-    const Ref<Camera> interface = match ? match->UICamera : nullptr;
+    const Ref<Camera> interface = match ? match->InterfaceCamera() : nullptr;
     Camera& camera =
         MakeCamera({1000.1f, 998.35f, 0}, 4.2f, interface ? interface->cullingMask : ~0u, kScoreboardBackdrop);
     if (interface) {

@@ -12,7 +12,7 @@
 #include "game/blocks/teleporter.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/match/game_control.h"
+#include "game/core/match_in_play.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -89,8 +89,8 @@ private:
             TakeIdentifier(piece, record.placeableID);
             if (!record.overrideName.empty()) object->SetName(record.overrideName);
             if (asUnsaveable) piece.IsSaveable = false;
-            if (const auto match = GameControl::Current();
-                piece.IsNetworked && !piece.NetSurrogate && match && match->HasAuthority()) {
+            if (const auto match = MatchInPlay::Current();
+                piece.IsNetworked && !piece.NetSurrogate && match && match->OnHost()) {
                 match->SpawnNetSurrogate(piece.ID);
             }
             if (const auto teleporter = object->GetComponent<Teleporter>();
@@ -197,7 +197,7 @@ private:
             part->DestroySelf(false, false, true);
             destroyedAny = true;
         }
-        if (const auto match = GameControl::Current(); match && destroyedAny) match->DestroyMarkedPiecesNow();
+        if (const auto match = MatchInPlay::Current(); match && destroyedAny) match->DestroyMarkedPiecesNow();
     }
 
     void PlaceIfNeeded(SaveablePiece& record) {

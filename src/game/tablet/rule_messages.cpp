@@ -137,8 +137,9 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
         const bool usual = all->frequency == -1;
         const auto& blocks = RulePresets::Instance().DefaultRuleset->Blocks;
         for (int index = 0; index < BlockCount(); ++index) {
-            const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
-            const int step = usual && block ? StepOfRarity(block->BaseRarity) : ClampBlockStep(all->frequency);
+            const BlockData& block = blocks[static_cast<std::size_t>(index)];
+            const bool any = !block.Piece.name.empty();
+            const int step = usual && any ? block.UsualFrequency() : ClampBlockStep(all->frequency);
             rules.SetBlockFrequency(index, step);
         }
     } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {

@@ -13,7 +13,7 @@ namespace {
 using PickableTest = PieceTest;
 
 void SetFrequency(std::string_view item, int step) {
-    RoomRules::Instance().itemFilter.At(ItemNamed(item)).Frequency = step;
+    RoomRules::Instance().itemFilter.At(ItemNamed(item).Name).Frequency = step;
 }
 
 TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {

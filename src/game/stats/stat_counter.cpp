@@ -1,3 +1,6 @@
+#include "game/stats/stat_counter.h"
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/placeable.h"
@@ -8,12 +11,13 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
+#include "game/core/hub_in_play.h"
 #include "game/core/notices.h"
-#include "game/hub/level_select_controller.h"
-#include "game/net/lobby_manager.h"
+#include "game/input/controller_monitor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/net/player_saves.h"
 #include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_system_protector.h"
@@ -93,7 +97,7 @@ void CountPiece(SaveFileData& save, PieceCategory category, const std::string& d
 
 void CountPlaced(const PiecePlacedEvent& placed) {
     if (placed.PlayerNumber == 0) return;
-    const Ref<SaveFileData> save = Tracker().GetSaveFileDataFromNetworkNumber(placed.PlayerNumber, true);
+    const Ref<SaveFileData> save = SaveOfNetworkPlayer(placed.PlayerNumber, true);
     if (!save) return;
     CountPiece(*save, placed.PlacedBlock->Category, "Placed");
     if (placed.PlacedBlock->Category == PieceCategory::TRAP)
@@ -101,7 +105,7 @@ void CountPlaced(const PiecePlacedEvent& placed) {
 }
 
 void CountDestroyed(const DestroyPieceEvent& destroyed) {
-    const Ref<SaveFileData> save = Tracker().GetSaveFileDataFromNetworkNumber(destroyed.PlayerNetworkNumber, true);
+    const Ref<SaveFileData> save = SaveOfNetworkPlayer(destroyed.PlayerNetworkNumber, true);
     if (!save || destroyed.Piece->Category == PieceCategory::BOMB) return;
     CountPiece(*save, destroyed.Piece->Category, "Destroyed");
 }
@@ -109,9 +113,7 @@ void CountDestroyed(const DestroyPieceEvent& destroyed) {
 // Cheats
 
 void GrowHubTree() {
-    if (!LobbyManager::Instance()) return;
-    const Ref<LevelSelectController> hub = LobbyManager::Instance()->CurrentLevelSelectController;
-    if (hub && hub->HasAuthority()) hub->CmdSetTreehouseGrowState(Tracker().TreehouseLevel());
+    if (const Ref<HubInPlay> hub = HubInPlay::Current()) hub->GrowTreeTo(Tracker().TreehouseLevel());
 }
 
 void UnlockOutfitsAndSave() {
@@ -167,7 +169,7 @@ void FakeGameOnUnlockedLevel() {
 
 }  // namespace
 
-StatTracker::StatTracker() {
+StatCounter::StatCounter(StatTracker& tracker) : tracker(tracker) {
     GameEventManager::ChangeListener<StartPhaseEvent, GameEndEvent, PiecePlacedEvent, DestroyPieceEvent,
                                      CheatUnlockEvent, CheatUnlockHalfEvent, CheatUnlockOutFitEvent,
                                      CheatRandomGamePlayedEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
@@ -175,7 +177,16 @@ StatTracker::StatTracker() {
     GameEventManager::ChangeListener<MainControllerClearedEvent>(*this, true);
 }
 
-void StatTracker::handleEvent(GameEvent& e) {
+void StatCounter::OnLocalPlayerAdded(int playerLocalNumber) {
+    if (const Ref<Player> player = PlayerManager::Instance().GetPlayer(playerLocalNumber)) {
+        tracker.OnLocalPlayerAdded(playerLocalNumber,
+                                   ControllerMonitor::Instance().IsMainController(player->controller));
+    } else {
+        Log::Error("StatTracker.OnLocalPlayerAdded: Could not find player with local number {}", playerLocalNumber);
+    }
+}
+
+void StatCounter::handleEvent(GameEvent& e) {
     if (const auto* skill = MessageOf<MsgPlayerSkillUpdated>(e)) StoreSkill(*skill);
     if (const auto* start = e.As<StartPhaseEvent>()) CountPhase(start->Phase);
     if (const auto* end = e.As<GameEndEvent>()) CountGameEnd(*end);
@@ -188,8 +199,10 @@ void StatTracker::handleEvent(GameEvent& e) {
     if (e.Is<CheatRandomGamePlayedEvent>() && GameState::DebugMode) FakeGameOnUnlockedLevel();
 
     if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->NewPlayer->Number);
-    if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) OnLocalPlayerRemoved(removed->RemovedPlayer->Number);
-    if (e.Is<MainControllerClearedEvent>()) OnMainControllerRemoved();
+    if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) {
+        tracker.OnLocalPlayerRemoved(removed->RemovedPlayer->Number);
+    }
+    if (e.Is<MainControllerClearedEvent>()) tracker.OnMainControllerRemoved();
     if (const auto* change = e.As<LanguageChangeEvent>()) {
         MainSave().language = change->LanguageString;
         SaveMain();

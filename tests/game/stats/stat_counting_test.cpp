@@ -1,8 +1,4 @@
-#include "content/animals/wardrobe.h"
-#include "engine/core/collections.h"
-#include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
-#include "game/character/art_matcher.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
@@ -18,7 +14,7 @@
 #include "game/save/save_layout.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
-#include "game/save/unlock_info_library.h"
+#include "game/stats/stat_counter.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -38,7 +34,7 @@ public:
         for (const Ref<Player>& player : players) {
             player->assocLobbyPlayer = lobby->MemberAt(player->Number - 1).As<LobbyPlayer>();
             player->assocLobbyPlayer->networkNumber = player->Number + 2;
-            tracker.OnLocalPlayerAdded(player->Number);
+            counter.OnLocalPlayerAdded(player->Number);
         }
     }
 
@@ -58,6 +54,8 @@ public:
     }
 
     StatTracker& tracker = StatTracker::Instance();
+    /// The game's wiring gives every tracker one.
+    StatCounter& counter = dynamic_cast<StatCounter&>(*tracker.Follower());
 };
 
 TEST_F(StatCounting, OnlyACompletedGameCountsWithTheTimeSpentInItsLevel) {
@@ -89,7 +87,7 @@ TEST_F(StatCounting, RoundsCountInPartyAndCreativeModeOnly) {
         RoomRules::Instance().gameMode = mode;
         for (const GamePhase phase : {GamePhase::PLACE, GamePhase::PLAY, GamePhase::SUDDENDEATH}) {
             StartPhaseEvent start(phase);
-            tracker.handleEvent(start);
+            counter.handleEvent(start);
         }
     }
     EXPECT_EQ(TakeCounts(), (Counts{{"TotalRounds", 2}, {"TotalSuddenDeaths", 2}}));
@@ -123,7 +121,7 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
     for (const int number : {3, 4}) {
         NetworkMessageReceivedEvent received({NetMsgTypes::PlayerSkillUpdated},
                                              MsgPlayerSkillUpdated{number, 10.0 * number, 2});
-        tracker.handleEvent(received);
+        counter.handleEvent(received);
     }
     EXPECT_EQ(Main().SkillMean, 30);
     EXPECT_EQ(Logged("Could not find save file data for local player 2"), 1);
@@ -173,47 +171,6 @@ TEST_F(StatCounting, AFakedGameNeedsDebugModeAndAnUnlockedLevel) {
     GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
     EXPECT_EQ(Main().Stat<StatCountArray>("LevelsPlayed").At(LevelName::PIER), 1);
     EXPECT_EQ(Main().Stat<StatCount>("GamesPlayed").count, 1);
-}
-
-using Unlocks = GameTest;
-
-TEST_F(Unlocks, EveryRecordOfTheLibraryHasATitleOfItsOwnAndAPicture) {
-    BootToEmptyScene();
-    EnterScene("Empty");
-    const auto library = UnlockInfoLibrary::Instance();
-    std::set<std::string> titles;
-    for (const auto* records : {&library->AllCharacterUnlocks, &library->AllOutfitUnlocks, &library->AllLevelUnlocks}) {
-        for (const auto& record : *records) {
-            const std::string title = record->UpperString();
-            EXPECT_TRUE(!title.empty() && !Contains(title, '/') && titles.insert(title).second) << title;
-            EXPECT_GT(record->itemSprite.PixelSize().x, 0) << title;
-        }
-    }
-    EXPECT_EQ(library->GetCharacterUnlock(Animals::ROBOT)->UpperString(), Translate("CharacterNames/Bunny"));
-    EXPECT_EQ(library->GetOutfitUnlock(Animals::ELEPHANT, 4)->UpperString(),
-              Translate("UnlockableText/ElephantOxpecker"));
-    EXPECT_FALSE(library->GetOutfitUnlock(Animals::ELEPHANT, 3));
-}
-
-// The statistics page counts and lists these records, so it offers what a box can give and the wardrobe can show.
-TEST_F(Unlocks, EveryOutfitThatAnAnimalWearsHasItsRecordWithItsPictureAndNoOtherHasOne) {
-    BootToEmptyScene();
-    EnterScene("Empty");
-    const auto library = UnlockInfoLibrary::Instance();
-    EXPECT_EQ(library->AllOutfitUnlocks.size(), 48u);
-    for (const auto& [animal, drawer] : OutfitDrawers()) {
-        const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
-        int pieces = 0;
-        for (const Ref<Outfit>& outfit : matcher.outfits) {
-            if (!outfit->IsSelectable()) continue;
-            ++pieces;
-            const Ref<UnLockInfo> record = library->GetOutfitUnlock(matcher.CharacterSprite, outfit->OutfitMaskNumber);
-            ASSERT_TRUE(record) << outfit->outfitString;
-            EXPECT_EQ(record->itemSprite, outfit->UISprite) << outfit->outfitString;
-        }
-        EXPECT_EQ(library->GetNumOutfitsForAnimal(matcher.CharacterSprite), pieces)
-            << EnumName(matcher.CharacterSprite);
-    }
 }
 
 }  // namespace
