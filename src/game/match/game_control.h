@@ -187,6 +187,8 @@ protected:
     void OnDestroy() override;
     virtual void ChangeListener(bool adding);
     virtual void ResetInput();
+    // How the match answers its phases, which `phases` calls: entering each (To..., and SetupEnd for the end) and
+    // each of its frames (Do...).
     virtual void ToPlaceMode();
     virtual void ToPlayMode();
     virtual void ToSuddenDeath();
