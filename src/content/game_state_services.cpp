@@ -86,7 +86,7 @@ SessionPlace PlaceOfSession() {
             .online = lobby->IsInOnlineGame(),
             .inHub = static_cast<bool>(lobby->CurrentLevelSelectController),
             .inMatch = static_cast<bool>(match),
-            .nextPhase = match ? match->nextPhase : GamePhase::NONE};
+            .nextPhase = match ? match->phases.Next() : GamePhase::NONE};
 }
 
 void RefitCharacters() {

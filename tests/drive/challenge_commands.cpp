@@ -87,7 +87,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
 
 const Command challengeState("challenge", [](Arguments&, Json& answer) {
     const auto match = GameControl::Current().As<ChallengeControl>();
-    answer["phase"] = match ? EnumName(match->Phase) : "NONE";
+    answer["phase"] = match ? EnumName(match->phases.Now()) : "NONE";
     answer["players"] = Json::array();
     if (!match) return;
     answer["attempt"] = match->roundNumber;

@@ -162,9 +162,9 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     const auto match = GameControl::Current();
     const auto versus = match.As<VersusControl>();
     answer["mode"] = EnumName(RoomRules::Instance().gameMode);
-    answer["phase"] = match ? EnumName(match->Phase) : "NONE";
+    answer["phase"] = match ? EnumName(match->phases.Now()) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
-    answer["running"] = versus ? versus->RunStarted() : match && match->Phase == GamePhase::PLAY;
+    answer["running"] = versus ? versus->RunStarted() : match && match->phases.Now() == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
     answer["paused"] = GameState::Instance().Paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;

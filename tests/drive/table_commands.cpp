@@ -146,7 +146,7 @@ const Command tableItems("table-items", [](Arguments&, Json& answer) {
 const Command tablePhase("table-phase", [](Arguments& args, Json&) {
     const auto match = GameControl::Current();
     if (!match || !match->HasAuthority()) throw std::runtime_error("no match to steer here");
-    match->nextPhase = EnumFromName<GamePhase>(args.Word()).value();
+    match->phases.GoTo(EnumFromName<GamePhase>(args.Word()).value());
 });
 
 // On each machine, as a run that starts again does.

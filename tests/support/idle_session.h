@@ -35,7 +35,7 @@ class IdleMatch : public GameControl {
 
 inline GameControl& PretendMatch(GamePhase phase) {
     auto& match = GameObject::Create("Match").AddComponent<IdleMatch>();
-    match.nextPhase = phase;
+    match.phases.GoTo(phase);
     IdleLobby().CurrentLevelSelectController = nullptr;
     IdleLobby().CurrentGameController = match;
     return match;

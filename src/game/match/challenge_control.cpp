@@ -165,7 +165,7 @@ void ChallengeControl::DoStart() {
     if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
-    nextPhase = HasAuthority() ? StartPhase : GamePhase::WAIT;
+    phases.GoTo(HasAuthority() ? StartPhase : GamePhase::WAIT);
     LogCurrentModAndRuleInfo();
 }
 
@@ -212,7 +212,7 @@ void ChallengeControl::handleEvent(GameEvent& e) {
 
 void ChallengeControl::ReceiveEvent(InputEvent& e) {
     GameControl::ReceiveEvent(e);
-    if (Phase != GamePhase::PLAY || runStarted || e.PlayerBitMask == 0 || !e.Changed) return;
+    if (phases.Now() != GamePhase::PLAY || runStarted || e.PlayerBitMask == 0 || !e.Changed) return;
     if (e.Key != InputKey::Zoom && e.Key != InputKey::LeftTrigger) return;
     if (e.Valueb) {
         LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
@@ -261,13 +261,13 @@ void ChallengeControl::OnShowScoreboard(float roundTime, float sumOfTimes, bool 
     GameEventManager::SendEvent(PlayersDoneRunning());
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLAY));
     if (!HasAuthority()) return;
-    nextPhase = GamePhase::PLACE;
+    phases.GoTo(GamePhase::PLACE);
     NotifyChallengeAttempt(win, die);
 }
 
 void ChallengeControl::OnHideScoreboard() {
     if (HasAuthority()) return;
-    nextPhase = GamePhase::PLACE;
+    phases.GoTo(GamePhase::PLACE);
     scoreboardInstance->Hide(false, true);
     scoreboard = false;
 }
@@ -278,7 +278,7 @@ void ChallengeControl::AfterScoreBoard() {
 }
 
 void ChallengeControl::OnTriggerRetry(int win, int die) {
-    nextPhase = GamePhase::PLACE;
+    phases.GoTo(GamePhase::PLACE);
     if (!HasAuthority()) GameEventManager::SendEvent(RoundCompleteEvent(true));
     GameEventManager::SendEvent(PlayersDoneRunning());
     GameEventManager::SendEvent(ScoreboardEvent(false, true));

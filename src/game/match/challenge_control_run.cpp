@@ -76,14 +76,14 @@ void ChallengeControl::DoPlaceMode() {
     if (PlaceModeDelay > 0) {
         PlaceModeDelay -= Time::UnscaledDelta();
     } else {
-        nextPhase = GamePhase::PLAY;
+        phases.GoTo(GamePhase::PLAY);
     }
 }
 
 // The start line
 
 void ChallengeControl::ToPlayMode() {
-    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase");
+    if (phases.Now() != GamePhase::PLAY) PlaySound("Plateform_Phase");
     GameControl::ToPlayMode();
 
     MainCamera->ForceShowAllPlayer(true);
@@ -130,7 +130,7 @@ Routine ChallengeControl::waitForCharacters() {
         }
         // The dedicated host's placeholder is put away at every attempt's start, and never runs.
         if (!IsCounted(*player)) return false;
-        return character->success || (character->dead && Phase != GamePhase::SUDDENDEATH);
+        return character->success || (character->dead && phases.Now() != GamePhase::SUDDENDEATH);
     };
     while (std::any_of(PlayerQueue.begin(), PlayerQueue.end(), showsLastAttempt)) co_await NextFrame();
     co_await NextFrame();
@@ -154,7 +154,7 @@ void ChallengeControl::DoPlayMode() {
     }
     digitalClockInstance->ShowSecondsAsTime(runTime);
     if (!waitingForCharacters) TrackRun();
-    if (HasAuthority() && Phase == GamePhase::PLAY) CheckIdlePlayers();
+    if (HasAuthority() && phases.Now() == GamePhase::PLAY) CheckIdlePlayers();
 }
 
 void ChallengeControl::HoldAtStart() {
@@ -240,7 +240,7 @@ Routine ChallengeControl::SharedCountdown(int countdownTime) {
 }
 
 void ChallengeControl::startRun(bool singlePlayer) {
-    if (runStarted || Phase != GamePhase::PLAY) return;
+    if (runStarted || phases.Now() != GamePhase::PLAY) return;
     digitalClockInstance->Show();
     statusDisplayInstance->FadeToAlpha(1);
     readyMessageInstance->Hide(false);
@@ -439,7 +439,7 @@ void ChallengeControl::EndRun(int win, int die) {
     };
     if (std::any_of(players.begin(), players.end(), wantsToRetry)) {
         if (HasAuthority()) {
-            nextPhase = GamePhase::PLACE;
+            phases.GoTo(GamePhase::PLACE);
             RpcTriggerRetry(win, die);
         }
         return;

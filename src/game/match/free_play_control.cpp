@@ -133,9 +133,9 @@ void FreePlayControl::DoStart() {
     }
     if (HasAuthority()) {
         tentativePhase = StartPhase;
-        nextPhase = StartPhase;
+        phases.GoTo(StartPhase);
     } else {
-        nextPhase = GamePhase::WAIT;
+        phases.GoTo(GamePhase::WAIT);
     }
     LogCurrentModAndRuleInfo();
 }
@@ -143,7 +143,7 @@ void FreePlayControl::DoStart() {
 // Phases
 
 void FreePlayControl::ToPlaceMode() {
-    if (Phase != GamePhase::PLACE) PlaySound("Construction_Phase_Freeplay");
+    if (phases.Now() != GamePhase::PLACE) PlaySound("Construction_Phase_Freeplay");
     GameControl::ToPlaceMode();
     StartRoutine(EnablePlacedNextStep());
 }
@@ -156,14 +156,14 @@ Routine FreePlayControl::EnablePlacedNextStep() {
 }
 
 void FreePlayControl::ToPlayMode() {
-    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase_Freeplay");
+    if (phases.Now() != GamePhase::PLAY) PlaySound("Plateform_Phase_Freeplay");
     GameControl::ToPlayMode();
     PlaySound("UI_InGame_Go");
     placedThisPhase.clear();
 }
 
 void FreePlayControl::AfterAFixedUpdate() {
-    if (Phase == GamePhase::PLAY) {
+    if (phases.Now() == GamePhase::PLAY) {
         ActivateBlocks();
     }
     GameControl::AfterAFixedUpdate();
@@ -207,12 +207,12 @@ bool FreePlayControl::FreshPiecesSettled() const {
 
 void FreePlayControl::ApplySwitchingRule() {
     if (tentativePhase != GamePhase::PLAY && tentativePhase != GamePhase::PLACE) return;
-    if (tentativePhase == Phase) return;
+    if (tentativePhase == phases.Now()) return;
     const GamePhase leaving = tentativePhase == GamePhase::PLAY ? GamePhase::PLACE : GamePhase::PLAY;
     if (!EveryoneReported(leaving)) return;
     if (tentativePhase == GamePhase::PLAY && !FreshPiecesSettled()) return;
-    GameEventManager::SendEvent(EndPhaseEvent(Phase));
-    nextPhase = tentativePhase;
+    GameEventManager::SendEvent(EndPhaseEvent(phases.Now()));
+    phases.GoTo(tentativePhase);
 }
 
 // Switching
@@ -252,7 +252,7 @@ void FreePlayControl::SwitchToPlay(GamePlayer& player) {
     ResetCharacter(character, false);
     MainCamera->currentPhase = GamePhase::PLAY;
     tentativePhase = GamePhase::PLAY;
-    nextPhase = GamePhase::PLAY;
+    phases.GoTo(GamePhase::PLAY);
 }
 
 // Building, the view holds the way from the start to the flag wherever the cursors are. On the blank page it holds
@@ -282,14 +282,14 @@ void FreePlayControl::SwitchToPlace(GamePlayer& player) {
     if (cursor) Puff(cursor->SceneObject().Position() + kSwitchPuffOffset);
     MainCamera->currentPhase = GamePhase::PLACE;
     tentativePhase = GamePhase::PLACE;
-    nextPhase = GamePhase::PLACE;
+    phases.GoTo(GamePhase::PLACE);
 }
 
 // The phase of the whole machine changes the on-screen controls in every frame; they are put back to what the player
 // who holds them is doing, so that a friend's switch takes nobody's stick away.
 void FreePlayControl::FitTouchControls() const {
     const Ref<TouchPanel> panel = TouchPanel::Instance();
-    if (!panel || (Phase != GamePhase::PLACE && Phase != GamePhase::PLAY)) return;
+    if (!panel || (phases.Now() != GamePhase::PLACE && phases.Now() != GamePhase::PLAY)) return;
     for (const auto& player : Players()) {
         if (!DrivesTouchPanel(*player) || !player->LocalPlayer) continue;
         const bool running = player->LocalPlayer->FreeplayPhase == GamePhase::PLAY;

@@ -1,4 +1,4 @@
-// The machine of phases, and what feeds it: events, messages and input.
+// The match's frame, the entering of its phases, and what feeds it: events, messages and input.
 
 #include "game/match/game_control.h"
 
@@ -130,9 +130,9 @@ void GameControl::Update() {
     }
     if (GameState::DebugMode) ReadDebugKeys();
 
-    if (!paused && !scoreboard && !holdingForNextPhase) {
+    if (!paused && !scoreboard && !phases.Held()) {
         if (HasAuthority() && (PlayerQueue.empty() || waitingForPlayers)) return;
-        if (nextPhase == Phase || EnterNextPhase()) RunPhase();
+        phases.Step();
     }
     ResetInput();
 }
@@ -157,48 +157,8 @@ void GameControl::ReadDebugKeys() {
     if (Input::GetKeyDown(KeyCode::G) && graphPaper) {
         graphPaper->SceneObject().SetActive(!graphPaper->SceneObject().ActiveSelf());
     }
-    if (Input::GetKeyDown(KeyCode::B)) nextPhase = GamePhase::PLACE;
-    if (Input::GetKeyDown(KeyCode::N)) nextPhase = GamePhase::PLAY;
-}
-
-bool GameControl::EnterNextPhase() {
-    switch (nextPhase) {
-        case GamePhase::START:
-            TrySetupStart(RoomRules::Instance().gameMode);
-            Phase = GamePhase::START;
-            DoStart();
-            return false;
-        case GamePhase::WAIT: Phase = GamePhase::WAIT; return false;
-        case GamePhase::PLAY: ToPlayMode(); break;
-        case GamePhase::PLACE: ToPlaceMode(); break;
-        case GamePhase::SUDDENDEATH: ToSuddenDeath(); break;
-        case GamePhase::END: SetupEnd(); break;
-        case GamePhase::NONE: break;
-    }
-    return true;
-}
-
-void GameControl::RunPhase() {
-    switch (Phase) {
-        case GamePhase::START: DoStart(); break;
-        case GamePhase::PLAY:
-            DoPlayMode();
-            CheckCharactersAboveMinimum();
-            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLAY();
-            break;
-        case GamePhase::PLACE:
-            DoPlaceMode();
-            CheckCharactersAboveMinimum();
-            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLACE();
-            break;
-        case GamePhase::SUDDENDEATH:
-            DoSuddenDeath();
-            CheckCharactersAboveMinimum();
-            break;
-        case GamePhase::END: DoEnd(); break;
-        case GamePhase::NONE:
-        case GamePhase::WAIT: break;
-    }
+    if (Input::GetKeyDown(KeyCode::B)) phases.GoTo(GamePhase::PLACE);
+    if (Input::GetKeyDown(KeyCode::N)) phases.GoTo(GamePhase::PLAY);
 }
 
 void GameControl::CheckCharactersAboveMinimum() {
@@ -215,9 +175,9 @@ void GameControl::CheckCharactersAboveMinimum() {
 void GameControl::ToPlaceMode() {
     if (waitingForPlayers) return;
     Log::Info("To Place phase");
-    Phase = GamePhase::PLACE;
+    phases.Entered(GamePhase::PLACE);
     LevelLayout->EnablePlacementBounds(true);
-    AnnouncePhase(GamePhase::PLACE);
+    phases.Announce(GamePhase::PLACE);
 
     MainCamera->unitBuffer = false;
     MainCamera->UseDeadZone = true;
@@ -227,7 +187,7 @@ void GameControl::ToPlaceMode() {
 
 void GameControl::ToPlayMode() {
     Log::Info("To Play phase");
-    Phase = GamePhase::PLAY;
+    phases.Entered(GamePhase::PLAY);
     if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) {
         for (const auto& player : Players()) {
             if (!player->CursorInstance) continue;
@@ -246,36 +206,15 @@ void GameControl::ToPlayMode() {
 
     levelDensity = blocksArea / LevelLayout->ComputedTotalArea();
     nonzeroAverageChallenge = challengeBlocks > 0 ? blocksChallenge / static_cast<float>(challengeBlocks) : 0;
-    AnnouncePhase(GamePhase::PLAY);
+    phases.Announce(GamePhase::PLAY);
 }
 
 void GameControl::ToSuddenDeath() {
     Log::Info("To Sudden Death");
-    if (Phase != GamePhase::SUDDENDEATH) PlaySound("Plateform_Phase");
-    Phase = GamePhase::SUDDENDEATH;
+    if (phases.Now() != GamePhase::SUDDENDEATH) PlaySound("Plateform_Phase");
+    phases.Entered(GamePhase::SUDDENDEATH);
     if (HasAuthority()) RpcStartPhase(GamePhase::SUDDENDEATH);
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::SUDDENDEATH));
-}
-
-void GameControl::AnnouncePhase(GamePhase phase) {
-    if (!HasAuthority()) {
-        StartRoutine(WaitForPhaseAndFadeOut(phase));
-        return;
-    }
-    StartRoutine(WaitForSetupStart([this, phase] {
-        GameEventManager::SendEvent(StartPhaseEvent(phase));
-        RpcStartPhase(phase);
-    }));
-}
-
-void GameControl::OnStartPhase(GamePhase phase) {
-    if (phase < GamePhase::NONE || phase > GamePhase::WAIT) return;
-    Log::Info("Receiving signal to start phase {}", EnumName(phase));
-    // A machine that is still at its scoreboard must not leave a phase out.
-    if (nextPhase != Phase && nextPhase != GamePhase::WAIT && !deadSession && !CleanUpStarted) EnterNextPhase();
-    GameEventManager::SendEvent(EndPhaseEvent(Phase));
-    GameEventManager::SendEvent(StartPhaseEvent(phase));
-    nextPhase = phase;
 }
 
 // Events
@@ -286,7 +225,7 @@ void GameControl::handleEvent(GameEvent& e) {
     } else if (const auto* start = e.As<GameStartEvent>()) {
         if (HasAuthority()) TrySetupStart(start->GameMode);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
-        OnPhaseStarted(started->Phase);
+        phases.OnStarted(started->Phase);
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
         if (ended->Phase == GamePhase::START) LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
     } else if (const auto* pause = e.As<PauseEvent>()) {
@@ -316,18 +255,6 @@ void GameControl::handleEvent(GameEvent& e) {
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
         const Ref<Player> player = connection->Player;
         if (connection->Connected && player && player->controller) player->controller->AddReceiver(this);
-    }
-}
-
-void GameControl::OnPhaseStarted(GamePhase phase) {
-    if (phase == GamePhase::START) {
-        LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
-    } else if (phase != GamePhase::NONE && phase != GamePhase::WAIT) {
-        nextPhase = phase;
-        Modifiers::Instance().OnModifiersDynamicChange();
-    }
-    for (const auto& player : Players()) {
-        if (player->IsLocalPlayer()) player->SetInPhase(phase);
     }
 }
 
@@ -384,7 +311,7 @@ void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message)
 void GameControl::ReceiveEvent(InputEvent& e) {
     inputPlayerNumber = FirstPlayerOfMask(e.PlayerBitMask);
     if (e.IsPress(InputKey::Pause)) {
-        if (!GameState::Instance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
+        if (!GameState::Instance().Paused && pauseLimiter <= 0 && phases.Now() != GamePhase::START) IssuePause(e);
     } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
         showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
     } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
@@ -405,11 +332,12 @@ bool GameControl::IsInputOf(const InputEvent& e, const GamePlayer& player) {
 
 Ref<GamePlayer> GameControl::PausingPlayer(const InputEvent& e) const {
     const bool hotSeat = GameState::Instance().UsingHotSeat;
-    if (hotSeat && (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH)) {
+    const GamePhase phase = phases.Now();
+    if (hotSeat && (phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH)) {
         const Ref<GamePlayer> runner = HeadOfQueue();
         return runner && IsInputOf(e, *runner) ? runner : nullptr;
     }
-    if (hotSeat && Phase != GamePhase::PLACE) return nullptr;
+    if (hotSeat && phase != GamePhase::PLACE) return nullptr;
 
     Ref<GamePlayer> last;
     for (const auto& player : Players()) {

@@ -17,6 +17,7 @@
 #include "game/core/net_enums.h"
 #include "game/input/input_receiver.h"
 #include "game/match/match_exit.h"
+#include "game/match/match_phases.h"
 #include "game/match/match_unlocks.h"
 #include "game/match/snapshot_transfer.h"
 #include "game/match/surrogate_links.h"
@@ -49,9 +50,8 @@ struct MsgUnlockAvailable;
 
 /// Runs a match: what every mode has in common. The host makes one for each level and spawns it to everybody.
 ///
-/// Every machine runs the same machine of phases, and the host alone decides when it moves on: by writing `nextPhase`,
-/// which reaches the clients as RpcStartPhase. A phase has an operation that enters it (To...) and one for each of its
-/// frames (Do...). A mode overrides them, and calls the base.
+/// Its phases (`phases`) decide which phase comes next; the match answers each with an operation that enters it
+/// (To...) and one for each of its frames (Do...). A mode overrides them, and calls the base.
 class GameControl : public NetComponent, public IGameEventListener, public InputReceiver, public MatchInPlay {
 public:
     using GamePhase = tarnwick::GamePhase;
@@ -88,13 +88,12 @@ public:
     Ref<InventoryBook> invBookInstance;
 
     // ---- The state of the match ----
-    GamePhase Phase = GamePhase::NONE;
-    GamePhase nextPhase = GamePhase::NONE;
+    /// Which phase the match is in, and which comes next.
+    MatchPhases phases{*this};
     bool paused = false;
     bool softPaused = false;
     /// A scoreboard shows, which holds the phases as a pause does.
     bool scoreboard = false;
-    bool holdingForNextPhase = false;
     bool AllowRespawn = true;
     int roundNumber = 0;
     /// In turn order. One who has just left is absent until the next frame; Players() leaves such ones out.
@@ -129,7 +128,7 @@ public:
     void ReceiveEvent(InputEvent& e) override;
 
     // What the pieces and the animals ask of the match.
-    GamePhase PhaseNow() const override { return Phase; }
+    GamePhase PhaseNow() const override { return phases.Now(); }
     int RoundNow() const override { return roundNumber; }
     Ref<Level> Layout() const override { return LevelLayout; }
     std::optional<Vec3> StartPosition() const override;
@@ -196,6 +195,8 @@ protected:
     void OnDestroy() override;
     virtual void ChangeListener(bool adding);
     virtual void ResetInput();
+    // How the match answers its phases, which `phases` calls: entering each (To..., and SetupEnd for the end) and
+    // each of its frames (Do...).
     virtual void ToPlaceMode();
     virtual void ToPlayMode();
     virtual void ToSuddenDeath();
@@ -264,18 +265,14 @@ protected:
 
 private:
     friend class MatchExit;
+    friend class MatchPhases;
     friend class MatchUnlocks;
     friend class SnapshotTransfer;
     friend class SurrogateLinks;
 
     // game_control.cpp
     void ReadDebugKeys();
-    /// False when the phase gets no frame of its own yet.
-    bool EnterNextPhase();
-    void RunPhase();
-    void AnnouncePhase(GamePhase phase);
-    void OnStartPhase(GamePhase phase);
-    void OnPhaseStarted(GamePhase phase);
+    void OnStartPhase(GamePhase phase) { phases.OnStartPhase(phase); }
     void OnScoreboardChanged(bool showing, bool afterTally);
     void OnMessage(GameEvent& e);
     void OnPrepareToReloadScene(const MsgPrepareToReloadScene& message);
@@ -303,7 +300,6 @@ private:
     /// False when none of those kept plays on this machine.
     bool ValidateQueue();
     void KeepInLevel(Cursor& cursor) const;
-    Routine WaitForPhaseAndFadeOut(GamePhase targetPhase);
 
     // What SnapshotTransfer answers.
     void OnPropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) {

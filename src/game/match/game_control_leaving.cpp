@@ -40,11 +40,8 @@ void GameControl::CheckNullAndDestroy(Ref<Component> component) {
 
 void GameControl::SetupEnd() {
     Log::Info("Game ending");
-    Phase = GamePhase::END;
-    if (HasAuthority()) {
-        GameEventManager::SendEvent(StartPhaseEvent(GamePhase::END));
-        RpcStartPhase(GamePhase::END);
-    }
+    phases.Entered(GamePhase::END);
+    if (HasAuthority()) phases.Send(GamePhase::END);
     leaving.SendGameEnd(true);
 
     int playersHere = 0;

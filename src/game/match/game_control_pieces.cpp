@@ -43,7 +43,7 @@ void GameControl::OnPiecePlaced(Ref<Placeable> piece) {
             }
         }
     }
-    if (Phase != GamePhase::PLAY) AfterOneFixedUpdate = true;
+    if (phases.Now() != GamePhase::PLAY) AfterOneFixedUpdate = true;
 }
 
 void GameControl::ListPiece(Placeable& piece) {
@@ -104,7 +104,7 @@ void GameControl::AfterAFixedUpdate() {
     }
     checkAttachments();
 
-    if (Phase != GamePhase::PLAY) return;
+    if (phases.Now() != GamePhase::PLAY) return;
     for (const auto& piece : std::vector(placedBlocks)) {
         if (piece && !piece->markedForDestruction && !piece->pickedUp)
             piece->SwitchColliderTo(ColliderModeEnum::RunPhase);

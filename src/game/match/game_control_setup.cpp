@@ -432,9 +432,8 @@ void GameControl::resetTurnOrders() {
 void GameControl::OnReadyToStart() {
     surrogates.SendDeferred();
     Log::Info("Sending signal to start phase");
-    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
-    RpcStartPhase(GamePhase::START);
-    Phase = GamePhase::START;
+    phases.Send(GamePhase::START);
+    phases.Entered(GamePhase::START);
 }
 
 void GameControl::LogCurrentModAndRuleInfo() {
@@ -472,12 +471,6 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
     LiftLoadingScreen();
     while (!IsLoadingScreenHidden()) co_await NextFrame();
     runAfter();
-    postSetupStart = true;
-}
-
-Routine GameControl::WaitForPhaseAndFadeOut(GamePhase targetPhase) {
-    while (!IsLoadingScreenHidden() && Phase != targetPhase) co_await NextFrame();
-    if (!leaving.Covering()) LiftLoadingScreen();
     postSetupStart = true;
 }
 

@@ -51,7 +51,7 @@ void MatchExit::GiveUp() {
     ToHub();
     LetGoOfPlayers();
     SendGameEnd(false);
-    if (m.HasAuthority()) m.nextPhase = GamePhase::WAIT;
+    if (m.HasAuthority()) m.phases.GoTo(GamePhase::WAIT);
 }
 
 void MatchExit::SendGameEnd(bool completed) const {

@@ -207,7 +207,7 @@ Routine VersusControl::WaitForPreGameEvents() {
 
 void VersusControl::OnFinishSetupStart() {
     NotifySetupStartDone();
-    if (HasAuthority()) StartRoutine(WaitForSetupStart([this] { nextPhase = GamePhase::PLACE; }));
+    if (HasAuthority()) StartRoutine(WaitForSetupStart([this] { phases.GoTo(GamePhase::PLACE); }));
 }
 
 void VersusControl::DoStart() {
@@ -217,9 +217,9 @@ void VersusControl::DoStart() {
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     if (!HasAuthority()) {
-        nextPhase = GamePhase::WAIT;
+        phases.GoTo(GamePhase::WAIT);
     } else if (RoomRules::Instance().gameMode != GameMode::PARTY) {
-        nextPhase = StartPhase;
+        phases.GoTo(StartPhase);
     }
     LogCurrentModAndRuleInfo();
 }
@@ -242,7 +242,7 @@ void VersusControl::Update() {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
     scoring.ShowOnDemand();
-    holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
+    phases.Hold(phases.Now() == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0);
     GameControl::Update();
     if (PlayerQueue.empty()) return;
 
@@ -265,11 +265,11 @@ std::string VersusControl::WhoseTurn() {
     const auto turnOf = [](const char* term, const GamePlayer& player) {
         return Translate(term, Character::GetLocalizedAnimal(player.PickedAnimal, false));
     };
-    if (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH) {
+    if (phases.Now() == GamePhase::PLAY || phases.Now() == GamePhase::SUDDENDEATH) {
         const Ref<GamePlayer> runner = HeadOfQueue();
         return runner ? turnOf("InGame/TurnToRun", *runner) : "";
     }
-    if (Phase != GamePhase::PLACE) return "";
+    if (phases.Now() != GamePhase::PLACE) return "";
     for (const auto& player : Players()) {
         const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
         const Ref<Cursor> builder = player->CursorInstance;
@@ -293,7 +293,7 @@ std::string VersusControl::DrawDebug() const {
 // The phases of a round after the building
 
 void VersusControl::ToPlayMode() {
-    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase");
+    if (phases.Now() != GamePhase::PLAY) PlaySound("Plateform_Phase");
     GameControl::ToPlayMode();
     run.Enter();
 }
@@ -357,10 +357,11 @@ void VersusControl::handleEvent(GameEvent& e) {
 void VersusControl::ReceiveEvent(InputEvent& e) {
     if (IsHotSeat()) {
         if (e.PlayerBitMask == 0) return;
-        const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
+        const bool running = phases.Now() == GamePhase::PLAY || phases.Now() == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
-            const bool hasTheTurn = running ? player == HeadOfQueue()
-                                            : Phase == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
+            const bool hasTheTurn = running
+                                        ? player == HeadOfQueue()
+                                        : phases.Now() == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }
@@ -391,7 +392,7 @@ void VersusControl::OnPlayerRemoved(int networkNumber) {
     graphScoreBoardInstance->MarkPlayerDisconnected(seat.animal);
     ScoreKeeper::Instance().MarkPlayerDisconnected(seat.player);
     RemoveFromLevel(seat);
-    if (Phase == GamePhase::SUDDENDEATH && currentWinningScore() < target) fadeToLobby();
+    if (phases.Now() == GamePhase::SUDDENDEATH && currentWinningScore() < target) fadeToLobby();
     resetTurnOrders();
 }
 

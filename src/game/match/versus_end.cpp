@@ -102,7 +102,7 @@ void VersusEnd::Step() {
     if (m.winTimer <= m.WinTime) return;
     m.PrepareToLeave();
     m.fadeToLobby();
-    if (m.HasAuthority()) m.nextPhase = GamePhase::WAIT;
+    if (m.HasAuthority()) m.phases.GoTo(GamePhase::WAIT);
 }
 
 void VersusEnd::OnIncrementCharacterWins(int characterSpriteNumber) {

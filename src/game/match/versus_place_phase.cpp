@@ -44,7 +44,7 @@ void SendPlacementSkip(int networkNumber) { SendToHost(MsgPiecePlaced{.PlayerNum
 
 void VersusControl::ToPlaceMode() {
     if (waitingForPlayers) return;
-    if (Phase != GamePhase::PLACE) PlaySound("Construction_Phase");
+    if (phases.Now() != GamePhase::PLACE) PlaySound("Construction_Phase");
     GameControl::ToPlaceMode();
     place.Enter();
 }
@@ -285,9 +285,9 @@ bool VersusPlacePhase::AreAllPiecesReady() const {
 Routine VersusPlacePhase::ChangeToPlayPhaseDelayed() {
     co_await Seconds(0.1f);
     ChangingToPlayPhase = false;
-    if (m.nextPhase == GamePhase::WAIT) co_return;  // the match has been left meanwhile
+    if (m.phases.Next() == GamePhase::WAIT) co_return;  // the match has been left meanwhile
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLACE));
-    m.nextPhase = GamePhase::PLAY;
+    m.phases.GoTo(GamePhase::PLAY);
 }
 
 // The timer
@@ -403,7 +403,7 @@ void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {
 
 void VersusPlacePhase::OnHeldPieceDestroyed(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
-    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE ||
+    if (!left || !m.HasAuthority() || m.phases.Now() != GamePhase::PLACE ||
         RoomRules::Instance().gameMode != GameMode::CREATIVE)
         return;
     --*left;

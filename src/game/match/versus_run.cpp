@@ -147,7 +147,7 @@ Routine VersusRun::WaitForCharacters() {
         const Ref<Character> character = player ? player->CharacterInstance : nullptr;
         // The host's placeholder is killed as soon as it is back.
         if (!character || character->AnimalType == Animals::HOST_USE) return false;
-        return m.Phase != GamePhase::SUDDENDEATH && (character->success || character->dead);
+        return m.phases.Now() != GamePhase::SUDDENDEATH && (character->success || character->dead);
     };
     float forceWaitOver = kLongestWaitForCharacters;
     for (bool allReady = false; !allReady && forceWaitOver > 0;) {

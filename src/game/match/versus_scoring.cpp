@@ -163,23 +163,23 @@ void VersusScoring::ChoosePostPlayPhase() {
         character->Disable(false);
         m.MainCamera->RemoveTarget(*character);
     }
-    if (m.nextPhase == GamePhase::WAIT) return;  // the match has been left meanwhile
+    if (m.phases.Next() == GamePhase::WAIT) return;  // the match has been left meanwhile
 
     const PlayerList contenders = Contenders();
     if (contenders.empty()) {
-        m.nextPhase = GamePhase::PLACE;
+        m.phases.GoTo(GamePhase::PLACE);
         return;
     }
     Log::Info("There's a winner");
     if (contenders.size() == 1) {
         m.winner = contenders.front();
         Log::Info("Winner: {}", m.winner->networkNumber);
-        m.nextPhase = GamePhase::END;
+        m.phases.GoTo(GamePhase::END);
         return;
     }
     Log::Info("There's {} winners", contenders.size());
     m.suddenDeath.Announce();
-    m.nextPhase = GamePhase::SUDDENDEATH;
+    m.phases.GoTo(GamePhase::SUDDENDEATH);
     m.run.ClearFinishers();
     m.skipTurnMessage = true;
 }
@@ -192,7 +192,7 @@ Routine VersusScoring::ResumeAfterBoard() {
     m.graphScoreBoardInstance->Hide(false, true);
     m.scorecardPopupInstance->Hide(false);
 
-    if (m.HasAuthority() && !m.skipTurnMessage && m.lastRounds.lastRoundsMode && m.nextPhase == GamePhase::PLACE &&
+    if (m.HasAuthority() && !m.skipTurnMessage && m.lastRounds.lastRoundsMode && m.phases.Next() == GamePhase::PLACE &&
         !m.winner) {
         m.scoreboard = true;  // hiding the board has just cleared it
         m.RpcShowLastTurnMessage(m.lastRounds.lastRoundsToGo);

@@ -144,7 +144,7 @@ bool VersusSuddenDeath::CountDown() {
     m.digitalClockInstance->ShowSecondsAsTime(countdown);
     if (countdown > 0 || !m.HasAuthority()) return true;
     m.RpcSetCountdown(0);
-    m.nextPhase = GamePhase::END;
+    m.phases.GoTo(GamePhase::END);
     return false;
 }
 
@@ -180,7 +180,7 @@ void VersusSuddenDeath::DeclareWinner(GamePlayer& player) {
     Log::Info("there's a winner: {}", EnumName(player.PickedAnimal.Get()));
     decided = true;
     m.winner = player;
-    if (m.HasAuthority()) m.nextPhase = GamePhase::END;
+    if (m.HasAuthority()) m.phases.GoTo(GamePhase::END);
 }
 
 // By turns, against the clock
