@@ -15,10 +15,10 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
-#include "game/hub/canvas_splash.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/hub/quickstarttreehouse.h"
+#include "game/tablet/canvas_splash.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {

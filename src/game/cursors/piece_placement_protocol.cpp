@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
@@ -11,7 +12,6 @@
 #include "game/input/touch_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/messages.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 

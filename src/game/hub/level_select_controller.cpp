@@ -31,7 +31,6 @@
 #include "game/hub/game_rule_prop.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_unlock_counter.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/controller.h"
@@ -53,6 +52,7 @@
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
 #include "game/startup/room_manager.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {

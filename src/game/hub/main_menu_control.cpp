@@ -15,7 +15,6 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/ui_splash_screen.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/reconnect_prompts.h"
 #include "game/input/touch_controller.h"
@@ -34,6 +33,7 @@
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/ui_splash_screen.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {

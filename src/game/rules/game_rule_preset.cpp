@@ -4,13 +4,13 @@
 
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/rarity.h"
 #include "game/frame/tuning_reader.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 

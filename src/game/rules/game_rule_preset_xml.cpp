@@ -2,13 +2,13 @@
 #include <set>
 
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/frame/game_tuning.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

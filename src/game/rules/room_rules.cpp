@@ -6,12 +6,12 @@
 #include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

@@ -18,7 +18,6 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/version.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
@@ -31,6 +30,7 @@
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/ui_room_list_window.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {
