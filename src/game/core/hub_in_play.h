@@ -7,6 +7,7 @@
 namespace tarnwick {
 
 class PlayerJoinIndicator;
+class ZoomCamera;
 
 /// The tree house, as the animals in it ask after it. The hub is the one answer, and makes itself known through
 /// `find`.
@@ -23,6 +24,14 @@ public:
     virtual const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const = 0;
     /// A player of this machine has joined and has yet to pick an animal.
     virtual bool SelfJoinedPlayersNoSelect() const = 0;
+
+    // What the cursors and the tablet's screens ask of the tree house.
+    /// The count before a level loads is showing its last number.
+    virtual bool CountdownAlmostOver() const = 0;
+    /// Follows the players' animals and cursors.
+    virtual Ref<ZoomCamera> FollowCamera() const = 0;
+    /// Everybody leaves the tree house for the main menu.
+    virtual void BackToMainMenu() = 0;
 };
 
 }  // namespace tarnwick

@@ -102,11 +102,11 @@ LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string
 // Queries
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
-    if (!LobbyManager::Instance()) return nullptr;
-    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
-        if (player && player->Initialized && player->IsLocalPlayer()) return player;
-    }
-    return nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->FirstLocalLobbyPlayer() : nullptr;
+}
+
+bool LevelSelectController::CountdownAlmostOver() const {
+    return CountDownStart && CountDownStart->CurrentNumber() < 2;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {

@@ -142,6 +142,9 @@ public:
     bool HaveJoinedPlayersNoSelect() const { return players.AnyYetToPick(); }
     bool SelfJoinedPlayersNoSelect() const override { return players.AnyOfOursYetToPick(); }
     const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return PlayerJoinIndicators; }
+    bool CountdownAlmostOver() const override;
+    Ref<ZoomCamera> FollowCamera() const override { return MainCamera; }
+    void BackToMainMenu() override { TransitionToMainMenu(); }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
     void ExecuteOnRuleBookInitialized(std::function<void()> action) { ruleBook.WhenReady(std::move(action)); }

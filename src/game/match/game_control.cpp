@@ -32,6 +32,7 @@
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/rules/room_rules.h"
+#include "game/snapshots/quick_saver.h"
 #include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
@@ -62,6 +63,8 @@ bool IsOutOfTheRun(const GamePlayer& player) {
 Ref<GameControl> GameControl::Current() {
     return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
+
+Ref<QuickSaver> GameControl::Saver() const { return GetComponent<QuickSaver>(); }
 
 std::optional<Vec3> GameControl::StartPosition() const {
     if (!LevelLayout) return std::nullopt;

@@ -153,22 +153,23 @@ public:
     bool PlayersStillLoadingSnapshot() { return snapshots.StillLoading(); }
 
     // ---- game_control_pieces.cpp ----
-    void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
+    void DestroyMarkedPiecesNow() override { destroyMarkedPieces(); }
     SurrogateLinks surrogates{*this};
     /// On the host.
     void SpawnNetSurrogate(int spawnForBlockID) override { surrogates.Spawn(spawnForBlockID); }
-    bool CurrentLevelHasGoal() const;
+    bool CurrentLevelHasGoal() const override;
+    Ref<QuickSaver> Saver() const override;
 
     // ---- game_control_glue.cpp ----
     void checkAttachments();
     /// Destroys glue that has lost its support.
-    void CheckAttachmentRequiredColliders();
+    void CheckAttachmentRequiredColliders() override;
 
     // ---- The ways out, and the unlock boxes ----
     MatchExit leaving{*this};
     MatchUnlocks unlocks{*this};
     /// Leaves for the hub before the match is decided.
-    virtual void EndGame() { leaving.GiveUp(); }
+    void EndGame() override { leaving.GiveUp(); }
     void DeclareSessionDead() { deadSession = true; }
     void BackToMainMenu(const std::string& abortReason) { leaving.ToMainMenu(abortReason); }
     void CreateUnlockBox(UnLockInfo& unlockInfo) { unlocks.CreateBox(unlockInfo); }

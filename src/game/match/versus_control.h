@@ -73,7 +73,7 @@ public:
     float levelTimer = 0;
     LastRounds lastRounds;
 
-    bool PartyBoxStillActive() const;
+    bool PartyBoxStillActive() const override;
     bool RunClockTripped() const override;
     /// What the player has yet to place this round.
     int PlacementsLeft(int networkNumber) const { return place.PlacementsLeft(networkNumber); }
