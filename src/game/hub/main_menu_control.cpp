@@ -41,6 +41,13 @@ namespace {
 
 Ref<TouchController> MenuPhone() { return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController; }
 
+// Below the hub, the tablet's home page and the procedures that leave the menu find it as the main menu in play.
+bool AnswerAsMainMenuInPlay() {
+    MainMenuInPlay::find = [] { return Ref<MainMenuInPlay>(GameObject::FindFirstOfType<MainMenuControl>()); };
+    return true;
+}
+const bool answersAsMainMenuInPlay = AnswerAsMainMenuInPlay();
+
 }  // namespace
 
 void MainMenuControl::OnEnable() { RoomManager::Instance().IsJoining = false; }
@@ -128,6 +135,10 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     // Back from the title, where nothing lies behind, offers the way out of the game.
     if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet().As<Tablet>() : nullptr)
         tablet->OpenQuitMenu();
+}
+
+void MainMenuControl::DiscardBook() {
+    if (inventoryBook) Destroy(inventoryBook->SceneObject());
 }
 
 void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {
