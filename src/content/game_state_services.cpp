@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/character/character.h"
 #include "game/character/time_controller.h"
 #include "game/core/debug_switches.h"
@@ -29,7 +30,6 @@
 #include "game/net/network_player_tracker.h"
 #include "game/platform/analytic_event.h"
 #include "game/services/available_region.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/startup/word_filter.h"
 
 namespace tarnwick {

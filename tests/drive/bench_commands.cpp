@@ -14,7 +14,7 @@
 #include "game/blocks/active_block.h"
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
-#include "game/snapshots/placeable_metadata_list.h"
+#include "game/blocks/placeable_metadata_list.h"
 
 namespace tarnwick::drive {
 namespace {

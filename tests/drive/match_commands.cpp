@@ -10,6 +10,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
@@ -27,7 +28,6 @@
 #include "game/net/player_manager.h"
 #include "game/party/score_keeper.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick::drive {

@@ -13,13 +13,13 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/doomsday_lava.h"
 #include "game/blocks/doomsday_meteor.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/blocks/pressure_trigger_spikes.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_xml.h"
 #include "game/input/camera_distance.h"
 #include "game/match/game_control.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick::drive {

@@ -6,9 +6,9 @@
 #include "content/screens/startup_scenes.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/net/scene_manager_wrapper.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 

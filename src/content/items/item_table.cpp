@@ -18,7 +18,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/snapshots/placeable_metadata_list.h"
+#include "game/blocks/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/text/strings.h"
 #include "game/blocks/active_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/frame/game_entry.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/match/challenge_control.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -21,10 +21,10 @@
 #include "game/net/session_supervisor.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/treehouse_button.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
+#include "game/tablet/loading_interstitial_splash.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {

@@ -14,11 +14,11 @@
 #include "engine/ui/canvas_group.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
-#include "game/hub/canvas_splash.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/hub/quickstarttreehouse.h"
 #include "game/net/ugc_name_tag.h"
+#include "game/tablet/canvas_splash.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {

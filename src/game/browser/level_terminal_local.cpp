@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_terminal.h"
-#include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/snapshots/level_upload.h"
 
 #include <pugixml.hpp>
 

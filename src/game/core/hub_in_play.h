@@ -7,6 +7,7 @@
 namespace tarnwick {
 
 class PlayerJoinIndicator;
+class ZoomCamera;
 
 /// The tree house, as the animals in it ask after it. The hub is the one answer, and makes itself known through
 /// `find`.
@@ -28,6 +29,14 @@ public:
 
     /// On the machine that runs the tree house, grows its tree to the stage given; elsewhere does nothing.
     virtual void GrowTreeTo(int stage) = 0;
+
+    // What the cursors and the tablet's screens ask of the tree house.
+    /// The count before a level loads is showing its last number.
+    virtual bool CountdownAlmostOver() const = 0;
+    /// Follows the players' animals and cursors.
+    virtual Ref<ZoomCamera> FollowCamera() const = 0;
+    /// Everybody leaves the tree house for the main menu.
+    virtual void BackToMainMenu() = 0;
 };
 
 }  // namespace tarnwick

@@ -19,6 +19,7 @@ class GamePlayer;
 class Graphpaper;
 class Level;
 class LivesBoard;
+class QuickSaver;
 
 /// The match in play, as the level's pieces and the animals ask after it: they need its phase, its level and its
 /// players, not the mode that runs it. The match is the one answer, and makes itself known through `find`.
@@ -72,6 +73,18 @@ public:
     virtual Ref<Graphpaper> Paper() const = 0;
     /// The camera of the match's interface, which the scoreboard's picture is taken through.
     virtual Ref<Camera> InterfaceCamera() const = 0;
+
+    // What the cursors and the tablet's screens ask of the match.
+    /// Destroys the glue that has lost its support, as after a piece is lifted.
+    virtual void CheckAttachmentRequiredColliders() = 0;
+    /// The party box is still open for picking, in a mode that has one.
+    virtual bool PartyBoxStillActive() const { return false; }
+    /// A level without a goal cannot be saved.
+    virtual bool CurrentLevelHasGoal() const = 0;
+    /// What saves and pictures the level; absent where the match has none.
+    virtual Ref<QuickSaver> Saver() const = 0;
+    /// Leaves for the hub before the match is decided.
+    virtual void EndGame() = 0;
 };
 
 }  // namespace tarnwick

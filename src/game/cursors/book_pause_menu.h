@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tablet/ui_menu.h"
+#include "game/input/ui_menu.h"
 
 namespace tarnwick {
 

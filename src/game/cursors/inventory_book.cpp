@@ -12,6 +12,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/core/hub_in_play.h"
 #include "game/cursors/book_announcement.h"
 #include "game/cursors/book_tablet.h"
 #include "game/cursors/inventory_page.h"
@@ -21,7 +22,6 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
@@ -48,9 +48,8 @@ void TakeTapsAsAccept(bool take) {
 
 bool IsLevelAboutToLoad() {
     const auto session = LobbyManager::Instance();
-    if (!session || !session->CurrentLevelSelectController) return false;
-    const auto countdown = session->CurrentLevelSelectController->CountDownStart;
-    return countdown && countdown->CurrentNumber() < 2 && session->HasPlayersLockedForLoad();
+    const Ref<HubInPlay> hub = HubInPlay::Current();
+    return session && hub && hub->CountdownAlmostOver() && session->HasPlayersLockedForLoad();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/cursors/lobby_cursor.h"
 
 #include "engine/core/collections.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/net/net_objects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/character/character.h"
@@ -9,19 +11,20 @@
 #include "game/character/smoke_pool.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/player_events.h"
-#include "game/hub/level_select_controller.h"
+#include "game/core/hub_in_play.h"
+#include "game/core/match_in_play.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
+#include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
-#include "game/tablet/tablet_quit_screen.h"
 
 namespace tarnwick {
-
 void LobbyCursor::ReturnToLobbyFun(const LobbyPlayer& player) {
     if (const auto lobbyCursor = player.cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
 }
@@ -29,13 +32,29 @@ namespace {
 
 constexpr float kSecondsHeldToLeave = 0.08f;
 
-Ref<LevelSelectController> RunningHub() {
-    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
-}
-
 bool InALevel() { return LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController; }
 
+void DiscardActor(Ref<Component> actor) {
+    if (!actor) return;
+    actor->SceneObject().SetParent(nullptr);
+    Destroy(actor->SceneObject());
+}
+
 }  // namespace
+
+void LobbyCursor::EndMatchForAll() {
+    const auto session = LobbyManager::Instance();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    if (!session || !match) return;
+    if (session->PlayerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
+    for (const NetId id : session->PlayerTracker->GetAllGameNetIDs()) {
+        const auto player = NetObjects::Find<GamePlayer>(id);
+        if (!player) continue;
+        DiscardActor(std::exchange(player->CharacterInstance, nullptr));
+        DiscardActor(std::exchange(player->CursorInstance, nullptr));
+    }
+    match->EndGame();
+}
 
 void LobbyCursor::Start() {
     Cursor::Start();
@@ -143,9 +162,9 @@ void LobbyCursor::Leave() {
     AssociatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
     if (PlayerManager::Instance().NumPlayers() > 1) {
         AssociatedLobbyPlayer->RemoveFromSession();
-    } else if (const Ref<LevelSelectController> hub = RunningHub()) {
+    } else if (const Ref<HubInPlay> hub = HubInPlay::Current()) {
         SendToAll(MsgHostEndedGame{});
-        hub->TransitionToMainMenu();
+        hub->BackToMainMenu();
     }
     Destroy(SceneObject());
 }
@@ -200,7 +219,7 @@ void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
 void LobbyCursor::OnCharacterPickDenied() {
     DoDisappearEffect();
     Enable();
-    if (const Ref<LevelSelectController> hub = RunningHub()) hub->MainCamera->AddTarget(*this);
+    if (const Ref<HubInPlay> hub = HubInPlay::Current()) hub->FollowCamera()->AddTarget(*this);
 }
 
 void LobbyCursor::DoDisappearEffect() { MakeMagicSmoke(SceneObject(), 1, true); }
@@ -221,7 +240,7 @@ void LobbyCursor::ReturnToLobby() {
         Log::Warning("Only the room's owner may take everybody back to the hub");
         return;
     }
-    TabletQuitScreen::ReturnToLobby();
+    EndMatchForAll();
 }
 
 }  // namespace tarnwick

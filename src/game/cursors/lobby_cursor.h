@@ -14,6 +14,8 @@ class LobbyCursor : public Cursor {
 public:
     /// Takes the room back to the tree house from a level, through the player's own lobby cursor.
     static void ReturnToLobbyFun(const LobbyPlayer& player);
+    /// Ends the match, and everybody's animal and cursor in it. On the host.
+    static void EndMatchForAll();
 
     Ref<Collider> SelectionBox;
     /// Grows as the camera zooms out.

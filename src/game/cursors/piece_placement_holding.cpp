@@ -8,10 +8,10 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
+#include "game/core/match_in_play.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/input_event.h"
-#include "game/match/versus_control.h"
 
 namespace tarnwick {
 namespace {
@@ -24,8 +24,8 @@ Vec3 MirroredScale(Vec3 scale, OrientMode mode) {
 }
 
 bool IsPartyBoxOpen() {
-    const auto party = GameControl::Current().As<VersusControl>();
-    return party && party->PartyBoxStillActive();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    return match && match->PartyBoxStillActive();
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
+#include "game/core/match_in_play.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/input/touch_controller.h"
-#include "game/match/game_control.h"
 #include "game/net/messages.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 
@@ -238,7 +238,7 @@ void PiecePlacementCursor::HandOverPendingPlacements() {
 }
 
 void PiecePlacementCursor::SpawnNetSurrogate(int spawnForBlockID) {
-    if (const Ref<GameControl> match = GameControl::Current()) {
+    if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
         match->SpawnNetSurrogate(spawnForBlockID);
     } else {
         Log::Error("Could not spawn net surrogate - no game controller");
@@ -295,7 +295,7 @@ void PiecePlacementCursor::PickupPiece(Placeable& piece) {
     piece.EnablePlacement(true);
     piece.PickUp();
     PlaySound("UI_Inventory_Select_" + piece.SFXEventName);
-    if (const Ref<GameControl> match = GameControl::Current()) {
+    if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
         match->CheckAttachmentRequiredColliders();
         match->DestroyMarkedPiecesNow();
     }

@@ -31,7 +31,6 @@
 #include "game/hub/game_rule_prop.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_unlock_counter.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/controller.h"
@@ -53,6 +52,7 @@
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
 #include "game/services/room_manager.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {
@@ -78,11 +78,11 @@ LevelSelectController::LevelSelectController() = default;
 // Queries
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
-    if (!LobbyManager::Instance()) return nullptr;
-    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
-        if (player && player->Initialized && player->IsLocalPlayer()) return player;
-    }
-    return nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->FirstLocalLobbyPlayer() : nullptr;
+}
+
+bool LevelSelectController::CountdownAlmostOver() const {
+    return CountDownStart && CountDownStart->CurrentNumber() < 2;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {

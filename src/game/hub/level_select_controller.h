@@ -145,6 +145,9 @@ public:
     void GrowTreeTo(int stage) override {
         if (HasAuthority()) CmdSetTreehouseGrowState(stage);
     }
+    bool CountdownAlmostOver() const override;
+    Ref<ZoomCamera> FollowCamera() const override { return MainCamera; }
+    void BackToMainMenu() override { TransitionToMainMenu(); }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
     void ExecuteOnRuleBookInitialized(std::function<void()> action) { ruleBook.WhenReady(std::move(action)); }

@@ -13,7 +13,6 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
@@ -27,6 +26,7 @@
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {

@@ -15,7 +15,6 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/ui_splash_screen.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/reconnect_prompts.h"
 #include "game/input/touch_controller.h"
@@ -34,12 +33,20 @@
 #include "game/startup/procedure_sdk.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/ui_splash_screen.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
 namespace {
 
 Ref<TouchController> MenuPhone() { return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController; }
+
+// Below the hub, the tablet's home page and the procedures that leave the menu find it as the main menu in play.
+bool AnswerAsMainMenuInPlay() {
+    MainMenuInPlay::find = [] { return Ref<MainMenuInPlay>(GameObject::FindFirstOfType<MainMenuControl>()); };
+    return true;
+}
+const bool answersAsMainMenuInPlay = AnswerAsMainMenuInPlay();
 
 }  // namespace
 
@@ -128,6 +135,10 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     // Back from the title, where nothing lies behind, offers the way out of the game.
     if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet().As<Tablet>() : nullptr)
         tablet->OpenQuitMenu();
+}
+
+void MainMenuControl::DiscardBook() {
+    if (inventoryBook) Destroy(inventoryBook->SceneObject());
 }
 
 void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {

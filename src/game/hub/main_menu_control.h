@@ -3,6 +3,7 @@
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/core/game_event.h"
+#include "game/core/main_menu_in_play.h"
 #include "game/input/input_receiver.h"
 
 namespace tarnwick {
@@ -15,7 +16,7 @@ class UISplashScreen;
 
 /// Runs the main menu. It wipes what the last session left behind, and gives the book's tablet to the first controller
 /// that presses Accept or Start. When that player leaves the book, it waits for a press again.
-class MainMenuControl : public Component, public InputReceiver, public IGameEventListener {
+class MainMenuControl : public Component, public InputReceiver, public IGameEventListener, public MainMenuInPlay {
 public:
     Ref<InventoryBook> inventoryBook;
     /// A press skips them all.
@@ -30,7 +31,10 @@ public:
     /// A game is about to start, so leaving the book resets nothing.
     bool Starting = false;
 
-    void JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook);
+    void JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) override;
+    bool IsSetUp() const override { return HasStarted(); }
+    void MarkStarting() override { Starting = true; }
+    void DiscardBook() override;
     /// Shows the tablet, and joins the touch controller if nobody has joined; or hides it.
     void OnTabletButtonClick(bool isShow);
     void OnClickOrderButton();

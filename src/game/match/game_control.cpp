@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/level.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/blocks/punching_block.h"
 #include "game/character/character.h"
 #include "game/core/events/character_events.h"
@@ -21,7 +22,6 @@
 #include "game/core/game_state.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
@@ -32,7 +32,8 @@
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
+#include "game/snapshots/quick_saver.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {
@@ -62,6 +63,8 @@ bool IsOutOfTheRun(const GamePlayer& player) {
 Ref<GameControl> GameControl::Current() {
     return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
+
+Ref<QuickSaver> GameControl::Saver() const { return GetComponent<QuickSaver>(); }
 
 std::optional<Vec3> GameControl::StartPosition() const {
     if (!LevelLayout) return std::nullopt;

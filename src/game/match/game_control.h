@@ -163,18 +163,19 @@ public:
     SurrogateLinks surrogates{*this};
     /// On the host.
     void SpawnNetSurrogate(int spawnForBlockID) override { surrogates.Spawn(spawnForBlockID); }
-    bool CurrentLevelHasGoal() const;
+    bool CurrentLevelHasGoal() const override;
+    Ref<QuickSaver> Saver() const override;
 
     // ---- game_control_glue.cpp ----
     void checkAttachments();
     /// Destroys glue that has lost its support.
-    void CheckAttachmentRequiredColliders();
+    void CheckAttachmentRequiredColliders() override;
 
     // ---- The ways out, and the unlock boxes ----
     MatchExit leaving{*this};
     MatchUnlocks unlocks{*this};
     /// Leaves for the hub before the match is decided.
-    virtual void EndGame() { leaving.GiveUp(); }
+    void EndGame() override { leaving.GiveUp(); }
     void EndMatch() override { EndGame(); }
     void DeclareSessionDead() { deadSession = true; }
     void BackToMainMenu(const std::string& abortReason) { leaving.ToMainMenu(abortReason); }

@@ -22,7 +22,6 @@
 #include "game/core/played_snapshot_info.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
@@ -36,6 +35,7 @@
 #include "game/platform/rich_presence_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
+#include "game/tablet/loading_interstitial_splash.h"
 #include "game/tablet/pause_fade.h"
 
 namespace tarnwick {

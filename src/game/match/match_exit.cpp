@@ -7,7 +7,6 @@
 #include "game/core/events/match_events.h"
 #include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
@@ -18,6 +17,7 @@
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {

@@ -73,7 +73,7 @@ public:
     float levelTimer = 0;
     LastRounds lastRounds;
 
-    bool PartyBoxStillActive() const;
+    bool PartyBoxStillActive() const override;
     bool RunClockTripped() const override;
     bool HoldUpPlacing(Collider* inSight) override;
     void ReleasePlacing(Collider* inSight) override;

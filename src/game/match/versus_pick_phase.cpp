@@ -4,6 +4,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/character/character.h"
 #include "game/core/events/piece_events.h"
 #include "game/frame/game_tuning.h"
@@ -13,7 +14,6 @@
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

@@ -200,6 +200,13 @@ int LobbyManager::ALocalNetworkNumber() const {
     return 0;
 }
 
+Ref<LobbyPlayer> LobbyManager::FirstLocalLobbyPlayer() const {
+    for (const auto& player : LobbySlots()) {
+        if (player && player->Initialized && player->IsLocalPlayer()) return player;
+    }
+    return nullptr;
+}
+
 bool LobbyManager::IsLocalNetworkNumber(int networkNumber) const {
     const Ref<LobbyPlayer> player = GetLobbyPlayer(networkNumber);
     return player && player->IsLocalPlayer();

@@ -93,6 +93,8 @@ public:
     Ref<LobbyPlayer> GetLobbyPlayerByAccountID(const std::string& accountID) const;
     /// 0 when this machine has no lobby player.
     int ALocalNetworkNumber() const;
+    /// This machine's set-up player of the lowest number; absent when it has none.
+    Ref<LobbyPlayer> FirstLocalLobbyPlayer() const;
     bool IsLocalNetworkNumber(int networkNumber) const;
     bool HasPlayersLockedForLoad() const;
     /// On the host. The object goes in the next frame.

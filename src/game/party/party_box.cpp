@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
@@ -24,7 +25,6 @@
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

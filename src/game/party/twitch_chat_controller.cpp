@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
@@ -36,7 +37,6 @@
 #include "game/party/twitch_term_mapper.h"
 #include "game/party/twitch_vote_list.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "sdk/chat_client.h"
 #include "sdk/launch.h"
 

@@ -11,9 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/party/twitch_chat_controller.h"
 #include "game/party/twitch_term_mapper.h"
-#include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/background_type.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
@@ -22,7 +23,6 @@
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

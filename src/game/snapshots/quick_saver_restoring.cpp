@@ -9,12 +9,12 @@
 #include "game/blocks/multipiece_part.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/blocks/teleporter.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/match_in_play.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

@@ -13,6 +13,7 @@
 #include "engine/text/strings.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
 #include "game/core/save_folders.h"
@@ -20,7 +21,6 @@
 #include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

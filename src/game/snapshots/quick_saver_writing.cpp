@@ -9,11 +9,11 @@
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/blocks/teleporter.h"
 #include "game/core/game_xml.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

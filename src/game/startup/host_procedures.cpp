@@ -6,12 +6,11 @@
 #include "engine/text/numbers.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
+#include "game/core/main_menu_in_play.h"
 #include "game/core/session_start.h"
-#include "game/cursors/inventory_book.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/main_menu_control.h"
 #include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -31,7 +30,6 @@
 #include "game/startup/procedure_host_post_ready.h"
 #include "game/startup/procedure_host_pre_ready.h"
 #include "game/startup/procedure_launch.h"
-#include "game/tablet/tablet_main_menu_home.h"
 #include "sdk/game_server/room_access.h"
 
 namespace tarnwick {
@@ -70,11 +68,11 @@ void ProcedureHostPreReady::OnUpdate(ProcedureFsm& fsm) {
 }
 
 void ProcedureHostPreReady::LeaveMainMenu() {
-    const auto menu = GameObject::FindFirstOfType<MainMenuControl>();
-    if (menu && !menu->HasStarted()) return;
+    const Ref<MainMenuInPlay> menu = MainMenuInPlay::Current();
+    if (menu && !menu->IsSetUp()) return;
     leftMainMenu = true;
 
-    const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
+    const Ref<MainMenuHome> home = MainMenuHome::Find();
     if (menu && home) {
         const Ref<TouchController> controller = GameState::Instance().touchController;
         if (!controller) Log::Error("No controller!");
@@ -82,7 +80,7 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         home->OnClickPlayOnline();
         GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
         // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
-        if (menu->inventoryBook) Destroy(menu->inventoryBook->SceneObject());
+        menu->DiscardBook();
     } else {
         Log::Error("The main menu is not complete: entering the hub at once");
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
+#include "game/core/main_menu_in_play.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
@@ -14,7 +15,6 @@
 #include "game/startup/procedure_continue.h"
 #include "game/startup/procedure_continue_pre_ready.h"
 #include "game/startup/procedure_game_room.h"
-#include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {
 
@@ -27,13 +27,13 @@ void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
 
 void ProcedureContinuePreReady::Accept() {
     Log::Info("点击-网络对战");
-    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+    if (const Ref<MainMenuHome> home = MainMenuHome::Find()) {
         RoomRules& rules = RoomRules::Instance();
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
         SessionStart::Instance().StartLocal = false;
         rules.gameMode = GameTuning::Instance().DefaultGameMode;
         Log::Info("选择游戏模式为默认：{0}", EnumName(rules.gameMode));
-        home->startGameClicked = false;
+        home->AllowStart();
     }
     RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "999999",
                                                    .RoomNumber = 99,
@@ -58,7 +58,7 @@ void ProcedureContinue::OnEnter(ProcedureFsm& fsm) {
     data = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
     if (!data) return fsm.ChangeState<ProcedureClientPreReady>();
     Log::Info("进入断线重连流程");
-    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+    if (const Ref<MainMenuHome> home = MainMenuHome::Find()) {
         Log::Info("断线重连流程加载树屋(大厅)");
         home->GoToLobbyScene();
     }
@@ -66,7 +66,7 @@ void ProcedureContinue::OnEnter(ProcedureFsm& fsm) {
 
 void ProcedureContinue::OnUpdate(ProcedureFsm& fsm) {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    const bool arrived = Scenes::ActiveName() == GameState::kHubScene && TabletMainMenuHome::isJumpToLobbyScene;
+    const bool arrived = Scenes::ActiveName() == GameState::kHubScene && MainMenuHome::isJumpToLobbyScene;
     if (!arrived || !lobby || std::exchange(isStartedP2P, true)) return;
     Log::Info("设置联机地址");
     lobby->SetClientConnectIPAndPort(data->hostIP, data->hostPort);
@@ -74,6 +74,6 @@ void ProcedureContinue::OnUpdate(ProcedureFsm& fsm) {
     if (lobby->StartP2PClient()) fsm.ChangeState<ProcedureGameRoom>();
 }
 
-void ProcedureContinue::OnLeave(ProcedureFsm&) { TabletMainMenuHome::isJumpToLobbyScene = false; }
+void ProcedureContinue::OnLeave(ProcedureFsm&) { MainMenuHome::isJumpToLobbyScene = false; }
 
 }  // namespace tarnwick

@@ -3,11 +3,11 @@
 #include "game/blocks/placeable.h"
 #include "game/core/game_state.h"
 #include "game/cursors/pickable_button.h"
-#include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 

@@ -8,16 +8,14 @@
 #include "engine/render/bitmap.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
-#include "game/browser/level_upload.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
+#include "game/core/match_in_play.h"
 #include "game/core/played_snapshot_info.h"
 #include "game/core/save_folders.h"
 #include "game/core/sdk_runtime_data.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
-#include "game/hub/level_select_controller.h"
-#include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/ugc_name_tag.h"
@@ -25,6 +23,7 @@
 #include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/snapshots/level_upload.h"
 #include "game/snapshots/quick_saver.h"
 #include "game/tablet/snapshot_reload.h"
 #include "game/tablet/tablet_button.h"
@@ -55,8 +54,8 @@ bool OnHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsH
 
 /// The level as it stands, for its cover; empty where nothing is drawn.
 Bytes CurrentCover() {
-    const Ref<GameControl> match = GameControl::Current();
-    const auto saver = match ? match->GetComponent<QuickSaver>() : nullptr;
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    const auto saver = match ? match->Saver() : nullptr;
     if (!saver) return {};
     const Bitmap picture = saver->GetCurrentSceneThumbnailTexture();
     if (picture.Empty()) return {};
@@ -253,7 +252,7 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
     if (OnHost() && info) {
         info->snapshotCode = *code;
         info->changed = false;
-        const auto author = LevelSelectController::GetFirstLocalLobbyPlayer();
+        const auto author = LobbyManager::Instance()->FirstLocalLobbyPlayer();
         info->authorID = author && !author->AccountID->empty() ? author->AccountID.Get() : SDKRuntimeData::UserID;
         info->authorDisplayName = !SDKRuntimeData::UserNick.empty() ? SDKRuntimeData::UserNick
                                   : author                          ? author->playerName.Get()
@@ -269,8 +268,8 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
 }
 
 void TabletLoadedLevelScreen::ReloadLevelInNewMode() {
-    const Ref<GameControl> match = GameControl::Current();
-    if (!match || !match->GetComponent<QuickSaver>()) return;
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    if (!match || !match->Saver()) return;
     StartRoutine(ReloadSnapshotInNewMode(QuickSaver::lastLoadedXml.value_or(""), Played()));
 }
 

@@ -18,8 +18,6 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/version.h"
-#include "game/hub/loading_interstitial_splash.h"
-#include "game/hub/main_menu_control.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_panel.h"
 #include "game/net/scene_manager_wrapper.h"
@@ -31,6 +29,7 @@
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/ui_room_list_window.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 namespace tarnwick {
 namespace {
@@ -53,9 +52,18 @@ void PostHubSound(GameMode mode) {
     }
 }
 
+// Below the tablet, the procedures that start a session find this page as the main menu's home.
+bool AnswerAsMainMenuHome() {
+    MainMenuHome::find = [] {
+        return Ref<MainMenuHome>(GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive));
+    };
+    return true;
+}
+const bool answersAsMainMenuHome = AnswerAsMainMenuHome();
+
 }  // namespace
 
-void TabletMainMenuHome::Initialize(MainMenuControl& control) { mainMenuControl = control; }
+void TabletMainMenuHome::Initialize(MainMenuInPlay& control) { mainMenuControl = control; }
 
 void TabletMainMenuHome::Update() {
     const bool outdated = GameState::GetLocalizationVersionNumber() != VersionNumber();
@@ -153,7 +161,7 @@ void TabletMainMenuHome::GoToLobbyScene() {
         GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
     }
     if (!mainMenuControl) {
-        mainMenuControl = GameObject::FindFirstOfType<MainMenuControl>();
+        mainMenuControl = MainMenuInPlay::Current();
         const auto phone = GameState::Instance().touchController;
         if (!phone) Log::Error("No controller!");
         if (mainMenuControl) mainMenuControl->JoinControllerToMainMenu(phone, true);
@@ -162,7 +170,7 @@ void TabletMainMenuHome::GoToLobbyScene() {
 }
 
 void TabletMainMenuHome::StartLoading() {
-    if (mainMenuControl) mainMenuControl->Starting = true;
+    if (mainMenuControl) mainMenuControl->MarkStarting();
     startGameClicked = true;
     LoadingInterstitialSplash::Instance()->SkipOff();
     LoadingInterstitialSplash::Instance()->FadeIn();

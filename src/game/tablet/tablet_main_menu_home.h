@@ -1,21 +1,16 @@
 #pragma once
 
-#include "engine/core/resets.h"
 #include "engine/scene/component.h"
+#include "game/core/main_menu_in_play.h"
 
 namespace tarnwick {
 
-class MainMenuControl;
 class TabletButton;
 class TabletMainMenuOnlineIndicator;
 
 /// The sidebar's page in the main menu, from which local and online play start.
-class TabletMainMenuHome : public Component {
+class TabletMainMenuHome : public Component, public MainMenuHome {
 public:
-    /// The hub was loaded from here.
-    static inline bool isJumpToLobbyScene = false;
-    static inline const bool forgetsJump = Resets::Add(Resets::Engine, [] { isJumpToLobbyScene = false; });
-
     Ref<TabletButton> pleaseUpdateButton;
     /// The play-online key's signs of whether online play can start.
     Ref<TabletMainMenuOnlineIndicator> onlineIndicator;
@@ -25,9 +20,9 @@ public:
     /// Blocks a second start.
     bool startGameClicked = false;
 
-    void Initialize(MainMenuControl& control);
+    void Initialize(MainMenuInPlay& control);
     void OnClickStartGame();
-    void OnClickPlayOnline();
+    void OnClickPlayOnline() override;
     /// The play-online key: the indicator's checks first, then the room list.
     void OnPressPlayOnline();
     /// Online play's mode, for a way into a room other than the room list.
@@ -39,8 +34,8 @@ public:
     void OnClickFunReport();
     void OnClickBugReport();
     void OnClickPleaseUpdate();
-    /// Loads the hub behind the loading screen, once.
-    void GoToLobbyScene();
+    void GoToLobbyScene() override;
+    void AllowStart() override { startGameClicked = false; }
 
 private:
     void Update() override;
@@ -50,7 +45,7 @@ private:
     void StartLoading();
     static Routine LoadHub();
 
-    Ref<MainMenuControl> mainMenuControl;
+    Ref<MainMenuInPlay> mainMenuControl;
 };
 
 }  // namespace tarnwick

@@ -8,7 +8,6 @@
 #include "game/cursors/cursor.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/input/zoom_camera.h"
-#include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -30,12 +29,6 @@ bool IsLockedForLoad(std::string_view action) {
     if (!LobbyManager::Instance() || !LobbyManager::Instance()->HasPlayersLockedForLoad()) return false;
     Log::Warning("Ignored {} -- found a player that was locked for load", action);
     return true;
-}
-
-void DiscardActor(Ref<Component> actor) {
-    if (!actor) return;
-    actor->SceneObject().SetParent(nullptr);
-    Destroy(actor->SceneObject());
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ void TabletQuitScreen::OnClickReturnToTreehouse() {
     if (IsSessionOnline() && SessionSupervisor::LocalPlayerIsHomeOwner()) {
         LobbyCursor::ReturnToLobbyFun(*SessionSupervisor::GetLocalPlayer());
     } else {
-        ReturnToLobby();
+        LobbyCursor::EndMatchForAll();
     }
 }
 
@@ -78,19 +71,6 @@ void TabletQuitScreen::OnClickQuitToDesktop() {
     OnQuitTriggered();
     // An online room's host outlasts its players.
     if (!IsSessionOnline() || !IsSessionHost()) QuitGame();
-}
-
-void TabletQuitScreen::ReturnToLobby() {
-    const auto session = LobbyManager::Instance();
-    if (!session || !session->CurrentGameController) return;
-    if (session->PlayerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
-    for (const NetId id : session->PlayerTracker->GetAllGameNetIDs()) {
-        const auto player = NetObjects::Find<GamePlayer>(id);
-        if (!player) continue;
-        DiscardActor(std::exchange(player->CharacterInstance, nullptr));
-        DiscardActor(std::exchange(player->CursorInstance, nullptr));
-    }
-    session->CurrentGameController->EndGame();
 }
 
 void TabletQuitScreen::ReturnToMainMenu(const std::optional<std::string>& reason) {

@@ -20,8 +20,6 @@ public:
     /// Whether challenge results still wait to be sent, which the screen warns of; their cache answers it.
     static inline bool (*challengeTimesWaiting)() = nullptr;
 
-    /// Ends the match. On the host.
-    static void ReturnToLobby();
     /// With a reason, the main menu shows it as a notice.
     static void ReturnToMainMenu(const std::optional<std::string>& reason = std::nullopt);
     static void CleanUpPlayers();

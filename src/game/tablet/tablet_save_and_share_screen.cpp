@@ -16,10 +16,10 @@
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/game_xml.h"
+#include "game/core/match_in_play.h"
 #include "game/core/save_folders.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
-#include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
@@ -52,8 +52,8 @@ void SaveNotice(const std::string& text, bool error) {
 int SaveFullnessLimit() { return GameTuning::Instance().LevelFullnessScoreLimit; }
 
 Ref<QuickSaver> SaveScreenSaver() {
-    const Ref<GameControl> match = GameControl::Current();
-    return match ? match->GetComponent<QuickSaver>() : nullptr;
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
+    return match ? match->Saver() : nullptr;
 }
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -236,7 +236,7 @@ void TabletSaveAndShareScreen::OnClickSaveLocally(Ref<PickCursor>) {
         Log::Error("Level type toggle not set");
         return PickableButton::ResetMasks();
     }
-    const Ref<GameControl> match = GameControl::Current();
+    const Ref<MatchInPlay> match = MatchInPlay::Current();
     if (!match || !match->CurrentLevelHasGoal()) {
         SaveNotice("Snapshot/NoGoalBlock", true);
         Log::Error("Can't save because there is no goal block!");

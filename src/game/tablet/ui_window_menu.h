@@ -6,7 +6,7 @@
 
 #include "engine/core/resets.h"
 #include "game/input/input_key.h"
-#include "game/tablet/ui_menu.h"
+#include "game/input/ui_menu.h"
 
 namespace tarnwick {
 

@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
@@ -14,7 +15,6 @@
 #include "game/party/twitch_name_fireworks.h"
 #include "game/party/twitch_term_mapper.h"
 #include "game/rules/room_rules.h"
-#include "game/snapshots/placeable_metadata_list.h"
 #include "sdk/chat_client.h"
 #include "support/hosted_fixture.h"
 

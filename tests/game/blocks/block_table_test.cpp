@@ -1,4 +1,4 @@
-#include "game/snapshots/placeable_metadata_list.h"
+#include "game/blocks/placeable_metadata_list.h"
 #include "support/game_fixture.h"
 #include "support/sample_blocks.h"
 

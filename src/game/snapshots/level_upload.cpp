@@ -1,4 +1,4 @@
-#include "game/browser/level_upload.h"
+#include "game/snapshots/level_upload.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/snapshots/placeable_metadata_list.h"
+#include "game/blocks/placeable_metadata_list.h"
 
 #include "engine/core/collections.h"
 #include "game/blocks/pickable_block.h"

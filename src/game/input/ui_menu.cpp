@@ -1,4 +1,4 @@
-#include "game/tablet/ui_menu.h"
+#include "game/input/ui_menu.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "game/hub/ui_splash_screen.h"
+#include "game/tablet/ui_splash_screen.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
-#include "game/hub/ui_splash_screen.h"
+#include "game/tablet/ui_splash_screen.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "game/hub/canvas_splash.h"
-#include "game/tablet/ui_menu.h"
+#include "game/input/ui_menu.h"
+#include "game/tablet/canvas_splash.h"
 
 namespace tarnwick {
 

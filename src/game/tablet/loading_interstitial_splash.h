@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hub/canvas_splash.h"
+#include "game/tablet/canvas_splash.h"
 
 namespace tarnwick {
 

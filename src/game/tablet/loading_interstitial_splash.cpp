@@ -1,4 +1,4 @@
-#include "game/hub/loading_interstitial_splash.h"
+#include "game/tablet/loading_interstitial_splash.h"
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
