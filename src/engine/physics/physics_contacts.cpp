@@ -232,16 +232,27 @@ void PhysicsWorld::ReportTouches() {
     for (const auto& touch : touches) {
         if (!touch->ended && !Lasts(*touch)) Report(*touch, ContactPhase::Exit);
     }
-    // Most touches that stay have nobody on either side to hear it: until something anywhere may hear anew, such a
-    // touch is not asked again.
+    // Most touches that stay have nobody on either side to hear it: until something on either side may hear anew,
+    // such a touch is not asked again.
     for (const auto& touch : touches) {
         if (touch->ended) continue;
         if (!touch->entered) {
             Report(*touch, ContactPhase::Enter);
         } else if (const std::uint64_t changes = GameObject::ContactHearingChanges(); touch->quietAt != changes) {
-            touch->quietAt = Report(*touch, ContactPhase::Stay) ? 0 : changes;
+            touch->quietAt = StaysQuiet(*touch) || !Report(*touch, ContactPhase::Stay) ? changes : 0;
         }
     }
+}
+
+bool PhysicsWorld::StaysQuiet(const Touch& touch) {
+    if (touch.quietAt == 0) return false;
+    // The parties are those that Report tells: each collider's object, and its body's.
+    const auto changedSince = [&](const ColliderProxy& proxy) {
+        if (proxy.collider.SceneObject().ContactHearingChangedAt() > touch.quietAt) return true;
+        const Rigidbody* body = proxy.body.Get();
+        return body && body->SceneObject().ContactHearingChangedAt() > touch.quietAt;
+    };
+    return !changedSince(*touch.first) && !changedSince(*touch.second);
 }
 
 bool PhysicsWorld::Report(Touch& touch, ContactPhase phase) {

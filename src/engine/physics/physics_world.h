@@ -129,6 +129,8 @@ private:
     void ReportTouches();
     /// Says whether anything on either side may have heard it.
     static bool Report(Touch& touch, ContactPhase phase);
+    /// Whether a touch that nobody heard stay is still unheard: nothing on either side has changed what it hears.
+    static bool StaysQuiet(const Touch& touch);
 
     /// Offers what may reach within `margin` of `area`.
     template <class Visit>

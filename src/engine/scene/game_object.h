@@ -232,6 +232,8 @@ public:
     /// Grows whenever what may be heard of contacts changes on an object that was asked since its last change. While
     /// it stands, an object that was found to hear nothing of a kind of contact still hears nothing of it.
     static std::uint64_t ContactHearingChanges() { return contactHearingChanges; }
+    /// The count of ContactHearingChanges at this object's last change, or 0 if it has made none.
+    std::uint64_t ContactHearingChangedAt() const { return contactHearingChangedAt; }
 
 private:
     friend class Component;
@@ -254,7 +256,7 @@ private:
     void ForgetContactHearing() const {
         // Only an answer once given can have been relied on: an object not asked since it last changed, as a new
         // one, is nobody's reason to pass over a touch.
-        if (std::exchange(contactHearersKnown, false)) ++contactHearingChanges;
+        if (std::exchange(contactHearersKnown, false)) contactHearingChangedAt = ++contactHearingChanges;
     }
     void LearnContactHearers() const;
     void* FindOwn(Caster cast) const;
@@ -311,6 +313,7 @@ private:
     static constexpr int kContactHooks = 6;
     mutable std::array<std::uint64_t, kContactHooks> contactHearers{};
     mutable bool contactHearersKnown = false;
+    mutable std::uint64_t contactHearingChangedAt = 0;
     static inline std::uint64_t contactHearingChanges = 1;  // never 0, which a touch takes for "not known quiet"
 
     std::int64_t movedInStep = kNever;
