@@ -2,6 +2,7 @@
 
 #include "content/book/book_parts.h"
 #include "content/screens/kit.h"
+#include "engine/core/collections.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -26,7 +27,6 @@ using OptionJob = PickableOptionButton::OptionButtonJobs;
 using StatJob = PickableStatButton::StatButtonJobs;
 using CharacterJob = PickableCharacterStatButton::CharacterStatButtonJobs;
 using LevelJob = PickableLevelStatButton::LevelStatButtonJobs;
-using ItemJob = PickableItemStatButton::ItemStatButtonJobs;
 
 constexpr float kSettingsPixelsPerUnit = 48;  // of the sheets' canvases
 constexpr float kLineText = 19;
@@ -320,21 +320,21 @@ void AddLevelSheet(InventoryBook& book) {
 void AddItemSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSettingsSheet(book, "ItemStats", PageTypes::ItemStats, "Tablet/Stat/Items");
     GameObject& face = SheetCanvas(sheet);
-    constexpr int kLines = static_cast<int>(ItemJob::DeathsByWreckingBall) + 1;
+    const auto lines = PickableItemStatButton::Lines();
+    // The lines without a term of their own keep the label that they are built with, in turn.
     constexpr const char* kOwnLabels[] = {"Book/Stat/TriggerSpikes", "Book/Stat/WreckingBall"};
-    for (int index = 0; index < kLines; ++index) {
+    int own = 0;
+    for (int index = 0; index < Count(lines); ++index) {
         const int column = index < 12 ? 0 : 1;
         const float y = 1.5f + 0.72f * static_cast<float>(index % 12);
         const float x = column == 0 ? -2.4f : 2.4f;
-        const auto job = static_cast<ItemJob>(index);
-        // The two kinds without a term of their own keep the label they are built with.
-        const int own = index - static_cast<int>(ItemJob::DeathsByPressureTriggerSpikes);
         Text& label =
-            own >= 0 ? SheetText(face, kOwnLabels[own], {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft, 17)
-                     : SheetValue(face, "Label" + std::to_string(index), {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft);
+            !lines[index].term
+                ? SheetText(face, kOwnLabels[own++], {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft, 17)
+                : SheetValue(face, "Label" + std::to_string(index), {x - 0.5f, y}, {3.5f, 0.55f}, align::kLeft);
         auto& figure =
             AddFigure<PickableItemStatButton>(face, "Item" + std::to_string(index), {x + 1.7f, y}, {1.0f, 0.55f});
-        figure.job = job;
+        figure.line = index;
         figure.labelText = label;
     }
     AddArrowTo(sheet, false, PageTypes::LevelStats);

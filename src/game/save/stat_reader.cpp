@@ -10,6 +10,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/sfr_outfit_select_logic.h"
 #include "game/save/stat.h"
+#include "game/save/stat_figures.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
 
@@ -23,16 +24,12 @@ template <class Selector, std::size_t N>
 std::string CountNamed(Selector selector, const std::array<const char*, N>& names) {
     const auto index = static_cast<std::size_t>(selector);
     if (index >= N) return "0";
-    const auto* stat = ReadersSave().GetStat<StatCount>(names[index]);
-    return std::to_string(stat ? stat->count : 0);
+    return std::to_string(StatFigures::CountOf(ReadersSave(), names[index]));
 }
 
 template <class Array>
 auto ReaderEntry(const char* name, int index) {
-    const auto* stat = ReadersSave().GetStat<Array>(name);
-    using Value = std::decay_t<decltype(stat->At(0))>;
-    if (!stat || index < 0 || index >= static_cast<int>(stat->values.size())) return Value{};
-    return stat->At(index);
+    return StatFigures::EntryOf<Array>(ReadersSave(), name, index);
 }
 
 void ToggleEntry(const char* name, int index) {
@@ -53,41 +50,12 @@ int OutfitRecords(Animals animal) {
     }
 }
 
-constexpr std::array kGamesPlayed{"GamesPlayed",
-                                  "OnlineGamesPlayed",
-                                  "PartyModeGamesPlayed",
-                                  "CreativeModeGamesPlayed",
-                                  "SandboxModeGamesPlayed",
-                                  "GamesSinceLastLevelUnlocked",
-                                  "GamesSinceLastCharacterLevelUnlocked"};
-constexpr std::array kDeaths{"TotalDeaths",
-                             "DeathsByTrap",
-                             "DeathsBySuicide",
-                             "DeathsByFalling",
-                             "DeathsByHazard",
-                             "DeathsBySpikeBall",
-                             "DeathsByBarbedWire",
-                             "DeathsByArrow",
-                             "DeathsByTennisBall",
-                             "DeathsBySpinningSaw",
-                             "DeathsByLinearSaw",
-                             "DeathsByPropeller",
-                             "DeathsByFlippingBlock",
-                             "DeathsByBlackHole",
-                             "DeathsByHockeyPuck",
-                             "DeathsByPunchingPlant",
-                             "DeathsByPressureTriggerSpikes",
-                             "DeathsByWreckingBall"};
-constexpr std::array kPieces{
-    "PiecesPlaced",         "PiecesDestroyed",      "TrapsPlaced",           "TrapsDestroyed",
-    "PlatformsPlaced",      "PlatformsDestroyed",   "MovingPlatformsPlaced", "MovingPlatformsDestroyed",
-    "AttachmentsPlaced",    "AttachmentsDestroyed", "BombsPlaced",           "SpecialPlaced",
-    "SpecialDestroyed",     "ItemsPlaced",          "ItemsDestroyed",        "PiecesGlued",
-    "LargeContraptionsMade"};
-constexpr std::array kActions{"Jumps", "WallJumps", "TimesTeleported", "SpringBounces"};
-constexpr std::array kDistances{"DistanceRun", "DistanceSlid"};
-constexpr std::array kPoints{"CoinsCollected",   "CoinsLost",        "CoinsStolen",        "ComebackPointsEarned",
-                             "SoloPointsEarned", "TrapPointsEarned", "PostmortemVictories"};
+using StatFigures::kActions;
+using StatFigures::kDeaths;
+using StatFigures::kDistances;
+using StatFigures::kGamesPlayed;
+using StatFigures::kPieces;
+using StatFigures::kPoints;
 
 }  // namespace
 
@@ -130,9 +98,8 @@ std::string StatReaderPlayerActions::getValue() const {
     const auto index = static_cast<std::size_t>(StatToTrack);
     if (index < kActions.size()) return CountNamed(StatToTrack, kActions);
     if (index >= kActions.size() + kDistances.size()) return "0";
-    const auto* stat = ReadersSave().GetStat<StatFloat>(kDistances[index - kActions.size()]);
     // To the nearest whole number, halves to the even one.
-    return std::to_string(std::lrint(stat ? stat->value : 0.0f));
+    return std::to_string(std::lrint(StatFigures::AmountOf(ReadersSave(), kDistances[index - kActions.size()])));
 }
 
 std::string StatReaderPoints::getValue() const { return CountNamed(StatToTrack, kPoints); }

@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
+#include "game/save/stat_figures.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet_stats_screen.h"
 
@@ -16,32 +17,12 @@ namespace {
 
 const SaveFileData& StatSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
-int StatCountOf(const char* name) {
-    const auto* stat = StatSave().GetStat<StatCount>(name);
-    return stat ? stat->count : 0;
-}
-
-/// Nothing for an index that the statistic does not have.
+int StatCountOf(const char* name) { return StatFigures::CountOf(StatSave(), name); }
+float StatFloatOf(const char* name) { return StatFigures::AmountOf(StatSave(), name); }
+int StatSum(const char* name) { return StatFigures::SumOf(StatSave(), name); }
 template <class Array>
 auto StatEntry(const char* name, int index) {
-    const auto* stat = StatSave().GetStat<Array>(name);
-    using Value = std::decay_t<decltype(stat->At(0))>;
-    if (!stat || index < 0 || index >= static_cast<int>(stat->values.size())) return Value{};
-    return stat->At(index);
-}
-
-int StatSum(const char* name) {
-    const auto* stat = StatSave().GetStat<StatCountArray>(name);
-    int sum = 0;
-    if (stat) {
-        for (const int value : stat->values) sum += value;
-    }
-    return sum;
-}
-
-float StatFloatOf(const char* name) {
-    const auto* stat = StatSave().GetStat<StatFloat>(name);
-    return stat ? stat->value : 0;
+    return StatFigures::EntryOf<Array>(StatSave(), name, index);
 }
 
 void WriteStat(const Ref<Text>& text, const std::string& value) {
@@ -100,12 +81,7 @@ void PickableCharacterStatButton::Update() {
 
 namespace {
 
-struct ItemStatLine {
-    const char* stat;
-    const char* term;  // none: the label keeps its own text
-};
-
-constexpr ItemStatLine kItemStatLines[] = {
+constexpr PickableItemStatButton::Line kItemStatLines[] = {
     {"PiecesPlaced", "Stats/PiecesPlaced"},
     {"PiecesDestroyed", "Stats/Pieces Destroyed"},
     {"TrapsPlaced", "Stats/Traps Placed"},
@@ -131,15 +107,16 @@ constexpr ItemStatLine kItemStatLines[] = {
     {"DeathsByWreckingBall", nullptr},
 };
 
-const ItemStatLine& ItemStatLineOf(PickableItemStatButton::ItemStatButtonJobs job) {
-    const auto index = static_cast<std::size_t>(job);
-    return kItemStatLines[std::min(index, std::size(kItemStatLines) - 1)];
-}
-
 }  // namespace
 
+std::span<const PickableItemStatButton::Line> PickableItemStatButton::Lines() { return kItemStatLines; }
+
+const PickableItemStatButton::Line& PickableItemStatButton::Shown() const {
+    return kItemStatLines[std::min(static_cast<std::size_t>(std::max(line, 0)), std::size(kItemStatLines) - 1)];
+}
+
 std::string PickableItemStatButton::SetName() {
-    const char* term = ItemStatLineOf(job).term;
+    const char* term = Shown().term;
     if (labelText && term) labelText->text = Translate(term);
     return labelText ? labelText->text : std::string();
 }
@@ -153,7 +130,7 @@ void PickableItemStatButton::Enable(bool on) {
 void PickableItemStatButton::Update() {
     PickableButton::Update();
     if (!Visible || !initialized) return;
-    WriteStat(buttonText, std::to_string(StatCountOf(ItemStatLineOf(job).stat)));
+    WriteStat(buttonText, std::to_string(StatCountOf(Shown().stat)));
     // The label follows a change of language.
     SetName();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/resets.h"
 #include "game/core/animals.h"
 #include "game/core/level_name.h"
@@ -41,33 +43,16 @@ private:
 /// A count of pieces, or of deaths by one kind of piece, with its label.
 class PickableItemStatButton : public PickableButton {
 public:
-    enum class ItemStatButtonJobs {
-        PiecesPlaced,
-        PiecesDestroyed,
-        TrapsPlaced,
-        BombsUsed,
-        PiecesGlued,
-        LargeContraptionsMade,
-        TimesTeleported,
-        SpringBounces,
-        DeathsBySpikeBall,
-        DeathsByBarbedWire,
-        DeathsByArrow,
-        DeathsByTennisBall,
-        DeathsBySpinningSaw,
-        DeathsByLinearSaw,
-        DeathsByPropeller,
-        DeathsByFlippingBlock,
-        DeathsByBlackHole,
-        DeathsByHockeyPuck,
-        DeathsByPunchingPlant,
-        coinsCollected,
-        TrapPoints,
-        DeathsByPressureTriggerSpikes,
-        DeathsByWreckingBall,
+    /// A line of the items' sheet: the statistic that it shows, and the term of its label; a line without one keeps
+    /// the label that it was built with.
+    struct Line {
+        const char* stat;
+        const char* term;
     };
+    /// The sheet's lines, in order.
+    static std::span<const Line> Lines();
 
-    ItemStatButtonJobs job = ItemStatButtonJobs::PiecesPlaced;
+    int line = 0;  // of Lines()
     Ref<Text> labelText;
 
     /// The label's text, in the current language; two kinds keep the label they were built with.
@@ -76,6 +61,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    const Line& Shown() const;
 };
 
 /// A line of a level, hidden while the level is locked, the totals of all games, or the share of a mode.

@@ -5,10 +5,12 @@
 #include "engine/ui/toggle.h"
 #include "game/frame/game_tuning.h"
 #include "game/save/sfr_outfit_select_logic.h"
+#include "game/save/stat_figures.h"
 #include "game/save/stat_reader.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/stats_next_unlock.h"
 #include "game/save/stats_save_game.h"
+#include "game/tablet/pickable_stat_buttons.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -36,6 +38,20 @@ public:
 
     static std::string Shown(const StatReader& reader) { return reader.TextField->text; }
 };
+
+// A misspelt name shows 0 for ever, on the statistics screen and in the book alike.
+TEST_F(StatReaders, EveryFigureShownIsAStatisticOfTheSave) {
+    const SaveFileData save;
+    for (const auto& names : {std::span<const char* const>(StatFigures::kGamesPlayed),
+                              {StatFigures::kDeaths},
+                              {StatFigures::kPieces},
+                              {StatFigures::kActions},
+                              {StatFigures::kDistances},
+                              {StatFigures::kPoints}}) {
+        for (const char* name : names) EXPECT_TRUE(save.GetStat(name)) << name;
+    }
+    for (const auto& line : PickableItemStatButton::Lines()) EXPECT_TRUE(save.GetStat(line.stat)) << line.stat;
+}
 
 TEST_F(StatReaders, ShowTheirFiguresAsTheSaveHoldsThem) {
     constexpr int kFarm = static_cast<int>(LevelName::FARM);
