@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet_styled_object.h"
 
 namespace tarnwick {

@@ -4,8 +4,8 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/cursors/page_types.h"
+#include "game/tablet/tablet_main_menu_online_indicator.h"
 
 namespace tarnwick {
 

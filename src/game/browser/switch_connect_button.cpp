@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "game/browser/pickable_network_button.h"
-#include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/cursors/pickable_button.h"
 #include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_main_menu_online_indicator.h"
 
 namespace tarnwick {
 

@@ -1,11 +1,11 @@
 #include "game/tablet/tablet_main_menu_home.h"
 
 #include "engine/net/http.h"
-#include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/core/open_url_wrapper.h"
 #include "game/platform/analytic_event.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet_sidebar.h"
 #include "sdk/outside_links.h"
 

@@ -1,4 +1,4 @@
-#include "game/browser/tablet_main_menu_online_indicator.h"
+#include "game/tablet/tablet_main_menu_online_indicator.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
