@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/text/localization.h"
-#include "game/blocks/placeable_metadata_list.h"
 #include "game/frame/tuning_reader.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"

@@ -1,7 +1,6 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/game_xml.h"
 #include "game/core/parsing.h"
 #include "game/frame/game_tuning.h"

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/time.h"
-#include "game/blocks/placeable_metadata_list.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
