@@ -62,12 +62,12 @@ void SetUpGameState(GameState& state) {
 
 int CountActiveCharacters() {
     const auto lobby = LobbyManager::Instance();
-    if (!lobby || !lobby->PlayerTracker) return 0;
+    if (!lobby || !lobby->playerTracker) return 0;
 
     int count = 0;
-    for (const NetId id : lobby->PlayerTracker->GetAllGameNetIDs()) {
+    for (const NetId id : lobby->playerTracker->GetAllGameNetIDs()) {
         const auto player = NetObjects::Find<GamePlayer>(id);
-        const auto character = player ? player->CharacterInstance : nullptr;
+        const auto character = player ? player->characterInstance : nullptr;
         if (character && character->Enabled() && !character->dead) ++count;
     }
     return count;
@@ -81,10 +81,10 @@ void RunGameStateFrame(GameState& /*state*/) {
 SessionPlace PlaceOfSession() {
     const auto lobby = LobbyManager::Instance();
     if (!lobby) return {};
-    const Ref<GameControl> match = lobby->CurrentGameController;
+    const Ref<GameControl> match = lobby->currentGameController;
     return {.lobby = &lobby->SceneObject(),
             .online = lobby->IsInOnlineGame(),
-            .inHub = static_cast<bool>(lobby->CurrentLevelSelectController),
+            .inHub = static_cast<bool>(lobby->currentLevelSelectController),
             .inMatch = static_cast<bool>(match),
             .nextPhase = match ? match->phases.Next() : GamePhase::NONE};
 }
@@ -92,11 +92,11 @@ SessionPlace PlaceOfSession() {
 void RefitCharacters() {
     const auto lobby = LobbyManager::Instance();
     if (!lobby) return;
-    if (const auto hub = lobby->CurrentLevelSelectController) {
+    if (const auto hub = lobby->currentLevelSelectController) {
         for (const auto& character : hub->EnumerateCharacters()) character->RefreshScale();
         hub->RefreshCharacterPosition();
     }
-    if (lobby->CurrentGameController) {
+    if (lobby->currentGameController) {
         for (const auto& character : GameObject::FindAllOfType<Character>()) character->RefreshScale();
     }
 }
@@ -108,7 +108,7 @@ std::vector<std::string> PieceNames() {
 
     for (const auto* blocks : {&table->allBlockTemplates, &table->extraBlocks}) {
         for (const Template& block : *blocks) {
-            if (block) names.push_back(block.Prototype().GetComponent<Placeable>()->Name);
+            if (block) names.push_back(block.Prototype().GetComponent<Placeable>()->name);
         }
     }
     return names;

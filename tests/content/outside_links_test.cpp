@@ -35,14 +35,14 @@ public:
     }
     void TearDown() override {
         GameTuning& tuning = GameTuning::Instance();
-        tuning.DebugOutsideEditor = wasDebugOutsideEditor;
+        tuning.debugOutsideEditor = wasDebugOutsideEditor;
         Desktop::SetUrlOpener({});
         SettingsFile::Clear();
         GameTest::TearDown();
     }
 
     /// A development build calls itself a version that the texts do not know, so a newer one seems to be out.
-    static void PretendOutdated() { GameTuning::Instance().DebugOutsideEditor = true; }
+    static void PretendOutdated() { GameTuning::Instance().debugOutsideEditor = true; }
     bool UpdateKeyShown() {
         RunFrames(1);
         return home->pleaseUpdateButton->SceneObject().ActiveSelf();
@@ -55,7 +55,7 @@ public:
     Ref<TabletMainMenuHome> home;
     Ref<PickableMainMenuButton> news;
     std::vector<std::string> opened;
-    bool wasDebugOutsideEditor = GameTuning::Instance().DebugOutsideEditor;
+    bool wasDebugOutsideEditor = GameTuning::Instance().debugOutsideEditor;
 };
 
 TEST_F(OutsideLinksTest, TheUpdateKeyAndTheNewsLineLeadToOneAddressThatTheSettingsMayName) {
@@ -74,7 +74,7 @@ TEST_F(OutsideLinksTest, TheUpdateKeyAndTheNewsLineLeadToOneAddressThatTheSettin
 
     SettingsFile::SetText("links.update", "https://get.example/tarnwick");
     ASSERT_TRUE(UpdateKeyShown());
-    home->pleaseUpdateButton->OnClick.Emit(nullptr);
+    home->pleaseUpdateButton->onClick.Emit(nullptr);
     PressNews();
     EXPECT_EQ(opened, (std::vector<std::string>{"https://get.example/tarnwick", "https://get.example/tarnwick"}));
 }
@@ -104,7 +104,7 @@ TEST_F(OutsideLinksTest, EachPageKeyShowsOnlyWhileItsPageIsSetAndTheFormsGetTheV
         const Ref<TabletButton> key = (*home).*row.key;
         ASSERT_TRUE(key->SceneObject().ActiveSelf()) << row.setting;
         opened.clear();
-        key->OnClick.Emit(nullptr);
+        key->onClick.Emit(nullptr);
         EXPECT_EQ(opened, std::vector<std::string>{row.takesVersion ? page + version : page}) << row.setting;
     }
 }
@@ -167,7 +167,7 @@ TEST_F(StreamingRowsTest, ThePageThatExplainsTheVotingHasARowThatOpensIt) {
     ASSERT_TRUE(settings);
     const Ref<GameObject> row = settings->FindChild("Page");
     ASSERT_TRUE(row);
-    row->GetComponentInChildren<TabletButton>(Search::IncludeInactive)->OnClick.Emit(nullptr);
+    row->GetComponentInChildren<TabletButton>(Search::IncludeInactive)->onClick.Emit(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://help.example/voting"});
 }
 

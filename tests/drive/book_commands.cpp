@@ -21,7 +21,7 @@ const Command books("books", [](Arguments&, Json& answer) {
         if (!book->Visible) continue;
         Json items = Json::array();
         Json sheets = Json::array();
-        for (const auto& page : book->InventoryPages) {
+        for (const auto& page : book->inventoryPages) {
             sheets.push_back({page->animator->StateName(), page->pagePaper->IsEnabled(),
                               page->SceneObject().LocalScale().y, page->textCanvas->IsEnabled(),
                               page->pagePaper->sortingOrder});
@@ -33,8 +33,8 @@ const Command books("books", [](Arguments&, Json& answer) {
         }
         answer["books"].push_back({{"name", book->SceneObject().Name()},
                                    {"page", book->currentPage},
-                                   {"pages", book->InventoryPages.size()},
-                                   {"screen", book->ScreenMode},
+                                   {"pages", book->inventoryPages.size()},
+                                   {"screen", book->screenMode},
                                    {"items", items},
                                    {"sheets", sheets}});
     }
@@ -44,7 +44,7 @@ const Command books("books", [](Arguments&, Json& answer) {
 const Command raise("book-raise", [](Arguments& args, Json& answer) {
     auto& book = Instantiate<InventoryBook>(Templates::Get(args.Word()), AddUiCamera().SceneObject());
     book.Show(false);
-    answer["pages"] = book.InventoryPages.size();
+    answer["pages"] = book.inventoryPages.size();
 });
 
 // NUMBER: turns every raised book to that page.

@@ -14,17 +14,17 @@ namespace {
 Json DescribePiece(Placeable& piece) {
     const GameObject& object = piece.SceneObject();
     std::vector<int> group;
-    if (piece.Group) {
-        for (const auto& member : piece.Group->AllPieces()) group.push_back(member->ID);
+    if (piece.attachmentGroup) {
+        for (const auto& member : piece.attachmentGroup->AllPieces()) group.push_back(member->id);
     }
     std::sort(group.begin(), group.end());
-    return {{"id", piece.ID},
-            {"name", piece.Name},
-            {"part", piece.IsSubElement},
+    return {{"id", piece.id},
+            {"name", piece.name},
+            {"part", piece.isSubElement},
             {"at", ToJson(object.Position2D())},
             {"rotation", object.Rotation()},
             {"scale", ToJson(XY(object.WorldScale()))},
-            {"parent", piece.ParentPiece ? piece.ParentPiece->ID : 0},
+            {"parent", piece.parentPiece ? piece.parentPiece->id : 0},
             {"group", group},
             {"held", piece.pickedUp},
             {"enabled", piece.Enabled()},
@@ -35,8 +35,8 @@ Json DescribePiece(Placeable& piece) {
 const Command endless("build-endlessly", [](Arguments&, Json&) {
     RoomRules& rules = RoomRules::Instance();
     rules.gameMode = GameMode::CREATIVE;
-    rules.CreativePiecesPerRound = 999;
-    rules.UsePlaceTimer = false;
+    rules.creativePiecesPerRound = 999;
+    rules.usePlaceTimer = false;
 });
 
 const Command pieces("pieces", [](Arguments&, Json& answer) {
@@ -54,10 +54,10 @@ const Command hand("hand", [](Arguments&, Json& answer) {
     for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) {
         if (!cursor->HasAuthority()) continue;
         answer["open"] = cursor->Enabled() && !cursor->Frozen();
-        answer["busy"] = cursor->WaitingForPlaceMessageResponse || cursor->placementPhysicsLock;
+        answer["busy"] = cursor->waitingForPlaceMessageResponse || cursor->placementPhysicsLock;
         answer["at"] = ToJson(cursor->SceneObject().Position2D());
-        answer["piece"] = cursor->Piece ? DescribePiece(*cursor->Piece) : Json();
-        answer["hovers"] = cursor->hoveredPiece ? cursor->hoveredPiece->ID : 0;
+        answer["piece"] = cursor->heldPiece ? DescribePiece(*cursor->heldPiece) : Json();
+        answer["hovers"] = cursor->hoveredPiece ? cursor->hoveredPiece->id : 0;
         answer["looks_refused"] = cursor->cursorSpriteRenderer->sprite == cursor->bad;
         return;
     }

@@ -48,40 +48,40 @@ Json DescribeRows(const std::vector<Ref<HighscoreDisplayEntry>>& rows) {
 
 Json DescribeBoard(const ChallengeScoreboard& board) {
     return {{"showing", board.Showing()},
-            {"result", TextOf(board.ResultClock)},
-            {"best", TextOf(board.BestTimeText)},
-            {"level", TextOf(board.LevelTitle)},
-            {"code", Shows(board.levelCodeRow) ? TextOf(board.LevelCode) : ""},
+            {"result", TextOf(board.resultClock)},
+            {"best", TextOf(board.bestTimeText)},
+            {"level", TextOf(board.levelTitle)},
+            {"code", Shows(board.levelCodeRow) ? TextOf(board.levelCodeText) : ""},
             {"spinner", Shows(board.leaderboardLoadSpinner)},
             {"offline", Shows(board.connectionFailedText)},
             {"offline_text", TextOf(board.connectionFailedText)},
             {"error", Shows(board.genericErrorText)},
             {"refused", Shows(board.refusedText) ? TextOf(board.refusedText) : ""},
-            {"no_board", Shows(board.OfflineMessage)},
-            {"no_board_text", Shows(board.OfflineMessage) ? TextOf(board.OfflineMessage->GetComponent<Text>()) : ""},
-            {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
+            {"no_board", Shows(board.offlineMessage)},
+            {"no_board_text", Shows(board.offlineMessage) ? TextOf(board.offlineMessage->GetComponent<Text>()) : ""},
+            {"record", Shows(board.newRecordText) ? TextOf(board.newRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
-            {"coin_counter", TextOf(board.CoinCounter)},
+            {"coin_counter", TextOf(board.coinCounter)},
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
-            {"average", Shows(board.AverageText)},
+            {"average", Shows(board.averageText)},
             {"runner_times",
              [&] {
                  Json times = Json::array();
-                 for (const auto& time : board.RunnerTimes) times.push_back(Shows(time) ? TextOf(time) : "");
+                 for (const auto& time : board.runnerTimes) times.push_back(Shows(time) ? TextOf(time) : "");
                  return times;
              }()},
             {"bar_fills",
              [&] {
                  Json fills = Json::array();
-                 for (const auto& bar : board.CharacterSpritesBG) fills.push_back(Shows(bar) ? bar->fillAmount : 0.0f);
+                 for (const auto& bar : board.characterSpritesBg) fills.push_back(Shows(bar) ? bar->fillAmount : 0.0f);
                  return fills;
              }()},
-            {"result_colour", board.ResultClock ? board.ResultClock->color.ToHex() : ""},
-            {"bars", std::count_if(board.CharacterSpritesBG.begin(), board.CharacterSpritesBG.end(),
+            {"result_colour", board.resultClock ? board.resultClock->color.ToHex() : ""},
+            {"bars", std::count_if(board.characterSpritesBg.begin(), board.characterSpritesBg.end(),
                                    [](const Ref<Image>& bar) { return Shows(bar); })},
-            {"portraits", std::count_if(board.CharacterSprites.begin(), board.CharacterSprites.end(),
+            {"portraits", std::count_if(board.characterSprites.begin(), board.characterSprites.end(),
                                         [](const Ref<Image>& portrait) { return Shows(portrait); })}};
 }
 
@@ -97,15 +97,15 @@ const Command challengeState("challenge", [](Arguments&, Json& answer) {
     answer["scoreboard"] = match->scoreboard;
     answer["ready"] = match->readyMessageInstance && match->readyMessageInstance->Visible();
     answer["clock"] = match->digitalClockInstance && match->digitalClockInstance->Visible()
-                          ? TextOf(match->digitalClockInstance->MainText)
+                          ? TextOf(match->digitalClockInstance->mainText)
                           : "";
     if (match->scoreboardInstance) answer["board"] = DescribeBoard(*match->scoreboardInstance);
     for (const auto& player : match->Players()) {
         Json seen{{"number", player->networkNumber.Get()}, {"local", player->IsLocalPlayer()}};
-        if (const auto character = player->CharacterInstance) {
+        if (const auto character = player->characterInstance) {
             seen["at"] = ToJson(character->SceneObject().Position2D());
             seen["out"] = character->Enabled();
-            seen["waiting"] = character->Waiting;
+            seen["waiting"] = character->waiting;
             seen["success"] = character->success.Get();
             seen["down"] = character->dead || character->dying;
             seen["retry"] = character->WantsToRetry.Get();

@@ -25,7 +25,7 @@ Character& OwnCharacter() { return *PlayerManager::Instance().GetPlayer(1)->char
 Json DescribeCharacter(const Character& c) {
     return {{"number", c.networkNumber.Get()},
             {"corpse", c.isExtraCorpse.Get()},
-            {"played", c.AssociatedGamePlayer && c.AssociatedGamePlayer->Initialized},
+            {"played", c.associatedGamePlayer && c.associatedGamePlayer->initialized},
             {"position", ToJson(XY(c.SceneObject().DrawnMatrix().origin))},
             {"clip", c.animator->StateName()},
             {"facing", c.animator->SceneObject().LocalScale().x},
@@ -34,7 +34,7 @@ Json DescribeCharacter(const Character& c) {
             {"ghost", c.isGhost && !c.isZombie},
             {"zombie", c.isZombie},
             {"success", c.success.Get()},
-            {"cause", c.LastDeath},
+            {"cause", c.lastDeath},
             {"name", c.nameTag->currentAlpha > 0.5f ? c.nameTag->Currentname() : ""}};
 }
 
@@ -63,14 +63,14 @@ const Command startCharacter("character-start", [](Arguments& args, Json&) {
 const Command characterRules("character-rules", [](Arguments& args, Json&) {
     GameTuning& tuning = GameTuning::Instance();
     RoomRules::Instance().gameMode = GameMode::PARTY;
-    tuning.OnlinePlayerNames = OnlinePlayerNames::AlwaysOn;
-    tuning.CurrentLobbyAFKAutoKickTime = 0;
+    tuning.onlinePlayerNames = OnlinePlayerNames::AlwaysOn;
+    tuning.currentLobbyAfkAutoKickTime = 0;
     Modifiers::Instance().modsApplied = true;
-    Modifiers::Instance().PostDeathBehaviorMode = args.Int();
+    Modifiers::Instance().postDeathBehaviorMode = args.Int();
 });
 
 const Command idleLimit("character-idle-limit", [](Arguments& args, Json&) {
-    GameTuning::Instance().CurrentLobbyAFKAutoKickTime = args.Int();
+    GameTuning::Instance().currentLobbyAfkAutoKickTime = args.Int();
 });
 
 const Command characters("characters", [](Arguments&, Json& answer) {

@@ -39,8 +39,8 @@ const Command lightFloor("light-floor", [](Arguments&, Json& answer) {
     for (int x = 0; x < grid->width; ++x) {
         for (int y = 0; y < grid->height; ++y) {
             const auto cell = grid->CellAt(x, y);
-            if (!cell || cell->CellState == LightCell::State::OFF) continue;
-            answer[cell->CellState == LightCell::State::LIT ? "lit" : "solid"].push_back({x, y});
+            if (!cell || cell->cellState == LightCell::State::OFF) continue;
+            answer[cell->cellState == LightCell::State::LIT ? "lit" : "solid"].push_back({x, y});
         }
     }
 });

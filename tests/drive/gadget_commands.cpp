@@ -18,7 +18,7 @@ namespace {
 int NumberOf(const Ref<Character>& character) { return character ? character->networkNumber.Get() : 0; }
 
 Json Describe(const Ref<Placeable>& piece) {
-    Json seen{{"name", piece->Name}, {"at", ToJson(piece->SceneObject().Position2D())}};
+    Json seen{{"name", piece->name}, {"at", ToJson(piece->SceneObject().Position2D())}};
     if (const auto jetpack = piece.As<Jetpack>()) {
         seen["carrier"] = NumberOf(jetpack->carrier);
         seen["used"] = jetpack->markedForDestruction;
@@ -58,7 +58,7 @@ const Command gadgets("gadgets", [](Arguments&, Json& answer) {
                                         {"size", character->SceneObject().LocalScale().x}});
     }
     for (const auto& piece : Placeable::AllPlaceables) {
-        if (!piece || !piece->placed || !piece->IsSaveable) continue;
+        if (!piece || !piece->placed || !piece->isSaveable) continue;
         if (Json seen = Describe(piece); !seen.is_null()) answer["pieces"].push_back(std::move(seen));
     }
     std::size_t bending = 0;

@@ -37,10 +37,10 @@ Json Doors(const LevelSelectController& hub) {
     for (const auto& portal : hub.portals) {
         if (!portal || portal->IsCustom()) continue;
         Json voters = Json::array();
-        for (const auto& [character, arrow] : portal->Votes) {
+        for (const auto& [character, arrow] : portal->votes) {
             if (character) voters.push_back(EnumName(character->AnimalType.Get()));
         }
-        doors.push_back({{"level", EnumName(portal->TargetLevel)},
+        doors.push_back({{"level", EnumName(portal->destination)},
                          {"voters", voters},
                          {"unlock", portal->levelHasUnlock.Get()},
                          {"locked", portal->Locked()},
@@ -58,9 +58,9 @@ Json Handicaps() {
     Json board = Json::array();
     Json lines = Json::array();
     for (const auto& line : GameObject::FindAllOfType<HandicapLine>()) {
-        if (!line->currentlyShown || !line->HandicapNumber) continue;
-        board.push_back(line->HandicapNumber->text);
-        lines.push_back({line->AnimalName ? line->AnimalName->text : "", line->HandicapNumber->text});
+        if (!line->currentlyShown || !line->handicapNumber) continue;
+        board.push_back(line->handicapNumber->text);
+        lines.push_back({line->animalName ? line->animalName->text : "", line->handicapNumber->text});
     }
     const auto pads = GameObject::FindFirstOfType<HandicapBoard>();
     const bool hint = pads && pads->padsHint && pads->padsHint->ActiveInHierarchy();
@@ -82,17 +82,17 @@ Json Unlocks(const LevelSelectController& hub) {
 const Command hub("hub", [](Arguments&, Json& answer) {
     const Ref<LevelSelectController> controller = LevelSelectController::lastInstance;
     answer["mode"] = EnumName(RoomRules::Instance().gameMode);
-    answer["mode_locked"] = SessionStart::Instance().ModeLocked;
+    answer["mode_locked"] = SessionStart::Instance().modeLocked;
     if (!controller || !LobbyManager::Instance()) return;
-    answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
+    answer["switch_locked"] = controller->partyModeButton && controller->partyModeButton->Locked();
     answer["counting"] = controller->doorVote.CountingDown();
     answer["contested"] = controller->doorVote.Casting() && !controller->doorVote.Contenders().empty();
     answer["doors"] = Doors(*controller);
     answer["handicaps"] = Handicaps();
     const auto rolls = GameObject::FindAllOfType<CreditMover>();
     answer["credits"] =
-        std::any_of(rolls.begin(), rolls.end(), [](const auto& roll) { return roll->MovementActivated; });
-    answer["tree"] = controller->TreehouseGrower ? controller->TreehouseGrower->TreeState : -1;
+        std::any_of(rolls.begin(), rolls.end(), [](const auto& roll) { return roll->movementActivated; });
+    answer["tree"] = controller->treehouseGrower ? controller->treehouseGrower->treeState : -1;
     // The mode sign's word as it stands in the world, in units: its text and how tall its box is drawn.
     const auto toggle = GameObject::FindFirstOfType<PartyModeToggle>();
     if (toggle && toggle->textChanger && toggle->textChanger->textBox) {

@@ -13,13 +13,13 @@ const Command put("item-put", [](Arguments& args, Json& answer) {
     const float rotation = args.Empty() ? 0 : args.Float();
     Placeable& piece = *Instantiate(Templates::Get(name), WithZ(at), rotation).GetComponent<Placeable>();
     if (!args.Empty() && args.Word() == "mirrored") piece.SceneObject().SetLocalScale(Vec3(-1, 1, 1));
-    piece.setPickedUp(true);
+    piece.SetPickedUp(true);
     piece.EnablePlacement(true);
     const Ref<Placeable> placing = piece;
     RunFrames(1);
     if (!placing) throw std::runtime_error("the scene changed under the item");
     placing->Place(1, true, true);
-    answer["id"] = placing->ID;
+    answer["id"] = placing->id;
 });
 
 /// `item-hold NAME X Y` shows an item as it is while a player holds it.
@@ -27,9 +27,9 @@ const Command hold("item-hold", [](Arguments& args, Json& answer) {
     const std::string name = args.Word();
     const Vec2 at{args.Float(), args.Float()};
     Placeable& piece = *Instantiate(Templates::Get(name), WithZ(at)).GetComponent<Placeable>();
-    piece.setPickedUp(true);
+    piece.SetPickedUp(true);
     piece.EnablePlacement(true);
-    answer["id"] = piece.ID;
+    answer["id"] = piece.id;
 });
 
 /// `item-phase play|place` starts a phase for the items alone; a run also sets them going.

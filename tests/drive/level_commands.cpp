@@ -16,7 +16,7 @@ const Command survey("survey", [](Arguments& args, Json&) {
     camera.depth = 100;
     camera.cullingMask = ~MaskOf(layers::kUI);
     camera.fieldOfView = 2 * std::atan(args.Float() / 2 / kCameraDistance) * kRadToDeg;
-    if (!args.Empty()) GameObject::FindFirstOfType<Graphpaper>()->enableGrid();
+    if (!args.Empty()) GameObject::FindFirstOfType<Graphpaper>()->EnableGrid();
 });
 
 }  // namespace

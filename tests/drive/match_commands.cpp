@@ -44,10 +44,10 @@ Json DescribeBuilder(PiecePlacementCursor& cursor) {
         seen["screen"] = PixelOf(*camera->useCamera, cursor.SceneObject().Position());
     }
     seen["world"] = ToJson(cursor.SceneObject().Position2D());
-    if (!cursor.Piece || cursor.Piece->placed) return seen;
-    seen["piece"] = cursor.Piece->Name;
-    seen["at"] = ToJson(cursor.Piece->SceneObject().Position2D());
-    seen["fits"] = cursor.Piece->CanPlace();
+    if (!cursor.heldPiece || cursor.heldPiece->placed) return seen;
+    seen["piece"] = cursor.heldPiece->name;
+    seen["at"] = ToJson(cursor.heldPiece->SceneObject().Position2D());
+    seen["fits"] = cursor.heldPiece->CanPlace();
     return seen;
 }
 
@@ -58,19 +58,19 @@ Json DescribeContestant(const GameControl& match, GamePlayer& player) {
         {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
         {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
         {"placements", versus ? versus->PlacementsLeft(player.networkNumber) : 0},
-        {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
-    if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
-    if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
-        seen["pick_screen"] = PixelOf(*match.UICamera, picker->SceneObject().Position());
+        {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->picking}};
+    if (const auto cursor = player.cursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
+    if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.uiCamera) {
+        seen["pick_screen"] = PixelOf(*match.uiCamera, picker->SceneObject().Position());
     }
     const auto book = match.invBookInstance ? match.invBookInstance->GetCursor(player.networkNumber) : nullptr;
-    if (book && book->Enabled() && book->UseCamera) {
-        seen["book_screen"] = PixelOf(*book->UseCamera, book->SceneObject().Position());
+    if (book && book->Enabled() && book->useCamera) {
+        seen["book_screen"] = PixelOf(*book->useCamera, book->SceneObject().Position());
     }
-    if (const auto character = player.CharacterInstance) {
+    if (const auto character = player.characterInstance) {
         seen["at"] = ToJson(character->SceneObject().Position2D());
         seen["out"] = character->Enabled();
-        seen["waiting"] = character->Waiting;
+        seen["waiting"] = character->waiting;
         seen["grounded"] = character->onGround.Get();
         seen["success"] = character->success.Get();
         seen["down"] = character->dead || character->dying;
@@ -96,9 +96,9 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     if (rule == "mode") {
         rules.gameMode = EnumFromName<GameMode>(args.Word()).value();
     } else if (rule == "level") {
-        GameState::Instance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
+        GameState::Instance().selectedLevel = EnumFromName<LevelName>(args.Word()).value();
     } else if (rule == "hot_seat") {
-        GameState::Instance().UsingHotSeat = args.Int();
+        GameState::Instance().usingHotSeat = args.Int();
     } else if (rule == "target") {
         rules.SetMaxScore(args.Int());
     } else if (rule == "rounds") {
@@ -109,18 +109,18 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     } else if (rule == "double_box") {
         rules.DoublePartyBox = EnumFromName<DoublePartyBox>(args.Word()).value();
     } else if (rule == "pieces") {
-        rules.CreativePiecesPerRound = args.Int();
+        rules.creativePiecesPerRound = args.Int();
     } else if (rule == "place_time") {
-        rules.PlaceTime = args.Float();
+        rules.placeTime = args.Float();
     } else if (rule == "run_time") {
-        rules.RunTimerLimit = args.Int();
+        rules.runTimerLimit = args.Int();
     } else if (rule == "fullness_limit") {
-        tuning.LevelFullnessScoreLimit = args.Int();
+        tuning.levelFullnessScoreLimit = args.Int();
     } else if (rule == "idle_time") {
-        tuning.CurrentLobbyAFKAutoKickTime = args.Int();
+        tuning.currentLobbyAfkAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
         Modifiers& mods = Modifiers::Instance();
-        mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
+        mods.doomsdayMeteorsMode = mods.doomsdayLavaMode = args.Int();
         mods.modsApplied = true;
     } else if (rule == "only") {
         OfferOnly(args.Rest());
@@ -136,7 +136,7 @@ const Command matchRule("match-rule", [](Arguments& args, Json&) { SetMatchRule(
 const Command matchSeat("match-seat", [](Arguments& args, Json&) {
     GameState& state = GameState::Instance();
     const bool onPad = args.Word() == "pad";
-    PlayerManager::Instance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
+    PlayerManager::Instance().AddPlayer(onPad ? state.controllers.at(state.controllers.size() - 1)
                                               : Ref<Controller>(state.touchController));
 });
 
@@ -146,7 +146,7 @@ const Command matchPad("match-pad", [](Arguments& args, Json&) {
     const int number = args.Int();
     const Ref<Player> player = PlayerManager::Instance().GetPlayer(number);
     if (!player) throw std::runtime_error("no such player");
-    const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
+    const Ref<Controller> pad = state.controllers.at(state.controllers.size() - 1);
     if (player->controller) player->controller->RemovePlayer(number);
     pad->AddPlayer(number);
     player->SetUseController(pad);
@@ -166,7 +166,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->RunStarted() : match && match->phases.Now() == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
-    answer["paused"] = GameState::Instance().Paused;
+    answer["paused"] = GameState::Instance().paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
     answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;
@@ -178,14 +178,14 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     for (const auto& player : match->Players()) answer["players"].push_back(DescribeContestant(*match, *player));
     for (const auto& item : GameObject::FindAllOfType<PickableBlock>()) {
         if (item->NetID() == 0) continue;  // one of the book's
-        answer["items"].push_back({{"name", item->placeablePrefab->Name},
-                                   {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())},
+        answer["items"].push_back({{"name", item->placeablePrefab->name},
+                                   {"screen", PixelOf(*match->uiCamera, item->SceneObject().Position())},
                                    {"voted", item->isTwitchItem && item->twitchLogo && item->twitchLogo->IsEnabled()}});
     }
     for (const auto& piece : match->placedBlocks) {
         if (!piece || piece->placedByPlayerNumber == 0 || piece->markedForDestruction) continue;
         answer["pieces"].push_back(
-            {{"name", piece->Name}, {"by", piece->placedByPlayerNumber}, {"at", ToJson(piece->OriginalPosition)}});
+            {{"name", piece->name}, {"by", piece->placedByPlayerNumber}, {"at", ToJson(piece->originalPosition)}});
     }
 });
 

@@ -15,9 +15,9 @@ const Command teleporters("teleporters", [](Arguments&, Json& answer) {
     answer["teleporters"] = Json::array();
     for (const auto& teleporter : Teleporter::AllTeleporters) {
         if (!teleporter || !teleporter->placed || teleporter->markedForDestruction) continue;
-        answer["teleporters"].push_back({{"id", teleporter->ID},
+        answer["teleporters"].push_back({{"id", teleporter->id},
                                          {"at", ToJson(teleporter->SceneObject().Position2D())},
-                                         {"twin", teleporter->Destination ? teleporter->Destination->ID : 0},
+                                         {"twin", teleporter->destination ? teleporter->destination->id : 0},
                                          {"colour", teleporter->grid ? teleporter->grid->color.ToHex() : ""},
                                          {"ready", teleporter->ready}});
     }
@@ -29,7 +29,7 @@ const Command slabs("slabs", [](Arguments&, Json& answer) {
     for (const auto& slab : GameObject::FindAllOfType<CrumblingBlock>()) {
         if (!slab->placed) continue;
         answer["slabs"].push_back(
-            {{"at", ToJson(slab->OriginalPosition)}, {"damage", slab->damageLevel}, {"falling", slab->Falling()}});
+            {{"at", ToJson(slab->originalPosition)}, {"damage", slab->damageLevel}, {"falling", slab->Falling()}});
     }
 });
 
@@ -38,7 +38,7 @@ const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
     answer["trapdoors"] = Json::array();
     for (const auto& door : GameObject::FindAllOfType<CollapsingBlock>()) {
         if (door->placed)
-            answer["trapdoors"].push_back({{"at", ToJson(door->OriginalPosition)}, {"stepped", door->Collided()}});
+            answer["trapdoors"].push_back({{"at", ToJson(door->originalPosition)}, {"stepped", door->Collided()}});
     }
 });
 
@@ -46,7 +46,7 @@ const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
 const Command bomb("teleporter-bomb", [](Arguments& args, Json&) {
     const int id = args.Int();
     for (const auto& teleporter : std::vector(Teleporter::AllTeleporters)) {
-        if (teleporter && teleporter->ID == id) return teleporter->DestroySelf(true, true, true);
+        if (teleporter && teleporter->id == id) return teleporter->DestroySelf(true, true, true);
     }
     throw std::runtime_error("no teleporter has that id");
 });

@@ -20,8 +20,8 @@ public:
 
 private:
     void Update() override {
-        auto& room = RoomManager::Instance().CurRoomData;
-        if (room && room->HostPort == hostPort) room->HostPort = proxyPort;
+        auto& room = RoomManager::Instance().curRoomData;
+        if (room && room->hostPort == hostPort) room->hostPort = proxyPort;
     }
 };
 
@@ -46,15 +46,15 @@ const Command players("online-players", [](Arguments&, Json&) {
 });
 
 const Command room("room", [](Arguments&, Json& answer) {
-    const auto& current = RoomManager::Instance().CurRoomData;
-    answer["joining"] = RoomManager::Instance().IsJoining;
+    const auto& current = RoomManager::Instance().curRoomData;
+    answer["joining"] = RoomManager::Instance().isJoining;
     answer["playing"] = EnumName(RoomRules::Instance().gameMode);
     if (!current) return;
-    answer["uuid"] = current->RoomUuid;
-    answer["players"] = current->RoomCurrentPlayers;
-    answer["owner"] = current->RoomOwner;
-    answer["mode"] = current->RoomMode;
-    answer["ticket"] = current->Ticket;
+    answer["uuid"] = current->roomUuid;
+    answer["players"] = current->roomCurrentPlayers;
+    answer["owner"] = current->roomOwner;
+    answer["mode"] = current->roomMode;
+    answer["ticket"] = current->ticket;
 });
 
 }  // namespace

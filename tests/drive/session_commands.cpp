@@ -32,7 +32,7 @@ class MessageCounter : public Object, public IGameEventListener {
 public:
     std::map<std::string, int> countById;
 
-    void handleEvent(GameEvent& e) override {
+    void HandleEvent(GameEvent& e) override {
         ++countById[std::to_string(e.As<NetworkMessageReceivedEvent>()->Message.id)];
     }
 };
@@ -57,8 +57,8 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     RunFrames(2);
     // Nobody signs in, so the procedures stay where they are and leave the session to these commands.
     GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
-    DataManager::Instance().OnlineMode = mode;
-    SessionStart::Instance().StartLocal = mode == OnlineModeEnum::LOCAL;
+    DataManager::Instance().onlineMode = mode;
+    SessionStart::Instance().startLocal = mode == OnlineModeEnum::LOCAL;
     // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.
     const Ref<TouchController> phone = GameState::Instance().touchController;
     ControllerMonitor::Instance().SetMainMenuController(phone);
@@ -117,7 +117,7 @@ const Command state("session", [](Arguments&, Json& answer) {
     answer["active"] = NetClient::IsActive();
     answer["owner"] = SessionSupervisor::GetRoomOwnerIndex().second + 1;
     answer["messages"] = messageCounter ? Json(messageCounter->countById) : Json::object();
-    answer["idle_time"] = GameTuning::Instance().CurrentLobbyAFKAutoKickTime;
+    answer["idle_time"] = GameTuning::Instance().currentLobbyAfkAutoKickTime;
     answer["players"] = Json::array();
     answer["game_players"] = Json::array();
     if (!lobby) return;

@@ -44,12 +44,12 @@ void BuildItemSheet() {
         const Vec2 at{(index % kColumns) * kCell.x, -(index / kColumns) * kCell.y};
         ++index;
         Placeable& piece = item->InstantiateFromPrototype();
-        piece.SceneObject().SetPosition(WithZ(at + piece.PlacementOffset));
+        piece.SceneObject().SetPosition(WithZ(at + piece.placementOffset));
     }
 }
 
 bool GoesOff(const Placeable& piece) {
-    return piece.Category == PieceCategory::BOMB || piece.Category == PieceCategory::SPECIAL;
+    return piece.category == PieceCategory::BOMB || piece.category == PieceCategory::SPECIAL;
 }
 
 const Setup sheetScene([] { Scenes::Register("ItemSheet", BuildItemSheet); });
@@ -57,9 +57,9 @@ const Setup sheetScene([] { Scenes::Register("ItemSheet", BuildItemSheet); });
 // Starts a run on the sheet, and shows the guides of everything there.
 const Command sheetRun("sheet-run", [](Arguments&, Json&) {
     for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
-        if (piece->IsSubElement) continue;
+        if (piece->isSubElement) continue;
         if (GoesOff(*piece)) {
-            piece->setPickedUp(true);
+            piece->SetPickedUp(true);
             piece->EnablePlacement(true);
         } else {
             piece->Place(1, false, true);
@@ -72,14 +72,14 @@ const Command sheetRun("sheet-run", [](Arguments&, Json&) {
     }
     RunFrames(2);
     for (const auto& piece : Placeable::AllPlaceables) {
-        for (const auto& guide : piece->PlacementGuides) guide->SetEnabled(true);
+        for (const auto& guide : piece->placementGuides) guide->SetEnabled(true);
     }
 });
 
 // Somebody steps on every spike plate.
 const Command sheetTread("sheet-tread", [](Arguments&, Json&) {
     for (const auto& spikes : GameObject::FindAllOfType<PressureTriggerSpikes>())
-        spikes->Animator->SetBool("Triggered", true);
+        spikes->animator->SetBool("Triggered", true);
 });
 
 // The doomsday over the sheet: lava rising along its bottom, and meteors of every size.
@@ -133,10 +133,10 @@ const Command tableItems("table-items", [](Arguments&, Json& answer) {
         const auto checks = item->GetComponentsInChildren<CheckColliding>(Search::IncludeInactive);
         const bool rests = std::ranges::any_of(checks, [](const auto& check) { return check->IsSupportProbe(); });
         const Rect cells = FootprintCells(*item);
-        answer["items"].push_back({{"name", item->Name},
+        answer["items"].push_back({{"name", item->name},
                                    {"cells", ToJson(cells.Size())},
                                    {"corner", ToJson(cells.min + 0.5f)},
-                                   {"offset", ToJson(item->PlacementOffset)},
+                                   {"offset", ToJson(item->placementOffset)},
                                    {"goes", GoesOff(*item)},
                                    {"rests", rests}});
     }
@@ -155,11 +155,11 @@ const Command tableReset("table-reset", [](Arguments&, Json&) { GameEventManager
 Json StandingPieces() {
     Json pieces = Json::array();
     for (const auto& piece : Placeable::AllPlaceables) {
-        if (piece->IsSubElement || piece->isSetPiece || !piece->placed || piece->markedForDestruction) {
+        if (piece->isSubElement || piece->isSetPiece || !piece->placed || piece->markedForDestruction) {
             continue;
         }
         const Vec2 at = piece->SceneObject().Position2D();
-        pieces.push_back({piece->Name, std::round(at.x * 10) / 10, std::round(at.y * 10) / 10});
+        pieces.push_back({piece->name, std::round(at.x * 10) / 10, std::round(at.y * 10) / 10});
     }
     std::sort(pieces.begin(), pieces.end());
     return pieces;
@@ -174,7 +174,7 @@ class NumbersGoOn {
 public:
     NumbersGoOn() {
         GameObject& probe = Instantiate(Templates::Get("Crate"));
-        next = probe.GetComponent<Placeable>()->ID;
+        next = probe.GetComponent<Placeable>()->id;
         DestroyImmediate(probe);
     }
     NumbersGoOn(const NumbersGoOn&) = delete;

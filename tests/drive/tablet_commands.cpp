@@ -52,17 +52,17 @@ const Command rules("rules", [](Arguments&, Json& answer) {
             {settings.PointTypeValue(point), settings.PointTypeEnabled(point), settings.AlwaysAwardPointType(point)});
     }
     Json blocks = Json::array();
-    const int count = static_cast<int>(RulePresets::Instance().DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(RulePresets::Instance().defaultRuleset->blocks.size());
     for (int index = 0; index < count; ++index) blocks.push_back(settings.GetBlockFrequency(index));
     answer["rules"] = {
         {"maxScore", settings.MaxScore()},
         {"limit", static_cast<int>(settings.gameLimitType)},
         {"rounds", settings.MaxRounds()},
         {"time", settings.MaxTime()},
-        {"placeTime", settings.PlaceTime},
-        {"runTimer", settings.RunTimerLimit},
+        {"placeTime", settings.placeTime},
+        {"runTimer", settings.runTimerLimit},
         {"doubleBox", static_cast<int>(settings.DoublePartyBox)},
-        {"pieces", settings.CreativePiecesPerRound},
+        {"pieces", settings.creativePiecesPerRound},
         {"respawn", static_cast<int>(settings.respawnMode)},
         {"respawns", settings.numRespawns},
         {"partyBox", static_cast<int>(settings.partyBoxMode)},
@@ -115,7 +115,7 @@ const Command block("rule-block", [](Arguments& args, Json&) {
     const std::string name = args.Word();
     const int step = args.Int();
     for (const auto& card : Rules().tabletBlockList->tabletBlocks) {
-        if (!card || !card->block || card->block->Name != name) continue;
+        if (!card || !card->block || card->block->name != name) continue;
         card->SetProbability(step, true);
         card->SendPendingChange();
         return;

@@ -15,12 +15,12 @@ const Command box("unlock-box", [](Arguments& args, Json&) {
     const Ref<UnlockInfoLibrary> library = UnlockInfoLibrary::Instance();
     const Ref<GameControl> match = GameControl::Current();
     if (!library || !match) throw std::runtime_error("no match");
-    const auto& records = kind == "level"    ? library->AllLevelUnlocks
-                          : kind == "outfit" ? library->AllOutfitUnlocks
-                                             : library->AllCharacterUnlocks;
+    const auto& records = kind == "level"    ? library->allLevelUnlocks
+                          : kind == "outfit" ? library->allOutfitUnlocks
+                                             : library->allCharacterUnlocks;
     UnLockInfo& unlock = *records.at(number);
     unlock.DisplayName = args.Empty() ? "" : args.Rest();
-    unlock.IsLocal = true;
+    unlock.isLocal = true;
     unlock.forPlayerLocalNumber = 1;
     match->CreateUnlockBox(unlock);
 });

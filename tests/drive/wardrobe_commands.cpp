@@ -14,20 +14,20 @@ namespace {
 const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
     const auto prop = GameObject::FindFirstOfType<OutfitChangeProp>();
     if (!prop) throw std::runtime_error("no wardrobe");
-    answer["open"] = prop->spriteRenderer && prop->spriteRenderer->sprite == prop->SpriteAvailable;
+    answer["open"] = prop->spriteRenderer && prop->spriteRenderer->sprite == prop->spriteAvailable;
     answer["panels"] = Json::array();
     for (const auto& [character, panel] : OutfitChangeProp::OutfitControllers) {
         if (!character || !panel || !panel->backgroundSprite || !panel->backgroundSprite->ActiveSelf()) continue;
         static constexpr const char* kTypes[]{"Accessory", "Body", "Head", "Skin"};
         Json rows = Json::object();
         for (const auto& row : panel->outfitRowControllers) {
-            const auto type = static_cast<std::size_t>(row->OutfitType);
+            const auto type = static_cast<std::size_t>(row->outfitType);
             if (row->amountText && row->amountText->IsEnabled() && type < std::size(kTypes))
                 rows[kTypes[type]] = row->amountText->text;
         }
         const auto& rowsShown = panel->outfitRowControllers;
         const auto selected = panel->row >= 0 && panel->row < std::ssize(rowsShown)
-                                  ? static_cast<std::size_t>(rowsShown[panel->row]->OutfitType)
+                                  ? static_cast<std::size_t>(rowsShown[panel->row]->outfitType)
                                   : std::size(kTypes);
         answer["panels"].push_back({{"animal", EnumName(character->AnimalType.Get())},
                                     {"rows", rows},
@@ -40,8 +40,8 @@ const Command worn("worn", [](Arguments& args, Json& answer) {
     const std::string animal = args.Word();
     answer["outfits"] = Json::array();
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
-        if (EnumName(character->AnimalType.Get()) != animal || !character->OutfitArt) continue;
-        for (const auto& outfit : character->OutfitArt->outfits) {
+        if (EnumName(character->AnimalType.Get()) != animal || !character->outfitArt) continue;
+        for (const auto& outfit : character->outfitArt->outfits) {
             if (outfit->on && outfit->IsSelectable()) answer["outfits"].push_back(outfit->outfitString);
         }
         return;

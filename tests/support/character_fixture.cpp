@@ -64,27 +64,27 @@ void CharacterTest::EnterPlayground(const std::string& scene) {
     EnterScene(scene.empty() ? std::string(kPlaygroundScene) : scene);
     DestroyImmediate(watcher);
     LobbyManager::instance = AddStandIn<LobbyManager>();
-    LobbyManager::Instance()->CurrentGameController = AddStandIn<GameControl>();
-    LobbyManager::Instance()->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
+    LobbyManager::Instance()->currentGameController = AddStandIn<GameControl>();
+    LobbyManager::Instance()->currentGameController->levelLayout = GameObject::FindFirstOfType<Level>();
 }
 
 Character& CharacterTest::AddPlayer(Vec2 feet) {
     ++players;
     auto& player = AddStandIn<GamePlayer>();
     player.networkNumber = players;
-    player.Initialized = true;
+    player.initialized = true;
     NetIdentity& identity = NetIdentity::Of(player.SceneObject());
     identity.Bind(static_cast<NetId>(1000 + players));
     identity.isOwnPlayer = true;
 
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
-    character.AssociatedGamePlayer = player;
+    character.associatedGamePlayer = player;
     character.AnimalType = players == 1 ? Animals::RACCOON : Animals::SHEEP;
     character.networkNumber = players;
     character.localNumber = players;
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), kOwnConnection);
-    character.SetPlayerColor(GameTuning::Instance().PlayerColors.at(players - 1));
+    character.SetPlayerColor(GameTuning::Instance().playerColors.at(players - 1));
     character.Enable();
     character.PositionCharacter(WithZ(feet), true);
     RunSteps(15);

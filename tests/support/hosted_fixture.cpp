@@ -19,8 +19,8 @@ constexpr int kStartUpFrames = 8;
 void HostedTest::EnterBareHub(bool online, int players) {
     BootToEmptyScene();
     SessionSupervisor::Instance().Initialize();
-    DataManager::Instance().OnlineMode = online ? OnlineModeEnum::ONLINE : OnlineModeEnum::LOCAL;
-    SessionStart::Instance().StartLocal = !online;
+    DataManager::Instance().onlineMode = online ? OnlineModeEnum::ONLINE : OnlineModeEnum::LOCAL;
+    SessionStart::Instance().startLocal = !online;
     for (int i = 0; i < players; ++i) {
         PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
     }

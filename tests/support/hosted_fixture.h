@@ -19,7 +19,7 @@ public:
     std::vector<Event> events;
 
     EventLog() { GameEventManager::ChangeListener<Event>(*this, true); }
-    void handleEvent(GameEvent& e) override { events.push_back(*e.As<Event>()); }
+    void HandleEvent(GameEvent& e) override { events.push_back(*e.As<Event>()); }
 };
 
 /// The game in a session, whose hub holds nothing but the lobby manager. The scene "BareLevel" is empty.

@@ -18,8 +18,8 @@ inline LobbyManager& IdleLobby() {
 }
 
 inline void PretendHub() {
-    IdleLobby().CurrentGameController = nullptr;
-    IdleLobby().CurrentLevelSelectController =
+    IdleLobby().currentGameController = nullptr;
+    IdleLobby().currentLevelSelectController =
         IdleLobby().SceneObject().AddChild("Hub").AddComponent<LevelSelectController>();
 }
 
@@ -36,8 +36,8 @@ class IdleMatch : public GameControl {
 inline GameControl& PretendMatch(GamePhase phase) {
     auto& match = GameObject::Create("Match").AddComponent<IdleMatch>();
     match.phases.GoTo(phase);
-    IdleLobby().CurrentLevelSelectController = nullptr;
-    IdleLobby().CurrentGameController = match;
+    IdleLobby().currentLevelSelectController = nullptr;
+    IdleLobby().currentGameController = match;
     return match;
 }
 

@@ -29,8 +29,8 @@ PieceTest::PieceTest() {
 
 Placeable& PieceTest::Hold(const Template& item, Vec2 position, float rotation) {
     Placeable& piece = *Instantiate(item, WithZ(position), rotation).GetComponent<Placeable>();
-    for (const auto& check : piece.GetComponentsInChildren<CheckColliding>()) check->CheckBounds = placementArea;
-    piece.setPickedUp(true);
+    for (const auto& check : piece.GetComponentsInChildren<CheckColliding>()) check->checkBounds = placementArea;
+    piece.SetPickedUp(true);
     piece.EnablePlacement(true);
     MoveTo(piece, position);
     return piece;
@@ -46,7 +46,7 @@ void PieceTest::MoveTo(Placeable& piece, Vec2 position) {
 }
 
 Placeable& PieceTest::Put(Placeable& held, int player) {
-    EXPECT_TRUE(held.CanPlace()) << held.Name;
+    EXPECT_TRUE(held.CanPlace()) << held.name;
     held.Place(player, true, false);
     RunSteps(2);
     return held;

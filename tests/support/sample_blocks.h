@@ -11,12 +11,12 @@ inline Template SampleBlock(const std::string& name, Rarity rarity = Rarity::Nor
                             std::vector<Template> overrides = {}) {
     return Template(name + " Template", [=](GameObject& root) {
         auto& piece = root.AddComponent<Placeable>();
-        piece.Name = name;
-        piece.BaseRarity = rarity;
+        piece.name = name;
+        piece.baseRarity = rarity;
         piece.PickableBlock = root.AddChild("Pickable").AddComponent<PickableBlock>();
         piece.PickableBlock->placeablePrefab = piece;
         for (const Template& other : overrides)
-            piece.FilterOverride.push_back(other.Prototype().GetComponent<Placeable>());
+            piece.filterOverride.push_back(other.Prototype().GetComponent<Placeable>());
     });
 }
 

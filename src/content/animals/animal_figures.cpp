@@ -44,15 +44,15 @@ void AddAnimal(CharacterSpriteManager& sprites, const AnimalDesign& design) {
                                                                  AnimalOverlayFrames(design.art, "scarf"),
                                                                  AnimalOverlayFrames(design.art, "ghost")});
     const auto picture = [&set](AnimalMove move) { return set->body[FramesOf(move).first]; };
-    sprites.OKCursors.push_back(picture(AnimalMove::OkCursor));
-    sprites.BadCursors.push_back(picture(AnimalMove::BadCursor));
-    sprites.NotebookCursors.push_back(picture(AnimalMove::NotebookCursor));
-    sprites.Portraits.push_back(picture(AnimalMove::Portrait));
-    sprites.LiveOutlines.push_back(picture(AnimalMove::LiveIcon));
-    sprites.DeadOutlines.push_back(picture(AnimalMove::DeadIcon));
-    sprites.CharacterSpriteOverrides.push_back(set);
-    sprites.SpectatorSpriteOverrides.push_back(set);
-    sprites.ZombieColors.push_back(design.zombieTint);
+    sprites.okCursors.push_back(picture(AnimalMove::OkCursor));
+    sprites.badCursors.push_back(picture(AnimalMove::BadCursor));
+    sprites.notebookCursors.push_back(picture(AnimalMove::NotebookCursor));
+    sprites.portraits.push_back(picture(AnimalMove::Portrait));
+    sprites.liveOutlines.push_back(picture(AnimalMove::LiveIcon));
+    sprites.deadOutlines.push_back(picture(AnimalMove::DeadIcon));
+    sprites.characterSpriteOverrides.push_back(set);
+    sprites.spectatorSpriteOverrides.push_back(set);
+    sprites.zombieColors.push_back(design.zombieTint);
 }
 
 /// A state that lasts for as long as its conditions hold. No two hold at once.
@@ -115,7 +115,7 @@ void ThumpOnLanding(AnimationClip& falling, Animator& squashes) {
 std::shared_ptr<const CharacterSpriteManager> AnimalSprites() {
     static const auto sprites = [] {
         auto made = std::make_shared<CharacterSpriteManager>();
-        made->DefaultBlankSprite = Sprite::FromSvg("animals/blank", R"(<svg viewBox="-24 -24 48 48"/>)");
+        made->defaultBlankSprite = Sprite::FromSvg("animals/blank", R"(<svg viewBox="-24 -24 48 48"/>)");
         for (const AnimalDesign& design : kAnimalDesigns) AddAnimal(*made, design);
         return made;
     }();
@@ -132,7 +132,7 @@ AnimalFigure& AddAnimalFigure(GameObject& object, Animals animal) {
     figure.body = body;
     figure.scarf = object.AddChild("Scarf").AddComponent<SpriteRenderer>();
     figure.ghost = object.AddChild("Ghost").AddComponent<SpriteRenderer>();
-    figure.animationSet = AnimalSprites()->GetCharacterSprites(animal).value().CharacterSpriteOverride;
+    figure.animationSet = AnimalSprites()->GetCharacterSprites(animal).value().characterSpriteOverride;
     return figure;
 }
 

@@ -25,7 +25,7 @@ void AddAnimalLook(Character& character) {
 
     character.opacityController = root.AddComponent<CharacterOpacityController>();
     character.opacityController->character = character;
-    character.AllArtmatchers = OutfitDrawers();
+    character.allArtmatchers = OutfitDrawers();
 }
 
 void AddSpectatorLook(GameObject& image) {

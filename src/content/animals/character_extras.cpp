@@ -34,7 +34,7 @@ GameObject& AddCellSpace(GameObject& parent, const Character& character, const c
 void AddJetpack(Character& character) {
     // Under the art, so that it turns round with the animal.
     GameObject& back = AddCellSpace(character.animator->SceneObject(), character, "Back");
-    character.JetPackSR = AddSprite(back, "character/extras#jetpack", {-0.42f, 0.72f}, sorting::kPlayer);
+    character.jetPackSr = AddSprite(back, "character/extras#jetpack", {-0.42f, 0.72f}, sorting::kPlayer);
 
     auto& flame = back.AddChild("Jetpack Flame", {-0.42f, 0.3f}).AddComponent<ParticleSystem>();
     flame.sortingLayer = sorting::kPlayer;
@@ -48,7 +48,7 @@ void AddJetpack(Character& character) {
     flame.sizeOverLifetime = {{0, 0.7f}, {0.25f, 1}, {1, 0.3f}};
     flame.colorOverLifetime = {
         {0, kit::kCream}, {0.2f, kit::kYellow}, {0.5f, kit::kOrange}, {1, kit::kMuted.WithAlpha(0)}};
-    character.JetpackParticles = flame;
+    character.jetpackParticles = flame;
 }
 
 void AddBubble(Character& character, GameObject& space) {
@@ -58,8 +58,8 @@ void AddBubble(Character& character, GameObject& space) {
     const auto sound = [at = Ref<GameObject>(object)](const char* event) {
         return [at, event] { Audio::PostEvent(event, at); };
     };
-    character.InvincibilityBubbleSR = bubble;
-    character.InvincibilityAnimator = AddAnimator(object)
+    character.invincibilityBubbleSr = bubble;
+    character.invincibilityAnimator = AddAnimator(object)
                                           .Clip("Off")
                                           .To("Inflate", {when::On("BubbleOn")})
                                           .Clip("Inflate", 0.2f)
@@ -110,15 +110,15 @@ void AddSigns(Character& character, GameObject& space) {
 
     GameObject& coins = AddHiddenSign(space, "Coin Counter", {1.1f, 1.5f}, {60, 28});
     AddImage(coins, "Coin", "character/extras#coin", Placement::Corner(align::kLeft, {0, 0}, {28, 28}));
-    character.CoinNumberText = kit::Outlined(kit::Value(coins, "Count", 24, Placement::Fill({28, 0, 0, 0})));
-    character.CoinCanvas = coins;
+    character.coinNumberText = kit::Outlined(kit::Value(coins, "Count", 24, Placement::Fill({28, 0, 0, 0})));
+    character.coinCanvas = coins;
 
-    character.SlowedIcon = AddHiddenSign(space, "Slowed", {-0.9f, 1.5f}, {28, 34});
-    AddImage(*character.SlowedIcon, "Hourglass", "character/extras#slowed");
+    character.slowedIcon = AddHiddenSign(space, "Slowed", {-0.9f, 1.5f}, {28, 34});
+    AddImage(*character.slowedIcon, "Hourglass", "character/extras#slowed");
 
     GameObject& idle = AddHiddenSign(space, "Idle Warning", {0, kHeadroom + 1}, {340, 36});
-    character.AFKWarningText = kit::Outlined(kit::Value(idle, "Countdown", 26), kit::kYellow);
-    character.AFKWarningCanvas = idle;
+    character.afkWarningText = kit::Outlined(kit::Value(idle, "Countdown", 26), kit::kYellow);
+    character.afkWarningCanvas = idle;
 
     character.guideSelectTag = space.AddChild("Guide Tag", {0, kHeadroom});
     character.guideSelectTag->SetActive(false);
@@ -140,11 +140,11 @@ void AddCharacterExtras(Character& character) {
     character.leftIceParticleSystem = AddIceStreak(space, "Ice Left", {0.33f, 0.5f}, 140);
     character.rightIceParticleSystem = AddIceStreak(space, "Ice Right", {-0.33f, 0.5f}, 40);
     character.zombieFlyPrefab = Templates::Find("Fly");
-    character.ReplayRecorder = root.AddComponent<GhostRecorder>();
+    character.replayRecorder = root.AddComponent<GhostRecorder>();
 
     GameObject& image = root.AddChild("Spectator");
     AddSpectatorLook(image);
-    character.SpectatorImage = image.AddComponent<Spectator>();
+    character.spectatorImage = image.AddComponent<Spectator>();
 }
 
 }  // namespace tarnwick

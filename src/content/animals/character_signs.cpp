@@ -45,8 +45,8 @@ NameTag& AddNameBox(GameObject& parent, Vec2 position) {
     tag.nameBox = kit::Outlined(kit::Value(root, "Name", 26));
     tag.nameBox->wrap = false;
     const Placement badge = Placement::Centered({0, 28}, {22, 22});
-    tag.TWKNetIcon = kit::Icon(root, "globe", badge, kit::kCream);
-    tag.PSNVerifiedIcon = kit::Icon(root, "check", badge, kit::kTeal);
+    tag.twkNetIcon = kit::Icon(root, "globe", badge, kit::kCream);
+    tag.psnVerifiedIcon = kit::Icon(root, "check", badge, kit::kTeal);
     return tag;
 }
 

@@ -33,38 +33,38 @@ constexpr float kRayMargin = 0.025f;
 constexpr float kClearance = 0.0024f;
 
 void Tune(Character& c) {
-    c.RunSpeed = 6;
-    c.RunAccel = 8;
-    c.StopSpeed = 0.5f;
-    c.GroundFrictionForce = 70;
-    c.AirInertia = 0.85f;
-    c.ResponseTimeModifier = {{0, 0.6f}, {0.15f, 1}};
+    c.runSpeed = 6;
+    c.runAccel = 8;
+    c.stopSpeed = 0.5f;
+    c.groundFrictionForce = 70;
+    c.airInertia = 0.85f;
+    c.responseTimeModifier = {{0, 0.6f}, {0.15f, 1}};
     c.analogueModifier = {{0, 0}, {0.2f, 0.35f}, {0.7f, 1}};
-    c.VMax = {33, 40};
+    c.vMax = {33, 40};
     c.boostVMax = {45, 45};
-    c.MinSmokeVelocity = 12;
+    c.minSmokeVelocity = 12;
 
-    c.JumpGraceTime = c.PreJumpGraceTime = 0.1f;
-    c.JumpCapTransitionTime = Curve::Constant(0.06f);
-    c.VelocityPeak = 2;
+    c.jumpGraceTime = c.preJumpGraceTime = 0.1f;
+    c.jumpCapTransitionTime = Curve::Constant(0.06f);
+    c.velocityPeak = 2;
     c.forcedJumpPeakVelocity = 10;
-    c.GravityCurve = {{2, 1.5f}, {10, 2.4f}};  // an early release cuts the rise short, so a real tap stays low
+    c.gravityCurve = {{2, 1.5f}, {10, 2.4f}};  // an early release cuts the rise short, so a real tap stays low
     c.loGravityMod = 0.8f;
     c.loGravityModDead = 0.7f;
-    c.GravityModOnGround = 0;
-    c.FallTerminalVelocity = 28;
+    c.gravityModOnGround = 0;
+    c.fallTerminalVelocity = 28;
 
-    c.SlideTerminalVelocity = 5;
-    c.SlowSlideTerminalVelocity = 2.5f;
-    c.FastSlideTerminalVelocity = 12;
-    c.WallFrictionForce = 220;  // above the strongest gravity, or a slide would never slow down
-    c.WallStickTime = 0.12f;
-    c.WallJumpInertiaModifier = -0.2f;
-    c.WallSlidePressure = 0.5f;
+    c.slideTerminalVelocity = 5;
+    c.slowSlideTerminalVelocity = 2.5f;
+    c.fastSlideTerminalVelocity = 12;
+    c.wallFrictionForce = 220;  // above the strongest gravity, or a slide would never slow down
+    c.wallStickTime = 0.12f;
+    c.wallJumpInertiaModifier = -0.2f;
+    c.wallSlidePressure = 0.5f;
     c.minHorizontalWallStickSpeed = 2;
     c.crouchStandupDelay = 0;  // with a delay, a character under a low roof would bob up and down
 
-    c.DEATHFORCE = 9;
+    c.deathforce = 9;
     c.freezeDeath = 0.2f;
     c.minDeathDelay = 1;
     c.maxDeathDelay = 3;
@@ -123,19 +123,19 @@ std::pair<Ref<CheckCollidingPlayer>, Ref<Collider>> AddBodyHalf(Character& chara
 
 void AddBody(Character& c) {
     // The halves overlap by their rounding, which leaves no notch between them for a ledge to hook into.
-    std::tie(c.LowerBodyCollider, c.LowerBodyTrigger) = AddBodyHalf(c, "Lower Body", 0, kCrouchingHeight);
-    GameObject& lowerBody = c.LowerBodyCollider->SceneObject();
+    std::tie(c.lowerBodyCollider, c.lowerBodyTrigger) = AddBodyHalf(c, "Lower Body", 0, kCrouchingHeight);
+    GameObject& lowerBody = c.lowerBodyCollider->SceneObject();
     auto& clearance = lowerBody.AddComponent<FloorClearance>();
-    clearance.box = c.LowerBodyCollider->mainColliders[0].As<BoxCollider>();
+    clearance.box = c.lowerBodyCollider->mainColliders[0].As<BoxCollider>();
     clearance.bottom = BodyPoint(0, 0).y - lowerBody.LocalPosition().y;
     clearance.top = BodyPoint(0, kCrouchingHeight).y - lowerBody.LocalPosition().y;
-    std::tie(c.UpperBodyCollider, c.UpperBodyTrigger) =
+    std::tie(c.upperBodyCollider, c.upperBodyTrigger) =
         AddBodyHalf(c, "Upper Body", kCrouchingHeight - 2 * kRounding, kStandingHeight);
 
     // Placed so that the feet's rays, which follow it, stay where they were.
     const Vec2 lyingAt = XY(c.feetPositionAlive - c.feetPositionDead);
-    c.DeadCollider = AddSolidBox(AddBodyPart(c, "Dead Body", Tag::Player | Tag::Body, lyingAt), 0, kLyingHeight);
-    AddContactSensor(c, *c.DeadCollider);
+    c.deadCollider = AddSolidBox(AddBodyPart(c, "Dead Body", Tag::Player | Tag::Body, lyingAt), 0, kLyingHeight);
+    AddContactSensor(c, *c.deadCollider);
 
     const auto addShell = [&](const char* name, float bottom, float top) -> Collider& {
         return AddSolidBox(AddBodyPart(c, name, Tag::Solid | Tag::Player), bottom, top);
@@ -154,17 +154,17 @@ void AddSensors(Character& c) {
                             kStandingHeight + 0.02f);
     };
     c.headCollider = addHead("Head");
-    c.Head = c.headCollider->SceneObject().AddComponent<CollisionPiece>();
+    c.head = c.headCollider->SceneObject().AddComponent<CollisionPiece>();
     c.hazardHeadcollider = addHead("Hazard Head");
-    c.HazardHead = c.hazardHeadcollider->SceneObject().AddComponent<CollisionPiece>();
+    c.hazardHead = c.hazardHeadcollider->SceneObject().AddComponent<CollisionPiece>();
 
     BoxCollider& soles = AddSensorBox(AddBodyPart(c, "Soles", Tag::Untagged), kInnerWidth, -0.065f, 0.065f);
-    c.FeetPhysicsCollider = AddContactSensor(c, soles);
+    c.feetPhysicsCollider = AddContactSensor(c, soles);
     soles.SceneObject().AddComponent<RescaleFeetPhysicsSensor>().boxCollider = soles;
 
     c.coinGrabber = AddSensorBox(AddBodyPart(c, "Coin Grabber", Tag::Player), 0.9f, 0, kStandingHeight);
-    c.LobbyCollider = AddSensorBox(AddBodyPart(c, "Lobby Collider", Tag::Player), 0.9f, 0.1f, kStandingHeight);
-    c.LobbyCollider->SetEnabled(false);
+    c.lobbyCollider = AddSensorBox(AddBodyPart(c, "Lobby Collider", Tag::Player), 0.9f, 0.1f, kStandingHeight);
+    c.lobbyCollider->SetEnabled(false);
 }
 
 CharacterRaycaster& AddRayFan(Character& character, const char* name, Vec2 origin, Vec2 from, Vec2 to, Vec2 direction) {
@@ -184,12 +184,12 @@ void AddRays(Character& c) {
     const auto addSide = [&](const char* name, float sign) -> CharacterRaycaster& {
         const float x = sign * (kBodyWidth / 2 + kClearance - kRayMargin);
         CharacterRaycaster& fan = AddRayFan(c, name, {}, BodyPoint(x, 0.25f), BodyPoint(x, 1.2f), {sign, 0});
-        fan.NoPhysicsModifiersIfOnGround = true;
+        fan.noPhysicsModifiersIfOnGround = true;
         return fan;
     };
-    c.Left = addSide("Left", -1);
-    c.Right = addSide("Right", 1);
-    c.Feet = AddRayFan(c, "Feet", XY(c.feetPositionAlive), BodyPoint(-0.26f, kRayMargin), BodyPoint(0.26f, kRayMargin),
+    c.leftRay = addSide("Left", -1);
+    c.rightRay = addSide("Right", 1);
+    c.feet = AddRayFan(c, "Feet", XY(c.feetPositionAlive), BodyPoint(-0.26f, kRayMargin), BodyPoint(0.26f, kRayMargin),
                        {0, -1});
 
     // Its rays reach both edges of a gap of one cell for as long as the feet touch neither.

@@ -72,9 +72,9 @@ void BuildEmoteWheel(GameObject& root) {
 
     GameObject& holder = AddRect(root, "Wheel", Placement::Sized(530, 280));
     wheel.centerHolder = UiRect::Of(holder);
-    wheel.EmoteCanvasGroup = holder.AddComponent<CanvasGroup>();
-    wheel.EmoteCanvasGroup->alpha = 0;
-    wheel.EmoteCanvasGroup->takesPointer = false;
+    wheel.emoteCanvasGroup = holder.AddComponent<CanvasGroup>();
+    wheel.emoteCanvasGroup->alpha = 0;
+    wheel.emoteCanvasGroup->takesPointer = false;
 
     GameObject& dial =
         AddImage(holder, "Dial", "character/extras#emote_wheel", Placement::Sized(160, 160)).SceneObject();

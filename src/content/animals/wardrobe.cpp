@@ -99,8 +99,8 @@ void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesig
     outfit.outfitString = design.name;
     outfit.outfitType = design.type;
     outfit.AssociatedCharacter = animal.animal;
-    outfit.OutfitMaskNumber = design.bit;
-    outfit.LayerNumber = design.overScarf ? 3 : 1;  // the scarf lies at 2
+    outfit.outfitMaskNumber = design.bit;
+    outfit.layerNumber = design.overScarf ? 3 : 1;  // the scarf lies at 2
     const bool mirrors = ArtMatcher::MirrorsWhenSitting(animal.animal);
     // A skin is a whole figure, drawn in the body's place; other pieces go over the body.
     outfit.hidesAnimalBody = design.type == OutfitType::Skin;
@@ -112,16 +112,16 @@ void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesig
                                                       : AnimalOverlayFrames(animal.art, art, mirrors);
     }
     if (outfit.IsSelectable()) {
-        outfit.UISprite = "animals/" + art;
-        outfit.UISpriteOffset = -outfit.UISprite.LocalRect().Center();
+        outfit.uiSprite = "animals/" + art;
+        outfit.uiSpriteOffset = -outfit.uiSprite.LocalRect().Center();
     }
     drawer.outfits.emplace_back(outfit);
 }
 
 void BuildDrawer(GameObject& root, const AnimalDesign& animal) {
     auto& drawer = root.AddComponent<ArtMatcher>();
-    drawer.CharacterSprite = animal.animal;
-    drawer.inputSprites = AnimalSprites()->GetCharacterSprites(animal.animal)->CharacterSpriteOverride->body;
+    drawer.characterSprite = animal.animal;
+    drawer.inputSprites = AnimalSprites()->GetCharacterSprites(animal.animal)->characterSpriteOverride->body;
     AddOutfit(drawer, animal, kZombieLook);
     for (const OutfitDesign& design : kOutfitDesigns) {
         if (design.animal == animal.animal) AddOutfit(drawer, animal, design);

@@ -68,30 +68,30 @@ Ref<Animator> AnimateSheet(InventoryPage& page) {
     const auto state = [](InventoryPage::State wanted) { return when::Equal("PageState", wanted); };
     return AddAnimator(page.SceneObject(), Animator::Timing::Unscaled)
         .Clip("Ahead")
-        .OnEnter(page, &InventoryPage::showPage)
-        .OnEnter(page, &InventoryPage::hideContent)
+        .OnEnter(page, &InventoryPage::ShowPage)
+        .OnEnter(page, &InventoryPage::HideContent)
         .To("Open", {state(Open)})
         .To("Turned", {state(Turned)})
         .Clip("Open")
-        .OnEnter(page, &InventoryPage::showPage)
-        .OnEnter(page, &InventoryPage::showContent)
+        .OnEnter(page, &InventoryPage::ShowPage)
+        .OnEnter(page, &InventoryPage::ShowContent)
         .To("Turning", {state(Turned)})
         .To("Ahead", {state(Ahead)})
         .Clip("Turning", kTurn)
         .ScaleY({{0, 1}, {kTurn, 0}}, Ease::In)
-        .Event(kTurn / 2, page, &InventoryPage::hideContent)
-        .Event(kTurn, page, &InventoryPage::hidePage)
+        .Event(kTurn / 2, page, &InventoryPage::HideContent)
+        .Event(kTurn, page, &InventoryPage::HidePage)
         .Then("Turned")
         .Clip("Turned")
         // Hiding the content shows the paper, so the paper goes last.
-        .OnEnter(page, &InventoryPage::hideContent)
-        .OnEnter(page, &InventoryPage::hidePage)
+        .OnEnter(page, &InventoryPage::HideContent)
+        .OnEnter(page, &InventoryPage::HidePage)
         .To("Opening", {state(Open)})
         .To("Ahead", {state(Ahead)})
         .Clip("Opening", kTurn)
         .ScaleY({{0, 0}, {kTurn, 1}}, Ease::Out)
-        .OnEnter(page, &InventoryPage::showPage)
-        .Event(kTurn / 2, page, &InventoryPage::showContent)
+        .OnEnter(page, &InventoryPage::ShowPage)
+        .Event(kTurn / 2, page, &InventoryPage::ShowContent)
         .Then("Open")
         .To("Turning", {state(Turned)})
         .To("Ahead", {state(Ahead)});
@@ -117,7 +117,7 @@ Ref<Animator> AnimateRaise(GameObject& moved, const char* parameter) {
 std::vector<Ref<Placeable>> BookItems() {
     std::vector<Ref<Placeable>> items;
     for (const auto& item : AllItems()) {
-        if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock) items.push_back(item);
+        if (!item->isSetPiece && item->filterOverride.empty() && item->PickableBlock) items.push_back(item);
     }
     return items;
 }
@@ -126,10 +126,10 @@ std::vector<Ref<Placeable>> BookItems() {
 /// block as it would come.
 void AddDamageButtons(InventoryPage& sheet, PickableBlock& block, Vec2 at, Vec2 slot) {
     const auto crumbling = block.placeablePrefab->GetComponent<CrumblingBlock>();
-    if (!crumbling || block.ArtSprites.empty()) return;
-    auto& setter = block.ArtSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();
+    if (!crumbling || block.artSprites.empty()) return;
+    auto& setter = block.artSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();
     setter.pickableBlock = block;
-    setter.spriteRenderer = block.ArtSprites.front();
+    setter.spriteRenderer = block.artSprites.front();
     // The block steps aside for them.
     GameObject& picture = block.SceneObject();
     picture.SetLocalPosition(at - Vec2(0.45f, 0));
@@ -147,10 +147,10 @@ void AddDamageButtons(InventoryPage& sheet, PickableBlock& block, Vec2 at, Vec2 
         GameObject& look =
             AddSprite(spot, crumbling->artReference.ForLevel(damage), {}, sorting::kUI1, 3).SceneObject();
         look.SetLocalScale(0.3f * step / 0.75f);
-        button.PickColliders.emplace_back(AddBoxTrigger(spot, Vec2(step, step)));
-        button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-        button.ClickSoundEvent = "UI_InGame_Inventory_Arrow";
-        button.OnClick.Connect(buttons, [&buttons, damage] { buttons.OnSetDamageLevel(damage); });
+        button.pickColliders.emplace_back(AddBoxTrigger(spot, Vec2(step, step)));
+        button.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+        button.clickSoundEvent = "UI_InGame_Inventory_Arrow";
+        button.onClick.Connect(buttons, [&buttons, damage] { buttons.OnSetDamageLevel(damage); });
     }
 }
 
@@ -162,7 +162,7 @@ void AddItem(InventoryPage& sheet, const Placeable& item, const ItemGrid& grid, 
         picture.SetLocalPosition(at);
         auto& block = *picture.GetComponent<PickableBlock>();
         // The tallest pictures are shrunk into their slot; hovering grows them from there.
-        const Vec2 room = (slot - Vec2(0.4f, 0.4f)) / block.PictureSize;
+        const Vec2 room = (slot - Vec2(0.4f, 0.4f)) / block.pictureSize;
         picture.SetLocalScale(std::min({1.0f, room.x, room.y}));
         block.spriteLayer = sorting::kUI1;
         block.InLobby = inHub;
@@ -182,12 +182,12 @@ GameObject& AddBinding(InventoryBook& book, const std::string& cover) {
     book.pageHolder = binding.AddChild("Pages", {0, kRingLine});
     GameObject& rings = binding.AddChild("Rings", {0, kRingLine});
     AddSprite(rings, "book/book#rings", {0, 0.05f}, sorting::kUI1, 100);
-    book.Rings = rings;
+    book.rings = rings;
 
     for (int i = 0; i < InventoryBook::kMaxCursors; ++i) {
         book.cursorSpawnLocation[i] = Vec3(-3 + 1.5f * static_cast<float>(i), -2.5f, 0);
     }
-    book.BoundingBox = Rect::FromCenter({0, -0.25f}, {kSheetSize.x + 1.3f, kSheetSize.y + 1.6f});
+    book.boundingBox = Rect::FromCenter({0, -0.25f}, {kSheetSize.x + 1.3f, kSheetSize.y + 1.6f});
     book.pickCursorPrefab = Templates::Get(kPickCursorTemplate);
     return binding;
 }
@@ -248,9 +248,9 @@ Kind& AddArrow(InventoryPage& sheet, bool forward) {
     SpriteRenderer& art = AddSprite(arrow, "book/book#arrow", {}, sorting::kUI1, 2);
     art.flipX = !forward;
     button.sprite = art;
-    button.PickColliders.emplace_back(AddBoxTrigger(arrow, {1.0f, 1.0f}));
-    button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-    button.ClickSoundEvent = "UI_InGame_Inventory_Arrow";
+    button.pickColliders.emplace_back(AddBoxTrigger(arrow, {1.0f, 1.0f}));
+    button.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    button.clickSoundEvent = "UI_InGame_Inventory_Arrow";
     return button;
 }
 
@@ -278,7 +278,7 @@ Kind& AddPlate(GameObject& parent, const std::string& name, const std::string& t
     button.image = face;
     button.buttonText = kit::ButtonLabel(face, kit::Tone::Cream, term);
     button.outlines.emplace_back(face);
-    button.PickColliders.emplace_back(AddBoxTrigger(plate, size * kPixelsPerUnit));
+    button.pickColliders.emplace_back(AddBoxTrigger(plate, size * kPixelsPerUnit));
     return button;
 }
 
@@ -335,8 +335,8 @@ void AddPageTabs(InventoryBook& book, GameObject& binding, int tabs) {
         AddWorldCanvas(label, {40, 40}, kPixelsPerUnit, sorting::kUI1, -390);
         button.buttonText = kit::Value(label, "Number", kit::kSmallText);
         button.buttonText->text = std::to_string(i + 1);
-        button.PickColliders.emplace_back(AddBoxTrigger(tab, {0.9f, 0.85f}, {0.35f, 0}));
-        panel.PageButtons.emplace_back(button);
+        button.pickColliders.emplace_back(AddBoxTrigger(tab, {0.9f, 0.85f}, {0.35f, 0}));
+        panel.pageButtons.emplace_back(button);
     }
     book.pageButtonPanel = panel;
 }

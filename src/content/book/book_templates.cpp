@@ -53,7 +53,7 @@ InventoryPage& AddRaisedScreen(InventoryBook& book, const char* name, PageTypes 
 
 void FinishBook(InventoryBook& book) {
     // Around the middle of the view, where the screens stand.
-    book.BoundingBoxComputerScreen = Rect::FromCenter({0, 0}, kScreenArea);
+    book.boundingBoxComputerScreen = Rect::FromCenter({0, 0}, kScreenArea);
     book.SceneObject().SetLayerRecursively(layers::kUI);
 }
 
@@ -68,22 +68,22 @@ void AddSettingsPlates(GameObject& face, float y) {
 /// After the items, while players build: the mode to play the level in next, and the button that plays it so.
 void AddPlaySheet(InventoryBook& book) {
     InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
-    sheet.AmongItems = sheet.BuildingModesOnly = true;
+    sheet.amongItems = sheet.buildingModesOnly = true;
     book::AddHeading(sheet, "FreePlay/PlayLevel");
     book::AddTurnArrow(sheet, false);
     book::AddTurnArrow(sheet, true);
     GameObject& face = book::SheetCanvas(sheet);
     auto& mode = AddPlate<FreeplayModeSwitchButton>(face, "ModeSwitch", "", {0, 3.2f});
     auto& play = AddPlate<FreeplayPlayLevelButton>(face, "PlayButton", "Book/Play", {0, 5.0f});
-    play.ModeButton = mode;
-    play.OnClick.emplace_back(&FreeplayPlayLevelButton::ReloadWithWhatWasBuilt);
-    play.ClickSoundEvent = "UI_InGame_Level_Start_ZoomIn";
+    play.modeButton = mode;
+    play.onClick.emplace_back(&FreeplayPlayLevelButton::ReloadWithWhatWasBuilt);
+    play.clickSoundEvent = "UI_InGame_Level_Start_ZoomIn";
 }
 
 void BuildLevelBook(GameObject& root) {
     auto& book = root.AddComponent<InventoryBook>();
     book.horizontalPosition = kBookFromLeftEdge;
-    book.DynamicOptionPageNumber = true;
+    book.dynamicOptionPageNumber = true;
     book::AddBinding(book, "cover");
     book::AddItemSheets(book, false);
     book::AddCustomizationSheet(book);
@@ -98,9 +98,9 @@ void BuildLevelBook(GameObject& root) {
 
     book::AddOnlinePlayersSheet(book);
 
-    book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
-    FillScreen(*book.TabletPage, "PauseTablet", "Book/Paused");
-    auto& pauseMenu = book.TabletPage->SceneObject().AddChild("PauseMenu").AddComponent<BookPauseMenu>();
+    book.tabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
+    FillScreen(*book.tabletPage, "PauseTablet", "Book/Paused");
+    auto& pauseMenu = book.tabletPage->SceneObject().AddChild("PauseMenu").AddComponent<BookPauseMenu>();
     pauseMenu.book = book;
     book.pauseMenu = pauseMenu;
     FinishBook(book);
@@ -126,18 +126,18 @@ void BuildRuleBook(GameObject& root) {
 
     // Every sheet of the hub's book is turned by hand.
     const int sheets = static_cast<int>(book.pageHolder->Children().size());
-    book.OptionPageNumber = sheets;
+    book.optionPageNumber = sheets;
     book::AddPageTabs(book, binding, sheets);
     book::AddSettingsSheets(book);
     book::AddStatisticsSheets(book);
     book::AddOnlinePlayersSheet(book);
 
-    book.ScreenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
-    book.SecondScreenPage = AddRaisedScreen(book, "SecondComputerScreen", PageTypes::SecondComputerTerminal);
-    book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
-    FillScreen(*book.ScreenPage, "HubTerminal", "Book/Screen asleep");
-    FillScreen(*book.SecondScreenPage, "SecondHubTerminal", "Book/Screen asleep");
-    FillScreen(*book.TabletPage, "RuleTablet", "Book/Screen asleep");
+    book.screenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
+    book.secondScreenPage = AddRaisedScreen(book, "SecondComputerScreen", PageTypes::SecondComputerTerminal);
+    book.tabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
+    FillScreen(*book.screenPage, "HubTerminal", "Book/Screen asleep");
+    FillScreen(*book.secondScreenPage, "SecondHubTerminal", "Book/Screen asleep");
+    FillScreen(*book.tabletPage, "RuleTablet", "Book/Screen asleep");
     FinishBook(book);
 }
 
@@ -183,7 +183,7 @@ void AddMenuButtons(GameObject& face) {
     line.bestFit = false;
     AddSizeToFit(line.SceneObject(), true, false);
     news.buttonText = line;
-    news.PickColliders.emplace_back(AddBoxTrigger(window, Vec2{420, 36}));
+    news.pickColliders.emplace_back(AddBoxTrigger(window, Vec2{420, 36}));
     auto& marquee = window.AddComponent<ScrollyHoverText>();
     marquee.scrollableText = line;
     marquee.containerTransform = UiRect::Of(window);
@@ -196,7 +196,7 @@ void AddMenuButtons(GameObject& face) {
 
 /// Beside the tablet's way out, the way to the book's own home page, which has the credits and the version.
 void AddHomeKey(InventoryBook& book) {
-    const auto tablet = book.TabletPage->SceneObject().GetComponentInChildren<Tablet>(Search::IncludeInactive);
+    const auto tablet = book.tabletPage->SceneObject().GetComponentInChildren<Tablet>(Search::IncludeInactive);
     if (!tablet) return;
     GameObject& keys = *tablet->quitScreen->SceneObject().FindChild("Body");
     TabletButton& key = tablet_kit::Key(keys, "ToBook", "Tablet/CreditsAndMore", Placement::Sized(420, 58),
@@ -206,13 +206,13 @@ void AddHomeKey(InventoryBook& book) {
         widget->colorScheme = tablet->defaultScheme;
         widget->ResetStyles();
     }
-    key.OnClick.Connect(book, [&book](Ref<PickCursor>) { book.GotoPage(PageTypes::StartPage, true, true); });
+    key.onClick.Connect(book, [&book](Ref<PickCursor>) { book.GotoPage(PageTypes::StartPage, true, true); });
 }
 
 void BuildMainMenuBook(GameObject& root) {
     auto& book = root.AddComponent<InventoryBook>();
     book.horizontalPosition = kBookFromLeftEdge;
-    book.MainMenuBook = true;
+    book.mainMenuBook = true;
     book::AddBinding(book, "menu_cover");
     book.pickCursorPrefab = Templates::Get(kRulePickCursorTemplate);
 
@@ -233,15 +233,15 @@ void BuildMainMenuBook(GameObject& root) {
     Text& thanks = kit::Label(book::SheetCanvas(credits), "Book/Credits text", kit::kBodyText,
                               Placement::At(align::kTop, {0, -200}, {420, 300}));
     thanks.color = kit::kPlum;
-    book.OptionPageNumber = static_cast<int>(book.pageHolder->Children().size());
+    book.optionPageNumber = static_cast<int>(book.pageHolder->Children().size());
     book::AddOnlineSheet(book);
     book::AddSettingsSheets(book);
     book::AddStatisticsSheets(book);
 
-    book.ScreenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
-    book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
-    FillScreen(*book.ScreenPage, "MenuTerminal", "Book/Screen asleep");
-    FillScreen(*book.TabletPage, "MainMenuTablet", "Book/Screen asleep");
+    book.screenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
+    book.tabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
+    FillScreen(*book.screenPage, "MenuTerminal", "Book/Screen asleep");
+    FillScreen(*book.tabletPage, "MainMenuTablet", "Book/Screen asleep");
     AddHomeKey(book);
     FinishBook(book);
 }

@@ -52,8 +52,8 @@ PickableCustomizationButton& AddChoice(GameObject& face, const std::string& name
                                        Vec2 position, Vec2 size) {
     auto& button = AddPlate<PickableCustomizationButton>(face, name, term, position, size);
     button.customizationType = kind;
-    button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-    button.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    button.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    button.clickSoundEvent = "UI_Notebook_DefaultClickButton";
     return button;
 }
 
@@ -75,7 +75,7 @@ void AddSwatches(GameObject& face) {
         paint.color = kSwatches[i];
         swatch.sprite = paint;
         swatch.image->color = kSwatches[i];
-        swatch.Defaultcolor = i == 0;
+        swatch.defaultcolor = i == 0;
     }
 }
 
@@ -96,7 +96,7 @@ void AddBackgroundGrid(GameObject& face) {
         const Vec2 at{pitch.x * (static_cast<float>(column) - 1.5f), 5.1f + pitch.y * static_cast<float>(row)};
         auto& choice = AddChoice(face, "Background " + std::to_string(i + 1), kBackgrounds[i].term, Kind::Background,
                                  at, {1.8f, 0.9f});
-        choice.CustomBackgroundToSet = kBackgrounds[i].type;
+        choice.customBackgroundToSet = kBackgrounds[i].type;
         // A plate this small leaves its words little room inside the usual margins, which are for wide buttons.
         UiRect::Of(choice.buttonText->SceneObject()).SetPlacement(Placement::Fill({7, 5, 10, 13}));
         sizes.labels.emplace_back(choice.buttonText);
@@ -107,7 +107,7 @@ void AddBackgroundGrid(GameObject& face) {
 
 void AddCustomizationSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSheet(book, "Decorate", PageTypes::nonePage);
-    sheet.AmongItems = sheet.BuildingModesOnly = sheet.BlankLevelOnly = true;
+    sheet.amongItems = sheet.buildingModesOnly = sheet.blankLevelOnly = true;
     AddHeading(sheet, "BlankLevel/Decorate");
     AddTurnArrow(sheet, false);
     AddTurnArrow(sheet, true);

@@ -55,8 +55,8 @@ PickableOnlineSettingButton& AddSettingButton(GameObject& parent, const std::str
         kit::Icon(face.SceneObject(), icon, Placement::Corner(align::kLeft, {8, 0}, {22, 22}), ink);
         UiRect::Of(button.buttonText->SceneObject()).SetPlacement(Placement::Fill({30, 2, 6, 4}));
     }
-    button.ClickSoundEvent = sound;
-    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    button.clickSoundEvent = sound;
+    button.pickColliders.emplace_back(AddBoxTrigger(object, where.size));
     return button;
 }
 
@@ -81,52 +81,52 @@ void BuildPanel(GameObject& root) {
     GameObject& bars = AddRect(root, "Quality", Placement::Corner(align::kTopLeft, {12, -8}, {30, 30}));
     auto& quality = bars.AddComponent<ConnectionQualityBars>();
     quality.cantClick = true;
-    quality.image = quality.QualityImage = AddImage(bars, "Bars", "ui/icons#bars-great");
-    quality.QualitySprites = {"ui/icons#bars-poor", "ui/icons#bars-slow", "ui/icons#bars-good", "ui/icons#bars-great"};
-    quality.PoorColour = kit::kPink;
-    quality.SlowColour = kit::kOrange;
-    quality.GoodColour = kit::kTeal;
-    panel.ConnectionBars = quality;
+    quality.image = quality.qualityImage = AddImage(bars, "Bars", "ui/icons#bars-great");
+    quality.qualitySprites = {"ui/icons#bars-poor", "ui/icons#bars-slow", "ui/icons#bars-good", "ui/icons#bars-great"};
+    quality.poorColour = kit::kPink;
+    quality.slowColour = kit::kOrange;
+    quality.goodColour = kit::kTeal;
+    panel.connectionBars = quality;
 
     // The name in the player's colour, which a rim keeps readable on the card.
-    panel.PlayerName =
+    panel.playerName =
         AddLine(root, "Name", PlayerJob::PlayerName, Placement::Corner(align::kTopLeft, {54, -4}, {264, 36}), 24);
-    kit::Outlined(*panel.PlayerName->buttonText);
-    panel.PlayerName->buttonText->alignment = align::kLeft;
-    panel.PlayerName->buttonText->bestFit = true;
-    panel.TWKNetIcon = kit::Icon(root, "globe", Placement::Corner(align::kTopLeft, {322, -10}, {22, 22}));
-    panel.PSNVerifiedIcon =
+    kit::Outlined(*panel.playerName->buttonText);
+    panel.playerName->buttonText->alignment = align::kLeft;
+    panel.playerName->buttonText->bestFit = true;
+    panel.twkNetIcon = kit::Icon(root, "globe", Placement::Corner(align::kTopLeft, {322, -10}, {22, 22}));
+    panel.psnVerifiedIcon =
         kit::Icon(root, "check", Placement::Corner(align::kTopLeft, {346, -10}, {22, 22}), kit::kTeal);
-    panel.KickCountText =
+    panel.kickCountText =
         kit::Value(root, "Votes", kit::kSmallText, Placement::Corner(align::kTopRight, {-12, -6}, {86, 30}));
-    panel.KickCountText->color = kit::kPink;
-    panel.KickCountText->alignment = align::kRight;
+    panel.kickCountText->color = kit::kPink;
+    panel.kickCountText->alignment = align::kRight;
 
     const Vec2 size{140, 34};
     // Centred on their rectangles, as their colliders are.
     const auto place = [&](float x) { return Placement::At(align::kBottomLeft, Vec2{x, 6} + size / 2.0f, size); };
-    panel.MuteButton = AddSettingButton(root, "Mute", PlayerJob::PlayerMute, "Network/Mute", place(10), Tone::Cream,
+    panel.muteButton = AddSettingButton(root, "Mute", PlayerJob::PlayerMute, "Network/Mute", place(10), Tone::Cream,
                                         "chat", "UI_Players_Mute");
-    panel.KickButton = AddSettingButton(root, "Kick", PlayerJob::PlayerKick, "Network/Kick", place(160), Tone::Cream,
+    panel.kickButton = AddSettingButton(root, "Kick", PlayerJob::PlayerKick, "Network/Kick", place(160), Tone::Cream,
                                         "close", "UI_Players_Kick");
-    panel.ReportButton = AddSettingButton(root, "Report", PlayerJob::PlayerReport, "Network/Report", place(310),
+    panel.reportButton = AddSettingButton(root, "Report", PlayerJob::PlayerReport, "Network/Report", place(310),
                                           Tone::Cream, "flag", "UI_Players_Report");
-    panel.MuteLabel = panel.MuteButton->buttonText;
-    panel.KickLabel = panel.KickButton->buttonText;
+    panel.muteLabel = panel.muteButton->buttonText;
+    panel.kickLabel = panel.kickButton->buttonText;
 }
 
 void AddKickQuestion(GameObject& face, OnlinePlayerUISystem& overlay) {
-    overlay.AreYouSureMessage =
+    overlay.areYouSureMessage =
         AddLine(face, "KickQuestion", PlayerJob::AreYouSureText, OnSheet(0, kQuestionTop, {440, 40}), kit::kBodyText);
-    overlay.AreYouSureMessage->buttonText->bestFit = true;
+    overlay.areYouSureMessage->buttonText->bestFit = true;
     const Vec2 size{150, 44};
-    overlay.AreYouSureYes =
+    overlay.areYouSureYes =
         AddSettingButton(face, "KickYes", PlayerJob::AreYouSureYes, "Network/Yes",
                          OnSheet(-90, kQuestionTop + 46, size), Tone::Pink, "", "UI_Players_KickConfirm");
-    overlay.AreYouSureSlash =
+    overlay.areYouSureSlash =
         AddLine(face, "KickSlash", PlayerJob::AreYouSureSlash, OnSheet(0, kQuestionTop + 46, {30, 44}), kit::kBodyText);
-    overlay.AreYouSureSlash->buttonText->text = "/";
-    overlay.AreYouSureNo = AddSettingButton(face, "KickNo", PlayerJob::AreYouSureNo, "Network/No",
+    overlay.areYouSureSlash->buttonText->text = "/";
+    overlay.areYouSureNo = AddSettingButton(face, "KickNo", PlayerJob::AreYouSureNo, "Network/No",
                                             OnSheet(90, kQuestionTop + 46, size), Tone::Cream, "", "UI_Players_Cancel");
 }
 
@@ -141,8 +141,8 @@ void AddReportForm(GameObject& face, OnlinePlayerUISystem& overlay) {
     dialog.reportedUserName = kit::Value(form, "ReportedName", kit::kTitleText, Box(40, 40, 380, 48));
     dialog.reportedUserName->color = kit::kPlum;
     dialog.reportedUserName->bestFit = true;
-    dialog.TWKNetIcon = kit::Icon(form, "globe", Box(6, 52, 26, 26));
-    dialog.PSNVerifiedIcon = kit::Icon(form, "check", Box(428, 52, 26, 26), kit::kTeal);
+    dialog.twkNetIcon = kit::Icon(form, "globe", Box(6, 52, 26, 26));
+    dialog.psnVerifiedIcon = kit::Icon(form, "check", Box(428, 52, 26, 26), kit::kTeal);
 
     kit::Label(form, "Network/ReportReason", kit::kBodyText, Box(0, 104, 130, 44)).color = kit::kPlum;
     // The comment lies under the list, which opens over it.
@@ -154,8 +154,8 @@ void AddReportForm(GameObject& face, OnlinePlayerUISystem& overlay) {
     commentButton.hoveredScaleModifier = 0.3f;
     InputField& field = kit::ClippedField(well.SceneObject(), {14, 10, 14, 10}, kit::kSmallText, kLongestComment);
     Localize::Set(field.placeholder->SceneObject(), "Network/ReportPlayerCommentsTitle");
-    commentButton.PickColliders.emplace_back(AddBoxTrigger(comment, {460, 150}));
-    commentButton.OnClickWithCursor.Connect(dialog, &ReportUserDialog::ActivateCommentInputField);
+    commentButton.pickColliders.emplace_back(AddBoxTrigger(comment, {460, 150}));
+    commentButton.onClickWithCursor.Connect(dialog, &ReportUserDialog::ActivateCommentInputField);
     dialog.commentButton = commentButton;
     dialog.commentInputField = field;
 
@@ -174,14 +174,14 @@ void AddReportForm(GameObject& face, OnlinePlayerUISystem& overlay) {
         made.image = buttonFace;
         made.outlines.emplace_back(buttonFace);
         made.buttonText = kit::ButtonLabel(buttonFace, tone, term);
-        made.ClickSoundEvent = sound;
-        made.PickColliders.emplace_back(AddBoxTrigger(object, {200, 52}));
+        made.clickSoundEvent = sound;
+        made.pickColliders.emplace_back(AddBoxTrigger(object, {200, 52}));
         return made;
     };
     dialog.cancelButton = button("Cancel", "Windows/Cancel", Tone::Cream, 20, "UI_Players_Cancel");
-    dialog.cancelButton->OnClick.Connect(dialog, &ReportUserDialog::OnClickCancel);
+    dialog.cancelButton->onClick.Connect(dialog, &ReportUserDialog::OnClickCancel);
     dialog.submitButton = button("Send", "Network/SendReport", Tone::Teal, 240, "UI_Players_ReportSent");
-    dialog.submitButton->OnClick.Connect(dialog, &ReportUserDialog::OnClickSubmit);
+    dialog.submitButton->onClick.Connect(dialog, &ReportUserDialog::OnClickSubmit);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void RegisterOnlinePlayerPanel() { Templates::Register(kPanelTemplate, BuildPane
 
 void AddOnlinePlayersSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSheet(book, "OnlinePlayers", PageTypes::OnlinePlayersPage);
-    sheet.OnlineOnly = true;
+    sheet.onlineOnly = true;
     AddHeading(sheet, "Network/OnlinePlayers");
     // Opened from a key or a plate, not counted through.
     sheet.pageNumberText->color = colors::kClear;
@@ -199,11 +199,11 @@ void AddOnlinePlayersSheet(InventoryBook& book) {
 
     auto& overlay = face.AddComponent<OnlinePlayerUISystem>();
     overlay.inventoryPage = sheet;
-    overlay.OnlinePlayerUIPrefab = Templates::Get(kPanelTemplate);
+    overlay.onlinePlayerUiPrefab = Templates::Get(kPanelTemplate);
     GameObject& list = AddRect(face, "PlayerList", OnSheet(0, kListTop, {kPanelSize.x, kPanelStep * 5}));
     overlay.playerListContainer = UiRect::Of(list);
     for (int seat = 0; seat < PlayerManager::maxPlayers; ++seat) {
-        overlay.SlotPositions.emplace_back(UiRect::Of(AddRect(
+        overlay.slotPositions.emplace_back(UiRect::Of(AddRect(
             list, "Slot " + std::to_string(seat + 1),
             Placement::At(align::kTop, {0, -kPanelStep * static_cast<float>(seat) - kPanelSize.y / 2}, kPanelSize))));
     }

@@ -119,9 +119,9 @@ void AddResult(GameObject& face, int slot) {
     };
     UiRect::Of(row.buttonText->SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {10, 0}, {100, 40}));
     row.buttonText->alignment = align::kLeft;
-    row.GameModeText = column("Mode", 112, 72, align::kCenter);
-    row.LobbyTagText = column("Tag", 186, 74, align::kCenter);
-    row.NumPlayersText = column("Seats", 262, 40, align::kCenter);
+    row.gameModeText = column("Mode", 112, 72, align::kCenter);
+    row.lobbyTagText = column("Tag", 186, 74, align::kCenter);
+    row.numPlayersText = column("Seats", 262, 40, align::kCenter);
 }
 
 void AddFindState(GameObject& face) {
@@ -154,7 +154,7 @@ void AddManualState(GameObject& face) {
     connect.image->color = kit::kTeal;
     auto& working = connect.SceneObject().AddComponent<SwitchConnectButton>();
     working.pickableButton = connect;
-    working.Spinner =
+    working.spinner =
         OnlineSpinner(connect.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {34, 34})).SceneObject();
 }
 
@@ -174,10 +174,10 @@ void AddPlayOnlinePlate(GameObject& face, Vec2 position, Vec2 size) {
     auto& plate = AddPlate<GenericButton>(face, "PlayOnline", "Tablet/PlayOnline", position, size);
     auto& indicator = plate.SceneObject().AddComponent<MainMenuOnlineIndicator>();
     indicator.playOnlineText = plate.buttonText;
-    indicator.playOnlineCollider = plate.PickColliders.front();
+    indicator.playOnlineCollider = plate.pickColliders.front();
     indicator.spinnerSprite =
         OnlineSpinner(plate.image->SceneObject(), Placement::Corner(align::kRight, {-8, 0}, {32, 32}));
-    plate.OnClick.Connect(indicator, [&indicator] {
+    plate.onClick.Connect(indicator, [&indicator] {
         indicator.OnClickPlayOnlineButton([self = Ref<MainMenuOnlineIndicator>(indicator)](bool mayPlay) {
             if (self && mayPlay) {
                 self->GetComponentInParent<InventoryBook>(Search::IncludeInactive)

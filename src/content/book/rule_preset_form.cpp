@@ -22,7 +22,7 @@ InputField& FieldPlate(GameObject& face, SaveRulePresets& form, std::string name
                        void (SaveRulePresets::*activate)(Ref<PickCursor>)) {
     GenericButton& plate = AddPlate(face, std::move(name), "", {0, y}, {8.4f, 1.1f});
     plate.image->sprite = Sprite("ui/kit#well");
-    plate.OnClickWithCursor.Connect(form, [&form, activate](Ref<PickCursor> cursor) { (form.*activate)(cursor); });
+    plate.onClickWithCursor.Connect(form, [&form, activate](Ref<PickCursor> cursor) { (form.*activate)(cursor); });
     InputField& field = kit::ClippedField(plate.image->SceneObject(), {16, 6, 16, 6}, kit::kBodyText, 60);
     Localize::Set(field.placeholder->SceneObject(), hintTerm);
     return field;
@@ -31,7 +31,7 @@ InputField& FieldPlate(GameObject& face, SaveRulePresets& form, std::string name
 Ref<Image> TickPlate(GameObject& face, SaveRulePresets& form, std::string name, const char* term, float x,
                      void (SaveRulePresets::*toggle)()) {
     GenericButton& plate = AddPlate(face, std::move(name), term, {x, 9.75f}, {2.9f, 1.0f});
-    plate.OnClick.Connect(form, [&form, toggle] { (form.*toggle)(); });
+    plate.onClick.Connect(form, [&form, toggle] { (form.*toggle)(); });
     UiRect::Of(plate.buttonText->SceneObject()).SetPlacement(Placement::Fill({44, 4, 6, 8}));
     Image& box = kit::Well(plate.image->SceneObject(), "Box", Placement::Corner(align::kLeft, {8, 2}, {32, 32}));
     return kit::Icon(box.SceneObject(), "check", Placement::Fill({3, 3, 3, 3}), kit::kTeal);
@@ -42,16 +42,16 @@ Ref<Image> TickPlate(GameObject& face, SaveRulePresets& form, std::string name, 
 void AddPresetForm(GameObject& face) {
     auto& form = face.AddComponent<SaveRulePresets>();
     kit::Label(face, "Book/KeepTheseRules", kit::kBodyText, OnSheet({0, 6.35f}, {8.4f, 0.7f}));
-    form.NameInput = FieldPlate(face, form, "Preset Name", "RuleBook/Presets/NamePlaceholder", 7.3f,
+    form.nameInput = FieldPlate(face, form, "Preset Name", "RuleBook/Presets/NamePlaceholder", 7.3f,
                                 &SaveRulePresets::ActivateNameInputField);
-    form.DescriptionInput = FieldPlate(face, form, "Preset Description", "RuleBook/Presets/DescriptionPlaceholder",
+    form.descriptionInput = FieldPlate(face, form, "Preset Description", "RuleBook/Presets/DescriptionPlaceholder",
                                        8.5f, &SaveRulePresets::ActivateDescriptionInputField);
-    form.RuleCheck =
+    form.ruleCheck =
         TickPlate(face, form, "Keep Rules", "Tablet/Part/Rules", -3.05f, &SaveRulePresets::ToggleSaveRules);
-    form.PointCheck = TickPlate(face, form, "Keep Points", "Tablet/Part/Points", 0, &SaveRulePresets::ToggleSavePoints);
-    form.BlockCheck =
+    form.pointCheck = TickPlate(face, form, "Keep Points", "Tablet/Part/Points", 0, &SaveRulePresets::ToggleSavePoints);
+    form.blockCheck =
         TickPlate(face, form, "Keep Items", "Tablet/Part/Items", 3.05f, &SaveRulePresets::ToggleSaveBlocks);
-    AddPlate(face, "Keep", "Tablet/SavePreset", {0, 10.9f}, {4.6f, 1.0f}).OnClick.Connect(form, [&form] {
+    AddPlate(face, "Keep", "Tablet/SavePreset", {0, 10.9f}, {4.6f, 1.0f}).onClick.Connect(form, [&form] {
         form.SaveRules();
     });
 }

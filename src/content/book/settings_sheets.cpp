@@ -118,8 +118,8 @@ void AddVolumeLine(GameObject& face, const std::string& name, const std::string&
     Image& knob = AddImage(track, "Knob", "ui/kit#knob", Placement::At(align::kLeft, {16, 0}, {30, 30}));
     slider.slider = knob.SceneObject();
     slider.outlines.emplace_back(knob);
-    slider.PickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSettingsPixelsPerUnit));
-    slider.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    slider.pickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSettingsPixelsPerUnit));
+    slider.clickSoundEvent = "UI_Notebook_DefaultClickButton";
 }
 
 /// Volumes, the window and the picture, what the book shows, and the way to the keys.
@@ -179,8 +179,8 @@ void AddKeysSheet(InventoryBook& book) {
         const std::string_view term = line.term;
         auto& key = LowPlate<PickableKeyboardBinding>(face, std::string(term.substr(term.rfind('/') + 1)) + "Key", "",
                                                       {kControlX, y}, {2.6f, 0.6f});
-        key.KeyEvent = line.action;
-        key.ClickSoundEvent = "UI_Tablet_Options_Control_Enter";
+        key.keyEvent = line.action;
+        key.clickSoundEvent = "UI_Tablet_Options_Control_Enter";
         y += 0.66f;
     }
     AddOption(face, "Reset", OptionJob::ResetKeyboard, {-1.65f, 10.25f}, {3.1f, 0.8f}, "Tablet/ResetKeys");
@@ -257,11 +257,11 @@ void AddAnimalSheet(InventoryBook& book) {
         const auto which = static_cast<Animals>(animal);
         auto& line = AddFigureLine<PickableCharacterStatButton>(animals, "Animal" + std::to_string(animal),
                                                                 Character::GetLocalizedTermInSheet(which));
-        line.AnimalName = which;
+        line.animalName = which;
         const auto figures = AddFigureTexts(line.SceneObject());
-        line.WinsText = figures[0];
-        line.GoalsText = figures[1];
-        line.DeathsText = figures[2];
+        line.winsText = figures[0];
+        line.goalsText = figures[1];
+        line.deathsText = figures[2];
     }
     AddArrowTo(sheet, true, PageTypes::LevelStats);
 }
@@ -279,17 +279,17 @@ void AddLevelSheet(InventoryBook& book) {
                                                             GameState::GetLevelLocalizationTerm(level), 0.56f);
         line.levelName = level;
         const auto figures = AddFigureTexts(line.SceneObject());
-        line.GamesPlayText = figures[0];
-        line.TimePlayedText = figures[1];
-        line.NumRoundPlayedText = figures[2];
+        line.gamesPlayText = figures[0];
+        line.timePlayedText = figures[1];
+        line.numRoundPlayedText = figures[2];
     }
     auto& total = AddFigureLine<PickableLevelStatButton>(AddLineColumn(face, "Totals", 6.95f, 0.56f), "Total",
                                                          "Book/AllGames", 0.56f);
     total.job = LevelJob::TotalStat;
     const auto figures = AddFigureTexts(total.SceneObject());
-    total.GamesPlayText = figures[0];
-    total.TimePlayedText = figures[1];
-    total.NumRoundPlayedText = figures[2];
+    total.gamesPlayText = figures[0];
+    total.timePlayedText = figures[1];
+    total.numRoundPlayedText = figures[2];
     AddTotal<PickableLevelStatButton>(face, "Tablet/Stat/PartyShare", 0, 7.75f).job = LevelJob::PartyPercentage;
     AddTotal<PickableLevelStatButton>(face, "Tablet/Stat/CreativeShare", 1, 7.75f).job = LevelJob::CreativePercentage;
 

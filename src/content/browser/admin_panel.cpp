@@ -46,8 +46,8 @@ const Color kDoneInk = kit::kMuted;
 
 GenericButton& AddPress(GameObject& object, Vec2 size, Press press) {
     auto& button = object.AddComponent<GenericButton>();
-    button.PickColliders.emplace_back(AddBoxTrigger(object, size));
-    if (press) button.OnClickWithCursor.Connect(object, std::move(press));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, size));
+    if (press) button.onClickWithCursor.Connect(object, std::move(press));
     return button;
 }
 
@@ -116,7 +116,7 @@ ScrollArrowController& AddScrolledColumn(GameObject& parent, const std::string& 
     const auto arrow = [&](const char* arrowName, const char* icon, float top) -> HoldableButton& {
         GameObject& object = AddRect(parent, name + " " + arrowName, Box(x + w + 4, top, 28, 28));
         auto& button = object.AddComponent<HoldableButton>();
-        button.PickColliders.emplace_back(AddBoxTrigger(object, {28, 28}));
+        button.pickColliders.emplace_back(AddBoxTrigger(object, {28, 28}));
         Image& face = kit::ButtonFace(object, Tone::Cream);
         button.image = face;
         button.outlines.emplace_back(face);
@@ -146,10 +146,10 @@ void BuildBatchRow(GameObject& root) {
         kit::Value(card.SceneObject(), "Changed", kit::kBodyText, Placement::Corner(align::kRight, {-8, 0}, {20, 30}));
     dirty.text = "*";
     row.dirtyMarker = dirty;
-    row.DeselectedBackgroundColor = kRowColour;
-    row.DeselectedFontColor = kPlainInk;
-    row.SelectedBackgroundColor = kit::kTeal;
-    row.SelectedFontColor = kit::kCream;
+    row.deselectedBackgroundColor = kRowColour;
+    row.deselectedFontColor = kPlainInk;
+    row.selectedBackgroundColor = kit::kTeal;
+    row.selectedFontColor = kit::kCream;
     auto& button = AddPress(root, {360, kRowHeight}, {});
     button.outlines.emplace_back(card);
     button.hoveredScaleModifier = 0;

@@ -82,7 +82,7 @@ PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job 
     button.outlines.emplace_back(face);
     if (highlights) button.highlightedGraphics.emplace_back(kit::ButtonFace(face.SceneObject(), Tone::Teal));
     button.buttonText = kit::ButtonLabel(face, highlights ? Tone::Cream : tone, term);
-    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, where.size));
     return button;
 }
 
@@ -96,7 +96,7 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
     box.outlines.emplace_back(face);
     Text& label = kit::Value(face.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 4, 34, 4}));
     kit::Icon(face.SceneObject(), "down", Placement::Corner(align::kRight, {-8, 0}, {22, 22}));
-    box.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    box.pickColliders.emplace_back(AddBoxTrigger(object, where.size));
 
     GameObject& popup =
         AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
@@ -110,8 +110,8 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
         entry.labelText =
             kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
         entry.buttonText = entry.labelText;
-        entry.PickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
-        entry.EntryValue = static_cast<int>(i);
+        entry.pickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
+        entry.entryValue = static_cast<int>(i);
         if (entries[i].second) entries[i].second(row);
     }
     auto& dropdown = object.AddComponent<DropdownMenu>();
@@ -119,7 +119,7 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
     dropdown.mainBox = UiRect::Of(object);
     dropdown.popupBox = UiRect::Of(popup);
     dropdown.canvasGroup = group;
-    box.OnClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
+    box.onClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
     return dropdown;
 }
 
@@ -136,7 +136,7 @@ PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, 
     button.highlightedGraphics.emplace_back(
         AddImage(face.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-3, -3, -3, -3}), kit::kTeal));
     button.additionalGraphics.emplace_back(kit::Icon(face.SceneObject(), icon, Placement::Fill({10, 10, 10, 10})));
-    button.PickColliders.emplace_back(AddBoxTrigger(object, {size, size}));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, {size, size}));
     return button;
 }
 
@@ -154,7 +154,7 @@ PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name,
     Localize::Set(field.placeholder->SceneObject(), hintTerm);
     button.inputField = field;
     button.placeholder = field.placeholder;
-    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, where.size));
     return button;
 }
 
@@ -212,7 +212,7 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     button.outlines.emplace_back(card);
     button.highlightedGraphics.emplace_back(
         AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
-    button.PickColliders.emplace_back(AddBoxTrigger(object, size));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, size));
     GameObject& face = card.SceneObject();
     // In the grid the lines under the picture end 10 pixels above the card's foot, clear of its outline and corners.
     const Placement picture = grid ? Box(10, 8, 212, 80) : Box(6, 4, 78, 44);
@@ -303,7 +303,7 @@ PickableBuildButton& AddSlotButton(GameObject& parent, int slot) {
                                  Box(14, 80 + 104.0f * static_cast<float>(slot), 230, 96));
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = Job::LevelSlot;
-    button.ControlsLevelSlot = static_cast<LevelSlotEnum>(slot);
+    button.controlsLevelSlot = static_cast<LevelSlotEnum>(slot);
     button.buildPage = Screen::AlwaysOn;
     object.AddComponent<SnapshotEntry>();
     Image& card = kit::Card(object, "Card", Placement::Fill());
@@ -317,11 +317,11 @@ PickableBuildButton& AddSlotButton(GameObject& parent, int slot) {
     button.additionalGraphics = {badge, letter};
     Image& picture = AddImage(card.SceneObject(), "Picture", Sprite("hub/treehouse#level_any"), Box(178, 6, 46, 66));
     picture.preserveAspect = true;
-    button.LevelImage = picture;
+    button.levelImage = picture;
     Text& name = Left(kit::Value(card.SceneObject(), "Name", kit::kSmallText, Box(56, 8, 118, 80)));
     name.wrap = true;
-    button.SlotText = name;
-    button.PickColliders.emplace_back(AddBoxTrigger(object, {230, 96}));
+    button.slotText = name;
+    button.pickColliders.emplace_back(AddBoxTrigger(object, {230, 96}));
     return button;
 }
 
@@ -387,7 +387,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.difficultyText = PaneLine(details, "Difficulty", 120, 160);
     pane.attemptsText = PaneLine(details, "Attempts", 144, 160);
     pane.successesText = PaneLine(details, "Successes", 168, 160);
-    pane.ShareText = right("Shares", 72);
+    pane.shareText = right("Shares", 72);
     pane.playCountText = right("Plays", 96);
     pane.likesText = right("Likes", 120);
     pane.favouritesText = right("Favourites", 144);
@@ -417,8 +417,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
         Image& face = kit::ButtonFace(object, Tone::Cream);
         button.image = face;
         button.outlines.emplace_back(face);
-        button.PickColliders.emplace_back(AddBoxTrigger(object, {30, 28}));
-        button.OnClickWithCursor.Connect(object, [shown = Ref<FeaturedQuickInfoPane>(pane), count](Ref<PickCursor>) {
+        button.pickColliders.emplace_back(AddBoxTrigger(object, {30, 28}));
+        button.onClickWithCursor.Connect(object, [shown = Ref<FeaturedQuickInfoPane>(pane), count](Ref<PickCursor>) {
             if (shown) shown->OnClickNumPlayersButton(count);
         });
         Text& label = kit::Value(face.SceneObject(), "Count", kit::kSmallText);
@@ -487,8 +487,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     backButton.image = face;
     backButton.outlines.emplace_back(face);
     kit::Icon(face.SceneObject(), "back", Placement::Fill({9, 9, 9, 9}));
-    backButton.PickColliders.emplace_back(AddBoxTrigger(back, {44, 44}));
-    backButton.OnClick.Connect(terminal, [&terminal] { terminal.BackOutOfSubmenu(false); });
+    backButton.pickColliders.emplace_back(AddBoxTrigger(back, {44, 44}));
+    backButton.onClick.Connect(terminal, [&terminal] { terminal.BackOutOfSubmenu(false); });
     return pane;
 }
 

@@ -116,7 +116,7 @@ ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, cons
     Text& label = Left(kit::Label(well.SceneObject(), term, kit::kSmallText, Placement::Fill({48, 2, 10, 2})));
     label.color = kit::kPlum;
     button.buttonText = label;
-    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    button.pickColliders.emplace_back(AddBoxTrigger(object, where.size));
     return row;
 }
 

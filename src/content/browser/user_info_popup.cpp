@@ -21,11 +21,11 @@ void BuildEntry(GameObject& root) {
     UiRect::Of(root).SetPlacement(Placement::Sized(kEntrySize.x, kEntrySize.y));
     auto& entry = root.AddComponent<UserInfoPopupEntry>();
     auto& button = root.AddComponent<GenericButton>();
-    button.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    button.clickSoundEvent = "UI_Notebook_DefaultClickButton";
     Image& card = kit::Card(root, "Card", Placement::Fill());
     button.image = card;
     button.outlines.emplace_back(card);
-    button.PickColliders.emplace_back(AddBoxTrigger(root, kEntrySize));
+    button.pickColliders.emplace_back(AddBoxTrigger(root, kEntrySize));
     entry.button = button;
     Text& header = kit::Value(card.SceneObject(), "Header", kit::kSmallText,
                               Placement::Corner(align::kTop, {0, -8}, {kEntrySize.x - 24, 28}));

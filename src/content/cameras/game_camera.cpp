@@ -35,24 +35,24 @@ Animator& AddShaker(GameObject& rig) {
 }
 
 void TuneForPlay(ZoomCamera& zoom) {
-    zoom.LeftBuffer = zoom.RightBuffer = 0.12f;
-    zoom.TopBuffer = zoom.BottomBuffer = 0.12f;
+    zoom.leftBuffer = zoom.rightBuffer = 0.12f;
+    zoom.topBuffer = zoom.bottomBuffer = 0.12f;
     zoom.unitBuffer = true;
-    zoom.UnitLeftBuffer = zoom.UnitRightBuffer = 5;
-    zoom.UnitTopBuffer = 4;
-    zoom.UnitBottomBuffer = 3;
+    zoom.unitLeftBuffer = zoom.unitRightBuffer = 5;
+    zoom.unitTopBuffer = 4;
+    zoom.unitBottomBuffer = 3;
 
-    zoom.MinFrameHeight = zoom.MinFrameHeightMoving = 18;
-    zoom.MinFrameHeightStill = 15;
-    zoom.MovingToMoveSpeed = 0.08f;
-    zoom.MovingToStillSpeed = 0.015f;
+    zoom.minFrameHeightSetting = zoom.minFrameHeightMoving = 18;
+    zoom.minFrameHeightStill = 15;
+    zoom.movingToMoveSpeed = 0.08f;
+    zoom.movingToStillSpeed = 0.015f;
 
     // A jump barely moves the view; a fall or a sprint takes it along.
     zoom.smoothFollowCamOn = true;
-    zoom.MaxFollowSpeed = 60;
+    zoom.maxFollowSpeed = 60;
     zoom.minApproachPercent = {0.04f, 0.02f, 0};
     zoom.maxApproachPercent = {0.12f, 0.14f, 2.5f};
-    zoom.DistForMaxApproach = {8, 7, 0};
+    zoom.distForMaxApproach = {8, 7, 0};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ ZoomCamera& AddGameCamera(const Rect& bounds) {
         eye.AddComponent<SlowMoImageEffect>();
         auto& zoom = eye.AddComponent<ZoomCamera>();
         zoom.useCamera = camera;
-        zoom.CameraShaker = AddShaker(root);
+        zoom.cameraShaker = AddShaker(root);
         TuneForPlay(zoom);
         zoom.SetBounds(bounds);
     });

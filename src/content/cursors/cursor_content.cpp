@@ -35,11 +35,11 @@ const Vec2 kFramedAroundCursor{2, 2};
 template <class Kind>
 Kind& AddCursor(GameObject& root, GameObject& artParent, float scale, const char* sortingLayer) {
     auto& cursor = root.AddComponent<Kind>();
-    cursor.PieceOffset = kAnimalCursorTip * scale;
+    cursor.pieceOffset = kAnimalCursorTip * scale;
     cursor.ok = cursor.plainSprite = "cursors/cursor#plain";
     cursor.plainNotebookSprite = "cursors/cursor#plain-reading";
 
-    SpriteRenderer& picture = AddSprite(artParent, cursor.plainSprite, -cursor.PieceOffset, sortingLayer);
+    SpriteRenderer& picture = AddSprite(artParent, cursor.plainSprite, -cursor.pieceOffset, sortingLayer);
     picture.SceneObject().SetName("Picture");
     picture.SceneObject().SetLocalScale(scale);
     picture.shadowOffset = Vec2(0.06f, -0.08f) * scale;
@@ -100,11 +100,11 @@ void BuildPlacementCursor(GameObject& root) {
     auto& cursor = AddCursor<Kind>(root, root, kLevelCursorScale, sorting::kUI2);
     MakeShared(root, root, kLevelCursorScale);
     cursor.selectionLayerMask = layers::kTerrain;
-    cursor.SelectionCollider = AddBoxTrigger(root, cursor.selectionBoxSize);
+    cursor.selectionCollider = AddBoxTrigger(root, cursor.selectionBoxSize);
 
     GameObject& frame = root.AddChild("Frame");
     frame.SetLayer(layers::kIntangible);
-    cursor.BoundingBox = AddBoxTrigger(frame, kFramedAroundCursor);
+    cursor.boundingBox = AddBoxTrigger(frame, kFramedAroundCursor);
     cursor.holdBIndicatorInstance = AddHoldIndicator(root, {-1, -0.8f});
     AddHintBoard(cursor);
     AddPlacementsLeft(cursor);
@@ -117,7 +117,7 @@ void AddPickCursor(GameObject& root, float scale) {
     auto& cursor = AddCursor<Kind>(root, root, scale, sorting::kUI3);
     cursor.onLayer = layers::kUI;
     cursor.cursorPoint = root;
-    cursor.SelectionCollider = cursor.BoundingBox = AddBoxTrigger(root, {0.06f, 0.06f});
+    cursor.selectionCollider = cursor.boundingBox = AddBoxTrigger(root, {0.06f, 0.06f});
 }
 
 void BuildPartyPickCursor(GameObject& root) {
@@ -132,7 +132,7 @@ void BuildLobbyCursor(GameObject& root) {
     MakeShared(root, scaler, 1);
     cursor.sizeScaler = scaler;
     cursor.sizeScaleMod = kCameraDistance * kDegToRad / kHubViewHeight;
-    cursor.SelectionBox = cursor.BoundingBox = AddBoxTrigger(root, {0.5f, 0.5f});
+    cursor.selectionBox = cursor.boundingBox = AddBoxTrigger(root, {0.5f, 0.5f});
     cursor.holdBIndicatorInstance = AddHoldIndicator(scaler, {-1, -0.8f});
 }
 

@@ -43,8 +43,8 @@ void BuildPuff(GameObject& root, const Puff& puff) {
     picture.sortingLayer = onInterface ? sorting::kUI3 : sorting::kEffects;
 
     auto& effect = root.AddComponent<SmokeEffect>();
-    effect.PositionOffset = WithZ(puff.offset);
-    effect.DefaultScale = WithZ(puff.scale, 1);
+    effect.positionOffset = WithZ(puff.offset);
+    effect.defaultScale = WithZ(puff.scale, 1);
 
     std::vector<Sprite> frames;
     for (int frame = 0; frame < kPuffFrames; ++frame)
@@ -54,7 +54,7 @@ void BuildPuff(GameObject& root, const Puff& puff) {
     animator.Clip("Poof", puff.seconds)
         .FromAny({when::Trigger("Poof")})
         .Frames(picture, frames)
-        .Event(puff.seconds, effect, &SmokeEffect::donePoofing);
+        .Event(puff.seconds, effect, &SmokeEffect::DonePoofing);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ void AddArrows(GameObject& root, float y) {
         auto& arrow = holder.AddComponent<VoteArrow>();
         SpriteRenderer& lights = AddSprite(holder, "hub/treehouse#arrow_lights", {}, sorting::kDefault, 3);
         SpriteRenderer& shape = AddSprite(holder, "hub/treehouse#arrow", {}, sorting::kDefault, 4);
-        arrow.ArrowSR = shape;
-        arrow.DarkLightsSR = lights;
+        arrow.arrowSr = shape;
+        arrow.darkLightsSr = lights;
         arrow.animator = AddAnimator(holder)
                              .Clip("Off", 0.15f)
                              .KeepPose()
@@ -135,8 +135,8 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
     SpriteRenderer& glow = AddSprite(root, "hub/treehouse#portal_glow", {0, 2.2f}, sorting::kBackground1, 0);
     SpriteRenderer& frame = AddSprite(root, "hub/treehouse#portal_frame", {0, 2.1f}, sorting::kBackground1, 2);
     if (picture) AddSprite(root, picture, {0, 2.0f}, sorting::kBackground1, 1);
-    portal.HighLightCountDown = AddPortalLight(root, glow, frame);
-    portal.LockedOutAnimator =
+    portal.highLightCountDown = AddPortalLight(root, glow, frame);
+    portal.lockedOutAnimator =
         AddAnimator(AddSprite(root, "hub/treehouse#padlock", {0, 2.0f}, sorting::kBackground1, 5).SceneObject())
             .Clip("Open", 0.1f)
             .KeepPose()
@@ -167,7 +167,7 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
         .Loop()
         .Y({{0, 3.9f}, {0.45f, 4.2f}, {0.9f, 3.9f}}, Ease::InOut)
         .Rotation({{0, -6}, {0.45f, 6}, {0.9f, -6}}, Ease::InOut);
-    portal.ExclamationPoint = mark;
+    portal.exclamationPoint = mark;
     return portal;
 }
 
@@ -176,10 +176,10 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
 LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, Vec2 position) {
     const std::string picture = fmt::format("hub/treehouse#level_{}", static_cast<int>(level));
     LevelPortal& portal = BuildPortal<LevelPortal>(parent, name, position, picture.c_str());
-    portal.TargetLevel = level;
+    portal.destination = level;
     portal.portalID = PortalOf(level);
-    portal.SoundFXHint = FactsOf(level) ? FactsOf(level)->doorHover : "UI_Hover_Level_Rooftops";
-    portal.LevelMusicString = GameState::GetLevelMusString(level);
+    portal.soundFxHint = FactsOf(level) ? FactsOf(level)->doorHover : "UI_Hover_Level_Rooftops";
+    portal.levelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
     portal.voteButton->SetName(std::string("VoteButton_") + name);
     // Above the knob on the arch's top, which would part the words.
@@ -238,9 +238,9 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     // Empty, the door shows its letter large; filled, the letter moves onto the knob, clear of the picture.
     GameObject& letter = portal.SceneObject().AddChild("Letter", {0, 2.1f});
     portal.letterPlace = letter;
-    portal.SlotLetter = WorldLabel(letter, "Slot", {0, 0}, {60, 50}, 40);
-    portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
-    portal.SlotLetter->color = portal.slotLetterColorDisabled;
+    portal.slotLetter = WorldLabel(letter, "Slot", {0, 0}, {60, 50}, 40);
+    portal.slotLetter->text = std::string(1, static_cast<char>('A' + slot));
+    portal.slotLetter->color = portal.slotLetterColorDisabled;
     SpriteRenderer& badge =
         AddSprite(portal.SceneObject(), "hub/treehouse#letter_badge", {0, 3.77f}, sorting::kDefault, 19);
     badge.SetEnabled(false);
@@ -275,7 +275,7 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     zone.SetLayer(layers::kDefault);
     AddBoxTrigger(zone, {2.0f, 1.3f});
     button.characterCounter = zone.AddComponent<CharacterCounter>();
-    toggle.PartyButton = button;
+    toggle.partyButton = button;
 
     // High enough that its lamps clear the step beside it.
     GameObject& sign = root.AddChild("Sign", {0, 3.4f});
@@ -283,10 +283,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     auto& board = AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1)
                       .SceneObject()
                       .AddComponent<ModeDependantColor>();
-    board.PartyModeColor = Color::Hex(0xffd2ec);
-    board.CreativeModeColor = colors::kWhite;
-    board.ChallengeModeColor = Color::Hex(0xc6e4ff);
-    board.FreeplayModeColor = Color::Hex(0xe2f6d8);
+    board.partyModeColor = Color::Hex(0xffd2ec);
+    board.creativeModeColor = colors::kWhite;
+    board.challengeModeColor = Color::Hex(0xc6e4ff);
+    board.freeplayModeColor = Color::Hex(0xe2f6d8);
     board.changeSpeedMultiplier = 1.5f;
     // Two lines over the board, large enough to read from where the hub's camera stands, and short of the handicaps'
     // board beside, so that a view can end between the two.
@@ -335,8 +335,8 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
         auto& indicator = lamp.AddComponent<GameModeIndicator>();
         indicator.gameModeToIndicate = mode;
         indicator.sprite = AddSprite(lamp, "hub/treehouse#lamp", {}, sorting::kBackground1, 2);
-        indicator.OnColor = mode == GameMode::PARTY ? Color::Hex(0xff9e3d) : Color::Hex(0x49d6c2);
-        indicator.OffColor = Color::Hex(0x6b5a78);
+        indicator.onColor = mode == GameMode::PARTY ? Color::Hex(0xff9e3d) : Color::Hex(0x49d6c2);
+        indicator.offColor = Color::Hex(0x6b5a78);
     }
     return toggle;
 }
@@ -358,14 +358,14 @@ HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
                                         .Then("Idle");
         Collider& zone = AddBoxTrigger(root, {1.3f, 0.7f}, {x, 0.45f});
         if (std::string_view(kind) == "minus") {
-            pads.Reduce = zone;
-            pads.ReduceAnim = press;
+            pads.reduce = zone;
+            pads.reduceAnim = press;
         } else if (std::string_view(kind) == "plus") {
             pads.Add = zone;
-            pads.AddAnim = press;
+            pads.addAnim = press;
         } else {
-            pads.Reset = zone;
-            pads.ResetAnim = press;
+            pads.reset = zone;
+            pads.resetAnim = press;
         }
     }
 
@@ -375,7 +375,7 @@ HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
     constexpr int kSlots = 5;
     constexpr float kFirstLine = 0.85f, kLinePitch = 0.52f;
     for (int slot = 0; slot < kSlots; ++slot) {
-        pads.HandicapLineSlots.push_back(
+        pads.handicapLineSlots.push_back(
             board.AddChild(fmt::format("Slot {}", slot), {0, kFirstLine - kLinePitch * static_cast<float>(slot)}));
     }
     // Where the last two lines would stand, which only a full house fills.
@@ -384,18 +384,18 @@ HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
     Text& how = kit::Paragraph(kit::Label(hint, "InLobby/Handicap/Pads", 18));
     how.color = kit::kMuted;
     pads.padsHint = hint;
-    pads.HandicapLineTemplate = Template("HandicapLine", [](GameObject& line) {
+    pads.handicapLineTemplate = Template("HandicapLine", [](GameObject& line) {
         auto& component = line.AddComponent<HandicapLine>();
         GameObject& name = line.AddChild("Animal", {-1.25f, 0});
         AddWorldCanvas(name, {100, 24}, 48, sorting::kBackground1, 21);
-        component.AnimalName = kit::Value(name, "Name", 18);
+        component.animalName = kit::Value(name, "Name", 18);
         // Clear of the full bar's end, and inside the board's rim.
         GameObject& number = line.AddChild("Percent", {1.9f, 0});
         AddWorldCanvas(number, {60, 24}, 48, sorting::kBackground1, 21);
-        component.HandicapNumber = kit::Value(number, "Number", 18);
+        component.handicapNumber = kit::Value(number, "Number", 18);
         GameObject& bar = line.AddChild("Bar", {-0.35f, 0});
         AddSprite(bar, "hub/treehouse#bar", {0.75f, 0}, sorting::kBackground1, 20);
-        component.ScorelineStretcher = bar;
+        component.scorelineStretcher = bar;
     });
     return pads;
 }
@@ -431,7 +431,7 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Level Counter", position);
     auto& counter = root.AddComponent<LevelUnlockCounter>();
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
-    counter.LevelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
+    counter.levelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
     WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
     return counter;
 }
@@ -541,7 +541,7 @@ void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectContr
     // The lines keep out of sight until a moment after the hub has started.
     roll.SetActive(false);
     auto& enabler = root.AddComponent<CreditEnabler>();
-    enabler.CreditsAnimator = roll;
+    enabler.creditsAnimator = roll;
 }
 
 /// The light that falls from the disco ball to the deck `drop` below it: a narrow beam and a broad glow, which follow
@@ -555,8 +555,8 @@ BallLight AddBallLight(GameObject& root, GameObject& ball, float drop) {
     GameObject& holder = root.AddChild("Ball Light");
     auto& control = holder.AddComponent<LightGradientControl>();
     control.lightGradientTint = Color::Hex(0xffc4ea, 0.32f);
-    control.GradientTop = ball;
-    control.GradientBottom = root.AddChild("Deck Mark", {0, -drop});
+    control.gradientTop = ball;
+    control.gradientBottom = root.AddChild("Deck Mark", {0, -drop});
     const auto wash = [&](const char* name, float source, float width, SortingLayer layer,
                           int order) -> SpriteLitMaterial& {
         GameObject& object = holder.AddChild(name);
@@ -618,8 +618,8 @@ Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck) {
 void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint) {
     GameObject& root = parent.AddChild("Flash Arrow", position);
     auto& flash = root.AddComponent<FlashOffsetSpeed>();
-    flash.Offset = offset;
-    flash.Speed = 0.7f;
+    flash.offset = offset;
+    flash.speed = 0.7f;
     SpriteRenderer& art = AddSprite(root, "hub/treehouse#flash_arrow", {}, sorting::kBackground1, 9);
     art.color = tint;
     flash.animator = AddAnimator(root)

@@ -389,7 +389,7 @@ void AddModeColours(PartyModeToggle& toggle, const HubBackdrop& backdrop, const 
     }
 
     const auto themes = HubThemes(turf);
-    for (std::size_t mode = 0; mode < themes.size(); ++mode) toggle.Themes[mode] = themes[mode];
+    for (std::size_t mode = 0; mode < themes.size(); ++mode) toggle.themes[mode] = themes[mode];
 }
 
 /// What the cellar holds, drawn behind the players; the earth in front of it fades while somebody is down there.
@@ -443,7 +443,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
 
     // The earth in front, over the players; the shaft's mouth stays open.
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
-    control.GroundHider = hider;
+    control.groundHider = hider;
     GameObject& earth = cellar.AddChild("Earth");
     const Rect front{{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarCeiling}};
     control.earthShapes.push_back(AddShape(earth, Box(front), palette.soil[0], sorting::kForegroundBackground, 0));
@@ -483,10 +483,10 @@ Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 posi
 
 GameObject& AddInterface(LevelSelectController& hub) {
     Camera& camera = AddUiCamera(hub.SceneObject());
-    hub.UICamera = camera;
+    hub.uiCamera = camera;
     GameObject& ui = camera.SceneObject();
-    hub.CountDownStart = Instantiate<CountdownDisplay>(Templates::Get("countDownStart"), ui);
-    hub.HotseatPlayerMessage = Instantiate<HotseatMessage>(Templates::Get("HotseatMessage"), ui);
+    hub.countDownStart = Instantiate<CountdownDisplay>(Templates::Get("countDownStart"), ui);
+    hub.hotseatPlayerMessage = Instantiate<HotseatMessage>(Templates::Get("HotseatMessage"), ui);
 
     // Among what the interface camera draws, so that the book and its tablet cover the prompts.
     GameObject& prompts = ui.AddChild("Join Prompts");
@@ -497,7 +497,7 @@ GameObject& AddInterface(LevelSelectController& hub) {
     for (int number = 1; number <= LevelSelectController::kSlots; ++number) {
         // Close enough that the last of five, beside a dedicated host's hidden first, stays clear of the Back button.
         const float x = (static_cast<float>(number) - 3) * (kJoinIndicatorSize.x - 12);
-        hub.PlayerJoinIndicators.push_back(
+        hub.playerJoinIndicators.push_back(
             AddJoinIndicator(prompts, number, Placement::Corner(align::kBottom, {x, 20}, kJoinIndicatorSize)));
     }
     hub.modsDisplayControllerTemplate = Template("Modifiers", [](GameObject& holder) { AddModsDisplay(holder); });
@@ -518,14 +518,14 @@ void BuildHub() {
     // The view that follows the animals rests on the foot of its bounds; still, it reaches high enough that the names
     // over the crown's doors stand below the corner keys (the chat's and the tablet's), which would cover them at the
     // view's top edge, and wide enough at 4:3 for the couch and the last lettered door beside the animals.
-    zoom.MinFrameHeightStill = 25.5f;
+    zoom.minFrameHeightStill = 25.5f;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
-    hub.MainCamera = zoom;
-    hub.CameraBounds = camera;
-    hub.CameraboundsWithCredits = {{kLeft, kBottom}, {kRight, 22}};
-    hub.CursorTemplate = Templates::Get(kLobbyCursorTemplate);
-    hub.GameRuleBookTemplate = Templates::Find("RuleBook");
+    hub.mainCamera = zoom;
+    hub.cameraBounds = camera;
+    hub.cameraboundsWithCredits = {{kLeft, kBottom}, {kRight, 22}};
+    hub.cursorTemplate = Templates::Get(kLobbyCursorTemplate);
+    hub.gameRuleBookTemplate = Templates::Find("RuleBook");
     AddInterface(hub);
 
     GroundPalette palette;
@@ -548,14 +548,14 @@ void BuildHub() {
     }
 
     // The tree stands behind the animals, and its trunk holds the decks.
-    hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
+    hub.treehouseGrower = AddTree(states, {0, 0}, kTreeStages);
     // Right of the newcomer's sign and under the blank page's deck.
     hub.levelUnlockCounter = AddLevelCounter(states, {-9.4f, 5.8f});
 
     // The animals, in a row on the floor.
     const float first = -(static_cast<float>(kStartAnimals.size()) - 1) / 2 * kAnimalPitch;
     for (std::size_t i = 0; i < kStartAnimals.size(); ++i) {
-        hub.StartingPoints.push_back(
+        hub.startingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
     // The first view holds the couch and the newcomer's sign over it, the animals, the lettered doors and the
@@ -565,7 +565,7 @@ void BuildHub() {
     GameObject& view = ground.AddChild("Start View", {3.6f, 2.5f});
     view.SetLayer(layers::kIntangible);
     BoxCollider& bounds = AddBoxTrigger(view, {21.2f, 8});
-    hub.StartViewBounds = bounds;
+    hub.startViewBounds = bounds;
     auto& shapes = view.AddComponent<StartViewForShape>();
     shapes.box = bounds;
     shapes.camera = zoom;
@@ -576,19 +576,19 @@ void BuildHub() {
                     {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};
 
     // The dedicated host's own animal waits out of the way.
-    hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
+    hub.startingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     // From the shaft: the lectern, the wardrobe and the couch, each clear of the next, and the newcomer's sign over
     // the couch that it speaks of, under the blank page's deck. The wardrobe stands away from every door, whose vote
     // a player dressing there would otherwise stand on.
     AddRuleLectern(ground, {-21.5f, 0});
     AddWardrobe(ground, {-19.0f, 0});
-    hub.HotSeatCouch = AddCouch(ground, {-14.0f, 0});
+    hub.hotSeatCouch = AddCouch(ground, {-14.0f, 0});
     AddSign(ground, "InLobby/Sign/Newcomer", {-14.25f, 5.0f}, {6.3f, 2.6f}, "InLobby/Sign/NewcomerOnline");
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
-    hub.PartyModeButton = toggle.PartyButton;
-    hub.PartyModeSwitch = toggle;
+    hub.partyModeButton = toggle.partyButton;
+    hub.partyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f}, 4.6f);
     const RaceDecor race = AddRaceDecor(ground);
     const auto lights = AddLights(states, {0, 10.6f});
@@ -620,15 +620,15 @@ void BuildHub() {
         hub.snapshotPortals.push_back(AddCustomPortal(states, slot, {-5.4f + 3.6f * static_cast<float>(slot), 4.4f}));
     }
 
-    AddCrownDoors(*hub.TreehouseGrower);
+    AddCrownDoors(*hub.treehouseGrower);
     AddBlankPageDoor(states);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);
-        hub.CursorSpawnPoint.emplace_back(x, 6, 0);
-        hub.UndergroundCharacterPosition.emplace_back(-20 + 2 * static_cast<float>(i), kCellarFloor + 0.45f, 0);
+        hub.cursorSpawnPoint.emplace_back(x, 6, 0);
+        hub.undergroundCharacterPosition.emplace_back(-20 + 2 * static_cast<float>(i), kCellarFloor + 0.45f, 0);
     }
-    hub.TreehouseGeneralArt = {};
+    hub.treehouseGeneralArt = {};
     // For development only: it does nothing until it is ticked.
     control.AddComponent<QuickLevel>();
     AddModeColours(toggle, backdrop, race, palette.turf);

@@ -72,7 +72,7 @@ std::array<TreehouseModeTheme, 4> HubThemes(Color turf) {
             kClear,
         },
         {Light{0.94f, Color::Hex(0xffe6f6), 16}, Light{0.34f, kDiscoPink, 1.7f}, Light{0.28f, kDiscoCyan, 1.3f}});
-    party.ShowDiscoBall = party.ShowFlashingArrows = true;
+    party.showDiscoBall = party.showFlashingArrows = true;
 
     TreehouseModeTheme challenge = Theme(
         {
@@ -99,7 +99,7 @@ std::array<TreehouseModeTheme, 4> HubThemes(Color turf) {
             Color::Hex(0x9fe8ff, 0.6f),
         },
         {Light{0.9f, Color::Hex(0xc8d4ff), 12}, Light{0, kDiscoPink, 1.2f}, Light{0, kDiscoCyan, 1.0f}});
-    challenge.ShowFlashingArrows = true;
+    challenge.showFlashingArrows = true;
 
     TreehouseModeTheme freePlay = Theme(
         {

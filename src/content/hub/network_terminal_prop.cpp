@@ -30,7 +30,7 @@ NetworkUI& AddMenu(GameObject& root) {
     GameObject& menu = root.AddChild("Network Menu");
     menu.SetLayer(layers::kUI);
     auto& ui = menu.AddComponent<NetworkUI>();
-    ui.UICanvas = AddScreenCanvas(menu, kMenuOrder);
+    ui.uiCanvas = AddScreenCanvas(menu, kMenuOrder);
     const kit::DialogParts dialog = kit::Dialog(menu, "Debug/Network/Title", 560);
 
     auto& counters = dialog.panel.AddComponent<NetworkDebugDataUI>();
@@ -40,10 +40,10 @@ NetworkUI& AddMenu(GameObject& root) {
     counters.bytesPerSecondTxt->text = "0 B/s";
 
     const Placement size = Placement::Sized(110, 56);
-    ui.Host = kit::TextButton(dialog.buttons, "Host", "Debug/Network/Host", kit::Tone::Teal, size);
-    ui.Join = kit::TextButton(dialog.buttons, "Join", "Debug/Network/Join", kit::Tone::Cream, size);
-    ui.Disconnect = kit::TextButton(dialog.buttons, "Disconnect", "Debug/Network/Disconnect", kit::Tone::Pink, size);
-    ui.Back = kit::TextButton(dialog.buttons, "Back", "Debug/Network/Back", kit::Tone::Cream, size);
+    ui.host = kit::TextButton(dialog.buttons, "Host", "Debug/Network/Host", kit::Tone::Teal, size);
+    ui.join = kit::TextButton(dialog.buttons, "Join", "Debug/Network/Join", kit::Tone::Cream, size);
+    ui.disconnect = kit::TextButton(dialog.buttons, "Disconnect", "Debug/Network/Disconnect", kit::Tone::Pink, size);
+    ui.back = kit::TextButton(dialog.buttons, "Back", "Debug/Network/Back", kit::Tone::Cream, size);
     return ui;
 }
 
@@ -56,7 +56,7 @@ void AddNetworkTerminal(GameObject& parent, Vec2 position) {
     terminal.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
     terminal.spriteRenderer->color = Color::Hex(0x9fd0ff);
     AddBoxTrigger(root, {2.0f, 1.6f}, {0, 0.8f});
-    terminal.NetworkMenu = AddMenu(root);
+    terminal.networkMenu = AddMenu(root);
 }
 
 }  // namespace tarnwick

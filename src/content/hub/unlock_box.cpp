@@ -44,8 +44,8 @@ void BuildUnlockBox(GameObject& root) {
     body.lockRotation = true;
     box.rb = body;
     AddBoxTrigger(root, {1.4f, 1.4f});
-    box.Box = root.AddComponent<BoxCollider>(Vec2{1.1f, 1.1f});
-    box.Box->SetEnabled(false);
+    box.box = root.AddComponent<BoxCollider>(Vec2{1.1f, 1.1f});
+    box.box->SetEnabled(false);
 
     GameObject& art = root.AddChild("Art");
     SpriteRenderer& crate = AddSprite(art, "hub/treehouse#gift_box", {}, sorting::kEffects, 5);
@@ -58,11 +58,11 @@ void BuildUnlockBox(GameObject& root) {
     GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
     captions.AddComponent<TextFlipper>();
     auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();
-    order.UnlockBoxTextAndImage = AddWorldCanvas(captions, kCaptionsSize, 48, sorting::kEffects);
+    order.unlockBoxTextAndImage = AddWorldCanvas(captions, kCaptionsSize, 48, sorting::kEffects);
     order.MoveToFrontSortOrder();
     box.upperText = Caption(captions, "Upper", Placement::Top(34), 26);
     box.lowerText = Caption(captions, "Lower", Placement::Top(24, 36, 8), 18);
-    box.SteamNameText = Caption(captions, "For", Placement::Bottom(24, 0, 8), 18);
+    box.steamNameText = Caption(captions, "For", Placement::Bottom(24, 0, 8), 18);
 
     auto& remover = art.AddComponent<RemoveCameraTarget>();
     remover.unlockBox = box;
@@ -95,7 +95,7 @@ void BuildUnlockBox(GameObject& root) {
                        // Where it landed, it stays on show for a while and then leaves the camera and the level.
                        .Clip("Shown", kShownInLevel)
                        .KeepPose()
-                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTarget)
+                       .Event(kShownInLevel, remover, &RemoveCameraTarget::RemoveTarget)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("OpenCenter", 0.6f)
                        .KeepPose()

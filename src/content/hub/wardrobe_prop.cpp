@@ -23,14 +23,14 @@ OutfitRowController& AddRow(GameObject& panel, int type) {
     GameObject& root =
         panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f)});
     auto& row = root.AddComponent<OutfitRowController>();
-    row.OutfitType = static_cast<Outfit::OutfitType>(type);
+    row.outfitType = static_cast<Outfit::OutfitType>(type);
     GameObject& holder = root.AddChild("Holder");
     GameObject& picture = holder.AddChild("Picture");
-    row.OutfitImage = AddSprite(picture, "hub/wardrobe#nothing", {}, sorting::kUI1, 12);
+    row.outfitImage = AddSprite(picture, "hub/wardrobe#nothing", {}, sorting::kUI1, 12);
     row.leftArrow = AddSprite(holder, "book/book#arrow", {-kArrowReach, 0}, sorting::kUI1, 12);
     row.leftArrow->flipX = true;
-    row.RightArrow = AddSprite(holder, "book/book#arrow", {kArrowReach, 0}, sorting::kUI1, 12);
-    for (const auto& arrow : {row.leftArrow, row.RightArrow}) arrow->SceneObject().SetLocalScale(0.6f);
+    row.rightArrow = AddSprite(holder, "book/book#arrow", {kArrowReach, 0}, sorting::kUI1, 12);
+    for (const auto& arrow : {row.leftArrow, row.rightArrow}) arrow->SceneObject().SetLocalScale(0.6f);
 
     // Below the picture's foot, clear of a hat's brim.
     GameObject& amount = holder.AddChild("Amount", {0, -0.6f});
@@ -96,10 +96,10 @@ void AddWardrobe(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Wardrobe", position);
     root.SetLayer(layers::kDefault);
     auto& prop = root.AddComponent<OutfitChangeProp>();
-    prop.OutfitManager = root.AddComponent<OutfitManager>();
-    prop.SpriteAvailable = "hub/wardrobe#open";
-    prop.SpriteUnAvailable = "hub/wardrobe#closed";
-    prop.spriteRenderer = AddSprite(root, prop.SpriteUnAvailable, {}, sorting::kBackground1, 1);
+    prop.outfitManager = root.AddComponent<OutfitManager>();
+    prop.spriteAvailable = "hub/wardrobe#open";
+    prop.spriteUnAvailable = "hub/wardrobe#closed";
+    prop.spriteRenderer = AddSprite(root, prop.spriteUnAvailable, {}, sorting::kBackground1, 1);
     prop.outfitControllerPrefab = Templates::Get(kPanelTemplate);
     prop.exitAudioString = "UI_Lobby_Arrow_Selection";
     prop.hintTerm = "InLobby/Wardrobe/HowToUse";

@@ -21,18 +21,18 @@ void BuildCheater(GameObject& root) {
     const auto code = [](std::initializer_list<InputKey> ending) {
         CheatListener::CheatCode cheat{
             {RotateLeft, RotateRight, RotateRight, Sprint, RotateLeft, RotateLeft, Sprint, RotateRight}};
-        cheat.Buttons.insert(cheat.Buttons.end(), ending);
+        cheat.buttons.insert(cheat.buttons.end(), ending);
         return cheat;
     };
     auto& cheater = root.AddComponent<CheatListener>();
-    cheater.KonamiCode = code({Sprint, Sprint, Back, Back, Sprint, Back});
-    cheater.EasyUnlockCode = code({Back, RotateLeft, Back, RotateRight, Back, Sprint});
-    cheater.HalfUnlockCode = code({Back, RotateRight, Back, RotateLeft, Sprint, Back});
-    cheater.UnlockCode = code({Inventory, Inventory, Sprint, Sprint});
-    cheater.OneUnlocker = code({Inventory, Inventory, Sprint, Back});
-    cheater.DebugModeEnabler = code({Inventory, Inventory, Back, Back});
-    cheater.DebugNoSpecialUI = code({Inventory, Inventory, Back, Sprint});
-    cheater.AddGamePlayedOnRandomUnlockedMap = code({Inventory, Inventory, RotateRight, Back});
+    cheater.konamiCode = code({Sprint, Sprint, Back, Back, Sprint, Back});
+    cheater.easyUnlockCode = code({Back, RotateLeft, Back, RotateRight, Back, Sprint});
+    cheater.halfUnlockCode = code({Back, RotateRight, Back, RotateLeft, Sprint, Back});
+    cheater.unlockCode = code({Inventory, Inventory, Sprint, Sprint});
+    cheater.oneUnlocker = code({Inventory, Inventory, Sprint, Back});
+    cheater.debugModeEnabler = code({Inventory, Inventory, Back, Back});
+    cheater.debugNoSpecialUi = code({Inventory, Inventory, Back, Sprint});
+    cheater.addGamePlayedOnRandomUnlockedMap = code({Inventory, Inventory, RotateRight, Back});
 }
 
 void BuildControllerDisconnect(GameObject& root) {
@@ -45,12 +45,12 @@ void BuildControllerDisconnect(GameObject& root) {
         GameObject& object = card.SceneObject();
 
         auto& prompt = object.AddComponent<XboxReconnectPrompt>();
-        prompt.Background = card;
+        prompt.background = card;
         prompt.Message =
             kit::Label(object, fmt::format("Input/Reconnect{}", slot + 1), kit::kSmallText, Placement::Fill({20, 10}));
-        prompt.Button =
+        prompt.button =
             AddControllerGlyph(object, "Button", InputKey::Accept, Placement::At(align::kTopLeft, {6, -6}, {40, 40}));
-        watcher.ConnectPrompts[slot] = prompt;
+        watcher.connectPrompts[slot] = prompt;
     }
 }
 
@@ -62,8 +62,8 @@ void BuildControlTip(GameObject& root) {
     auto& tip = root.AddComponent<ControlTipUI>();
     Text& shadow = kit::Value(line, "Shadow", kit::kTitleText, Placement::Fill({3, 4, -3, -4}));
     shadow.color = kit::kPlum.WithAlpha(0.3f);
-    tip.TipTextShadow = shadow;
-    tip.TipText = kit::Outlined(kit::Value(line, "Text", kit::kTitleText));
+    tip.tipTextShadow = shadow;
+    tip.tipText = kit::Outlined(kit::Value(line, "Text", kit::kTitleText));
     tip.multiControllerButton1 =
         AddControllerGlyph(line, "Button 1", InputKey::Sprint, Placement::At(align::kLeft, {-32, 0}, {48, 48}));
     tip.multiControllerButton2 =

@@ -149,7 +149,7 @@ void AddBackOverlay(TouchPanel& panel) {
     cross.takesPointer = true;
     overlay.cross = cross.Area();
     area.SetActive(false);
-    panel.ClickToBackImage = overlay;
+    panel.clickToBackImage = overlay;
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ BlowerPusher& AddPusher(UpBlower& blower, const char* name, GameObject& base, Ga
     SetCollisionTag(air, Tag::Untagged);
     AddBoxTrigger(air, {2 * kHalfWidth, kReach}, {0, 0.5f + kReach / 2});
     auto& pusher = air.AddComponent<BlowerPusher>();
-    pusher.BlowerBase = base;
-    pusher.BlowerDirectionTarget = target;
-    pusher.BlowerPerpendicular = side;
+    pusher.blowerBase = base;
+    pusher.blowerDirectionTarget = target;
+    pusher.blowerPerpendicular = side;
     pusher.layerMask = layers::kTerrain;
     return pusher;
 }
@@ -33,11 +33,11 @@ BlowerPusher& AddPusher(UpBlower& blower, const char* name, GameObject& base, Ga
 void BuildUpBlower(GameObject& root) {
     const Cells cells(2, 1);
     auto& blower = AddSolidPiece<UpBlower>(root, "UpBlower", cells, "items/air#UpBlower");
-    blower.Category = PieceCategory::MOVINGPLATFORM;
+    blower.category = PieceCategory::MOVINGPLATFORM;
     blower.placeableTag = PieceTag::DynamicBlock;
-    blower.SFXEventName = "Metal";
-    blower.Orientation = OrientMode::ROTATE;
-    blower.OrientationAlt = OrientMode::FLIPX;
+    blower.sfxEventName = "Metal";
+    blower.orientation = OrientMode::ROTATE;
+    blower.orientationAlt = OrientMode::FLIPX;
 
     GameObject& base = root.AddChild("Blower Base", {0, 0.5f});
     GameObject& target = root.AddChild("Blower Target", {0, 0.5f + kReach});
@@ -74,7 +74,7 @@ void BuildUpBlower(GameObject& root) {
     control.particles = gusts;
     control.start = stream.AddChild("Stream Start");
     control.end = stream.AddChild("Stream End", {0, kReach});
-    control.DetectorWidth = 0.5f;
+    control.detectorWidth = 0.5f;
     control.layerMask = layers::kTerrain;
     control.buildModeParticleGradient = {{0, Color::Hex(0xd4e7f5, 0.5f)}, {1, Color::Hex(0xc3bfd4, 0.5f)}};
     control.runModeParticleGradient = {{0, Color::Hex(0xffffff, 0.9f)}, {1, Color::Hex(0xbfe9ff, 0.9f)}};

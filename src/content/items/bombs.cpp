@@ -26,13 +26,13 @@ template <class T>
 T& AddBomb(GameObject& root, const BombLook& look) {
     const Cells cells(1, 1);
     T& bomb = AddPiece<T>(root, look.name, cells);
-    bomb.Category = PieceCategory::BOMB;
+    bomb.category = PieceCategory::BOMB;
     bomb.placeableTag = PieceTag::Bomb;
-    bomb.SFXEventName = "Metal";
-    bomb.FuseSoundString = "SFX_Pieces_Bomb_Fuse";
-    bomb.ExplodeSoundString = look.explodeSound;
+    bomb.sfxEventName = "Metal";
+    bomb.fuseSoundString = "SFX_Pieces_Bomb_Fuse";
+    bomb.explodeSoundString = look.explodeSound;
     bomb.Challenge = 0;
-    bomb.OrientationAlt = bomb.Orientation = OrientMode::NONE;
+    bomb.orientationAlt = bomb.orientation = OrientMode::NONE;
     AddFootprint(bomb, cells.boxes, Surface::Bare);
 
     // The area lies among the pieces' footprints, and is nothing that a footprint or a probe looks for.
@@ -41,13 +41,13 @@ T& AddBomb(GameObject& root, const BombLook& look) {
     area.SetLayer(layers::kPlacement);
     SetCollisionTag(area, Tag::PlacementIndicator);
     AddBoxTrigger(area, Vec2(side - 0.1f));
-    bomb.Killzone = area.AddComponent<BombKillzone>();
+    bomb.killzone = area.AddComponent<BombKillzone>();
     SpriteRenderer& guide = AddGuide(bomb, "items/hazards#blast_area");
     guide.drawMode = SpriteRenderer::DrawMode::Sliced;
     guide.size = Vec2(side);
 
     GameObject& body = root.AddChild("Body");
-    bomb.BombSprite = AddArt(bomb, look.art, {}, body);
+    bomb.bombSprite = AddArt(bomb, look.art, {}, body);
     return bomb;
 }
 
@@ -56,7 +56,7 @@ void AddFuse(Bomb& bomb, float fuse, const char* sparkArt) {
     GameObject& body = *bomb.SceneObject().FindChild("Body");
     GameObject& spark = AddSprite(body, sparkArt, {0.42f, 0.5f}, sorting::kEffects).SceneObject();
     spark.SetActive(false);
-    bomb.BombAnimator =
+    bomb.bombAnimator =
         AddAnimator(bomb.SceneObject())
             .Clip("Idle")
             .To("Fuse", {when::On("Placed")})
@@ -91,26 +91,26 @@ void BuildSmallBomb(GameObject& root) {
 }
 
 void BuildBomb(GameObject& root) {
-    BuildAnyBomb(root, {"Bomb", "items/hazards#bomb", 5, 1.5f, "SFX_Pieces_Bomb_Explode"}).BaseRarity = Rarity::Common;
+    BuildAnyBomb(root, {"Bomb", "items/hazards#bomb", 5, 1.5f, "SFX_Pieces_Bomb_Explode"}).baseRarity = Rarity::Common;
 }
 
 void BuildBigBomb(GameObject& root) {
-    BuildAnyBomb(root, {"BigBomb", "items/hazards#bomb_big", 7, 1.8f, "SFX_Pieces_Bomb_Explode_Big"}).BaseRarity =
+    BuildAnyBomb(root, {"BigBomb", "items/hazards#bomb_big", 7, 1.8f, "SFX_Pieces_Bomb_Explode_Big"}).baseRarity =
         Rarity::Rare;
 }
 
 void BuildSpraypaint(GameObject& root) {
     Spraypaint& can = AddBomb<Spraypaint>(root, {"Spraypaint", "items/hazards#spray_can", 5, 1, ""});
-    can.Category = PieceCategory::SPECIAL;
+    can.category = PieceCategory::SPECIAL;
     can.placeableTag = PieceTag::None;
-    can.SFXEventName = "Metal";
-    can.ExplodeSoundString = "SFX_Pieces_Spraypaint_Spray";
-    can.FuseSoundString = "SFX_Pieces_Spraypaint_Shake";
+    can.sfxEventName = "Metal";
+    can.explodeSoundString = "SFX_Pieces_Spraypaint_Spray";
+    can.fuseSoundString = "SFX_Pieces_Spraypaint_Shake";
     can.canSetCustomColor = true;
-    can.CustomColor = kPaint;
-    can.Killzone->UseCustomTint = true;
-    can.Killzone->Paints = true;
-    can.Killzone->TintColor = kPaint;
+    can.customColor = kPaint;
+    can.killzone->useCustomTint = true;
+    can.killzone->paints = true;
+    can.killzone->tintColor = kPaint;
     GameObject& body = *root.FindChild("Body");
     AddSprite(body, "items/hazards#spray_band", {0, -0.04f}, sorting::kDefault, 50).color = kPaint;
     AddFuse(can, 0.8f, "items/hazards#spark");

@@ -36,7 +36,7 @@ void AddGrabZone(Coin& coin, const char* name, int layer) {
     GameObject& zone = AddRunObject(coin, name, Tag::NoPlace | Tag::NoAttach);
     zone.SetLayer(layer);
     AddCircleTrigger(zone, 0.42f);
-    zone.AddComponent<CoinGrabZone>().Coin = coin;
+    zone.AddComponent<CoinGrabZone>().coin = coin;
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ void SetUpCoin(Coin& coin) {
     static const Template sparkle("Coin Sparkle", BuildCoinSparkle);
     const Cells cells(1, 1);
     GameObject& root = coin.SceneObject();
-    coin.Category = PieceCategory::ITEM;
+    coin.category = PieceCategory::ITEM;
     coin.placeableTag = PieceTag::Coin;
-    coin.SFXEventName = "Coin";
-    coin.IsNetworked = true;
-    coin.ActUpdateMode = ActiveBlock::ActMode::NEVER;
-    coin.CoinPickUpSFX = "SFX_Pieces_Coin_Pickup";
+    coin.sfxEventName = "Coin";
+    coin.isNetworked = true;
+    coin.actUpdateMode = ActiveBlock::ActMode::NEVER;
+    coin.coinPickUpSfx = "SFX_Pieces_Coin_Pickup";
     coin.coinEffect = sparkle;
     // Slow when close, so that it trails its carrier without jitter; quick to catch up.
     coin.coinFollowSpeed = {{0, 1}, {1, 5}, {9, 14}, {64, 40}};

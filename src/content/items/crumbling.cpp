@@ -44,12 +44,12 @@ ParticleSystem& AddDust(GameObject& root) {
 
 void BuildCrumblingBlock(GameObject& root) {
     auto& block = AddPiece<CrumblingBlock>(root, "CrumblingBlock", Cells(2, 1));
-    block.SFXEventName = "Stone";
-    block.IsNetworked = true;
+    block.sfxEventName = "Stone";
+    block.isNetworked = true;
     block.damageable = block.alwaysSaveDamage = true;
-    block.Orientation = OrientMode::ROTATE;
-    block.OrientationAlt = OrientMode::FLIPX;
-    block.Delay = 0.3f;
+    block.orientation = OrientMode::ROTATE;
+    block.orientationAlt = OrientMode::FLIPX;
+    block.delay = 0.3f;
     block.gravityValue = -30;
     block.artReference = {"items/crumbling#CrumblingBlock",
                           "items/crumbling#crumbling_1",
@@ -82,12 +82,12 @@ void BuildCrumblingBlock(GameObject& root) {
 
 void BuildCollapsingBlock(GameObject& root) {
     auto& door = AddPiece<CollapsingBlock>(root, "CollapsingBlock", Cells(2, 1));
-    door.SFXEventName = "Wood";
-    door.IsNetworked = true;
-    door.Orientation = OrientMode::ROTATE;
-    door.OrientationAlt = OrientMode::FLIPX;
-    door.Delay = 0.5f;
-    door.VyTriggerOffset = 0.4f;
+    door.sfxEventName = "Wood";
+    door.isNetworked = true;
+    door.orientation = OrientMode::ROTATE;
+    door.orientationAlt = OrientMode::FLIPX;
+    door.delay = 0.5f;
+    door.vyTriggerOffset = 0.4f;
     AddFootprint(door, {kSlab}, Surface::Bare);
     const Rect flaps{{-1, 0.15f}, {1, 0.5f}};
     AddSolid(door, {flaps, Rect{{-1, -0.5f}, {-0.8f, 0.15f}}, Rect{{0.8f, -0.5f}, {1, 0.15f}}});
@@ -99,7 +99,7 @@ void BuildCollapsingBlock(GameObject& root) {
     GameObject& right = root.AddChild("Right Hinge", {0.88f, 0.4f});
     AddArt(door, "items/crumbling#trapdoor_left", {}, left);
     AddArt(door, "items/crumbling#trapdoor_right", {}, right);
-    door.TrapDoorAnimator = AddAnimator(root, Animator::Timing::PhysicsStep)
+    door.trapDoorAnimator = AddAnimator(root, Animator::Timing::PhysicsStep)
                                 .Clip("Shut")
                                 .To("Opening", {when::On("Open")})
                                 .Clip("Opening", 0.25f)

@@ -39,9 +39,9 @@ void BuildPunchingBlock(GameObject& root) {
     auto& block = AddPiece<PunchingBlock>(root, "PunchingBlock", cells);
     MarkAsTrap(block, "PunchingBlock", 0.5f);
     block.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
-    block.SFXEventName = "Wood";
-    block.Orientation = OrientMode::ROTATE;
-    block.OrientationAlt = OrientMode::FLIPX;
+    block.sfxEventName = "Wood";
+    block.orientation = OrientMode::ROTATE;
+    block.orientationAlt = OrientMode::FLIPX;
     AddFootprint(block, cells.boxes, Surface::Solid);
     AddSolid(block, cells.boxes);
     AddArt(block, "items/gadget_traps#punch_box");
@@ -118,9 +118,9 @@ void BuildBeehive(GameObject& root) {
     auto& hive = AddPiece<Beehive>(root, "Beehive", cells);
     MarkAsTrap(hive, "Beehive", 0.55f);
     hive.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
-    hive.SFXEventName = "Wood";
-    hive.IsNetworked = true;
-    hive.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    hive.sfxEventName = "Wood";
+    hive.isNetworked = true;
+    hive.actUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(hive, cells.boxes, Surface::Solid);
     AddSolid(hive, {Rect{{-0.45f, -0.45f}, {0.45f, 0.45f}}});
     GameObject& body = AddArt(hive, "items/gadget_traps#hive").SceneObject();
@@ -138,7 +138,7 @@ void BuildBeehive(GameObject& root) {
     sting.SetEnabled(false);
     hive.beeHazard = sting;
     hive.bees = swarm.AddComponent<BeeSwarm>();
-    swarm.AddComponent<HarzardKillSound>().EventName = "SFX_Pieces_Beehive_Sting";
+    swarm.AddComponent<HarzardKillSound>().eventName = "SFX_Pieces_Beehive_Sting";
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;
@@ -169,9 +169,9 @@ void BuildBlackhole(GameObject& root) {
     const Cells cells(1, 1);
     auto& hole = AddPiece<Blackhole>(root, "Blackhole", cells);
     MarkAsTrap(hole, "Blackhole", 0.6f);
-    hole.SFXEventName = "Metal";
+    hole.sfxEventName = "Metal";
     hole.burst = burst;
-    hole.DeathCauseName = "Blackhole";
+    hole.deathCauseName = "Blackhole";
     AddFootprint(hole, cells.boxes, Surface::Bare);
     AddArt(hole, "items/gadget_traps#hole_rim");
     GameObject& swirl = AddArt(hole, "items/gadget_traps#hole_swirl").SceneObject();
@@ -187,11 +187,11 @@ void BuildPunchingPlant(GameObject& root) {
     auto& plant = AddPiece<PunchingPlant>(root, "PunchingPlant", Cells(1, 2));
     MarkAsTrap(plant, "PunchingPlant", 0.5f);
     plant.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
-    plant.SFXEventName = "Hedge";
-    plant.FearTime = 0.6f;
-    plant.PunchStrength = 14;
-    plant.Orientation = OrientMode::FLIPX;
-    plant.OrientationAlt = OrientMode::FLIPX;
+    plant.sfxEventName = "Hedge";
+    plant.fearTime = 0.6f;
+    plant.punchStrength = 14;
+    plant.orientation = OrientMode::FLIPX;
+    plant.orientationAlt = OrientMode::FLIPX;
     AddFootprint(plant, Cells(1, 2).boxes, Surface::Solid);
     AddSolid(plant, {Rect{{-0.45f, -1}, {0.45f, -0.45f}}});
     AddArt(plant, "items/gadget_traps#plant_pot", {0, -0.5f});
@@ -226,7 +226,7 @@ void BuildPunchingPlant(GameObject& root) {
         .To("Punch", {when::Trigger("Punch")})
         .Clip("Punch", 0.5f)
         .X({{0, -0.1f}, {0.08f, 0.9f}, {0.25f, 0.9f}, {0.5f, 0}}, Ease::Out)
-        .Event(0.08f, plant, &PunchingPlant::punch)
+        .Event(0.08f, plant, &PunchingPlant::Punch)
         .Event(0.5f, plant, &PunchingPlant::reset)
         .Then("Idle");
 }
@@ -235,9 +235,9 @@ void BuildMagnet(GameObject& root) {
     constexpr float kReach = 4;
     const Cells cells(1, 1);
     auto& magnet = AddSolidPiece(root, "Magnet", cells, "items/gadget_traps#magnet");
-    magnet.SFXEventName = "Metal";
-    magnet.Orientation = OrientMode::ROTATE;
-    magnet.OrientationAlt = OrientMode::FLIPX;
+    magnet.sfxEventName = "Metal";
+    magnet.orientation = OrientMode::ROTATE;
+    magnet.orientationAlt = OrientMode::FLIPX;
     GameObject& field = AddRunObject(magnet, "Field", Tag::NoPlace | Tag::NoAttach);
     field.SetLayer(layers::kAirField);
     AddCircleTrigger(field, kReach);

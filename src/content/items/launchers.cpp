@@ -25,10 +25,10 @@ void AddBlast(GameObject& debris) {
     GameObject& blast = debris.AddChild("Blast");
     AddCircleTrigger(blast, 0.5f);
     auto& push = blast.AddComponent<ModExplosionCharacterForce>();
-    push.CenterOfMass = blast;
-    push.Strength = 14;
+    push.centerOfMass = blast;
+    push.strength = 14;
     push.extraUp = 4;
-    push.EdgeStrengthModifier = 0.4f;
+    push.edgeStrengthModifier = 0.4f;
     SpriteRenderer& ring = AddSprite(blast, "items/launchers#blast", {}, sorting::kEffects);
     AddAnimator(blast)
         .Clip("Blast", 0.45f)
@@ -36,7 +36,7 @@ void AddBlast(GameObject& debris) {
         .Alpha(ring, {{0, 1}, {0.2f, 1}, {0.45f, 0}});
     Destroy(blast, 0.45f);
     blast.SetActive(false);
-    debris.AddComponent<ProjectileDebris>().ExplosionParticle = blast;
+    debris.AddComponent<ProjectileDebris>().explosionParticle = blast;
 }
 
 /// What is left where a shot ends: a picture that fades.
@@ -68,7 +68,7 @@ const Template kArrowDebris("Arrow Debris",
                             [](GameObject& root) { BuildFadingDebris(root, "items/launchers#arrow_broken", 1.2f); });
 const Template kArrowInBody("Arrow In Body", [](GameObject& root) {
     AddSprite(root, "items/launchers#arrow", {}, sorting::kEffects, 5);
-    root.AddComponent<ArrowHitDebris>().DestroyAfterSeconds = 4;
+    root.AddComponent<ArrowHitDebris>().destroyAfterSeconds = 4;
 });
 const Template kEmbers("Ember Puff",
                        [](GameObject& root) { BuildPuff(root, Color::Hex(0xffb347), Color::Hex(0x6b4a58)); });
@@ -92,12 +92,12 @@ Projectile& AddProjectile(GameObject& root, BodyType type, Tag tags, Vec2 trigge
 void BuildArrow(GameObject& root) {
     Projectile& arrow = AddProjectile(root, BodyType::Dynamic, Tag::Hazard, {0.16f, 0.7f});
     AddSprite(root, "items/launchers#arrow", {}, sorting::kEffects);
-    arrow.Speed = 12;
-    arrow.Lifespan = 3;
+    arrow.speed = 12;
+    arrow.lifespan = 3;
     arrow.attachOnHit = true;
     arrow.debris = kArrowDebris;
     arrow.hitPlayerDebris = kArrowInBody;
-    arrow.HitSoundEvent = "SFX_Pieces_Arrow_Hit";
+    arrow.hitSoundEvent = "SFX_Pieces_Arrow_Hit";
     arrow.pushCharacterStrength = 0.15f;
 }
 
@@ -106,13 +106,13 @@ void BuildFlamingBall(GameObject& root) {
     Projectile& ball = AddProjectile(root, BodyType::Dynamic, Tag::Hazard, {0.5f, 0.5f});
     GameObject& flame = AddSprite(root, "items/launchers#ball", {}, sorting::kEffects).SceneObject();
     AddAnimator(flame).Clip("Burn", 0.3f).Loop().Squash({{0, 1}, {0.15f, 1.12f}, {0.3f, 1}}, Ease::InOut);
-    ball.Speed = 11;
-    ball.Lifespan = 4;
-    ball.UseGravity = true;
-    ball.RotateToAngle = true;
+    ball.speed = 11;
+    ball.lifespan = 4;
+    ball.useGravity = true;
+    ball.rotateToAngle = true;
     ball.autoRotateDelay = 0.05f;
     ball.debris = kEmbers;
-    ball.HitSoundEvent = "SFX_Pieces_FlamingBall_Hit";
+    ball.hitSoundEvent = "SFX_Pieces_FlamingBall_Hit";
 }
 
 void BuildPaperPlane(GameObject& root) {
@@ -131,17 +131,17 @@ void BuildPaperPlane(GameObject& root) {
 
     GameObject& art = root.AddChild("Art");
     AddSprite(art, "items/launchers#plane", {}, sorting::kMovingBlocks);
-    plane.Speed = 3;
-    plane.Lifespan = 7;
+    plane.speed = 3;
+    plane.lifespan = 7;
     plane.movingPlatform = true;
-    plane.DestroyedByAttractorRepulsor = true;
+    plane.destroyedByAttractorRepulsor = true;
     plane.destroyedByOtherProjectiles = true;
     plane.pushCharacterStrength = 0.3f;
     plane.debris = kPaperScraps;
     plane.collisionIndicator = kPaperPuff;
     // A blower's air reaches it only where nothing stands between its nose and the fan.
     plane.raycastOrigin = root.AddChild("Nose", {0, 0.55f});
-    plane.HitSoundEvent = plane.HitSoundEventPlayer = "SFX_Pieces_PaperPlane_Hit";
+    plane.hitSoundEvent = plane.hitSoundEventPlayer = "SFX_Pieces_PaperPlane_Hit";
     AddAnimator(art)
         .Clip("Glide", 1.6f)
         .Loop()
@@ -159,10 +159,10 @@ const Template kPaperPlane("Paper Plane", BuildPaperPlane);
 ProjectileLauncher& AddLauncher(GameObject& root, const char* name, const Template& ammo) {
     auto& launcher = AddSolidPiece<ProjectileLauncher>(root, name, Cells(1, 1), std::string("items/launchers#") + name);
     launcher.placeableTag = PieceTag::ProjectileLauncher;
-    launcher.SFXEventName = "Wood";
-    launcher.Ammo = ammo;
-    launcher.Orientation = OrientMode::ROTATE;
-    launcher.OrientationAlt = OrientMode::FLIPX;
+    launcher.sfxEventName = "Wood";
+    launcher.ammoTemplate = ammo;
+    launcher.orientation = OrientMode::ROTATE;
+    launcher.orientationAlt = OrientMode::FLIPX;
     return launcher;
 }
 
@@ -176,7 +176,7 @@ AnimationClip& AddShootClip(ProjectileLauncher& launcher, GameObject& part, floa
                                .Clip("Shoot", seconds)
                                .Event(fireAt, launcher, &ProjectileLauncher::ShootProjectile)
                                .Then("Loaded");
-    launcher.ShootAnimator = shoot.GetAnimator();
+    launcher.shootAnimator = shoot.GetAnimator();
     return shoot;
 }
 
@@ -190,11 +190,11 @@ void MarkAsDeadlyLauncher(ProjectileLauncher& launcher, const char* killType, fl
 void BuildCrossbow(GameObject& root) {
     ProjectileLauncher& bow = AddLauncher(root, "Crossbow", kArrow);
     MarkAsDeadlyLauncher(bow, "Crossbow", 0.5f);
-    bow.Angle = -90;
-    bow.LaunchPoint = {0.55f, 0.05f, 0};
+    bow.launchAngle = -90;
+    bow.launchPoint = {0.55f, 0.05f, 0};
     bow.interval = 2;
     bow.firstShotDelay = 1;
-    bow.SoundEventName = "SFX_Pieces_Crossbow_Shoot";
+    bow.soundEventName = "SFX_Pieces_Crossbow_Shoot";
     GameObject& string = AddArt(bow, "items/launchers#bow_string", {-0.05f, 0.05f}).SceneObject();
     AddShootClip(bow, string, 0.35f, 0.24f).X({{0, -0.05f}, {0.2f, -0.2f}, {0.24f, 0.08f}, {0.35f, -0.05f}});
 }
@@ -202,35 +202,35 @@ void BuildCrossbow(GameObject& root) {
 void BuildFlamingBallLauncher(GameObject& root) {
     ProjectileLauncher& mortar = AddLauncher(root, "FlamingBallLauncher", kFlamingBall);
     MarkAsDeadlyLauncher(mortar, "TennisBallLauncher", 0.55f);
-    mortar.Angle = -40;
-    mortar.LaunchPoint = {0.35f, 0.45f, 0};
+    mortar.launchAngle = -40;
+    mortar.launchPoint = {0.35f, 0.45f, 0};
     mortar.interval = 2.5f;
     mortar.firstShotDelay = 1;
-    mortar.SoundEventName = "SFX_Pieces_FlamingBall_Shoot";
+    mortar.soundEventName = "SFX_Pieces_FlamingBall_Shoot";
     GameObject& barrel = AddArt(mortar, "items/launchers#mortar_barrel", {0, 0.05f}).SceneObject();
     AddShootClip(mortar, barrel, 0.4f, 0.26f).Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.2f}, {0.4f, 1}});
 }
 
 void BuildPaperPlaneLauncher(GameObject& root) {
     ProjectileLauncher& folder = AddLauncher(root, "PaperPlaneLauncher", kPaperPlane);
-    folder.Category = PieceCategory::MOVINGPLATFORM;
-    folder.KillType = "PaperPlaneLauncher";
-    folder.Angle = -90;
-    folder.LaunchPoint = {1.1f, 0.2f, 0};
+    folder.category = PieceCategory::MOVINGPLATFORM;
+    folder.killType = "PaperPlaneLauncher";
+    folder.launchAngle = -90;
+    folder.launchPoint = {1.1f, 0.2f, 0};
     folder.interval = 3;
     folder.firstShotDelay = 0.5f;
-    folder.SoundEventName = "SFX_Pieces_PaperPlane_Shoot";
+    folder.soundEventName = "SFX_Pieces_PaperPlane_Shoot";
 }
 
 void BuildAnimalCannon(GameObject& root) {
     auto& cannon = AddPiece<AnimalCannon>(root, "AnimalCannon", Cells(2, 2));
-    cannon.Category = PieceCategory::MOVINGPLATFORM;
+    cannon.category = PieceCategory::MOVINGPLATFORM;
     cannon.placeableTag = PieceTag::DynamicBlock;
-    cannon.KillType = "AnimalCannon";
-    cannon.SFXEventName = "Metal";
-    cannon.IsNetworked = true;
-    cannon.Orientation = OrientMode::ROTATE;
-    cannon.OrientationAlt = OrientMode::FLIPX;
+    cannon.killType = "AnimalCannon";
+    cannon.sfxEventName = "Metal";
+    cannon.isNetworked = true;
+    cannon.orientation = OrientMode::ROTATE;
+    cannon.orientationAlt = OrientMode::FLIPX;
     AddFootprint(cannon, Cells(2, 2).boxes, Surface::Bare);
     AddSolid(cannon, {Rect{{-1, -1}, {1, -0.55f}}});
 
@@ -244,7 +244,7 @@ void BuildAnimalCannon(GameObject& root) {
     AddCircleTrigger(booster, 0.6f);
     booster.AddComponent<CannonProjectileTrigger>().animalCannon = cannon;
     cannon.boosterCenter = booster;
-    cannon.LaunchTarget = root.AddChild("Launch Target", {1.35f, 1.35f});
+    cannon.launchTarget = root.AddChild("Launch Target", {1.35f, 1.35f});
     cannon.smokeTransform = root.AddChild("Smoke", {0.8f, 0.8f});
     cannon.blurTransform = root.AddChild("Blur", {0.9f, 0.9f});
     cannon.blurTransform->SetRotation(45);

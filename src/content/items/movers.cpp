@@ -17,10 +17,10 @@ namespace tarnwick {
 namespace {
 
 void MarkAsMover(Placeable& piece, const char* material) {
-    piece.Category = PieceCategory::MOVINGPLATFORM;
+    piece.category = PieceCategory::MOVINGPLATFORM;
     piece.placeableTag = PieceTag::MovingPlatform | PieceTag::DynamicBlock;
-    piece.SFXEventName = material;
-    piece.DefaultSortingLayer = "MovingBlocks";
+    piece.sfxEventName = material;
+    piece.defaultSortingLayer = "MovingBlocks";
 }
 
 /// A row of dots from the origin to `length` cells along `degrees`, shown while the piece is held.
@@ -48,7 +48,7 @@ Animator& AddRollerAnimator(GameObject& root, const std::vector<Ref<GameObject>>
 void BuildFloatingPlatform(GameObject& root) {
     auto& platform = AddPiece<MovingPlatform>(root, "FloatingPlatform", Cells(3, 1));
     MarkAsMover(platform, "Wood");
-    platform.KillType = "FloatingPlatform";
+    platform.killType = "FloatingPlatform";
     platform.Challenge = 0.2f;
     platform.moveSpeed = 2;
     platform.moveAngle = 90;
@@ -63,7 +63,7 @@ void BuildFloatingPlatform(GameObject& root) {
     GameObject& fan = AddHazard(platform, "SFX_Pieces_Propeller_Hit");
     fan.SetName("Fan");
     AddBoxTrigger(fan, {1.3f, 0.35f}, {0, -0.25f});
-    platform.Fan = fan;
+    platform.fan = fan;
 
     AddArt(platform, "items/movers#float_deck");
     GameObject& blades = AddArt(platform, "items/movers#propeller", {0, -0.28f}, fan).SceneObject();
@@ -90,8 +90,8 @@ void BuildRailPlatform(GameObject& root) {
     rail.size = {platform.maxDistance + 3, rail.sprite.Size().y};
     rail.greyIsNeutral = true;
     rail.color = colors::kGrey;
-    platform.ArtSprites.emplace_back(rail);
-    platform.LineHolder = line;
+    platform.artSprites.emplace_back(rail);
+    platform.lineHolder = line;
     AddArt(platform, "items/movers#rail_cart");
     AddPathGuide(platform, 0, platform.maxDistance);
 }
@@ -101,9 +101,9 @@ namespace {
 RotateBlock& AddRotator(GameObject& root, const char* name, const Cells& cells) {
     auto& block = AddSolidPiece<RotateBlock>(root, name, cells, std::string("items/movers#") + name);
     MarkAsMover(block, "Wood");
-    block.Orientation = OrientMode::ROTATE;
-    block.OrientationAlt = OrientMode::FLIPX;
-    block.RotationSoundEvent = "SFX_Pieces_Rotator_Turn";
+    block.orientation = OrientMode::ROTATE;
+    block.orientationAlt = OrientMode::FLIPX;
+    block.rotationSoundEvent = "SFX_Pieces_Rotator_Turn";
     block.counterRotateHolder = AddArt(block, "items/movers#bolt").SceneObject();
     AddGuide(block, "items/movers#turn_arrow_ccw", {0, 0});
     return block;
@@ -115,23 +115,23 @@ void BuildRotatingPlank(GameObject& root) { AddRotator(root, "RotatingPlank", Ce
 
 void BuildRotatingCross(GameObject& root) {
     RotateBlock& cross = AddRotator(root, "RotatingCross", {".#.", "###", ".#."});
-    cross.Interval = 2;
+    cross.interval = 2;
 }
 
 void BuildFerrisWheel(GameObject& root) {
     auto& wheel = AddPiece<FerrisWheel>(root, "FerrisWheel", Cells(1, 1));
     MarkAsMover(wheel, "Metal");
-    wheel.Orientation = OrientMode::ROTATE;
-    wheel.OrientationAlt = OrientMode::FLIPX;
-    wheel.UseSpriteParts = false;
-    wheel.FerrisWheelSoundEvent = "SFX_Pieces_FerrisWheel_Start";
-    wheel.Area = 12;
-    wheel.Mass = 4;
+    wheel.orientation = OrientMode::ROTATE;
+    wheel.orientationAlt = OrientMode::FLIPX;
+    wheel.useSpriteParts = false;
+    wheel.ferrisWheelSoundEvent = "SFX_Pieces_FerrisWheel_Start";
+    wheel.area = 12;
+    wheel.mass = 4;
     AddFootprint(wheel, Cells(1, 1).boxes, Surface::Bare);
 
     constexpr float kRadius = 2.5f;
     GameObject& spinner = root.AddChild("Wheel");
-    wheel.SpinnerNew = spinner;
+    wheel.spinnerNew = spinner;
     AddArt(wheel, "items/movers#wheel", {}, spinner);
     AddArt(wheel, "items/movers#hub");
     AddGuide(wheel, "items/movers#turn_arrow", {0, 0}).SceneObject().SetLocalScale(2.2f);
@@ -140,40 +140,40 @@ void BuildFerrisWheel(GameObject& root) {
     const Rect deck{{-1, -1.2f}, {1, -0.75f}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 pivot = Direction(90.0f * i) * kRadius;
-        wheel.PositionTargets.emplace_back(spinner.AddChild("Car Pivot", pivot));
+        wheel.positionTargets.emplace_back(spinner.AddChild("Car Pivot", pivot));
         auto& car = AddPart<FerrisWheelCar>(wheel, pivot);
         // Each car carries its own riders, so it joins no group of the wheel's.
-        car.KeepRelativeAttachPosition = false;
-        car.DefaultSortingLayer = "MovingBlocks";
+        car.keepRelativeAttachPosition = false;
+        car.defaultSortingLayer = "MovingBlocks";
         AddFootprint(car, {deck}, Surface::Solid);
         AddSolid(car, {deck});
-        car.PartSprite = AddArt(car, "items/movers#car");
+        car.partSprite = AddArt(car, "items/movers#car");
     }
 }
 
 void BuildTreadmill(GameObject& root) {
     auto& treadmill = AddPiece<Treadmill>(root, "Treadmill", Cells(3, 1));
     MarkAsMover(treadmill, "Metal");
-    treadmill.UseSpriteParts = false;
-    treadmill.TreadmillSoundEvent = "SFX_Pieces_Treadmill_Start";
+    treadmill.useSpriteParts = false;
+    treadmill.treadmillSoundEvent = "SFX_Pieces_Treadmill_Start";
     AddFootprint(treadmill, Cells(3, 1).boxes, Surface::Solid);
     GameObject& frame = AddRunObject(treadmill, "Frame", Tag::Solid | Tag::NoPhysicModifier);
-    treadmill.LargeCollider = frame.AddComponent<BoxCollider>(Vec2(2.4f, 0.46f));
+    treadmill.largeCollider = frame.AddComponent<BoxCollider>(Vec2(2.4f, 0.46f));
 
     AddArt(treadmill, "items/movers#treadmill_frame");
     std::vector<Ref<GameObject>> rollers;
     for (const float x : {-1.0f, 0.0f, 1.0f})
         rollers.emplace_back(AddArt(treadmill, "items/movers#roller", {x, 0}).SceneObject());
-    treadmill.TreadmillAnimator = AddRollerAnimator(root, rollers, 0.6f);
+    treadmill.treadmillAnimator = AddRollerAnimator(root, rollers, 0.6f);
 
     for (int i = 0; i < 8; ++i) {
         auto& tread = AddPart<TreadmillPart>(treadmill, {});
-        tread.AttachesToParent = true;
-        tread.KeepRelativeAttachPosition = false;
-        tread.DefaultSortingLayer = "MovingBlocks";
+        tread.attachesToParent = true;
+        tread.keepRelativeAttachPosition = false;
+        tread.defaultSortingLayer = "MovingBlocks";
         // Thin, and on the outside of the track, so that the belt's top lies on the top of its cell.
         AddSolid(tread, {Rect::FromCenter({0, 0.12f}, {0.96f, 0.26f})});
-        tread.PartSprite = AddArt(tread, "items/movers#tread", {0, 0.12f});
+        tread.partSprite = AddArt(tread, "items/movers#tread", {0, 0.12f});
     }
 }
 

@@ -19,7 +19,7 @@ constexpr float kSmallestTarget = 1.3f;
 std::vector<Ref<SpriteRenderer>> ShownArt(const GameObject& item) {
     std::vector<Ref<SpriteRenderer>> art;
     for (const auto& piece : item.GetComponentsInChildren<Placeable>()) {
-        for (const auto& sprite : piece->ArtSprites) {
+        for (const auto& sprite : piece->artSprites) {
             if (sprite->IsEnabled() && sprite->sprite && sprite->SceneObject().ActiveInHierarchy())
                 art.push_back(sprite);
         }
@@ -67,22 +67,22 @@ void BuildPickable(GameObject& root, const Template& item) {
     Rect extent = art.at(0)->WorldBounds();
     for (const auto& sprite : art) extent.Encapsulate(sprite->WorldBounds());
     const float scale = std::min(kLargestScale, kLongestSide / std::max(extent.Width(), extent.Height()));
-    block.PictureSize = extent.Size() * scale;
+    block.pictureSize = extent.Size() * scale;
 
     GameObject& picture = root.AddChild("Picture");
     picture.SetLocalScale(scale);
-    for (const auto& sprite : art) block.ArtSprites.emplace_back(CopySprite(picture, *sprite, extent.Center()));
+    for (const auto& sprite : art) block.artSprites.emplace_back(CopySprite(picture, *sprite, extent.Center()));
     block.animator = AddWiggle(picture);
     block.crossOut = AddSprite(root, "items/common#cross", {}, {}, 50);
     block.crossOut->SetEnabled(false);
     // The badge of an item that a stream's viewers voted into the box.
-    block.twitchLogo = AddSprite(root, "items/common#viewers", block.PictureSize / 2.0f - Vec2(0.15f), {}, 51);
+    block.twitchLogo = AddSprite(root, "items/common#viewers", block.pictureSize / 2.0f - Vec2(0.15f), {}, 51);
     block.twitchLogo->SetEnabled(false);
 
     GameObject& target = root.AddChild("Pick Area");
     SetCollisionTag(target, Tag::Untagged);
-    const Vec2 size{std::max(block.PictureSize.x, kSmallestTarget), std::max(block.PictureSize.y, kSmallestTarget)};
-    block.PickColliders.emplace_back(AddBoxTrigger(target, size));
+    const Vec2 size{std::max(block.pictureSize.x, kSmallestTarget), std::max(block.pictureSize.y, kSmallestTarget)};
+    block.pickColliders.emplace_back(AddBoxTrigger(target, size));
 }
 
 }  // namespace tarnwick

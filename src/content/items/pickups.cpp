@@ -53,10 +53,10 @@ void BuildTicks(GameObject& root) {
 Jetpack& AddJetpack(GameObject& root, float reach) {
     const Cells cells(1, 1);
     auto& jetpack = AddPiece<Jetpack>(root, "Jetpack", cells);
-    jetpack.Category = PieceCategory::ITEM;
-    jetpack.SFXEventName = "Metal";
-    jetpack.IsNetworked = true;
-    jetpack.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    jetpack.category = PieceCategory::ITEM;
+    jetpack.sfxEventName = "Metal";
+    jetpack.isNetworked = true;
+    jetpack.actUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(jetpack, cells.boxes, Surface::Bare);
     AddTouchZones(jetpack, reach);
     GameObject& holder = root.AddChild("Holder");
@@ -74,22 +74,22 @@ void BuildJetpackDispenser(GameObject& root) {
     static const Template handedOut("Dispensed Jetpack", [](GameObject& root) {
         // It can be reached from beside the dispenser.
         Jetpack& jetpack = AddJetpack(root, 0.65f);
-        jetpack.IsSaveable = false;
+        jetpack.isSaveable = false;
     });
     const Cells cells(1, 2);
     auto& dispenser = AddPiece<JetpackDispenser>(root, "JetpackDispenser", cells);
-    dispenser.Category = PieceCategory::ITEM;
-    dispenser.SFXEventName = "Metal";
-    dispenser.IsNetworked = true;
-    dispenser.JetpacksPerRound = 2;
-    dispenser.JetpackCooldown = 3;
-    dispenser.JetpackPrefab = handedOut;
+    dispenser.category = PieceCategory::ITEM;
+    dispenser.sfxEventName = "Metal";
+    dispenser.isNetworked = true;
+    dispenser.jetpacksPerRound = 2;
+    dispenser.jetpackCooldown = 3;
+    dispenser.jetpackPrefab = handedOut;
     AddFootprint(dispenser, cells.boxes, Surface::Solid);
     // Only the cabinet is ground: the cell above is where the jetpacks wait.
     AddSolid(dispenser, {Rect{{-0.5f, -1}, {0.5f, 0}}});
     AddArt(dispenser, "items/pickups#dispenser", {0, -0.5f});
-    dispenser.JetpackSpawnPoint = root.AddChild("Spawn", {0, 0.5f});
-    dispenser.FakeJetpack = AddArt(dispenser, "items/pickups#jetpack", {0, 0.45f});
+    dispenser.jetpackSpawnPoint = root.AddChild("Spawn", {0, 0.5f});
+    dispenser.fakeJetpack = AddArt(dispenser, "items/pickups#jetpack", {0, 0.45f});
     GameObject& lid = AddArt(dispenser, "items/pickups#dispenser_lid", {0, 0.02f}).SceneObject();
     GameObject& lamp = AddArt(dispenser, "items/pickups#dispenser_lamp", {0.3f, -0.22f}).SceneObject();
     // The lid pops and the lamp blinks; the new jetpack shows as the lid is up.
@@ -113,14 +113,14 @@ void BuildStopwatch(GameObject& root) {
     static const Template ticks("Stopwatch Ticks", BuildTicks);
     const Cells cells(1, 1);
     auto& watch = AddPiece<Stopwatch>(root, "Stopwatch", cells);
-    watch.Category = PieceCategory::ITEM;
-    watch.SFXEventName = "Metal";
-    watch.IsNetworked = true;
-    watch.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    watch.category = PieceCategory::ITEM;
+    watch.sfxEventName = "Metal";
+    watch.isNetworked = true;
+    watch.actUpdateMode = ActiveBlock::ActMode::NEVER;
     watch.pickupEffect = ticks;
-    watch.SlowSpeed = 0.5f;
-    watch.SlowDuration = 4;
-    watch.SlowRampTime = 0.4f;
+    watch.slowSpeed = 0.5f;
+    watch.slowDuration = 4;
+    watch.slowRampTime = 0.4f;
     AddFootprint(watch, cells.boxes, Surface::Bare);
     AddTouchZones(watch, 0.42f);
     GameObject& holder = root.AddChild("Holder");

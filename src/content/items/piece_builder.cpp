@@ -56,8 +56,8 @@ void BuildPieceSmoke(GameObject& root) {
 void SetUpBody(Placeable& piece) {
     static const Template smoke("Piece Smoke", BuildPieceSmoke);
     piece.explosionSmokeDebris = smoke;
-    piece.SFXDestruction = "SFX_Pieces_Destroyed";
-    piece.LimitToArtSprites = true;
+    piece.sfxDestruction = "SFX_Pieces_Destroyed";
+    piece.limitToArtSprites = true;
     SetCollisionTag(piece.SceneObject(), Tag::NoPlace);
 
     // A cursor makes the body of its piece dynamic, and it must not fall then.
@@ -71,7 +71,7 @@ Control& AddControlledObject(Placeable& piece, std::string name, Tag tags, Ref<G
     GameObject& object = (parent ? *parent : piece.SceneObject()).AddChild(std::move(name));
     SetCollisionTag(object, tags);
     auto& control = object.AddComponent<Control>();
-    piece.AllColliderControls.emplace_back(control);
+    piece.allColliderControls.emplace_back(control);
     return control;
 }
 
@@ -91,35 +91,35 @@ Cells::Cells(std::initializer_list<std::string_view> drawn) : size(drawn.begin()
 }
 
 void SetUpPiece(Placeable& piece, std::string_view name, const Cells& cells) {
-    piece.Name = piece.SFXEventName = name;
-    piece.TwitchShortName = ToLower(name);
+    piece.name = piece.sfxEventName = name;
+    piece.twitchShortName = ToLower(name);
     piece.placeableTag = PieceTag::StaticBlock;
     // The mirror button shows only for a piece whose two modes differ.
-    piece.OrientationAlt = OrientMode::FLIPX;
-    piece.Area = 0;
-    for (const Rect& box : cells.boxes) piece.Area += box.Width() * box.Height();
-    piece.Mass = piece.Area;
+    piece.orientationAlt = OrientMode::FLIPX;
+    piece.area = 0;
+    for (const Rect& box : cells.boxes) piece.area += box.Width() * box.Height();
+    piece.mass = piece.area;
     // Cells have their middles on whole coordinates, so an even side puts the origin between two.
-    piece.PlacementOffset = {cells.size.x % 2 ? 0 : 0.5f, cells.size.y % 2 ? 0 : 0.5f};
+    piece.placementOffset = {cells.size.x % 2 ? 0 : 0.5f, cells.size.y % 2 ? 0 : 0.5f};
     piece.SceneObject().AddComponent<PlaceableMetadata>().placeableRef = piece;
     SetUpBody(piece);
 }
 
 void SetUpPart(MultipieceBlock& block, MultipiecePart& part) {
-    block.Parts.emplace_back(part);
+    block.pieceParts.emplace_back(part);
     block.GetComponent<PlaceableMetadata>()->subElements.emplace_back(part);
-    part.originalSubElementName = fmt::format("Part{}", block.Parts.size());
+    part.originalSubElementName = fmt::format("Part{}", block.pieceParts.size());
     part.SceneObject().SetName(part.originalSubElementName);
-    part.IsSubElement = true;
-    part.Name = block.Name;
-    part.KillType = block.KillType;
-    part.SFXEventName = block.SFXEventName;
-    part.Category = block.Category;
+    part.isSubElement = true;
+    part.name = block.name;
+    part.killType = block.killType;
+    part.sfxEventName = block.sfxEventName;
+    part.category = block.category;
     part.placeableTag = block.placeableTag;
     // The block answers for the whole item.
-    part.Area = 0;
+    part.area = 0;
     part.placementCost = 0;
-    part.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    part.actUpdateMode = ActiveBlock::ActMode::NEVER;
     SetUpBody(part);
 }
 
@@ -128,14 +128,14 @@ SpriteRenderer& AddArt(Placeable& piece, Sprite sprite, Vec2 position, Ref<GameO
     art.greyIsNeutral = true;
     art.color = colors::kGrey;
     art.shadowOffset = kShadowOffset;
-    art.sortingOrder = static_cast<int>(piece.ArtSprites.size());
-    piece.ArtSprites.emplace_back(art);
+    art.sortingOrder = static_cast<int>(piece.artSprites.size());
+    piece.artSprites.emplace_back(art);
     return art;
 }
 
 SpriteRenderer& AddGuide(Placeable& piece, Sprite sprite, Vec2 position) {
     SpriteRenderer& guide = AddSprite(piece.SceneObject(), sprite, position, sorting::kUI1, -1);
-    piece.PlacementGuides.emplace_back(guide);
+    piece.placementGuides.emplace_back(guide);
     return guide;
 }
 
@@ -149,7 +149,7 @@ CheckColliding& AddFootprint(Placeable& piece, const std::vector<Rect>& boxes, S
 
     CheckColliding& footprint = AddCheck(piece, "Footprint", tags);
     footprint.SceneObject().SetLayer(layers::kPlacement);
-    footprint.PlacementPhase = footprint.PlacedPhase = true;
+    footprint.placementPhase = footprint.placedPhase = true;
     footprint.checkTagMask = Tag::Solid | Tag::NoPlace | Tag::Goal | Tag::Start;
     footprint.ignoreTagMask = Tag::Player;
     for (const Rect& box : boxes) {
@@ -161,7 +161,7 @@ CheckColliding& AddFootprint(Placeable& piece, const std::vector<Rect>& boxes, S
 CheckColliding& AddSupportProbe(Placeable& piece, Vec2 point, Vec2 direction) {
     CheckColliding& probe = AddCheck(piece, "Support Probe", Tag::PlacementIndicator);
     probe.SceneObject().SetLayer(layers::kPlacement);
-    probe.PlacementPhase = probe.Required = true;
+    probe.placementPhase = probe.required = true;
     probe.checkTagMask = Tag::Solid;
     probe.ignoreTagMask = Tag::NoAttach | Tag::Player;
     AddBoxTrigger(probe.SceneObject(), kProbeSize, point + direction * (kProbeSize / 2.0f + kFootprintInset));
@@ -170,7 +170,7 @@ CheckColliding& AddSupportProbe(Placeable& piece, Vec2 point, Vec2 direction) {
 
 GameObject& AddRunObject(Placeable& piece, std::string name, Tag tags, Ref<GameObject> parent) {
     auto& control = AddControlledObject<ColliderModeControl>(piece, std::move(name), tags, parent);
-    control.RunPhase = true;
+    control.runPhase = true;
     control.SceneObject().SetLayer(layers::kDefault);
     return control.SceneObject();
 }
@@ -183,7 +183,7 @@ GameObject& AddSolid(Placeable& piece, const std::vector<Rect>& boxes, Ref<GameO
 
 GameObject& AddHazard(Placeable& piece, std::string killSound, Ref<GameObject> parent) {
     GameObject& hazard = AddRunObject(piece, "Hazard", Tag::Hazard, parent);
-    hazard.AddComponent<HarzardKillSound>().EventName = std::move(killSound);
+    hazard.AddComponent<HarzardKillSound>().eventName = std::move(killSound);
     return hazard;
 }
 
@@ -198,9 +198,9 @@ void AddAttachmentIndicator(MultipieceBlock& block) {
 }
 
 void MarkAsTrap(Placeable& piece, std::string killType, float challenge) {
-    piece.Category = PieceCategory::TRAP;
+    piece.category = PieceCategory::TRAP;
     piece.placeableTag = PieceTag::Hazard;
-    piece.KillType = std::move(killType);
+    piece.killType = std::move(killType);
     piece.Challenge = challenge;
 }
 

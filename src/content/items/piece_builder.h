@@ -42,8 +42,8 @@ template <class T = Placeable>
 T& AddSetPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
     T& piece = AddPiece<T>(root, name, cells);
     piece.isSetPiece = true;
-    piece.IsSaveable = false;
-    piece.ID = id;
+    piece.isSaveable = false;
+    piece.id = id;
     return piece;
 }
 

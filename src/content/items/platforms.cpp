@@ -8,7 +8,7 @@ namespace {
 /// `material` chooses its sounds.
 Placeable& AddPlatform(GameObject& root, const std::string& name, const Cells& cells, const char* material) {
     Placeable& platform = AddSolidPiece(root, name, cells, "items/platforms#" + name);
-    platform.SFXEventName = material;
+    platform.sfxEventName = material;
     // Spray paint colours it.
     platform.canSetCustomColor = platform.noneDefaultColors = true;
     return platform;
@@ -16,10 +16,10 @@ Placeable& AddPlatform(GameObject& root, const std::string& name, const Cells& c
 
 }  // namespace
 
-void BuildCrate(GameObject& root) { AddPlatform(root, "Crate", Cells(1, 1), "Wood").BaseRarity = Rarity::Common; }
+void BuildCrate(GameObject& root) { AddPlatform(root, "Crate", Cells(1, 1), "Wood").baseRarity = Rarity::Common; }
 
 void BuildShortPlank(GameObject& root) {
-    AddPlatform(root, "ShortPlank", Cells(2, 1), "Wood").BaseRarity = Rarity::Common;
+    AddPlatform(root, "ShortPlank", Cells(2, 1), "Wood").baseRarity = Rarity::Common;
 }
 
 void BuildLongPlank(GameObject& root) { AddPlatform(root, "LongPlank", Cells(4, 1), "Wood"); }

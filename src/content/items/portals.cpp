@@ -35,14 +35,14 @@ const Vec2 kDoorway{0.5f, 1.85f};
 AutoDoor& AddDoor(GameObject& root, const char* name, const char* panel) {
     const Cells cells(1, 2);
     auto& door = AddPiece<AutoDoor>(root, name, cells);
-    door.Category = PieceCategory::MOVINGPLATFORM;
+    door.category = PieceCategory::MOVINGPLATFORM;
     door.placeableTag = PieceTag::DynamicBlock;
-    door.Orientation = OrientMode::ROTATE;
-    door.OrientationAlt = OrientMode::FLIPX;
+    door.orientation = OrientMode::ROTATE;
+    door.orientationAlt = OrientMode::FLIPX;
     AddFootprint(door, cells.boxes, Surface::Bare);
     AddSupportProbe(door, {0, -1});
     GameObject& solid = AddSolid(door, {Rect::FromCenter({0, -0.075f}, kDoorway)});
-    door.DoorCollider = solid.GetComponent<Collider>();
+    door.doorCollider = solid.GetComponent<Collider>();
     door.doorColliderCMC = solid.GetComponent<ColliderModeControl>();
     // Whoever the shutting door catches is put out on the near side.
     door.pushOutPointLeft = root.AddChild("Push Out", {-0.5f, 0});
@@ -50,7 +50,7 @@ AutoDoor& AddDoor(GameObject& root, const char* name, const char* panel) {
     GameObject& hinge = root.AddChild("Hinge", {0, kLintel});
     AddArt(door, std::string("items/portals#") + panel, {}, hinge);
     AddArt(door, std::string("items/portals#") + name);
-    door.DoorAnimator = AddDoorPanelClips(hinge, door, 0.25f, 0.3f);
+    door.doorAnimator = AddDoorPanelClips(hinge, door, 0.25f, 0.3f);
     return door;
 }
 
@@ -71,7 +71,7 @@ Animator& AddDoorPanelClips(GameObject& hinge, AutoDoor& door, float opening, fl
         .To("Opening", {when::On("Open")})
         .Clip("Opening", opening)
         .ScaleY({{0, 1}, {opening, 0.1f}}, Ease::Out)
-        .Event(opening * 0.32f, door, &AutoDoor::disableDoorCollider)
+        .Event(opening * 0.32f, door, &AutoDoor::DisableDoorCollider)
         .To("Closing", {when::Off("Open")})
         .Then("Opened")
         .Clip("Opened")
@@ -79,7 +79,7 @@ Animator& AddDoorPanelClips(GameObject& hinge, AutoDoor& door, float opening, fl
         .To("Closing", {when::Off("Open")})
         .Clip("Closing", closing)
         .ScaleY({{0, 0.1f}, {closing * 2 / 3, 1.04f}, {closing, 1}}, Ease::In)
-        .Event(closing / 2, door, &AutoDoor::enableDoorCollider)
+        .Event(closing / 2, door, &AutoDoor::EnableDoorCollider)
         .Event(closing / 2, door, &AutoDoor::PushOutCharacters)
         .To("Opening", {when::On("Open")})
         .Then("Closed")
@@ -88,24 +88,24 @@ Animator& AddDoorPanelClips(GameObject& hinge, AutoDoor& door, float opening, fl
 
 void BuildTimedDoor(GameObject& root) {
     AutoDoor& door = AddDoor(root, "TimedDoor", "timed_door_panel");
-    door.SFXEventName = "Metal";
+    door.sfxEventName = "Metal";
     door.timed = true;
-    door.Interval = 2;
+    door.interval = 2;
 }
 
 void BuildOneWayDoor(GameObject& root) {
     AutoDoor& door = AddDoor(root, "OneWayDoor", "one_way_door_panel");
-    door.SFXEventName = "Wood";
+    door.sfxEventName = "Wood";
     door.timed = false;
-    door.Interval = 1.5f;
+    door.interval = 1.5f;
     // It sees runners on its near side and in the doorway, not beyond.
     CheckColliding& eye = AddCheck(door, "Movement Detector", Tag::Untagged);
     eye.SceneObject().SetLayer(layers::kDefault);
-    eye.RunPhase = eye.dontTurnOffOnPlay = eye.TrackAllCollidingCharacters = true;
+    eye.runPhase = eye.dontTurnOffOnPlay = eye.trackAllCollidingCharacters = true;
     eye.checkTagMask = Tag::Player;
     AddBoxTrigger(eye.SceneObject(), {1.9f, 1.9f}, {-0.6f, 0});
     door.movementDetector = eye;
-    door.beamArtSpriteIndex = static_cast<int>(door.ArtSprites.size());
+    door.beamArtSpriteIndex = static_cast<int>(door.artSprites.size());
     SpriteRenderer& beam = AddArt(door, "items/portals#door_beam", {-0.4f, 0.42f});
     beam.shadowOffset = {};
     BuildDoorProjectileTrigger(door);
@@ -114,15 +114,15 @@ void BuildOneWayDoor(GameObject& root) {
 void BuildTeleporter(GameObject& root) {
     static const Template send("Teleporter Send", BuildTeleporterSend);
     auto& teleporter = AddPiece<Teleporter>(root, "Teleporter", Cells(2, 2));
-    teleporter.Category = PieceCategory::MOVINGPLATFORM;
+    teleporter.category = PieceCategory::MOVINGPLATFORM;
     teleporter.placeableTag = PieceTag::DynamicBlock;
-    teleporter.SFXEventName = "Metal";
-    teleporter.IsNetworked = true;
-    teleporter.Orientation = OrientMode::ROTATE;
-    teleporter.OrientationAlt = OrientMode::FLIPX;
+    teleporter.sfxEventName = "Metal";
+    teleporter.isNetworked = true;
+    teleporter.orientation = OrientMode::ROTATE;
+    teleporter.orientationAlt = OrientMode::FLIPX;
     teleporter.noneDefaultColors = true;
-    teleporter.CoolDownTime = 0.6f;
-    teleporter.TeleportTargetRange = 0.3f;
+    teleporter.coolDownTime = 0.6f;
+    teleporter.teleportTargetRange = 0.3f;
     teleporter.sendParticlePrefab = send;
     // Lilac, amber, mint, sky and rose pair up; the last, a dull grey, is the ring of one without a twin.
     teleporter.colorOptions = {Color::Hex(0xb98cf0), Color::Hex(0xffc14d), Color::Hex(0x6fe0b0),
@@ -132,9 +132,9 @@ void BuildTeleporter(GameObject& root) {
 
     CheckColliding& opening = AddCheck(teleporter, "Opening", Tag::Untagged);
     opening.SceneObject().SetLayer(layers::kDefault);
-    opening.RunPhase = opening.dontTurnOffOnPlay = true;
+    opening.runPhase = opening.dontTurnOffOnPlay = true;
     AddBoxTrigger(opening.SceneObject(), kOpeningSize, kOpeningCentre);
-    teleporter.TeleportPosition = root.AddChild("Way Out", kOpeningCentre);
+    teleporter.teleportPosition = root.AddChild("Way Out", kOpeningCentre);
 
     AddArt(teleporter, "items/portals#Teleporter");
     SpriteRenderer& grid = AddArt(teleporter, "items/portals#teleporter_grid", kOpeningCentre);
@@ -151,8 +151,8 @@ void BuildTeleporter(GameObject& root) {
                                     .Clip("Opening", 0.4f)
                                     .Scale({{0, 0.55f}, {0.3f, 1.08f}, {0.4f, 1}}, Ease::Out)
                                     .Alpha(grid, {{0, 0.35f}, {0.3f, 1}})
-                                    .Event(0.05f, teleporter, &Teleporter::activateSound)
-                                    .Event(0.4f, teleporter, &Teleporter::setReadyTrue)
+                                    .Event(0.05f, teleporter, &Teleporter::ActivateSound)
+                                    .Event(0.4f, teleporter, &Teleporter::SetReadyTrue)
                                     .To("Off", {when::Off("On")})
                                     .Then("Open")
                                     .Clip("Open", 1.2f)

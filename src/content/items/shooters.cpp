@@ -35,16 +35,16 @@ void BuildHockeyShooter(GameObject& root) {
     auto& shooter = AddSolidPiece<HockeyShooter>(root, "HockeyShooter", Cells(1, 1), "items/hockey#HockeyShooter");
     MarkAsTrap(shooter, "HockeyShooter", 0.6f);
     shooter.placeableTag = PieceTag::Hazard | PieceTag::ProjectileLauncher;
-    shooter.SFXEventName = "Metal";
-    shooter.Orientation = OrientMode::ROTATE;
-    shooter.OrientationAlt = OrientMode::FLIPX;
+    shooter.sfxEventName = "Metal";
+    shooter.orientation = OrientMode::ROTATE;
+    shooter.orientationAlt = OrientMode::FLIPX;
     shooter.puckStreak = streak;
     shooter.puckSprite = puck;
     shooter.interval = 3;
     shooter.puckInteractsLayers = layers::kTerrain | MaskOf(layers::kPlayer, layers::kNonLocalPlayer);
     // Just beyond the cabinet, so that the cast does not start inside it.
-    shooter.RayStart = root.AddChild("Muzzle", {0.68f, 0.02f});
-    shooter.RayEnd = root.AddChild("Aim", {1.68f, 0.02f});
+    shooter.rayStart = root.AddChild("Muzzle", {0.68f, 0.02f});
+    shooter.rayEnd = root.AddChild("Aim", {1.68f, 0.02f});
 
     GameObject& impact = root.AddChild("Impact");
     impact.SetLayer(layers::kProjectile);
@@ -59,8 +59,8 @@ void BuildHockeyShooter(GameObject& root) {
                        .Clip("Shoot", 0.7f)
                        .FromAny({when::Trigger("Shoot")})
                        .Rotation({{0, 0}, {0.42f, 40}, {0.5f, -35}, {0.7f, 0}}, Ease::InOut)
-                       .Event(0, shooter, &HockeyShooter::warningSound)
-                       .Event(0.46f, shooter, &HockeyShooter::shootingSound)
+                       .Event(0, shooter, &HockeyShooter::WarningSound)
+                       .Event(0.46f, shooter, &HockeyShooter::ShootingSound)
                        .Event(0.5f, shooter, &HockeyShooter::ShootProjectile)
                        .Then("Idle")
                        .Clip("Reset")

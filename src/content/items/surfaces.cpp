@@ -43,7 +43,7 @@ void BuildHoneyString(GameObject& root) {
 CheckColliding& AddCoatFootprint(Placeable& part) {
     CheckColliding& footprint = AddCheck(part, "Footprint", Tag::Attachment);
     footprint.SceneObject().SetLayer(layers::kPlacement);
-    footprint.PlacementPhase = footprint.PlacedPhase = true;
+    footprint.placementPhase = footprint.placedPhase = true;
     footprint.checkTagMask = Tag::Solid | Tag::NoPlace | Tag::Goal | Tag::Start;
     footprint.ignoreTagMask = Tag::Player;
     AddBoxTrigger(footprint.SceneObject(), kCoatStrip.Size() - 0.1f, kCoatStrip.Center());
@@ -54,8 +54,8 @@ CheckColliding& AddCoatFootprint(Placeable& part) {
 CheckColliding& AddGlueProbe(Placeable& part, Rect area) {
     CheckColliding& glue = AddCheck(part, "Glue", Tag::PlacementIndicator);
     glue.SceneObject().SetLayer(layers::kPlacement);
-    glue.PlacementPhase = glue.PlacedPhase = true;
-    glue.ReverseAttach = true;
+    glue.placementPhase = glue.placedPhase = true;
+    glue.reverseAttach = true;
     glue.checkTagMask = Tag::Solid;
     glue.ignoreTagMask = Tag::NoAttach | Tag::Player;
     AddBoxTrigger(glue.SceneObject(), area.Size(), area.Center());
@@ -89,23 +89,23 @@ HoneyPiece& SetUpHoney(HoneyPiece& honey, Rect coat, Rect glue) {
 template <class Part>
 MultipieceBlock& AddCoat(GameObject& root, const char* name, const char* look) {
     auto& coat = AddPiece<MultipieceBlock>(root, name, Cells(3, 1));
-    coat.Category = PieceCategory::ATTACHMENT;
+    coat.category = PieceCategory::ATTACHMENT;
     coat.placeableTag = PieceTag::Attachment;
-    coat.SFXEventName = name;
-    coat.ActUpdateMode = ActiveBlock::ActMode::NEVER;
-    coat.Separable = true;
-    coat.Orientation = coat.OrientationAlt = OrientMode::ROTATE;
+    coat.sfxEventName = name;
+    coat.actUpdateMode = ActiveBlock::ActMode::NEVER;
+    coat.separable = true;
+    coat.orientation = coat.orientationAlt = OrientMode::ROTATE;
     for (const char* end : {"left", "center", "right", "single"}) {
         const Sprite art(fmt::format("items/surfaces#{}_{}", look, end));
-        if (end[0] == 'l') coat.Left = art;
-        if (end[0] == 'c') coat.Center = art;
-        if (end[0] == 'r') coat.Right = art;
-        if (end[0] == 's') coat.Single = art;
+        if (end[0] == 'l') coat.left = art;
+        if (end[0] == 'c') coat.center = art;
+        if (end[0] == 'r') coat.right = art;
+        if (end[0] == 's') coat.single = art;
     }
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
         auto& part = AddPart<Part>(coat, {x, 0});
-        part.AttachesToParent = true;
-        part.PartSprite = AddArt(part, x < 0 ? coat.Left : x > 0 ? coat.Right : coat.Center);
+        part.attachesToParent = true;
+        part.partSprite = AddArt(part, x < 0 ? coat.left : x > 0 ? coat.right : coat.center);
         AddSupportProbe(part, {0, -0.5f});
     }
     AddAttachmentIndicator(coat);
@@ -118,18 +118,18 @@ void AddHoneyTop(Placeable& piece, const Cells& cells) {
     const float half = static_cast<float>(cells.size.x) / 2;
     auto& honey = piece.SceneObject().AddChild("Honey", {0, top}).AddComponent<HoneyPiece>();
     SetUpPiece(honey, "Honey", Cells(cells.size.x, 1));
-    honey.Category = PieceCategory::ATTACHMENT;
+    honey.category = PieceCategory::ATTACHMENT;
     honey.placeableTag = PieceTag::Glue | PieceTag::Attachment;
-    honey.AttachesToParent = true;
-    honey.ParentPiece = piece;
+    honey.attachesToParent = true;
+    honey.parentPiece = piece;
     honey.relativeAttachPosition = {0, top, 0};
-    honey.Area = honey.Mass = 0;
+    honey.area = honey.mass = 0;
     honey.placementCost = 0;
-    honey.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    honey.actUpdateMode = ActiveBlock::ActMode::NEVER;
     // It is part of the piece, which a snapshot keeps as its plain base item.
-    honey.IsSaveable = false;
+    honey.isSaveable = false;
     DestroyImmediate(honey.GetComponent<PlaceableMetadata>());
-    piece.ChildPieces.emplace_back(honey);
+    piece.childPieces.emplace_back(honey);
     const Rect coat{{-half, 0}, {half, kCoat}};
     SetUpHoney(honey, coat, {{-half + 0.1f, 0.05f}, {half - 0.1f, 0.6f}});
     SpriteRenderer& art = AddArt(honey, "items/surfaces#honey_top", {0, 0.08f});
@@ -140,8 +140,8 @@ void AddHoneyTop(Placeable& piece, const Cells& cells) {
 void MakeGluedVariant(GameObject& root, void (*build)(GameObject&), const char* base, const Cells& cells) {
     build(root);
     Placeable& piece = *root.GetComponent<Placeable>();
-    piece.Name = std::string(base) + "Glued";
-    piece.FilterOverride = {ItemNamed(base)};
+    piece.name = std::string(base) + "Glued";
+    piece.filterOverride = {ItemNamed(base)};
     AddHoneyTop(piece, cells);
 }
 
@@ -150,7 +150,7 @@ void MakeGluedVariant(GameObject& root, void (*build)(GameObject&), const char* 
 void BuildHoney(GameObject& root) {
     MultipieceBlock& honey = AddCoat<HoneyPiece>(root, "Honey", "honey");
     honey.placeableTag = PieceTag::Glue | PieceTag::Attachment;
-    for (const auto& part : honey.Parts) {
+    for (const auto& part : honey.pieceParts) {
         auto& coat = dynamic_cast<HoneyPiece&>(*part);
         AddCoatFootprint(coat);
         SetUpHoney(coat, kCoatStrip, {{-0.4f, -0.45f + kCoat}, {0.4f, 0.3f}});
@@ -159,7 +159,7 @@ void BuildHoney(GameObject& root) {
 
 void BuildIce(GameObject& root) {
     MultipieceBlock& ice = AddCoat<Ice>(root, "Ice", "ice");
-    for (const auto& part : ice.Parts) {
+    for (const auto& part : ice.pieceParts) {
         AddFootprint(*part, {kCoatStrip}, Surface::Bare);
         AddSolid(*part, {kCoatStrip});
     }
@@ -168,21 +168,21 @@ void BuildIce(GameObject& root) {
 void BuildSpring(GameObject& root) {
     const Cells cells(1, 1);
     auto& spring = AddPiece<Spring>(root, "Spring", cells);
-    spring.Category = PieceCategory::ATTACHMENT;
+    spring.category = PieceCategory::ATTACHMENT;
     spring.placeableTag = PieceTag::Attachment;
-    spring.IsNetworked = true;
-    spring.Orientation = spring.OrientationAlt = OrientMode::ROTATE;
+    spring.isNetworked = true;
+    spring.orientation = spring.orientationAlt = OrientMode::ROTATE;
     AddFootprint(spring, cells.boxes, Surface::Bare);
     AddSupportProbe(spring, {0, -0.5f});
     AddSolid(spring, {Rect{{-0.4f, -0.5f}, {0.4f, -0.3f}}});
     GameObject& top = AddSolid(spring, {Rect{{-0.42f, 0.2f}, {0.42f, 0.45f}}});
     top.SetName("Top");
-    spring.Trigger = top;
+    spring.trigger = top;
 
     AddArt(spring, "items/surfaces#spring_base");
     GameObject& coil = AddArt(spring, "items/surfaces#spring_coil", {0, -0.3f}).SceneObject();
     GameObject& pad = AddArt(spring, "items/surfaces#spring_pad", {0, 0.32f}).SceneObject();
-    spring.SpringAnimator = AddAnimator(root, Animator::Timing::PhysicsStep)
+    spring.springAnimator = AddAnimator(root, Animator::Timing::PhysicsStep)
                                 .Clip("Rest")
                                 .Clip("Bounce", 0.45f)
                                 .FromAny({when::Trigger("Triggered")})

@@ -43,8 +43,8 @@ struct Swing {
 Swing AddSwing(GameObject& root, const char* name, const char* killType, float length, const char* swingSound) {
     auto& piece = AddPiece<SwingingAxe>(root, name, Cells(1, 1));
     MarkAsTrap(piece, killType, 0.55f);
-    piece.SFXEventName = "Metal";
-    piece.LinearSawSoundEvent = swingSound;
+    piece.sfxEventName = "Metal";
+    piece.linearSawSoundEvent = swingSound;
     AddFootprint(piece, Cells(1, 1).boxes, Surface::Solid);
     AddSolid(piece, Cells(1, 1).boxes);
 
@@ -66,8 +66,8 @@ void AddSwingAnimation(Swing& swing, float reach, float period) {
         .Clip("Swing", period)
         .Loop()
         .Rotation({{0, reach}, {half, -reach}, {period, reach}}, Ease::InOut)
-        .Event(half * 0.5f, swing.piece, &SwingingAxe::activateSound)
-        .Event(half * 1.5f, swing.piece, &SwingingAxe::activateSound)
+        .Event(half * 0.5f, swing.piece, &SwingingAxe::ActivateSound)
+        .Event(half * 1.5f, swing.piece, &SwingingAxe::ActivateSound)
         .To("Hang", {when::Off("On")});
 }
 
@@ -77,7 +77,7 @@ void BuildSpinningSaw(GameObject& root) {
     const Cells cells(2, 2);
     auto& saw = AddPiece(root, "SpinningSaw", cells);
     MarkAsTrap(saw, "SpinningDeath", 0.5f);
-    saw.SFXEventName = "Metal";
+    saw.sfxEventName = "Metal";
     AddFootprint(saw, cells.boxes, Surface::Bare);
     AddCircleTrigger(AddHazard(saw, "SFX_Pieces_Saw_Hit"), 0.82f);
     GameObject& blade = AddArt(saw, "items/hazards#spinning_saw").SceneObject();
@@ -89,16 +89,16 @@ void BuildLinearSaw(GameObject& root) {
     const Cells cells(4, 1);
     auto& saw = AddPiece<LinearSaw>(root, "LinearSaw", cells);
     MarkAsTrap(saw, "LinearSaw", 0.5f);
-    saw.SFXEventName = "Metal";
-    saw.LinearSawSoundEvent = "SFX_Pieces_LinearSaw_Run";
+    saw.sfxEventName = "Metal";
+    saw.linearSawSoundEvent = "SFX_Pieces_LinearSaw_Run";
     AddFootprint(saw, cells.boxes, Surface::Bare);
     AddArt(saw, "items/hazards#saw_track");
     AddReach(saw, "items/hazards#reach_harm", Rect::FromCenter({}, {4, 0.9f}));
 
     GameObject& carriage = root.AddChild("Carriage", Vec2(-kEnd, 0));
     AddCircleTrigger(AddHazard(saw, "SFX_Pieces_Saw_Hit", carriage), 0.4f);
-    saw.Spinner = AddArt(saw, "items/hazards#linear_blade", {}, carriage).SceneObject();
-    saw.Spinner->AddComponent<SawSpin>().spinSpeed = -420;
+    saw.spinner = AddArt(saw, "items/hazards#linear_blade", {}, carriage).SceneObject();
+    saw.spinner->AddComponent<SawSpin>().spinSpeed = -420;
 
     constexpr float kRun = 1.3f;  // seconds from one end to the other
     AddAnimator(root, Timing::PhysicsStep)
@@ -111,8 +111,8 @@ void BuildLinearSaw(GameObject& root) {
         .Loop()
         .On(carriage)
         .X({{0, -kEnd}, {kRun, kEnd}, {2 * kRun, -kEnd}}, Ease::InOut)
-        .Event(0, saw, &LinearSaw::activateSound)
-        .Event(kRun, saw, &LinearSaw::activateSound)
+        .Event(0, saw, &LinearSaw::ActivateSound)
+        .Event(kRun, saw, &LinearSaw::ActivateSound)
         .To("Home", {when::Off("SawOn")});
 }
 
@@ -123,7 +123,7 @@ void BuildSwingingAxe(GameObject& root) {
     AddArt(swing.piece, "items/hazards#axe_arm", {}, swing.arm);
     AddArt(swing.piece, "items/hazards#axe_head", {}, swing.head);
     AddBoxTrigger(AddHazard(swing.piece, "SFX_Pieces_Axe_Hit", swing.head), {1.2f, 0.75f}, {0, 0});
-    swing.piece.RotateLocked = AddArt(swing.piece, "items/hazards#bolt", {}, swing.arm).SceneObject();
+    swing.piece.rotateLocked = AddArt(swing.piece, "items/hazards#bolt", {}, swing.arm).SceneObject();
     AddGuide(swing.piece, "items/hazards#axe_reach");
     AddSwingAnimation(swing, 60, 2);
 }
@@ -134,7 +134,7 @@ void BuildWreckingBall(GameObject& root) {
     swing.piece.Challenge = 0.6f;
     AddArt(swing.piece, "items/hazards#pivot");
     AddArt(swing.piece, "items/hazards#chain", {}, swing.arm);
-    swing.piece.RotateLocked = AddArt(swing.piece, "items/hazards#wrecking_ball", {}, swing.head).SceneObject();
+    swing.piece.rotateLocked = AddArt(swing.piece, "items/hazards#wrecking_ball", {}, swing.head).SceneObject();
     AddCircleTrigger(AddHazard(swing.piece, "SFX_Pieces_WreckingBall_Hit", swing.head), 0.62f);
     AddArt(swing.piece, "items/hazards#bolt", {}, swing.arm);
     AddGuide(swing.piece, "items/hazards#ball_reach");
@@ -146,9 +146,9 @@ void BuildPressureSpikes(GameObject& root) {
     auto& spikes = AddPiece<PressureTriggerSpikes>(root, "PressureSpikes", cells);
     MarkAsTrap(spikes, "PressureTriggerSpikes", 0.45f);
     spikes.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
-    spikes.SFXEventName = "Stone";
-    spikes.IsNetworked = true;
-    spikes.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    spikes.sfxEventName = "Stone";
+    spikes.isNetworked = true;
+    spikes.actUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(spikes, cells.boxes, Surface::Solid);
     AddSolid(spikes, cells.boxes);
 
@@ -159,17 +159,17 @@ void BuildPressureSpikes(GameObject& root) {
     AddArt(spikes, "items/hazards#spike_block");
     GameObject& hazard = AddHazard(spikes, "SFX_Pieces_Spike_Hit", row);
     AddBoxTrigger(hazard, {1.8f, 0.4f}, {0, 0.22f});
-    spikes.Spikes = hazard;
+    spikes.spikes = hazard;
     AddReach(spikes, "items/hazards#reach_harm", {{-0.95f, 0.5f}, {0.95f, 1.05f}});
 
     CheckColliding& plate = AddCheck(spikes, "Plate", Tag::NoPlace | Tag::NoAttach);
-    plate.RunPhase = plate.dontTurnOffOnPlay = plate.TrackAllCollidingCharacters = true;
+    plate.runPhase = plate.dontTurnOffOnPlay = plate.trackAllCollidingCharacters = true;
     plate.checkTagMask = Tag::Player;
     AddBoxTrigger(plate.SceneObject(), {1.8f, 0.2f}, {0, 0.58f});
-    spikes.Trigger = plate;
+    spikes.trigger = plate;
 
     AnimationClip& rest = AddAnimator(root, Timing::PhysicsStep).Clip("Down");
-    spikes.Animator = rest;
+    spikes.animator = rest;
     rest.On(row)
         .Y({{0, kDown}})
         .To("Rise", {when::On("Triggered")})
@@ -189,7 +189,7 @@ void BuildLighter(GameObject& root) {
     const Cells cells(1, 1);
     auto& lighter = AddPiece<Lighter>(root, "Lighter", cells);
     MarkAsTrap(lighter, "Lighter", 0.45f);
-    lighter.SFXEventName = "Metal";
+    lighter.sfxEventName = "Metal";
     lighter.interval = 1.5f;
     AddFootprint(lighter, cells.boxes, Surface::Solid);
     AddSolid(lighter, cells.boxes);
@@ -229,20 +229,20 @@ void BuildFlippingBlock(GameObject& root) {
     auto& block = AddPiece<FlippingBlock>(root, "FlippingBlock", cells);
     MarkAsTrap(block, "FlippingBlock", 0.5f);
     block.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
-    block.SFXEventName = "Wood";
+    block.sfxEventName = "Wood";
     AddFootprint(block, cells.boxes, Surface::Solid);
 
     // The flipper holds both faces: wood on its top, spikes on its bottom.
     GameObject& flipper = root.AddChild("Flipper");
     AddArt(block, "items/hazards#flip_block", {}, flipper);
-    block.BottomCollider = AddSolid(block, {{{-0.5f, -0.2f}, {0.5f, 0.5f}}}, flipper).GetComponent<BoxCollider>();
+    block.bottomCollider = AddSolid(block, {{{-0.5f, -0.2f}, {0.5f, 0.5f}}}, flipper).GetComponent<BoxCollider>();
     GameObject& hazard = AddHazard(block, "SFX_Pieces_Spike_Hit", flipper);
-    block.HazardCollider = AddBoxTrigger(hazard, {0.9f, 0.3f}, {0, -0.35f});
+    block.hazardCollider = AddBoxTrigger(hazard, {0.9f, 0.3f}, {0, -0.35f});
     for (const float y : {-0.35f, 0.35f})
         AddReach(block, "items/hazards#reach_harm", Rect::FromCenter({0, y}, {1, 0.32f}));
 
     constexpr float kTurn = 0.3f;
-    block.FlippingBlockAnimator = AddAnimator(flipper, Timing::PhysicsStep)
+    block.flippingBlockAnimator = AddAnimator(flipper, Timing::PhysicsStep)
                                       .Clip("Solid")
                                       .Rotation({{0, 0}})
                                       .To("ToSpikes", {when::Off("Solid")})
@@ -263,9 +263,9 @@ void BuildFlippingBlock(GameObject& root) {
 void BuildFireHydrant(GameObject& root) {
     const Cells cells(1, 1);
     auto& hydrant = AddPiece<FireHydrant>(root, "FireHydrant", cells);
-    hydrant.Category = PieceCategory::MOVINGPLATFORM;
+    hydrant.category = PieceCategory::MOVINGPLATFORM;
     hydrant.placeableTag = PieceTag::StaticBlock | PieceTag::MovingPlatform;
-    hydrant.SFXEventName = "Metal";
+    hydrant.sfxEventName = "Metal";
     hydrant.Challenge = 0.3f;
     hydrant.riseHeight = 3;
     AddFootprint(hydrant, cells.boxes, Surface::Solid);
@@ -276,18 +276,18 @@ void BuildFireHydrant(GameObject& root) {
 
     GameObject& water = AddRunObject(hydrant, "Water", Tag::Solid);
     water.SetLocalPosition(Vec2(0, 0.5f));
-    hydrant.Geyser = water.AddComponent<BoxCollider>(Vec2(0.7f, FireHydrant::kLowest));
+    hydrant.geyser = water.AddComponent<BoxCollider>(Vec2(0.7f, FireHydrant::kLowest));
     SpriteRenderer& column = AddArt(hydrant, "items/hazards#water", {}, water);
     column.drawMode = SpriteRenderer::DrawMode::Tiled;
     column.size = {0.92f, FireHydrant::kLowest};
-    hydrant.ColumnArt = column;
+    hydrant.columnArt = column;
 
     GameObject& cap = AddRunObject(hydrant, "Cap", Tag::Solid, water);
-    hydrant.Cap = cap;
+    hydrant.cap = cap;
     hydrant.capProjectile = cap.AddComponent<BoxCollider>(Vec2(0.9f, 0.25f), Vec2(0, 0.12f));
     AddArt(hydrant, "items/hazards#hydrant_cap", {0, 0.08f}, cap);
 
-    hydrant.HydrantAnimator = AddAnimator(cap, Timing::PhysicsStep)
+    hydrant.hydrantAnimator = AddAnimator(cap, Timing::PhysicsStep)
                                   .Clip("Shut")
                                   .To("Open", {when::On("On")})
                                   .Clip("Open", 0.3f)

@@ -30,8 +30,8 @@ T& AddPagePiece(GameObject& root, std::string_view name, Surface surface) {
     piece.interactableInFreePlayOnly = true;
     piece.duplicable = false;
     piece.inDestructible = true;
-    piece.Orientation = piece.OrientationAlt = OrientMode::NONE;
-    piece.SFXEventName = "Wood";
+    piece.orientation = piece.orientationAlt = OrientMode::NONE;
+    piece.sfxEventName = "Wood";
     AddFootprint(piece, cells.boxes, surface);
     return piece;
 }
@@ -93,7 +93,7 @@ void BuildGoalBlock(GameObject& root) {
     SetCollisionTag(flag, Tag::Goal);
     AddBoxTrigger(flag, {0.9f, 2.8f}, {0, 1.45f});
     AddGoalFlag(flag, sorting::kDefault);
-    goal.SpectatorPositions = flag.FindChild("Spectators")->Children();
+    goal.spectatorPositions = flag.FindChild("Spectators")->Children();
 }
 
 /// What a builder can do here, over the middle of the page in free play; what the page is, below it, in any other mode.
@@ -120,15 +120,15 @@ void LinkPagePieces(Level& level) {
     const MapObject& map = MapObject::Of(level.SceneObject());
     const auto piece = [&](std::string_view className) { return map.ObjectsOfClass(className).at(0); };
     const Ref<GameObject> plank = piece("StartPlank");
-    level.StartPoint = plank->FindChild("Start Point");
-    level.StartPoint2 = plank->FindChild("Start Point 2");
-    level.SpectatorStartParent = plank->FindChild("Spectators");
-    level.SpectatorStart = level.SpectatorStartParent->Children();
-    level.Left = piece("LeftWall")->FindChild("Left");
-    level.Right = piece("RightWall")->FindChild("Right");
-    level.Top = piece("Ceiling")->FindChild("Top");
-    level.Bottom = piece("DeathPit")->FindChild("Bottom");
-    level.DefaultCustombackground = BackgroundType::BlueSky;
+    level.startPoint = plank->FindChild("Start Point");
+    level.startPoint2 = plank->FindChild("Start Point 2");
+    level.spectatorStartParent = plank->FindChild("Spectators");
+    level.spectatorStart = level.spectatorStartParent->Children();
+    level.left = piece("LeftWall")->FindChild("Left");
+    level.right = piece("RightWall")->FindChild("Right");
+    level.top = piece("Ceiling")->FindChild("Top");
+    level.bottom = piece("DeathPit")->FindChild("Bottom");
+    level.defaultCustombackground = BackgroundType::BlueSky;
 }
 
 }  // namespace

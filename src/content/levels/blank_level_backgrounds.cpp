@@ -240,7 +240,7 @@ void AddBackgroundLibrary() {
     for (const Recipe& recipe : kRecipes) {
         const BackgroundType type = recipe.type;
         const Template::Builder build = recipe.build;
-        library.Backgrounds.emplace_back(fmt::format("Background {}", recipe.name), [type, build](GameObject& root) {
+        library.backgrounds.emplace_back(fmt::format("Background {}", recipe.name), [type, build](GameObject& root) {
             root.SetPosition(kPageMiddle);
             root.AddComponent<CustomBackground>().background = type;
             build(root);

@@ -71,14 +71,14 @@ void BuildBridgeSpan(GameObject& root) {
         GameObject& holder = root.AddChild(fmt::format("{} Plank {:02}", root.Name(), i + 1), at);
         BuildCrumblingBlock(holder);
         auto& plank = *holder.GetComponent<CrumblingBlock>();
-        plank.SFXEventName = "Wood";
+        plank.sfxEventName = "Wood";
         plank.isSetPiece = true;
-        plank.IsSaveable = false;
-        plank.ID = map.id * 100 + i + 1;
+        plank.isSaveable = false;
+        plank.id = map.id * 100 + i + 1;
         // Running over it, at a sprint too, is no hard landing; a jump onto it, or a drop of more than a cell, is.
         // Something flung at it from the side still cracks it.
-        plank.XAxisVelocityTriggerValue = 16;
-        plank.YAxisVelocityTriggerValue = 12;
+        plank.xAxisVelocityTriggerValue = 16;
+        plank.yAxisVelocityTriggerValue = 12;
         plank.artReference = {"levels/bridge#plank",
                               "levels/bridge#plank-cracked",
                               "levels/bridge#plank-split",

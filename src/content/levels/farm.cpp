@@ -100,7 +100,7 @@ void BuildWindPump(GameObject& root) {
 void BuildDuck(GameObject& root) {
     GameObject& duck = AddLevelProp(root, "levels/farm#duck").SceneObject();
     auto& voice = root.AddComponent<AnimationTriggersSoundLimited>();
-    voice.EventName = "SFX_Level_Farm_Duck";
+    voice.eventName = "SFX_Level_Farm_Duck";
     voice.limitRecurrence = true;
     voice.doNotPlayTime = 16;
     root.AddComponent<OffsetAnimation>().animator =
@@ -127,11 +127,11 @@ void BuildHoneyPool(GameObject& root) {
     root.AddComponent<BoxCollider>(Vec2(size.x - 0.1f, kHoneyDepth + kHoneyRise),
                                    Vec2(0, ground + (kHoneyRise - kHoneyDepth) / 2));
     auto& honey = root.AddComponent<Honey>();
-    honey.Name = "HoneyPool";
-    honey.isSetPiece = honey.Permanent = honey.inDestructible = true;
-    honey.IsSaveable = false;
+    honey.name = "HoneyPool";
+    honey.isSetPiece = honey.permanent = honey.inDestructible = true;
+    honey.isSaveable = false;
     honey.attachableWithGlue = false;
-    honey.Area = honey.Mass = 0;
+    honey.area = honey.mass = 0;
     root.AddComponent<PlaceableMetadata>().isLevelGeometry = true;
     AddSprite(root, "levels/farm#honey-pool", {0, ground + 0.12f});
 }
@@ -140,7 +140,7 @@ void BuildHoneyPool(GameObject& root) {
 void BuildSkep(GameObject& root) {
     AddLevelProp(root, "levels/farm#skep");
     auto& hum = root.AddComponent<AnimationTriggersSound>();
-    hum.EventName = "SFX_Level_Farm_Bees";
+    hum.eventName = "SFX_Level_Farm_Bees";
     GameObject& swarm = root.AddChild("Swarm", {0, 1.8f});
     for (const float phase : {0.0f, 0.35f, 0.7f}) {
         GameObject& bee = AddLevelProp(swarm, "levels/farm#bee").SceneObject();

@@ -19,8 +19,8 @@ Graphpaper& AddGraphPaper(const Rect& area) {
 
     auto& paper = root.AddComponent<Graphpaper>();
     paper.fadeTime = 0.5f;
-    paper.CanvasGroup = sheet.AddComponent<CanvasGroup>();
-    paper.CanvasGroup->alpha = 0;
+    paper.canvasGroup = sheet.AddComponent<CanvasGroup>();
+    paper.canvasGroup->alpha = 0;
     return paper;
 }
 

@@ -41,7 +41,7 @@ void BuildObstacle(GameObject& root) {
 void BuildGrass(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& grass = root.AddComponent<GrassAnimator>();
-    grass.Framerate = 6;
+    grass.framerate = 6;
     for (int frame = 1; frame <= 6; ++frame)
         grass.grassSpriteAnimation.emplace_back(fmt::format("levels/common#grass{}", frame));
 
@@ -94,7 +94,7 @@ void BuildNeonSign(GameObject& root) {
     SpriteRenderer& glow = AddLevelProp(root, art);
     glow.sortingOrder = 2;
     auto& buzz = glow.SceneObject().AddComponent<AnimationTriggersSound>();
-    buzz.EventName = "SFX_Level_Neon_Buzz";
+    buzz.eventName = "SFX_Level_Neon_Buzz";
     AddAnimator(glow.SceneObject())
         .Clip("Dark")
         .Clip("ElectricityLoop", 3.2f)
@@ -121,7 +121,7 @@ void AddSway(GameObject& object, float degrees, float seconds) {
 
 SpinObject& AddSpin(GameObject& object, float degreesPerSecond) {
     auto& spin = object.AddComponent<SpinObject>();
-    spin.Speed = degreesPerSecond / 60;
+    spin.speed = degreesPerSecond / 60;
     spin.Clockwise = true;
     return spin;
 }

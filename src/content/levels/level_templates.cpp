@@ -140,7 +140,7 @@ void BuildPit(GameObject& root) {
     GameObject& cry = root.AddChild("Falling Cry", {area.Center().x, area.max.y + 1});
     cry.SetLayer(layers::kDefault);
     AddBoxTrigger(cry, {area.Width(), 2});
-    cry.AddComponent<TriggerCharacterAudio>().AudioEventName = "_Falling";
+    cry.AddComponent<TriggerCharacterAudio>().audioEventName = "_Falling";
 }
 
 Ref<GameObject> FirstOfClass(const MapObject& map, std::string_view className) {
@@ -189,31 +189,31 @@ void AddStartSwitcher(Level& level, const std::vector<Ref<GameObject>>& starts) 
     auto& switcher = level.SceneObject().AddComponent<LevelStartSwitcher>();
     for (const auto& start : starts) {
         auto& info = start->AddComponent<LevelStartInfo>();
-        info.StartPoint = start->FindChild("Start Point");
-        info.StartPoint2 = start->FindChild("Start Point 2");
-        info.SpectatorStartParent = start->FindChild("Spectators");
-        info.SpectatorStart = info.SpectatorStartParent->Children();
-        info.CursorSpawnPoint = level.CursorSpawnPoint;  // where cursors gather does not move with the start
-        info.Indicator = AddStartIndicator(*start);
+        info.startPoint = start->FindChild("Start Point");
+        info.startPoint2 = start->FindChild("Start Point 2");
+        info.spectatorStartParent = start->FindChild("Spectators");
+        info.spectatorStart = info.spectatorStartParent->Children();
+        info.cursorSpawnPoint = level.cursorSpawnPoint;  // where cursors gather does not move with the start
+        info.indicator = AddStartIndicator(*start);
         switcher.levelStarts.emplace_back(info);
     }
 }
 
 void LinkMarkers(Level& level, const MapObject& map) {
     if (const auto start = FirstOfClass(map, "Start")) {
-        level.StartPoint = start->FindChild("Start Point");
-        level.StartPoint2 = start->FindChild("Start Point 2");
-        level.SpectatorStartParent = start->FindChild("Spectators");
-        level.SpectatorStart = level.SpectatorStartParent->Children();
+        level.startPoint = start->FindChild("Start Point");
+        level.startPoint2 = start->FindChild("Start Point 2");
+        level.spectatorStartParent = start->FindChild("Spectators");
+        level.spectatorStart = level.spectatorStartParent->Children();
     }
     if (const auto goal = FirstOfClass(map, "Goal")) {
-        level.Goal = goal;
-        level.SpectatorGoalParent = goal->FindChild("Spectators");
-        level.SpectatorGoal = level.SpectatorGoalParent->Children();
+        level.goal = goal;
+        level.spectatorGoalParent = goal->FindChild("Spectators");
+        level.spectatorGoal = level.spectatorGoalParent->Children();
     }
-    level.CursorSpawnPoint = FirstOfClass(map, "CursorSpawn");
-    level.UnlockSpawnLocations = map.ObjectsOfClass("UnlockSpot");
-    level.LargeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
+    level.cursorSpawnPoint = FirstOfClass(map, "CursorSpawn");
+    level.unlockSpawnLocations = map.ObjectsOfClass("UnlockSpot");
+    level.largeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
     if (const auto starts = map.ObjectsOfClass("Start"); starts.size() > 1) AddStartSwitcher(level, starts);
 }
 
@@ -222,21 +222,21 @@ void BuildLevel(GameObject& root) {
     auto& level = root.AddComponent<Level>();
     level.thisLevelis = EnumFromName<LevelName>(map.Text("level", "PROTOTYPE1")).value();
     LinkMarkers(level, map);
-    level.CursorSpawnRadius = map.Number("cursorSpawnRadius", 2);
+    level.cursorSpawnRadius = map.Number("cursorSpawnRadius", 2);
 
-    level.CameraBounds = AreaOfClass(map, "CameraBounds");
-    level.CursorBounds = AreaOfClass(map, "CursorBounds");
-    level.ThumbnailBounds = AreaOfClass(map, "ThumbnailBounds");
-    if (!level.CameraBounds) return;  // a prototype, which has no map
+    level.cameraBounds = AreaOfClass(map, "CameraBounds");
+    level.cursorBounds = AreaOfClass(map, "CursorBounds");
+    level.thumbnailBounds = AreaOfClass(map, "ThumbnailBounds");
+    if (!level.cameraBounds) return;  // a prototype, which has no map
 
-    const Rect buildable = (level.CursorBounds ? level.CursorBounds : level.CameraBounds)->Bounds();
-    level.TotalArea = map.Number("area", buildable.Width() * buildable.Height());
-    level.MinDensity = map.Number("minDensity", 0.02f);
-    level.MaxDensity = map.Number("maxDensity", 0.2f);
-    level.MinimumCharacterPosition = map.Number("bottom", level.CameraBounds->Bounds().min.y - 2);
-    level.LevelUnitLeftBuffer = level.LevelUnitRightBuffer = map.Number("sideBuffer", 5);
-    level.LevelUnitTopBuffer = map.Number("topBuffer", 4);
-    level.LevelUnitBottomBuffer = map.Number("bottomBuffer", 3);
+    const Rect buildable = (level.cursorBounds ? level.cursorBounds : level.cameraBounds)->Bounds();
+    level.totalArea = map.Number("area", buildable.Width() * buildable.Height());
+    level.minDensity = map.Number("minDensity", 0.02f);
+    level.maxDensity = map.Number("maxDensity", 0.2f);
+    level.minimumCharacterPosition = map.Number("bottom", level.cameraBounds->Bounds().min.y - 2);
+    level.levelUnitLeftBuffer = level.levelUnitRightBuffer = map.Number("sideBuffer", 5);
+    level.levelUnitTopBuffer = map.Number("topBuffer", 4);
+    level.levelUnitBottomBuffer = map.Number("bottomBuffer", 3);
 
     AddGraphPaper(buildable);
     AddDoomsday();

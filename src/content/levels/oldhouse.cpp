@@ -116,10 +116,10 @@ void BuildManorDumbWaiter(GameObject& root) {
 
     GameObject& machine = root.AddChild("Dumb Waiter", {0, shaft.min.y - 0.25f});
     auto& waiter = AddSetPiece<DumbWaiter>(machine, "DumbWaiter", Cells(3, 1), map.id * 10 + 1);
-    waiter.IsNetworked = true;
-    waiter.DefaultSortingLayer = "MovingBlocks";
-    waiter.StartSoundFXString = "SFX_Level_OldHouse_Winch_Start";
-    waiter.StopSoundFXString = "SFX_Level_OldHouse_Winch_Stop";
+    waiter.isNetworked = true;
+    waiter.defaultSortingLayer = "MovingBlocks";
+    waiter.startSoundFxString = "SFX_Level_OldHouse_Winch_Start";
+    waiter.stopSoundFxString = "SFX_Level_OldHouse_Winch_Stop";
     const Rect deck{{-width / 2, -0.25f}, {width / 2, 0.25f}};
     AddFootprint(waiter, {deck}, Surface::Solid);
     // The cabin's way up is kept clear: a piece there would stop it, or crush its rider against it.
@@ -128,7 +128,7 @@ void BuildManorDumbWaiter(GameObject& root) {
     GameObject& cabin = machine.AddChild("Cabin");
     AddSolid(waiter, {deck}, cabin);
     AddArt(waiter, "levels/oldhouse#cabin", {0, 0}, cabin);
-    waiter.Animator = AddAnimator(cabin, Animator::Timing::PhysicsStep)
+    waiter.animator = AddAnimator(cabin, Animator::Timing::PhysicsStep)
                           .Clip("Rest")
                           .To("Trip", {when::On("Moving")})
                           .Clip("Trip", kTrip)
@@ -137,7 +137,7 @@ void BuildManorDumbWaiter(GameObject& root) {
                           .To("Rest", {when::Off("Moving")});
 
     GameObject& winch = AddLevelProp(root, "levels/oldhouse#winch", {0, shaft.max.y - 0.4f}).SceneObject();
-    waiter.MotorAnimator = AddAnimator(winch, Animator::Timing::PhysicsStep)
+    waiter.motorAnimator = AddAnimator(winch, Animator::Timing::PhysicsStep)
                                .Clip("Still")
                                .To("Turn", {when::On("Moving")})
                                .Clip("Turn", 1.2f)
@@ -171,7 +171,7 @@ void BuildKeyAndBars(GameObject& root) {
 
     GameObject& hook = root.AddChild("Key");
     auto& key = AddSetPiece<KeyItem>(hook, "Key", Cells(1, 1), map.id * 10 + 1);
-    key.IsNetworked = true;
+    key.isNetworked = true;
     GameObject& touch = AddRunObject(key, "Touch", Tag::None);
     AddBoxTrigger(touch, {1.2f, 1.4f}, {0, -0.6f});
     GameObject& dangle = AddArt(key, "levels/oldhouse#key").SceneObject();
@@ -184,7 +184,7 @@ void BuildKeyAndBars(GameObject& root) {
     AddSolid(bars, {box});
     SpriteRenderer& art = AddArt(bars, "levels/oldhouse#bars");
     art.SceneObject().SetLocalScale(Vec3(1, height / 3, 1));
-    key.Locks.emplace_back(bars);
+    key.locks.emplace_back(bars);
 }
 
 /// The attic lift: a shaft from the study's roof to the attic's, whose cage rests with its floor flush with the bottom
@@ -203,7 +203,7 @@ void BuildAtticLift(GameObject& root) {
 
     GameObject& machine = root.AddChild("Lift", {0, shaft.min.y});
     auto& lift = AddSetPiece<ElevatorMove>(machine, "AtticLift", Cells(2, 1), map.id * 10 + 1);
-    lift.DefaultSortingLayer = "MovingBlocks";
+    lift.defaultSortingLayer = "MovingBlocks";
     const Rect deck{{-width / 2, -0.3f}, {width / 2, 0}};
     AddFootprint(lift, {deck}, Surface::Solid);
     // The cage's way up is kept clear, as a piece there would crush its rider.
@@ -216,7 +216,7 @@ void BuildAtticLift(GameObject& root) {
     AddSprite(shade, "levels/oldhouse#lift-shade", {}, sorting::kDefault, 4);
     auto& floor = shade.AddComponent<ForceGlobalPosition>();
     floor.Y = true;
-    floor.Position = WithZ(machine.Position2D());
+    floor.position = WithZ(machine.Position2D());
     // The cable hangs from the beam to the cage's roof, 1.25 above its floor: one cell of picture, stretched.
     constexpr float kRoof = 1.25f, kBeam = 1.4f;
     const float hang = rise + kBeam - kRoof, short_ = kBeam - kRoof;
@@ -231,7 +231,7 @@ void BuildAtticLift(GameObject& root) {
         };
     };
     const float top = kWait + kUp + kStay;
-    lift.ElevatorAnimator =
+    lift.elevatorAnimator =
         AddAnimator(cage, Animator::Timing::PhysicsStep)
             .Clip("ElevatorStop")
             .To("Ride", {when::On("Moving")})
@@ -263,13 +263,13 @@ void BuildTrapGate(GameObject& root) {
     GameObject& stand = root.AddChild("Gate", {0, 1});
     const Cells cells(1, 2);
     auto& gate = AddSetPiece<AutoDoor>(stand, "TrapGate", cells, map.id * 10 + 1);
-    gate.KillType = "TrapGate";
+    gate.killType = "TrapGate";
     gate.timed = true;
-    gate.Interval = map.Number("interval", 2.5f);
-    gate.DoorHazardDelay = map.Number("delay", 0.3f);
+    gate.interval = map.Number("interval", 2.5f);
+    gate.doorHazardDelay = map.Number("delay", 0.3f);
     AddFootprint(gate, cells.boxes, Surface::Bare);
     GameObject& solid = AddSolid(gate, {Rect::FromCenter({0, -0.075f}, {0.5f, 1.85f})});
-    gate.DoorCollider = solid.GetComponent<Collider>();
+    gate.doorCollider = solid.GetComponent<Collider>();
     gate.doorColliderCMC = solid.GetComponent<ColliderModeControl>();
     gate.pushOutPointLeft = stand.AddChild("Push Out", {-0.5f, 0});
 
@@ -280,7 +280,7 @@ void BuildTrapGate(GameObject& root) {
     // them.
     GameObject& spikes = AddHazard(gate, "SFX_Pieces_Spike_Hit", hinge);
     gate.doorHazard = AddBoxTrigger(spikes, {0.95f, 1.35f}, {0, -0.85f});
-    gate.DoorAnimator = AddDoorPanelClips(hinge, gate, 0.5f, 0.25f);
+    gate.doorAnimator = AddDoorPanelClips(hinge, gate, 0.5f, 0.25f);
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ void BuildMetroLine(GameObject& root) {
 
     GameObject& shed = root.AddChild("Train", {line.min.x, line.min.y + 0.15f});
     auto& train = AddSetPiece<MetroTrainMove>(shed, "MetroTrain", Cells(1, 1), map.id * 10 + 1);
-    train.DefaultSortingLayer = "MovingBlocks";
-    train.StartSoundFXString = "SFX_Level_Metro_Train_Start";
-    train.StopSoundFXString = "SFX_Level_Metro_Train_Stop";
+    train.defaultSortingLayer = "MovingBlocks";
+    train.startSoundFxString = "SFX_Level_Metro_Train_Start";
+    train.stopSoundFxString = "SFX_Level_Metro_Train_Stop";
     // Builders keep off the line: the train's own boxes are away while it stands.
     AddFootprint(train, {Rect{{0, 0}, {line.Width(), kHeight + 0.2f}}}, Surface::Bare);
 
@@ -114,14 +114,14 @@ void BuildMetroLine(GameObject& root) {
         AddSolid(train, {Rect{{-kCar / 2 + 0.1f, -kHeight}, {kCar / 2 - 0.1f, 0}}}, car);
 
         CheckColliding& riders = AddCheck(train, "Riders", Tag::NoPlace | Tag::NoAttach, car);
-        riders.RunPhase = riders.dontTurnOffOnPlay = riders.TrackAllCollidingCharacters = true;
+        riders.runPhase = riders.dontTurnOffOnPlay = riders.trackAllCollidingCharacters = true;
         riders.checkTagMask = Tag::Player;
         AddBoxTrigger(riders.SceneObject(), {kCar - 0.1f, 0.5f}, {0, 0.2f});
         auto& wagon = car.AddComponent<MetroTrainWagon>();
         wagon.metroMove = train;
         wagon.checkColliding = riders;
     }
-    train.MetroTrainAnimator =
+    train.metroTrainAnimator =
         AddAnimator(body, Animator::Timing::PhysicsStep)
             .Clip("Shed")
             .To("Run", {when::On("Moving")})
@@ -137,7 +137,7 @@ void BuildMetroLine(GameObject& root) {
 template <class T>
 Ref<Animator> AddDriftingDeck(T& piece, GameObject& root, Sprite art, Vec2 halfSize) {
     const MapObject& map = MapObject::Of(root);
-    piece.DefaultSortingLayer = "MovingBlocks";
+    piece.defaultSortingLayer = "MovingBlocks";
     const Rect deck{{-halfSize.x, -halfSize.y}, {halfSize.x, 0}};
     const float drift = map.Number("drift", 5), seconds = map.Number("seconds", 8);
     AddFootprint(piece, {Rect{deck.min, {deck.max.x + std::max(drift, 0.0f), deck.max.y}}}, Surface::Solid);
@@ -156,20 +156,20 @@ Ref<Animator> AddDriftingDeck(T& piece, GameObject& root, Sprite art, Vec2 halfS
 void BuildIcebergBoat(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& boat = AddSetPiece<IcebergMove>(root, "IcebergBoat", Cells(4, 1), map.id * 10 + 1);
-    boat.StartSoundFXString = "SFX_Level_Iceberg_Boat_Start";
-    boat.StopSoundFXString = "SFX_Level_Iceberg_Boat_Stop";
-    boat.IcebergAnimator = AddDriftingDeck(boat, root, "levels/yard#iceberg", {2, 0.5f});
+    boat.startSoundFxString = "SFX_Level_Iceberg_Boat_Start";
+    boat.stopSoundFxString = "SFX_Level_Iceberg_Boat_Stop";
+    boat.icebergAnimator = AddDriftingDeck(boat, root, "levels/yard#iceberg", {2, 0.5f});
     boat.bladeSpeed = map.Number("blades", 1.5f);
-    GameObject& blade = boat.IcebergAnimator->SceneObject().AddChild("Blade", {-2.1f, -0.6f});
+    GameObject& blade = boat.icebergAnimator->SceneObject().AddChild("Blade", {-2.1f, -0.6f});
     AddArt(boat, "levels/yard#blade", {}, blade);
-    boat.BladeAnimator = AddAnimator(blade).Clip("Turn", 1).Loop().SpeedFrom("Speed").Rotation({{0, 0}, {1, -360}});
-    boat.IcebergAnimator->SceneObject().AddComponent<IceBergCollide>();
+    boat.bladeAnimator = AddAnimator(blade).Clip("Turn", 1).Loop().SpeedFrom("Speed").Rotation({{0, 0}, {1, -360}});
+    boat.icebergAnimator->SceneObject().AddComponent<IceBergCollide>();
 }
 
 void BuildLavaRaft(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& raft = AddSetPiece<VolcanoRockMove>(root, "VolcanoRock", Cells(3, 1), map.id * 10 + 1);
-    raft.IcebergAnimator = AddDriftingDeck(raft, root, "levels/yard#volcano-rock", {1.6f, 0.4f});
+    raft.icebergAnimator = AddDriftingDeck(raft, root, "levels/yard#volcano-rock", {1.6f, 0.4f});
 }
 
 /// `blocks` pistons spread over the area's width, each lifting its plate `rise` cells and back in one round of
@@ -180,7 +180,7 @@ void BuildMetalPlant(GameObject& root) {
     const int blocks = map.Integer("blocks", 4);
     const float rise = map.Number("rise", 3), seconds = map.Number("seconds", 4);
     auto& plant = AddSetPiece<MetalPlantMover>(root, "MetalPlant", Cells(1, 1), map.id * 10 + 1);
-    plant.DefaultSortingLayer = "MovingBlocks";
+    plant.defaultSortingLayer = "MovingBlocks";
     plant.movingSpeed = map.Number("speed", 1);
     const float spacing = area.Width() / static_cast<float>(blocks);
     for (int k = 0; k < blocks; ++k) {
@@ -286,23 +286,23 @@ void BuildSurfPool(GameObject& root) {
 
     GameObject& sweep = root.AddChild("Wave", {pool.min.x + 0.5f, pool.max.y});
     auto& wave = AddSetPiece<WaveMove>(sweep, "Wave", Cells(1, 1), map.id * 10 + 1);
-    wave.DefaultSortingLayer = "MovingBlocks";
-    wave.MoveSpeed = speed;
-    wave.EndXPos = root.Position2D().x + pool.max.x;
+    wave.defaultSortingLayer = "MovingBlocks";
+    wave.moveSpeed = speed;
+    wave.endXPos = root.Position2D().x + pool.max.x;
     AddArt(wave, "levels/yard#sweep", {0, 0.1f});
     GameObject& crest = AddSolid(wave, {Rect{{-1.4f, -0.3f}, {0.3f, 1.1f}}});
-    wave.Crest = crest.GetComponent<Collider>();
+    wave.waveCrest = crest.GetComponent<Collider>();
 
     GameObject& rest = root.AddChild("Surfboard", {pool.min.x + map.Number("board", 6), pool.max.y + 0.1f});
     auto& board = AddSetPiece<Surfboard>(rest, "Surfboard", Cells(3, 1), map.id * 10 + 2);
-    board.DefaultSortingLayer = "MovingBlocks";
-    board.MoveSpeed = speed;
-    wave.Surfboard = board;
+    board.defaultSortingLayer = "MovingBlocks";
+    board.moveSpeed = speed;
+    wave.surfboard = board;
     GameObject& deck = rest.AddChild("Deck");
     AddSolid(board, {Rect{{-1.35f, -0.3f}, {1.35f, 0}}}, deck);
     AddArt(board, "levels/yard#surfboard", {}, deck);
     const Ref<GameObject> sound = deck;
-    board.SurfboardAnimator = AddAnimator(deck, Animator::Timing::PhysicsStep)
+    board.surfboardAnimator = AddAnimator(deck, Animator::Timing::PhysicsStep)
                                   .Clip("Rest")
                                   .To("Catch", {when::On("Surfing")})
                                   .Clip("Catch", 0.5f)

@@ -66,7 +66,7 @@ void BuildSphinx(GameObject& root) {
     GameObject& tail = AddLevelProp(root, "levels/pyramid#sphinx-tail", {3.4f, 0.9f}).SceneObject();
     GameObject& head = AddLevelProp(root, "levels/pyramid#sphinx-head", {-1.5f, 1.7f}).SceneObject();
     constexpr float kStir = 4;
-    sphinx.SphynxAnimator =
+    sphinx.sphynxAnimator =
         AddAnimator(root, Animator::Timing::PhysicsStep)
             .Clip("Rest")
             .To("Stir", {when::On("Moving")})
@@ -91,7 +91,7 @@ void BuildIdolAndBoulder(GameObject& root) {
     GameObject& body = stone.AddChild("Stone");
     GameObject& hazard = AddHazard(boulder, "SFX_Level_Pyramid_Boulder_Hit", body);
     AddCircleTrigger(hazard, 0.7f);
-    boulder.KillType = "Boulder";
+    boulder.killType = "Boulder";
     AddArt(boulder, "levels/pyramid#boulder", {}, body);
     const Vec2 roll{map.Number("rollX", 12), map.Number("rollY", -8)};
     const float seconds = map.Number("rollTime", 3);
@@ -111,9 +111,9 @@ void BuildIdolAndBoulder(GameObject& root) {
     auto& idol = AddPiece<CoinIdol>(coin, "CoinIdol", Cells(1, 1));
     SetUpCoin(idol);
     idol.isSetPiece = true;
-    idol.IsSaveable = false;
-    idol.ID = map.id * 10 + 1;
-    idol.BoulderTrap = boulder;
+    idol.isSaveable = false;
+    idol.id = map.id * 10 + 1;
+    idol.boulderTrap = boulder;
 }
 
 }  // namespace

@@ -128,12 +128,12 @@ void DrawTrack(GameObject& track, const Spline& spline, float postsTo) {
 void BuildCoaster(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& train = AddSetPiece<RollerCoasterTrain>(root, "RollerCoaster", Cells(1, 1), map.id * 10 + 1);
-    train.UseSpriteParts = false;
-    train.KillType = "RollerCoaster";
+    train.useSpriteParts = false;
+    train.killType = "RollerCoaster";
     train.speed = map.Number("speed", 4.5f);
     train.offsetAmount = map.Number("gap", 2.3f);
-    train.StartSoundFXString = "SFX_Level_RollerCoaster_Start";
-    train.StopSoundFXString = "SFX_Level_RollerCoaster_Stop";
+    train.startSoundFxString = "SFX_Level_RollerCoaster_Start";
+    train.stopSoundFxString = "SFX_Level_RollerCoaster_Stop";
 
     GameObject& trackObject = root.AddChild("Track");
     auto& track = trackObject.AddComponent<SplinePath>();
@@ -148,14 +148,14 @@ void BuildCoaster(GameObject& root) {
         const bool lead = k == cars - 1;
         auto& car = AddPart<RollerCoasterCar>(train, {static_cast<float>(k) * train.offsetAmount, 0});
         car.isSetPiece = true;
-        car.IsSaveable = false;
-        car.ID = map.id * 10 + 2 + k;
-        car.DefaultSortingLayer = sorting::kMovingBlocks;
+        car.isSaveable = false;
+        car.id = map.id * 10 + 2 + k;
+        car.defaultSortingLayer = sorting::kMovingBlocks;
         AddFootprint(car, {body}, Surface::Bare);
         AddSolid(car, {body});
         GameObject& seats = AddRunObject(car, "Riders", Tag::NoAttach);
         AddBoxTrigger(seats, {kCarLength - 0.1f, 0.4f}, {0, 1.12f});
-        car.PartSprite = AddArt(car, lead ? "levels/coaster#car-lead" : "levels/coaster#car");
+        car.partSprite = AddArt(car, lead ? "levels/coaster#car-lead" : "levels/coaster#car");
         if (lead) {
             // The bumper, a little inside its picture, so that a near miss is a miss. Low on the nose: tilted up a
             // slope, it must not reach a rider who stands at the front of the car.
@@ -178,9 +178,9 @@ void BuildLightCell(GameObject& root) {
     auto& cell = root.AddComponent<LightCell>();
     cell.spriteRenderer = look;
     cell.boxCollider = root.AddComponent<BoxCollider>(Vec2{1, 1});
-    cell.DefaultColour = Color::Hex(0x7ff4ee);
-    cell.EmptySprites = {"levels/coaster#cell-off", "levels/coaster#cell-lit"};
-    cell.FilledSprites = {"levels/coaster#cell-solid"};
+    cell.defaultColour = Color::Hex(0x7ff4ee);
+    cell.emptySprites = {"levels/coaster#cell-off", "levels/coaster#cell-lit"};
+    cell.filledSprites = {"levels/coaster#cell-solid"};
 }
 
 /// A floor of light over the object's rectangle. Its corner lies on a half unit, as the map's grid lines do, or is
@@ -193,9 +193,9 @@ void BuildLightFloor(GameObject& root) {
     const Vec2 size{std::round(map.size.x), std::round(map.size.y)};
     auto& trigger = AddBoxTrigger(root, size, corner + size / 2.0f - root.Position2D());
     auto& grid = root.AddComponent<LightGrid>();
-    grid.GridSize = trigger;
+    grid.gridSize = trigger;
     grid.triggerRadius = map.Number("reach", 0.3f);
-    grid.LightCellPrefab = Template("LightCell", BuildLightCell);
+    grid.lightCellPrefab = Template("LightCell", BuildLightCell);
     // The corners of the floor, so that it reads as one thing while dark.
     for (const Vec2 at :
          {corner, Vec2(corner.x + size.x, corner.y), corner + size, Vec2(corner.x, corner.y + size.y)}) {

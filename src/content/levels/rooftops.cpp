@@ -193,27 +193,27 @@ void BuildBeam(GameObject& root) {
     line.SetEnabled(false);
     beam.lineRenderer = line;
 
-    beam.MinDistance = 2;
-    beam.MaxDistance = 22;
+    beam.minDistance = 2;
+    beam.maxDistance = 22;
     // Angles of the way up to the aerial: straight up is brightest.
-    beam.MinAngle = 0;
-    beam.MaxAngle = 180;
-    beam.BeamAlphaVsDistance = {{0, 1}, {0.7f, 0.6f}, {1, 0}};
-    beam.BeamGrabVsDistance = {{0, 1}, {1, 0.35f}};
-    beam.AlphaFromAngle = {{0, 0.35f}, {0.5f, 1}, {1, 0.35f}};
-    beam.MinParticleSpeed = 3;
-    beam.MaxParticleSpeed = 6.5f;
-    beam.MinEmissionRate = 2;
-    beam.MaxEmissionRate = 26;
-    beam.BaseBeamAlpha = 0.55f;
+    beam.minAngle = 0;
+    beam.maxAngle = 180;
+    beam.beamAlphaVsDistance = {{0, 1}, {0.7f, 0.6f}, {1, 0}};
+    beam.beamGrabVsDistance = {{0, 1}, {1, 0.35f}};
+    beam.alphaFromAngle = {{0, 0.35f}, {0.5f, 1}, {1, 0.35f}};
+    beam.minParticleSpeed = 3;
+    beam.maxParticleSpeed = 6.5f;
+    beam.minEmissionRate = 2;
+    beam.maxEmissionRate = 26;
+    beam.baseBeamAlpha = 0.55f;
 }
 
 /// A red light at the top of the aerial, which every character of a match is beamed to.
 void BuildBeacon(GameObject& root) {
     static const Template beam("Beam", BuildBeam);
     auto& beams = root.AddComponent<BeamParticleAssigner>();
-    beams.BeamParticlePrefab = beam;
-    beams.ParticleTarget = root;
+    beams.beamParticlePrefab = beam;
+    beams.particleTarget = root;
     SpriteRenderer& halo = AddLevelProp(root, "effects/particles#glow");
     halo.color = Color::Hex(0xff6f7f, 0.55f);
     halo.SceneObject().SetLocalScale(2.2f);

@@ -104,7 +104,7 @@ void BuildSplash(GameObject& root) {
                           .Clip("Splash", 0.5f)
                           .Scale({{0, 0.2f}, {0.15f, 1.1f}, {0.5f, 0.8f}}, Ease::Out)
                           .Alpha(*splash.spriteRenderer, {{0, 1}, {0.3f, 0.9f}, {0.5f, 0}})
-                          .Event(0.5f, splash, &WaterSplash::doneSplashing)
+                          .Event(0.5f, splash, &WaterSplash::DoneSplashing)
                           .Then("Still");
 }
 
@@ -116,7 +116,7 @@ void BuildPlungePool(GameObject& root) {
     AddZone(root, Tag::Deathpit, layers::kDefault);
     root.AddComponent<DrownComponent>().isLava = false;
     auto& pool = root.AddComponent<WaterPool>();
-    pool.SplashPrefab = splash;
+    pool.splashPrefab = splash;
     pool.poolSize = 8;
 
     // Another river may bring colours of its own.
@@ -156,12 +156,12 @@ void BuildFallingRock(GameObject& root) {
     auto& body = root.AddComponent<Rigidbody>();
     body.gravityScale = 0.6f;
     auto& rock = root.AddComponent<FallingIce>();
-    rock.Speed = 1.5f;
-    rock.UseGravity = true;
-    rock.GravityScale = 0.6f;
-    rock.Lifespan = 7;
-    rock.HitSoundEvent = "SFX_Level_Waterfall_Rock_Hit";
-    rock.HitSoundEventPlayer = "SFX_Level_Waterfall_Rock_Hit";
+    rock.speed = 1.5f;
+    rock.useGravity = true;
+    rock.gravityScale = 0.6f;
+    rock.lifespan = 7;
+    rock.hitSoundEvent = "SFX_Level_Waterfall_Rock_Hit";
+    rock.hitSoundEventPlayer = "SFX_Level_Waterfall_Rock_Hit";
     rock.collider = AddCircleTrigger(root, 0.42f);
     rock.spriteRenderer = AddSprite(root, "levels/waterfall#rock", {}, sorting::kEffects, 3);
 }
@@ -173,7 +173,7 @@ void BuildRockFall(GameObject& root) {
     auto& spawner = root.AddComponent<FallingIceSpawner>();
     spawner.fallingIcePrefabs = {rock};
     spawner.startPoint = root.Position2D() - Vec2{map.size.x / 2, 0};
-    spawner.EndPoint = root.Position2D() + Vec2{map.size.x / 2, 0};
+    spawner.endPoint = root.Position2D() + Vec2{map.size.x / 2, 0};
     spawner.averagePeriod = map.Number("period", 2.6f);
     spawner.randomRange = 1;
     spawner.shooterTimer = 1.5f;
@@ -211,8 +211,8 @@ void BuildSurge(GameObject& root) {
         return clip.On(water)
             .Y({{0, low.y}, {kCalm, low.y}, {kCalm + kRise, high.y}, {kCalm + kRise + kHigh, high.y}, {kCycle, low.y}},
                Ease::InOut)
-            .Event(kCalm, hider, &SurfboardHider::holdRespawn)
-            .Event(kCycle - 0.2f, hider, &SurfboardHider::allowRespawn);
+            .Event(kCalm, hider, &SurfboardHider::HoldRespawn)
+            .Event(kCycle - 0.2f, hider, &SurfboardHider::AllowRespawn);
     };
     Animator& animator = AddAnimator(root, Animator::Timing::PhysicsStep);
     animator.Clip("Calm")
@@ -229,17 +229,17 @@ void BuildSurge(GameObject& root) {
 void BuildDriftingLog(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& log = AddSetPiece<MovingLevelBlock>(root, "DriftingLog", Cells(3, 1), map.id * 10 + 1);
-    log.DefaultSortingLayer = "MovingBlocks";
+    log.defaultSortingLayer = "MovingBlocks";
     const Rect deck{{-1.5f, -0.25f}, {1.5f, 0.25f}};
     AddFootprint(log, {deck}, Surface::Solid);
     GameObject& raft = root.AddChild("Raft");
-    log.Mover = raft;
+    log.mover = raft;
     AddSolid(log, {deck}, raft);
     GameObject& bob = raft.AddChild("Bob");
     AddArt(log, "levels/waterfall#log", {0, 0}, bob);
     AddAnimator(bob).Clip("Bob", 2.2f).Loop().Rotation({{0, -2}, {1.1f, 2}, {2.2f, -2}}, Ease::InOut);
     const float drift = map.Number("drift", 5), seconds = map.Number("seconds", 8);
-    log.MoverAnimator = AddAnimator(raft, Animator::Timing::PhysicsStep)
+    log.moverAnimator = AddAnimator(raft, Animator::Timing::PhysicsStep)
                             .Clip("Moored")
                             .To("Drift", {when::On("Moving")})
                             .Clip("Drift", seconds)
@@ -296,7 +296,7 @@ void BuildSwell(GameObject& root) {
         AddAnimator(crest).Clip("Heave", 1.8f).Loop().Y({{0, 0}, {0.9f, 0.12f}, {1.8f, 0}}, Ease::InOut);
     }
     auto& spawner = root.AddComponent<WaveSpawner>();
-    spawner.WaveOfDoom = swell;
+    spawner.waveOfDoom = swell;
     spawner.endPoint = root.Position2D().x + area.max.x;
     spawner.startPoint = -area.Width();
 }

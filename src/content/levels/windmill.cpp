@@ -71,14 +71,14 @@ void AddWindmillBackdrop() {
 void BuildSails(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& sails = AddSetPiece<FerrisWheel>(root, "Sails", Cells(1, 1), map.id * 10 + 1);
-    sails.UseSpriteParts = false;
-    sails.RotateSpeed = map.Number("speed", 14);
+    sails.useSpriteParts = false;
+    sails.rotateSpeed = map.Number("speed", 14);
     sails.Clockwise = !map.Flag("counterClockwise");
-    sails.FerrisWheelSoundEvent = "SFX_Level_Windmill_Sails";
+    sails.ferrisWheelSoundEvent = "SFX_Level_Windmill_Sails";
 
     const float radius = map.Number("radius", 5);
     GameObject& spinner = root.AddChild("Sails");
-    sails.SpinnerNew = spinner;
+    sails.spinnerNew = spinner;
     // In front of the tower, which is a prop of the map.
     AddSprite(spinner, "levels/windmill#sails", {}, sorting::kMainBackground, 5)
         .SceneObject()
@@ -89,16 +89,16 @@ void BuildSails(GameObject& root) {
     for (int i = 0; i < 4; ++i) {
         // Between the blades, so that a deck rides at the tip of the canvas.
         const Vec2 pivot = Direction(45.0f + 90.0f * static_cast<float>(i)) * radius;
-        sails.PositionTargets.emplace_back(spinner.AddChild("Deck Pivot", pivot));
+        sails.positionTargets.emplace_back(spinner.AddChild("Deck Pivot", pivot));
         auto& car = AddPart<FerrisWheelCar>(sails, pivot);
         car.isSetPiece = true;
-        car.IsSaveable = false;
-        car.ID = map.id * 10 + 2 + i;
-        car.KeepRelativeAttachPosition = false;
-        car.DefaultSortingLayer = "MovingBlocks";
+        car.isSaveable = false;
+        car.id = map.id * 10 + 2 + i;
+        car.keepRelativeAttachPosition = false;
+        car.defaultSortingLayer = "MovingBlocks";
         AddFootprint(car, {deck}, Surface::Solid);
         AddSolid(car, {deck});
-        car.PartSprite = AddArt(car, "levels/windmill#deck");
+        car.partSprite = AddArt(car, "levels/windmill#deck");
     }
 }
 
@@ -107,8 +107,8 @@ void BuildSails(GameObject& root) {
 void BuildSackHoist(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& hoist = AddSetPiece<CraneMove>(root, "SackHoist", Cells(1, 1), map.id * 10 + 1);
-    hoist.StartSoundFXString = "SFX_Level_Windmill_Hoist_Start";
-    hoist.StopSoundFXString = "SFX_Level_Windmill_Hoist_Stop";
+    hoist.startSoundFxString = "SFX_Level_Windmill_Hoist_Start";
+    hoist.stopSoundFxString = "SFX_Level_Windmill_Hoist_Stop";
     AddSprite(root, "levels/windmill#beam", {}, sorting::kMainBackground, 8);
 
     const float drop = map.Number("drop", 7), rise = map.Number("rise", 4), seconds = map.Number("seconds", 7);
@@ -122,7 +122,7 @@ void BuildSackHoist(GameObject& root) {
     rope.SetLocalScale(Vec2(1, drop));
 
     const float rest = seconds * 0.2f, up = seconds * 0.3f;
-    hoist.CraneAnimator =
+    hoist.craneAnimator =
         AddAnimator(load, Animator::Timing::PhysicsStep)
             .Clip("Rest")
             .To("Hoist", {when::On("Moving")})

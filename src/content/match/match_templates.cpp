@@ -54,29 +54,29 @@ void AddFullnessMeter(GameObject& hud) {
 void EquipMatch(GameControl& match) {
     GameObject& root = match.SceneObject();
     root.AddComponent<QuickSaver>();
-    match.UICamera = AddUiCamera(root);
-    GameObject& hud = match.UICamera->SceneObject();
+    match.uiCamera = AddUiCamera(root);
+    GameObject& hud = match.uiCamera->SceneObject();
     match.pauseFade = Instantiate<PauseFade>(Templates::Get("PauseFade"), hud);
     Instantiate(Templates::Get("NoItemsSelected"), hud);
     match.debugText = AddDebugText(root);
     AddFullnessMeter(hud);
 
-    match.CharacterPrefab = Templates::Get(kCharacterTemplate);
-    match.CursorPrefab = Templates::Get(kPlacementCursorTemplate);
-    match.InventoryBookPrefab = Templates::Get("InventoryBook");
-    match.NetSurrogatePrefab = Templates::Get("NetworkSurrogate");
-    match.UnLockBoxPrefab = Templates::Find("UnLockBox");
+    match.characterPrefab = Templates::Get(kCharacterTemplate);
+    match.cursorPrefab = Templates::Get(kPlacementCursorTemplate);
+    match.inventoryBookPrefab = Templates::Get("InventoryBook");
+    match.netSurrogatePrefab = Templates::Get("NetworkSurrogate");
+    match.unLockBoxPrefab = Templates::Find("UnLockBox");
     match.modsDisplayControllerPrefab = Template("Modifiers", [](GameObject& holder) { AddModsDisplay(holder); });
 
-    match.StartDelay = 2;
-    match.DanceTime = 2;
-    match.WinTime = 6;
+    match.startDelay = 2;
+    match.danceTime = 2;
+    match.winTime = 6;
 }
 
 void BuildVersusControl(GameObject& root) {
     auto& match = root.AddComponent<VersusControl>();
     EquipMatch(match);
-    GameObject& hud = match.UICamera->SceneObject();
+    GameObject& hud = match.uiCamera->SceneObject();
     match.livesDisplayController = Instantiate<LivesDisplayController>(Templates::Get("LivesDisplayController"), hud);
     match.runTimer = Instantiate<RunTimer>(Templates::Get("RunTimer"), hud);
 
@@ -97,8 +97,8 @@ void BuildVersusControl(GameObject& root) {
     match.turnText = kit::Outlined(kit::Value(turn, "Whose", 32, Placement::Corner({0, 1}, {28, -22}, {560, 48})));
     match.turnText->alignment = align::kLeft;
 
-    match.WaitTime = 1.5f;
-    match.ShowScoreTime = 3;
+    match.waitTime = 1.5f;
+    match.showScoreTime = 3;
     match.turnMessageTime = 2;
     match.spectatorVerticalOffset = -0.44f;  // the spots lie on the ground, and an animal's origin above it
 }
@@ -106,54 +106,54 @@ void BuildVersusControl(GameObject& root) {
 void BuildChallengeControl(GameObject& root) {
     auto& match = root.AddComponent<ChallengeControl>();
     EquipMatch(match);
-    match.DigitalClockPrefab = Templates::Get("DigitalClock");
-    match.ReadyMessagePrefab = Templates::Get("ReadyMessage");
-    match.ScoreboardPrefab = Templates::Get("ChallengeScoreboardV2");
-    match.CountDownStartPrefab = Templates::Get("countDownStart");
+    match.digitalClockPrefab = Templates::Get("DigitalClock");
+    match.readyMessagePrefab = Templates::Get("ReadyMessage");
+    match.scoreboardPrefab = Templates::Get("ChallengeScoreboardV2");
+    match.countDownStartPrefab = Templates::Get("countDownStart");
     match.statusDisplayPrefab = Templates::Get("PlayerStatusDisplay");
     match.coinDisplayPrefab = Templates::Get("CoinStatusDisplay");
-    match.RetryMessagePrefab = Templates::Get("SuicideNote");
-    match.CameraResetSpeed = 40;
-    match.CameraResetZoomSpeed = 20;
-    match.OnlineCountdownTime = 3;
-    match.HostResyncInterval = 1;
-    match.DanceTime = 1.5f;
-    match.StartDelay = 1;
+    match.retryMessagePrefab = Templates::Get("SuicideNote");
+    match.cameraResetSpeed = 40;
+    match.cameraResetZoomSpeed = 20;
+    match.onlineCountdownTime = 3;
+    match.hostResyncInterval = 1;
+    match.danceTime = 1.5f;
+    match.startDelay = 1;
 }
 
 void BuildCoinStatusDisplay(GameObject& root) {
     auto& display = root.AddComponent<CoinStatusDisplay>();
-    display.IconCanvas = AddScreenCanvas(root);
-    display.IconCanvas->mode = Canvas::Mode::Camera;
-    display.CanvasGroup = root.AddComponent<CanvasGroup>();
+    display.iconCanvas = AddScreenCanvas(root);
+    display.iconCanvas->mode = Canvas::Mode::Camera;
+    display.canvasGroup = root.AddComponent<CanvasGroup>();
     // Beside the last of the status slots.
     GameObject& cell = AddRect(root, "Coins", Placement::Corner({0, 1}, {120 + 68 * kLobbySlots + 12, -16}, {60, 60}));
-    display.Coin = AddImage(cell, "Coin", "party/board#coin", Placement::Fill());
-    display.Checkmark = kit::Icon(cell, "check", Placement::Corner({1, 0}, {6, -6}, {30, 30}), kit::kTeal);
+    display.coin = AddImage(cell, "Coin", "party/board#coin", Placement::Fill());
+    display.checkmark = kit::Icon(cell, "check", Placement::Corner({1, 0}, {6, -6}, {30, 30}), kit::kTeal);
 }
 
 void BuildFreePlayControl(GameObject& root) {
     auto& match = root.AddComponent<FreePlayControl>();
     EquipMatch(match);
-    match.StartPhase = GamePhase::PLACE;
-    match.StartDelay = 1;
+    match.startPhase = GamePhase::PLACE;
+    match.startDelay = 1;
 }
 
 void BuildPlayerStatusDisplay(GameObject& root) {
     constexpr float kSlotSize = 60;
     auto& display = root.AddComponent<PlayerStatusDisplay>();
-    display.IconCanvas = AddScreenCanvas(root);
-    display.IconCanvas->mode = Canvas::Mode::Camera;
-    display.CanvasGroup = root.AddComponent<CanvasGroup>();
+    display.iconCanvas = AddScreenCanvas(root);
+    display.iconCanvas->mode = Canvas::Mode::Camera;
+    display.canvasGroup = root.AddComponent<CanvasGroup>();
     for (int i = 0; i < kLobbySlots; ++i) {
         const Vec2 offset{120 + (kSlotSize + 8) * static_cast<float>(i), -16};
         GameObject& cell = AddRect(root, "Slot", Placement::Corner({0, 1}, offset, {kSlotSize, kSlotSize}));
         const Placement badge = Placement::Corner({1, 0}, {6, -6}, {30, 30});
         auto& slot = cell.AddComponent<StatusSlot>();
-        slot.PlayerImage = AddImage(cell, "Animal", {});
-        slot.SuccessImage = kit::Icon(cell, "check", badge, kit::kTeal);
-        slot.RetryImage = kit::Icon(cell, "refresh", badge, kit::kYellow);
-        display.Slots.push_back(slot);
+        slot.playerImage = AddImage(cell, "Animal", {});
+        slot.successImage = kit::Icon(cell, "check", badge, kit::kTeal);
+        slot.retryImage = kit::Icon(cell, "refresh", badge, kit::kYellow);
+        display.slots.push_back(slot);
     }
     display.HideAllSlots();
 }
@@ -171,12 +171,12 @@ void RegisterMatchTemplates() {
 void AddMatchToScene(Level& level) {
     AddGameCamera(level.GetCameraBounds());
     auto& creator = GameObject::Create("Match Creator").AddComponent<CreateGameControl>();
-    creator.LevelLayout = level;
-    creator.GraphPaper = GameObject::FindFirstOfType<Graphpaper>(Search::IncludeInactive);
-    creator.GameModePrefabs[GameMode::CREATIVE] = Templates::Get("VersusControl");
-    creator.GameModePrefabs[GameMode::PARTY] = Templates::Get("VersusControl");
-    creator.GameModePrefabs[GameMode::CHALLENGE] = Templates::Get("ChallengeController");
-    creator.GameModePrefabs[GameMode::FREEPLAY] = Templates::Get("FreePlayControl");
+    creator.levelLayout = level;
+    creator.graphPaper = GameObject::FindFirstOfType<Graphpaper>(Search::IncludeInactive);
+    creator.gameModePrefabs[GameMode::CREATIVE] = Templates::Get("VersusControl");
+    creator.gameModePrefabs[GameMode::PARTY] = Templates::Get("VersusControl");
+    creator.gameModePrefabs[GameMode::CHALLENGE] = Templates::Get("ChallengeController");
+    creator.gameModePrefabs[GameMode::FREEPLAY] = Templates::Get("FreePlayControl");
 }
 
 }  // namespace tarnwick

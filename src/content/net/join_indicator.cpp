@@ -16,16 +16,16 @@ PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, con
     const auto prompt = [&](const char* term) -> Text& {
         return kit::Outlined(kit::Label(root, term, kit::kBodyText, line(-20, 32)));
     };
-    indicator.Press = prompt("JoinIndicator/Press");
-    indicator.NewPress = prompt("JoinIndicator/Press To Join");
-    indicator.Joining = prompt("JoinIndicator/Joining");
-    indicator.ChooseCharacter = prompt("JoinIndicator/Choose Character");
-    indicator.PickLevel = prompt("JoinIndicator/Pick Level");
+    indicator.press = prompt("JoinIndicator/Press");
+    indicator.newPress = prompt("JoinIndicator/Press To Join");
+    indicator.joining = prompt("JoinIndicator/Joining");
+    indicator.chooseCharacter = prompt("JoinIndicator/Choose Character");
+    indicator.pickLevel = prompt("JoinIndicator/Pick Level");
     indicator.Ready = prompt("JoinIndicator/Ready");
 
     Text& shadow = kit::Value(root, "AnimalNameShadow", kit::kTitleText, line(12, 40));
-    indicator.AnimalNameShadow = kit::Outlined(shadow, kit::kPlum);
-    indicator.AnimalName = kit::Outlined(kit::Value(root, "AnimalName", kit::kTitleText, line(15, 40)));
+    indicator.animalNameShadow = kit::Outlined(shadow, kit::kPlum);
+    indicator.animalName = kit::Outlined(kit::Value(root, "AnimalName", kit::kTitleText, line(15, 40)));
 
     auto& glyph = AddControllerGlyph(root, "Glyph", InputKey::Accept, Placement::Centered({0, 16}, {40, 40}));
     glyph.isJoinIndicator = true;

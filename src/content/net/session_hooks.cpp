@@ -49,11 +49,11 @@ void FadeOutLoadingScreen() {
 
 bool LeaveSceneForMainMenu(const std::string& reason) {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (lobby && lobby->CurrentGameController) {
-        lobby->CurrentGameController->DeclareSessionDead();
-        lobby->CurrentGameController->BackToMainMenu(reason);
-    } else if (lobby && lobby->CurrentLevelSelectController) {
-        lobby->CurrentLevelSelectController->BackToMainMenu(reason);
+    if (lobby && lobby->currentGameController) {
+        lobby->currentGameController->DeclareSessionDead();
+        lobby->currentGameController->BackToMainMenu(reason);
+    } else if (lobby && lobby->currentLevelSelectController) {
+        lobby->currentLevelSelectController->BackToMainMenu(reason);
     } else {
         return false;
     }
@@ -66,7 +66,7 @@ void RetryChallenge() {
 
 void BackToHub() {
     const auto button = GameObject::FindFirstOfType<TreehouseButton>();
-    if (button && !button->returningToLobby) button->returnToLobby();
+    if (button && !button->returningToLobby) button->ReturnToLobby();
 }
 
 void PassLeaderboards(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
@@ -80,7 +80,7 @@ AllPlacementInfo ListPieces() {
     AllPlacementInfo all;
     for (const auto& piece : Placeable::AllPlaceables) {
         if (piece)
-            all.placementList.push_back({piece->SceneObject().Name(), piece->ID, piece->SceneObject().Position()});
+            all.placementList.push_back({piece->SceneObject().Name(), piece->id, piece->SceneObject().Position()});
     }
     return all;
 }

@@ -16,7 +16,7 @@ namespace tarnwick {
 namespace {
 
 void BuildLobbyPlayer(GameObject& root) {
-    root.AddComponent<LobbyPlayer>().EmoteSystemPrefab = Templates::Find("EmoteSystem");
+    root.AddComponent<LobbyPlayer>().emoteSystemPrefab = Templates::Find("EmoteSystem");
 }
 
 void BuildGamePlayer(GameObject& root) { root.AddComponent<GamePlayer>(); }
@@ -29,17 +29,17 @@ void BuildLobbyManager(GameObject& root) {
     lobby.lobbyScene = GameState::kHubScene;
     lobby.lobbyPlayerTemplate = Templates::Get("LobbyPlayer");
     lobby.gamePlayerTemplate = Templates::Get("GamePlayer");
-    lobby.PlayerTracker = root.AddChild("PlayerTracker").AddComponent<NetworkPlayerTracker>();
+    lobby.playerTracker = root.AddChild("PlayerTracker").AddComponent<NetworkPlayerTracker>();
     root.AddChild("SkillTracker").AddComponent<LobbySkillTracker>();
     root.AddComponent<LobbyPointCounter>();
     lobby.sceneCameras = [](const LobbyManager& lobby) -> std::optional<LobbyManager::SceneCameras> {
-        if (const auto& hub = lobby.CurrentLevelSelectController) return {{hub->MainCamera, hub->UICamera}};
-        if (const auto& match = lobby.CurrentGameController) return {{match->MainCamera, match->UICamera}};
+        if (const auto& hub = lobby.currentLevelSelectController) return {{hub->mainCamera, hub->uiCamera}};
+        if (const auto& match = lobby.currentGameController) return {{match->mainCamera, match->uiCamera}};
         return std::nullopt;
     };
     lobby.stopCountdown = [](const LobbyManager& lobby) {
-        const auto& hub = lobby.CurrentLevelSelectController;
-        if (hub && hub->CountDownStart) hub->CountDownStart->RpcStopTimer();
+        const auto& hub = lobby.currentLevelSelectController;
+        if (hub && hub->countDownStart) hub->countDownStart->RpcStopTimer();
     };
 }
 

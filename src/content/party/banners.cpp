@@ -29,18 +29,18 @@ void BuildReadyMessage(GameObject& root) {
     message.belowTurn = Placement::Corner(align::kTopLeft, {28, -76}, {900, 66});
     GameObject& prompts = AddRect(screen, "Prompts", message.belowRibbon);
     message.prompts = AddRow(prompts, 16);
-    message.PressAObject = hud::Prompt(prompts, InputKey::Accept, "InGameText/Press To Start", {});
-    message.HoldBGiveUpObject = hud::Prompt(prompts, InputKey::Suicide, "InGameText/Hold To Give Up", {});
+    message.pressAObject = hud::Prompt(prompts, InputKey::Accept, "InGameText/Press To Start", {});
+    message.holdBGiveUpObject = hud::Prompt(prompts, InputKey::Suicide, "InGameText/Hold To Give Up", {});
     Text& warning = kit::Outlined(
         kit::Label(screen, "InGameText/Time Is Not Ranked", 26, Placement::At(align::kBottom, {0, 22}, {900, 40})));
-    message.LocalChallengeTimeWarning = warning.SceneObject();
+    message.localChallengeTimeWarning = warning.SceneObject();
     warning.SceneObject().SetActive(false);
 }
 
 void BuildSuddenDeathMessage(GameObject& root) {
     auto [message, canvas] = hud::AddFadingWidget<SuddenDeathMessage>(root, hud::kBannerOrder);
     GameObject& screen = canvas.SceneObject();
-    message.TitleMessage = canvas;
+    message.titleMessage = canvas;
     Image& ribbon = hud::Ribbon(screen, "red", 660, 170);
     hud::RibbonText(ribbon, "InGameText/Sudden Death");
     for (const float side : {-1.0f, 1.0f}) {
@@ -51,23 +51,23 @@ void BuildSuddenDeathMessage(GameObject& root) {
     hud::PopsWith(ribbon.SceneObject(), message, "UI_Banner_Show");
 
     GameObject& instruction = AddRect(screen, "Instruction", BelowTop(278, {900, 88}));
-    message.InstructionMessage = instruction.AddComponent<Canvas>();
+    message.instructionMessage = instruction.AddComponent<Canvas>();
     kit::Outlined(kit::Value(instruction, "Words", 36)).alignment = align::kTop;
     GameObject& prompt = AddRect(screen, "Press", BelowTop(362, {900, 66}));
-    message.PressACanvas = prompt.AddComponent<Canvas>();
+    message.pressACanvas = prompt.AddComponent<Canvas>();
     hud::Prompt(prompt, InputKey::Accept, "InGameText/Press To Start", {});
 }
 
 void BuildLastTurnMessage(GameObject& root) {
     auto [message, canvas] = hud::AddFadingWidget<LastTurnMessage>(root, hud::kBannerOrder + 1);
     Image& ribbon = hud::Ribbon(canvas.SceneObject(), "orange", 700, 170);
-    message.LastTurn = hud::RibbonText(ribbon, "");
-    hud::Backs(ribbon, *message.LastTurn);
+    message.lastTurn = hud::RibbonText(ribbon, "");
+    hud::Backs(ribbon, *message.lastTurn);
     hud::PopsOn(
         ribbon.SceneObject(),
-        [shown = Ref<LastTurnMessage>(message)] { return shown->Visible() ? shown->LastTurn->text : ""; },
+        [shown = Ref<LastTurnMessage>(message)] { return shown->Visible() ? shown->lastTurn->text : ""; },
         "UI_Banner_Warning");
-    message.SuddenDeath = kit::Outlined(
+    message.suddenDeath = kit::Outlined(
         kit::Label(canvas.SceneObject(), "InGameText/Tie Goes To Sudden Death", 32, BelowTop(256, {900, 46})));
 }
 
@@ -99,7 +99,7 @@ void BuildWinMessage(GameObject& root) {
 
 void BuildSuicideNote(GameObject& root) {
     auto [note, canvas] = hud::AddFadingWidget<SuicideNote>(root, hud::kBannerOrder);
-    note.NoteCanvas = canvas;
+    note.noteCanvas = canvas;
     GameObject& prompt =
         hud::Prompt(canvas.SceneObject(), InputKey::Suicide, "InGameText/Hold To Retry", BelowTop(150, {300, 66}));
     hud::PopsWith(prompt, note, "UI_Banner_Show");

@@ -48,48 +48,48 @@ void AddRunners(ChallengeScoreboard& board, GameObject& result) {
         kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kChartHeight})).SceneObject();
     for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {
         const float x = 40 + kPortraitPitch * static_cast<float>(i);
-        board.RunnerBarColors[i] = i % 2 == 0 ? kit::kTeal : kit::kBlue;
+        board.runnerBarColors[i] = i % 2 == 0 ? kit::kTeal : kit::kBlue;
         // Square: a filled part of rounded art would draw as a pill whatever its share.
         Image& bar = AddImage(chart, "Bar", {}, Placement::Corner(align::kBottomLeft, {x + 14, 80}, {40, kBarHeight}),
-                              board.RunnerBarColors[i]);
+                              board.runnerBarColors[i]);
         bar.fill = Image::Fill::FromBottom;
-        board.CharacterSpritesBG[i] = bar;
-        board.CharacterSprites[i] =
+        board.characterSpritesBg[i] = bar;
+        board.characterSprites[i] =
             hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
         // As wide as the pitch allows, so that minutes and hundredths fit.
         Text& time =
             kit::Value(chart, "Time", 17, Placement::Corner(align::kBottomLeft, {x - 12, 82 + kBarHeight}, {92, 24}));
         time.color = kit::kPlum;
         time.SetEnabled(false);
-        board.RunnerTimes[i] = time;
+        board.runnerTimes[i] = time;
     }
-    board.FallenBarColor = kit::kMuted;
-    board.PlayerTimesText = Left(kit::Label(chart, "Challenge/Board/Reach", kit::kSmallText,
+    board.fallenBarColor = kit::kMuted;
+    board.playerTimesText = Left(kit::Label(chart, "Challenge/Board/Reach", kit::kSmallText,
                                             Placement::Corner(align::kTopLeft, {14, -8}, {220, 26})));
-    board.PlayerTimesText->color = kit::kMuted;
+    board.playerTimesText->color = kit::kMuted;
     // In the heading's row, as a word about the clock above it.
     Text& average = kit::Label(chart, "Challenge/Board/Average", kit::kSmallText,
                                Placement::Corner(align::kTopRight, {-14, -8}, {250, 26}));
     average.alignment = align::kRight;
     average.wrap = false;
     average.color = kit::kOrange;
-    board.AverageText = average;
+    board.averageText = average;
 }
 
 void AddCoins(ChallengeScoreboard& board, GameObject& result) {
     GameObject& coins = AddRect(result, "Coins", Placement::Corner(align::kTopLeft, {0, -362}, {500, 48}));
     AddImage(coins, "Coin", "party/board#coin", Placement::Corner(align::kLeft, {0, 0}, {44, 44}));
-    board.CoinMultiple = Left(kit::Value(coins, "Times", 26, Placement::Corner(align::kLeft, {50, 0}, {24, 40})));
-    board.CoinMultiple->text = "x";
-    board.CoinCounter = Left(kit::Value(coins, "Count", 30, Placement::Corner(align::kLeft, {74, 0}, {60, 40})));
-    board.CoinBackDrop =
+    board.coinMultiple = Left(kit::Value(coins, "Times", 26, Placement::Corner(align::kLeft, {50, 0}, {24, 40})));
+    board.coinMultiple->text = "x";
+    board.coinCounter = Left(kit::Value(coins, "Count", 30, Placement::Corner(align::kLeft, {74, 0}, {60, 40})));
+    board.coinBackDrop =
         AddImage(coins, "Meter", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kSand);
-    board.CoinCounterFill =
+    board.coinCounterFill =
         AddImage(coins, "Fill", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kYellow);
-    board.CoinCounterFill->fill = Image::Fill::FromLeft;
+    board.coinCounterFill->fill = Image::Fill::FromLeft;
     GameObject& burst =
         AddImage(coins, "Burst", "party/board#coin", Placement::Corner(align::kLeft, {456, 0}, {48, 48})).SceneObject();
-    board.CoinExplosion = AddAnimator(burst, Animator::Timing::Unscaled)
+    board.coinExplosion = AddAnimator(burst, Animator::Timing::Unscaled)
                               .Clip("Still")
                               .Scale({{0, 0}})
                               .Clip("Burst", 0.5f)
@@ -103,34 +103,34 @@ void AddCoins(ChallengeScoreboard& board, GameObject& result) {
 /// Beside the clock, a shared level's code, which every player may copy to pass it on.
 void AddCodeRow(ChallengeScoreboard& board, GameObject& result) {
     GameObject& row = AddRect(result, "Share Code", Placement::Corner(align::kTopLeft, {276, -46}, {224, 62}));
-    board.LevelCode = Left(kit::Value(row, "Code", 28, Placement::Corner(align::kLeft, {0, 0}, {164, 44})));
-    board.LevelCode->color = kit::kTeal;
+    board.levelCodeText = Left(kit::Value(row, "Code", 28, Placement::Corner(align::kLeft, {0, 0}, {164, 44})));
+    board.levelCodeText->color = kit::kTeal;
     GameObject& plate = AddRect(row, "Copy", Placement::Corner(align::kRight, {0, 0}, {52, 52}));
     auto& copy = plate.AddComponent<ClipboardCopyButton>();
     // Not for moderators alone: anybody who played the level may hand its code on.
     copy.adminOnly = true;
-    copy.textToCopy = board.LevelCode;
+    copy.textToCopy = board.levelCodeText;
     Image& face = kit::ButtonFace(plate, kit::Tone::Cream);
     kit::Icon(face.SceneObject(), "copy", Placement::Fill({10, 10, 10, 10}));
     copy.image = face;
     copy.outlines.emplace_back(face);
     copy.hoveredScaleModifier = 0.08f;
-    copy.PickColliders.emplace_back(AddBoxTrigger(plate, Vec2{52, 52}));
-    copy.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-    copy.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    copy.pickColliders.emplace_back(AddBoxTrigger(plate, Vec2{52, 52}));
+    copy.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    copy.clickSoundEvent = "UI_Notebook_DefaultClickButton";
     board.levelCodeRow = row;
     row.SetActive(false);
 }
 
 void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
     GameObject& result = AddRect(sheet, "Result", Placement::Corner(align::kTopLeft, {40, -70}, {500, 470}));
-    board.LevelTitle =
+    board.levelTitle =
         Left(kit::Value(result, "Level", kit::kTitleText, Placement::Corner(align::kTopLeft, {0, 0}, {500, 40})));
     GameObject& clock =
         kit::Card(result, "Clock", Placement::Corner(align::kTopLeft, {0, -46}, {260, 62})).SceneObject();
     AddImage(clock, "Stopwatch", "party/banners#stopwatch", Placement::At(align::kLeft, {34, 3}, {41, 46}));
-    board.ResultClock = Left(kit::Value(clock, "Time", 38, Placement::Fill({64, 4, 10, 8})));
-    board.ResultClock->bestFit = false;
+    board.resultClock = Left(kit::Value(clock, "Time", 38, Placement::Fill({64, 4, 10, 8})));
+    board.resultClock->bestFit = false;
     AddRunners(board, result);
     AddCoins(board, result);
     AddCodeRow(board, result);
@@ -171,14 +171,14 @@ void AddLeaderboard(ChallengeScoreboard& board, GameObject& sheet) {
     const Placement notice = Placement::Corner(align::kTopRight, {-60, -170}, {480, 130});
     board.connectionFailedText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Offline", kit::kBodyText, notice));
     board.genericErrorText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Error", kit::kBodyText, notice));
-    board.OfflineMessage =
+    board.offlineMessage =
         kit::Paragraph(kit::Label(sheet, "Challenge/Board/NoBoard", kit::kBodyText, notice)).SceneObject();
     board.refusedText = kit::Paragraph(kit::Value(sheet, "Refused", kit::kBodyText, notice));
 
     GameObject& bests = AddRect(sheet, "Bests", Placement::Corner(align::kTopRight, {-40, -414}, {520, 64}));
-    board.BestTimeText =
+    board.bestTimeText =
         Captioned(bests, "Best", "Challenge/Board/BestTime", Placement::Corner(align::kLeft, {18, 0}, {240, 64}));
-    board.BestTimeWithCoinsText = Captioned(bests, "BestCoins", "Challenge/Board/BestAllCoins",
+    board.bestTimeWithCoinsText = Captioned(bests, "BestCoins", "Challenge/Board/BestAllCoins",
                                             Placement::Corner(align::kLeft, {270, 0}, {240, 64}));
 }
 
@@ -196,9 +196,9 @@ Kind& AddBoardButton(GameObject& sheet, const std::string& name, const std::stri
     button.buttonText = label;
     button.outlines.emplace_back(face);
     button.hoveredScaleModifier = 0.08f;
-    button.PickColliders.emplace_back(AddBoxTrigger(plate, size));
-    button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-    button.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    button.pickColliders.emplace_back(AddBoxTrigger(plate, size));
+    button.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    button.clickSoundEvent = "UI_Notebook_DefaultClickButton";
     return button;
 }
 
@@ -207,9 +207,9 @@ void AddRecordBanner(ChallengeScoreboard& board, GameObject& sheet) {
     GameObject& banner =
         kit::Card(sheet, "Record", Placement::Corner(align::kTopLeft, {312, -114}, {236, 66})).SceneObject();
     AddImage(banner, "Star", "ui/icons#star", Placement::Corner(align::kLeft, {6, 0}, {34, 34}), kit::kYellow);
-    board.NewRecordText = kit::Paragraph(kit::Label(banner, "Empty", 24, Placement::Fill({42, 4, 8, 6})));
-    board.NewRecordText->SetEnabled(false);
-    board.NewRecordAnimator = AddAnimator(banner, Animator::Timing::Unscaled)
+    board.newRecordText = kit::Paragraph(kit::Label(banner, "Empty", 24, Placement::Fill({42, 4, 8, 6})));
+    board.newRecordText->SetEnabled(false);
+    board.newRecordAnimator = AddAnimator(banner, Animator::Timing::Unscaled)
                                   .Clip("Hidden")
                                   .Scale({{0, 0}})
                                   .To("Popping", {when::On("Record")})
@@ -238,9 +238,9 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
     flag.image = plate;
     flag.outlines.emplace_back(plate);
     flag.hoveredScaleModifier = 0.08f;
-    flag.PickColliders.emplace_back(AddBoxTrigger(corner, {64, 64}));
-    flag.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-    flag.ClickSoundEvent = "UI_Tablet_Modal_Open";
+    flag.pickColliders.emplace_back(AddBoxTrigger(corner, {64, 64}));
+    flag.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    flag.clickSoundEvent = "UI_Tablet_Modal_Open";
     dialog.flagButton = flag;
 
     GameObject& box = kit::Panel(sheet, "Report", Placement::Fill({30, 96, 30, 24})).SceneObject();
@@ -262,9 +262,9 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
         Image& well = kit::Well(row, "Well", Placement::Fill());
         press.image = well;
         press.outlines.emplace_back(well);
-        press.PickColliders.emplace_back(AddBoxTrigger(row, rowSize));
-        press.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
-        press.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+        press.pickColliders.emplace_back(AddBoxTrigger(row, rowSize));
+        press.hoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+        press.clickSoundEvent = "UI_Notebook_DefaultClickButton";
         reason.button = press;
         reason.checkMarkImage =
             kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {32, 32}), kit::kTeal);
@@ -316,10 +316,10 @@ void AddFavourite(ChallengeScoreboard& board, GameObject& buttons) {
     auto& star = AddBoardButton<FavouriteButton>(buttons, "Favourite", "Challenge/Board/Favourite", "star",
                                                  kit::Tone::Cream, -380);
     star.image = star.SceneObject().FindChild("Face/Icon")->GetComponent<Image>();
-    star.filledStar = star.EmptyStar = Sprite("ui/icons#star");
-    star.DefaultColour = kit::kMuted;
-    star.ClickedColour = Color::Hex(0xd08a00);
-    board.Favourite = star;
+    star.filledStar = star.emptyStar = Sprite("ui/icons#star");
+    star.defaultColour = kit::kMuted;
+    star.clickedColour = Color::Hex(0xd08a00);
+    board.isFavourite = star;
 }
 
 }  // namespace challenge_board
@@ -331,17 +331,17 @@ void BuildChallengeScoreboard(GameObject& root) {
     auto& board = root.AddComponent<ChallengeScoreboard>();
     board.showAudioEvent = "UI_InGame_ResultSheet_Open";
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
-    board.ResultNormalColor = kit::kPlum;
-    board.ResultFailureColor = Color::Hex(0xc0504d);
-    board.SelfHighlightColor = Color::Hex(0x228a80);
-    board.OtherPeopleColor = kit::kPlum;
-    board.NewRecordColor = Color::Hex(0xd08a00);
-    board.NewPersonalBestColor = kit::kPink;
-    board.CursorPrefab = Templates::Get(kPickCursorTemplate);
+    board.resultNormalColor = kit::kPlum;
+    board.resultFailureColor = Color::Hex(0xc0504d);
+    board.selfHighlightColor = Color::Hex(0x228a80);
+    board.otherPeopleColor = kit::kPlum;
+    board.newRecordColor = Color::Hex(0xd08a00);
+    board.newPersonalBestColor = kit::kPink;
+    board.cursorPrefab = Templates::Get(kPickCursorTemplate);
     // World units of the interface camera, from the board's centre: the sheet, and the buttons' row along its foot.
-    board.CursorBounds = Rect::FromCenter({0, 0}, Vec2(kSheetWidth, kSheetHeight) / kPixelsPerUnit);
-    board.CursorSpawn = Vec2(-200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
-    board.CursorSpawn2 = Vec2(200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
+    board.cursorBounds = Rect::FromCenter({0, 0}, Vec2(kSheetWidth, kSheetHeight) / kPixelsPerUnit);
+    board.cursorSpawn = Vec2(-200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
+    board.cursorSpawn2 = Vec2(200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
 
     GameObject& canvas = root.AddChild("Canvas");
     AddWorldCanvas(canvas, {4000, 2000}, kPixelsPerUnit, sorting::kHaze, hud::kBoardOrder);
@@ -358,16 +358,16 @@ void BuildChallengeScoreboard(GameObject& root) {
     AddRecordBanner(board, sheet);
 
     GameObject& buttons = AddRect(sheet, "Buttons", Placement::Bottom(62, 26));
-    board.Retry =
+    board.retry =
         AddBoardButton<RetryButton>(buttons, "Retry", "Challenge/Board/Retry", "refresh", kit::Tone::Teal, -130);
-    board.Retry->Scoreboard = board;
-    board.Treehouse = AddBoardButton<TreehouseButton>(buttons, "Treehouse", "Challenge/Board/Treehouse", "back",
+    board.retry->scoreboard = board;
+    board.treehouse = AddBoardButton<TreehouseButton>(buttons, "Treehouse", "Challenge/Board/Treehouse", "back",
                                                       kit::Tone::Cream, 130);
     AddFavourite(board, buttons);
     auto& share =
         AddBoardButton<GenericButton>(buttons, "Share", "Challenge/Board/Share", "globe", kit::Tone::Cream, 380);
-    share.OnClick.Connect(board, &ChallengeScoreboard::OnClickChallengeShare);
-    board.Share = share;
+    share.onClick.Connect(board, &ChallengeScoreboard::OnClickChallengeShare);
+    board.share = share;
     AddReportBox(board, sheet, {buttons, board.leaderboardContainer->Parent()});
     AnimateBoard(board, slide, shade);
 }

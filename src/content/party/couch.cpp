@@ -21,10 +21,10 @@ void AddSharers(HotseatMessage& message, GameObject& card, int count) {
     constexpr float kPitch = 112;
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kPitch - 70;
-        message.CharacterPortraits.emplace_back(
+        message.characterPortraits.emplace_back(
             hud::Picture(card, "Portrait", {}, Placement::Centered({x, 8}, {82, 82})));
         if (i > 0)
-            message.Pluses.emplace_back(kit::Icon(card, "plus", Placement::Centered({x - kPitch / 2, 8}, {24, 24})));
+            message.pluses.emplace_back(kit::Icon(card, "plus", Placement::Centered({x - kPitch / 2, 8}, {24, 24})));
     }
 }
 
@@ -42,7 +42,7 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
     // and a jump there does not sit them down.
     AddBoxTrigger(root, {5.0f, 2}, {0, 1});
     for (int i = 0; i < kSeats; ++i) {
-        couch.SeatPositions.emplace_back(
+        couch.seatPositions.emplace_back(
             root.AddChild("Seat", {(static_cast<float>(i) - 1.5f) * kSeatPitch, kSeatHeight}));
     }
 
@@ -57,7 +57,7 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
         .Loop()
         .Y({{0, 0}, {0.4f, 0.25f}, {0.8f, 0}}, Ease::InOut);
     guide.SetActive(false);
-    couch.GuideClickTag = guide;
+    couch.guideClickTag = guide;
     return couch;
 }
 
@@ -73,16 +73,16 @@ void BuildHotseatMessage(GameObject& root) {
     AddSharers(message, card, 3);
     GameObject& keyboard = AddControllerPicture(card, "keyboard");
     GameObject& halfPad = AddControllerPicture(card, "small_pad");
-    message.GenericControllerImage = AddControllerPicture(card, "pad");
+    message.genericControllerImage = AddControllerPicture(card, "pad");
     message.controllerImages = {{GlyphFamily::KeyboardAndMouse, keyboard},
                                 {GlyphFamily::KeyboardAndMouseAlt, keyboard},
                                 {GlyphFamily::SingleJoyconL, halfPad},
                                 {GlyphFamily::SingleJoyconR, halfPad}};
 
-    message.SharingText = kit::Label(card, "InLobby/Couch/Sharing", kit::kTitleText, Placement::Top(42, 14, 30));
+    message.sharingText = kit::Label(card, "InLobby/Couch/Sharing", kit::kTitleText, Placement::Top(42, 14, 30));
     const Placement advice = Placement::Bottom(36, 28, 30);
-    message.InstructionText = kit::Label(card, "InLobby/Couch/Choose Another", kit::kBodyText, advice);
-    message.PickLevelText = kit::Label(card, "InLobby/Couch/Pick Level", kit::kBodyText, advice);
+    message.instructionText = kit::Label(card, "InLobby/Couch/Choose Another", kit::kBodyText, advice);
+    message.pickLevelText = kit::Label(card, "InLobby/Couch/Pick Level", kit::kBodyText, advice);
 }
 
 }  // namespace tarnwick

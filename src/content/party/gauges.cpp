@@ -54,7 +54,7 @@ LivesDisplayBox& AddLivesBox(GameObject& column) {
 
 void BuildCountdown(GameObject& root) {
     auto [countdown, canvas] = hud::AddFadingWidget<CountdownDisplay>(root, hud::kBannerOrder);
-    countdown.FadeInTime = 0.2f;
+    countdown.fadeInTime = 0.2f;
     countdown.threeSound = "UI_Countdown_Three";
     countdown.twoSound = "UI_Countdown_Two";
     countdown.oneSound = "UI_Countdown_One";
@@ -94,21 +94,21 @@ void BuildCountdown(GameObject& root) {
 
 void BuildPlacementEndingMessage(GameObject& root) {
     auto& message = root.AddComponent<PlacementEndingMessage>();
-    message.MessageCanvas = hud::AddCanvas(root, hud::kBannerOrder);
-    GameObject& screen = message.MessageCanvas->SceneObject();
+    message.messageCanvas = hud::AddCanvas(root, hud::kBannerOrder);
+    GameObject& screen = message.messageCanvas->SceneObject();
 
     Image& badge = kit::Card(screen, "Top", Placement::Corner(align::kTop, {0, -8}, {132, 56}));
     Image& watch = AddImage(badge.SceneObject(), "Stopwatch", "party/banners#stopwatch",
                             Placement::At(align::kLeft, {32, 3}, {34, 38}));
-    message.TimeTextTop = kit::Value(badge.SceneObject(), "Seconds", 34, Placement::Fill({52, 4, 16, 8}));
-    hud::Backs(badge, *message.TimeTextTop);
-    hud::Backs(watch, *message.TimeTextTop);
+    message.timeTextTop = kit::Value(badge.SceneObject(), "Seconds", 34, Placement::Fill({52, 4, 16, 8}));
+    hud::Backs(badge, *message.timeTextTop);
+    hud::Backs(watch, *message.timeTextTop);
 
     Image& dial = AddImage(screen, "Dial", "party/banners#dial", Placement::Corner(align::kTop, {3, -4}, {130, 140}));
-    message.TimeText = kit::Value(dial.SceneObject(), "Seconds", 66, Placement::Centered({-3, -2}, {80, 84}));
-    message.TimeText->wrap = false;
-    hud::Backs(dial, *message.TimeText);
-    hud::PopsOn(message.TimeText->SceneObject(), WordsWhileEnabled(*message.TimeText));
+    message.timeText = kit::Value(dial.SceneObject(), "Seconds", 66, Placement::Centered({-3, -2}, {80, 84}));
+    message.timeText->wrap = false;
+    hud::Backs(dial, *message.timeText);
+    hud::PopsOn(message.timeText->SceneObject(), WordsWhileEnabled(*message.timeText));
     message.MessageText =
         kit::Outlined(kit::Label(screen, "InGameText/Hurry Up", 36, Placement::At(align::kTop, {0, -170}, {700, 50})));
     hud::PopsOn(message.MessageText->SceneObject(), WordsWhileEnabled(*message.MessageText));
@@ -117,16 +117,16 @@ void BuildPlacementEndingMessage(GameObject& root) {
 void BuildRunTimer(GameObject& root) {
     auto [timer, canvas] = hud::AddFadingWidget<RunTimer>(root, hud::kGaugeOrder);
     timer.clockText = AddClockCard(canvas.SceneObject(), {0, -10}, 244);
-    timer.StartColor = kit::kPlum;
-    timer.EndColor = Color::Hex(0xe5483f);  // running out of time kills
+    timer.startColor = kit::kPlum;
+    timer.endColor = Color::Hex(0xe5483f);  // running out of time kills
     hud::PopsWith(*timer.clockText->SceneObject().Parent(), timer, "UI_Banner_Warning");
 }
 
 void BuildDigitalClock(GameObject& root) {
     auto [clock, canvas] = hud::AddFadingWidget<DigitalClock>(root, hud::kGaugeOrder);
-    clock.TimeCanvas = canvas;
+    clock.timeCanvas = canvas;
     // Beside the run timer, since a timed sudden death can show both.
-    clock.MainText = kit::Outlined(AddClockCard(canvas.SceneObject(), {-256, -10}, 236));
+    clock.mainText = kit::Outlined(AddClockCard(canvas.SceneObject(), {-256, -10}, 236));
 }
 
 void BuildLivesDisplay(GameObject& root) {

@@ -56,10 +56,10 @@ Animator& AnimateBox(PartyBox& box, const Flap (&flaps)[2], Image& shade) {
             .Rotation({{0.4f, 0}, {0.48f, 3.5f}, {0.58f, -3.5f}, {0.68f, 3}, {0.78f, -2}, {0.86f, 0}}, Ease::InOut)
             .Squash({{0.72f, 1}, {0.88f, 0.94f}, {1.0f, 1.03f}, {1.15f, 1}}, Ease::InOut)
             .Alpha(shade, {{0, 0}, {0.3f, kShade}})
-            .Event(0.4f, box, &PartyBox::shake)
+            .Event(0.4f, box, &PartyBox::Shake)
             .Event(0.9f, box, &PartyBox::CenterCursors)
-            .Event(0.95f, box, &PartyBox::openFlaps)
-            .Event(1.3f, box, &PartyBox::boxFlapBack)
+            .Event(0.95f, box, &PartyBox::OpenFlaps)
+            .Event(1.3f, box, &PartyBox::BoxFlapBack)
             .Then("Open");
     Swing(opening, flaps, {{0.9f, 1}, {1.06f, 0.02f}, {1.16f, kOpenFlap - 0.1f}, {1.3f, kOpenFlap}}, 1.063f);
 
@@ -68,8 +68,8 @@ Animator& AnimateBox(PartyBox& box, const Flap (&flaps)[2], Image& shade) {
     AnimationClip& closing = animator.Clip("Closing", 0.7f)
                                  .Y({{0.26f, 0}, {0.38f, 0.6f, Ease::Out}, {0.7f, kBelowScreen, Ease::In}})
                                  .Alpha(shade, {{0.3f, kShade}, {0.6f, 0}})
-                                 .Event(0, box, &PartyBox::boxFlapFront)
-                                 .Event(0.1f, box, &PartyBox::closeFlaps)
+                                 .Event(0, box, &PartyBox::BoxFlapFront)
+                                 .Event(0.1f, box, &PartyBox::CloseFlaps)
                                  .Event(0.7f, box, &PartyBox::FinishHide)
                                  .Then("Away");
     Swing(closing, flaps, {{0, kOpenFlap}, {0.1f, -0.02f}, {0.26f, 1}}, 0.103f);
@@ -78,9 +78,9 @@ Animator& AnimateBox(PartyBox& box, const Flap (&flaps)[2], Image& shade) {
 
 void FindSpecialItems(PartyBox& box) {
     for (const auto& item : AllItems()) {
-        if (item->isSetPiece || !item->FilterOverride.empty()) continue;
-        if (HasAny(item->placeableTag, PieceTag::Bomb)) box.BombPrefab.push_back(item);
-        if (!box.CoinPrefab && HasAny(item->placeableTag, PieceTag::Coin)) box.CoinPrefab = item;
+        if (item->isSetPiece || !item->filterOverride.empty()) continue;
+        if (HasAny(item->placeableTag, PieceTag::Bomb)) box.bombPrefab.push_back(item);
+        if (!box.coinPrefab && HasAny(item->placeableTag, PieceTag::Coin)) box.coinPrefab = item;
         if (!box.gluePrefab && HasAny(item->placeableTag, PieceTag::Glue)) box.gluePrefab = item;
     }
 }
@@ -96,10 +96,10 @@ void BuildPartyBox(GameObject& root) {
     root.SetLayer(layers::kUI);
     auto& box = root.AddComponent<PartyBox>();
     FindSpecialItems(box);
-    box.CursorPrefab = Templates::Find(kPartyPickCursorTemplate);
-    box.BoundingBox = kCartonSize;
-    box.PlacementRadius = 3.7f;
-    box.RadiusRange = 0.4f;
+    box.cursorPrefab = Templates::Find(kPartyPickCursorTemplate);
+    box.boundingBox = kCartonSize;
+    box.placementRadius = 3.7f;
+    box.radiusRange = 0.4f;
     box.regularParty = LidNamed("lid");
     box.extraBox = LidNamed("lid_extra");
     box.chineseSimplified = box.chineseTraditional = LidNamed("lid_clouds");
@@ -115,7 +115,7 @@ void BuildPartyBox(GameObject& root) {
     box.boxFlapL = flaps[0].hinge;
     box.boxFlapR = flaps[1].hinge;
     box.boxTopL = flaps[0].lid;
-    box.BoxTopR = flaps[1].lid;
+    box.boxTopR = flaps[1].lid;
     box.boxAnimator = AnimateBox(box, flaps, shade);
 }
 

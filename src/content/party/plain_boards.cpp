@@ -31,8 +31,8 @@ void BuildCheckbox(GameObject& root) {
     frame.sortingLayer = sorting::kHaze;
     frame.sortingOrder = hud::kBoardOrder + 1;
     auto& box = root.AddComponent<Checkbox>();
-    box.Boxes = {Sprite("party/board#box_square"), Sprite("party/board#box_round")};
-    box.Checks = {Sprite("party/board#tick")};
+    box.boxes = {Sprite("party/board#box_square"), Sprite("party/board#box_round")};
+    box.checks = {Sprite("party/board#tick")};
     box.check = AddBoardSprite(root, {}, {}, 2);
     box.checkAnim = AddAnimator(box.check->SceneObject())
                         .Clip("Still")
@@ -44,18 +44,18 @@ void BuildCheckbox(GameObject& root) {
 
 void BuildCheckboxRow(GameObject& root) {
     auto& row = root.AddComponent<PlayerScore>();
-    row.CheckboxPrefab = Template("Checkbox", BuildCheckbox);
-    row.Icon = AddBoardSprite(root, {}, {-1.6f, 0}, 1);
-    row.Name = AddBoardSprite(root, {}, {-1.6f, -0.7f}, 1);
+    row.checkboxPrefab = Template("Checkbox", BuildCheckbox);
+    row.icon = AddBoardSprite(root, {}, {-1.6f, 0}, 1);
+    row.name = AddBoardSprite(root, {}, {-1.6f, -0.7f}, 1);
 }
 
 void BuildTurnPortrait(GameObject& root) {
     auto& portrait = root.AddComponent<CharacterPortrait>();
-    portrait.Phases = {Sprite("party/banners#hammer"), Sprite("party/banners#stopwatch")};
-    portrait.Icon = AddBoardSprite(root, {}, {}, 0);
-    portrait.Name = AddBoardSprite(root, {}, {0, -1}, 0);
-    portrait.Phase = AddBoardSprite(root, portrait.Phases[0], {0.7f, -0.6f}, 1);
-    portrait.Crown = AddBoardSprite(root, "party/board#crown", {0, 1}, 1);
+    portrait.phases = {Sprite("party/banners#hammer"), Sprite("party/banners#stopwatch")};
+    portrait.icon = AddBoardSprite(root, {}, {}, 0);
+    portrait.name = AddBoardSprite(root, {}, {0, -1}, 0);
+    portrait.phase = AddBoardSprite(root, portrait.phases[0], {0.7f, -0.6f}, 1);
+    portrait.crown = AddBoardSprite(root, "party/board#crown", {0, 1}, 1);
 }
 
 /// Rank and time stand at the two ends of a row, and the names fill what lies between.
@@ -81,10 +81,10 @@ struct TimeRow {
 void BuildCheckboxScoreboard(GameObject& root) {
     root.SetLayer(layers::kUI);
     auto& board = root.AddComponent<Scoreboard>();
-    board.PlayerScorePrefab = Template("PlayerScore", BuildCheckboxRow);
-    board.ScorePositions = {{-1.2f, 2.7f}, {-1.2f, 0.9f}, {-1.2f, -0.9f}, {-1.2f, -2.7f}};
-    board.IconSprites = CharacterSpriteManager::Instance()->Portraits;
-    board.NameSprites = BlankNames();
+    board.playerScorePrefab = Template("PlayerScore", BuildCheckboxRow);
+    board.scorePositions = {{-1.2f, 2.7f}, {-1.2f, 0.9f}, {-1.2f, -0.9f}, {-1.2f, -2.7f}};
+    board.iconSprites = CharacterSpriteManager::Instance()->portraits;
+    board.nameSprites = BlankNames();
     SpriteRenderer& sheet = AddBoardSprite(root, "ui/kit#panel", {}, 0);
     sheet.drawMode = SpriteRenderer::DrawMode::Sliced;
     sheet.size = {8.6f, 8.4f};
@@ -99,11 +99,11 @@ void BuildCheckboxScoreboard(GameObject& root) {
 void BuildTurnIndicator(GameObject& root) {
     root.SetLayer(layers::kUI);
     auto& indicator = root.AddComponent<TurnIndicator>();
-    indicator.PortraitPrefab = Template("Portrait", BuildTurnPortrait);
-    indicator.PortraitPositions = {{0, 0}, {1.7f, 0}, {2.8f, 0}, {3.9f, 0}};
-    indicator.BuildSprites = CharacterSpriteManager::Instance()->Portraits;
-    indicator.RunSprites = CharacterSpriteManager::Instance()->LiveOutlines;
-    indicator.NameSprites = BlankNames();
+    indicator.portraitPrefab = Template("Portrait", BuildTurnPortrait);
+    indicator.portraitPositions = {{0, 0}, {1.7f, 0}, {2.8f, 0}, {3.9f, 0}};
+    indicator.buildSprites = CharacterSpriteManager::Instance()->portraits;
+    indicator.runSprites = CharacterSpriteManager::Instance()->liveOutlines;
+    indicator.nameSprites = BlankNames();
 }
 
 void BuildHighscoreRow(GameObject& root) {
@@ -121,8 +121,8 @@ void BuildHighscoreRow(GameObject& root) {
     });
 
     auto& button = root.AddComponent<GenericButton>();
-    button.PickColliders.emplace_back(AddBoxTrigger(root, UiRect::Of(root).Size()));
-    button.OnClick.Connect(entry, [&entry] { entry.OnClick(); });
+    button.pickColliders.emplace_back(AddBoxTrigger(root, UiRect::Of(root).Size()));
+    button.onClick.Connect(entry, [&entry] { entry.OnClick(); });
 }
 
 void BuildChallengeTimeRow(GameObject& root) {

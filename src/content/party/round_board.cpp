@@ -58,7 +58,7 @@ void BuildScorePiece(GameObject& root, const PointLook& look) {
     UiRect::Of(root).SetPlacement(FromLeft({0, 0}, {0, 56}));
     auto& piece = root.AddComponent<ScorePiece>();
     piece.pointBlockType = look.type;
-    piece.SFXEventName = "UI_Point_" + typeName;
+    piece.sfxEventName = "UI_Point_" + typeName;
     piece.textPadding = 10;
 
     Image& bar = AddImage(root, "Bar", "party/board#piece", FromLeft({0, 0}, {100, 56}), look.color);
@@ -84,11 +84,11 @@ void BuildScorePiece(GameObject& root, const PointLook& look) {
 void BuildScoreLine(GameObject& root) {
     UiRect::Of(root).SetPlacement({align::kTopLeft, align::kTopLeft, align::kLeft, {}, {kGoalDistance, kRowPitch}});
     auto& line = root.AddComponent<ScoreLine>();
-    line.NextAttachPosition = {2, 0, 0};
-    line.Textbacking =
+    line.nextAttachPosition = {2, 0, 0};
+    line.textbacking =
         AddImage(root, "Backing", "ui/kit#rounded", FromLeft({-268, 0}, {254, 84}), Color::Hex(0xf5ead6));
     line.animalImage = hud::Picture(root, "Animal", {}, FromLeft({-272, 2}, {92, 92}));
-    line.ImageDisconnectedColor = colors::kWhite.WithAlpha(0.35f);
+    line.imageDisconnectedColor = colors::kWhite.WithAlpha(0.35f);
 
     const Placement namePlace = FromLeft({-178, 17}, {158, 38});
     line.animalName = AlignedLeft(kit::Value(root, "Name", 29, namePlace));
@@ -149,19 +149,19 @@ void AddSheet(GraphScoreBoard& board, GameObject& paper) {
     GameObject& ribbon =
         AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {360, 78})).SceneObject();
     kit::Label(ribbon, "Scoreboard/Title", 40, Placement::Fill({34, 6, 34, 16}));
-    board.CustomLevelText = kit::Value(sheet, "Level", 22, Placement::Bottom(30, 22, 60));
-    board.CustomLevelText->color = kit::kMuted;
+    board.customLevelText = kit::Value(sheet, "Level", 22, Placement::Bottom(30, 22, 60));
+    board.customLevelText->color = kit::kMuted;
 
     const Placement rows = Placement::Fill({kLineStart, kSheetHead, 0, kSheetFoot});
-    board.GridHolder = AddRect(sheet, "Grid", rows);
+    board.gridHolder = AddRect(sheet, "Grid", rows);
     board.mainParent = AddRect(sheet, "Lines", rows);
-    board.GoalHolder = AddRect(sheet, "Goal", rows);
+    board.goalHolder = AddRect(sheet, "Goal", rows);
     board.scorePiecePool = AddRect(sheet, "Pool");
     for (int row = 0; row < kRows; ++row)
-        board.ScorePositions.emplace_back(0, -kRowPitch * (static_cast<float>(row) + 0.5f));
+        board.scorePositions.emplace_back(0, -kRowPitch * (static_cast<float>(row) + 0.5f));
 
     const Ref<UiRect> rect = board.sheet;
-    board.PaperExtendor =
+    board.paperExtendor =
         AddAnimator(paper, Animator::Timing::Unscaled)
             .Clip("Short")
             .To("Long", {when::On("Out")}, 0.35f)
@@ -225,15 +225,15 @@ void BuildGraphScoreBoard(GameObject& root) {
     auto& board = root.AddComponent<GraphScoreBoard>();
     board.showAudioEvent = "UI_InGame_ResultSheet_Open";
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
-    board.TargetGoalDistance = kGoalDistance;
+    board.targetGoalDistance = kGoalDistance;
     // Half the goal line's 20 and its rim of 2, and a gap of 8 that the label's outline does not fill.
-    board.GoalPoleClearance = 20;
-    board.ExtendPaperDistance = kGoalDistance + 30;
-    board.LongestLine = kBoardSheetWidth + kSheetExtension - kLineStart - kLongestLabel;
+    board.goalPoleClearance = 20;
+    board.extendPaperDistance = kGoalDistance + 30;
+    board.longestLine = kBoardSheetWidth + kSheetExtension - kLineStart - kLongestLabel;
     board.scoreLinePrefab = Template("ScoreLine", BuildScoreLine);
-    board.SolidLinePrefab = Template("Start Line", BuildStartLine);
-    board.DashedLinePrefab = Template("Dashed Line", BuildDashedLine);
-    board.GoalLinePrefab = Template("Goal Line", BuildGoalLine);
+    board.solidLinePrefab = Template("Start Line", BuildStartLine);
+    board.dashedLinePrefab = Template("Dashed Line", BuildDashedLine);
+    board.goalLinePrefab = Template("Goal Line", BuildGoalLine);
     for (const PointLook& look : kPointLooks) {
         board.scorePieceTemplates[look.type] = Template(fmt::format("ScorePiece {}", EnumName(look.type)),
                                                         [&look](GameObject& piece) { BuildScorePiece(piece, look); });
@@ -263,14 +263,14 @@ void BuildScorecardPopup(GameObject& root) {
         text.wrap = false;
         return text;
     };
-    popup.AllWinners = headline("Scoreboard/Text/Too Easy No Points");
-    popup.NoWinners = headline("Scoreboard/Text/No Winner No points");
-    popup.NoPoints = headline("Scoreboard/Text/NoPoints");
+    popup.allWinners = headline("Scoreboard/Text/Too Easy No Points");
+    popup.noWinners = headline("Scoreboard/Text/No Winner No points");
+    popup.noPoints = headline("Scoreboard/Text/NoPoints");
     const auto exception = [&](const char* term) -> Text& {
         return kit::Outlined(kit::Label(note, term, 27, Placement::Bottom(36, -6)), kit::kYellow);
     };
-    popup.ExceptCoin = exception("Scoreboard/Text/Except Coins");
-    popup.Exceptions = exception("Scoreboard/Text/SomeExceptions");
+    popup.exceptCoin = exception("Scoreboard/Text/Except Coins");
+    popup.exceptions = exception("Scoreboard/Text/SomeExceptions");
 
     const Ref<UiRect> rect = UiRect::Of(note);
     const auto read = [rect] { return rect->AnchoredPosition().y; };

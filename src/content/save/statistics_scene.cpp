@@ -63,25 +63,25 @@ void AddCounterColumns(GameObject& board) {
     float y = 16;
     y += AddCounters(board, "Games",
                      std::array{"Played", "Online", "Party", "Creative", "Sandbox", "Since a level", "Since an animal"},
-                     &Games::StatToRead, 16, y);
+                     &Games::statToRead, 16, y);
     y += AddCounters(board, "Actions",
                      std::array{"Jumps", "Wall jumps", "Teleported", "Spring bounces", "Distance run", "Distance slid"},
-                     &StatReaderPlayerActions::StatToTrack, 16, y);
+                     &StatReaderPlayerActions::statToTrack, 16, y);
     AddCounters(board, "Points",
                 std::array{"Coins collected", "Coins lost", "Coins stolen", "Comeback points", "Solo points",
                            "Trap points", "Post-mortem wins"},
-                &StatReaderPoints::StatToTrack, 16, y);
+                &StatReaderPoints::statToTrack, 16, y);
     AddCounters(board, "Pieces",
                 std::array{"Placed", "Destroyed", "Traps placed", "Traps destroyed", "Platforms placed",
                            "Platforms destroyed", "Movers placed", "Movers destroyed", "Attachments placed",
                            "Attachments destroyed", "Bombs", "Special placed", "Special destroyed", "Items placed",
                            "Items destroyed", "Glued", "Large contraptions"},
-                &StatReaderPiecesPlaced::StatToRead, 300, 16);
+                &StatReaderPiecesPlaced::statToRead, 300, 16);
     AddCounters(board, "Deaths",
                 std::array{"All", "By traps", "Given up", "Falls", "Hazards", "Spiked balls", "Barbed wire", "Arrows",
                            "Burning balls", "Spinning saws", "Sliding saws", "Fan blades", "Flipping blocks",
                            "Black holes", "Pucks", "Punching plants", "Spike plates", "Wrecking balls"},
-                &StatReaderDeaths::StatToRead, 584, 16);
+                &StatReaderDeaths::statToRead, 584, 16);
 }
 
 /// A row for each member of `rows`, a column for each kind of the reader.
@@ -122,7 +122,7 @@ void AddTables(GameObject& board) {
          {"Rounds", LevelKind::Rounds},
          {"Time", LevelKind::Time},
          {"Open", LevelKind::Unlocked}},
-        &StatReaderLevels::StatToTrack, 856, 16);
+        &StatReaderLevels::statToTrack, 856, 16);
     using enum Animals;
     using AnimalKind = StatReaderCharacter::StatToTrackKind;
     AddTable<StatReaderCharacter>(
@@ -134,7 +134,7 @@ void AddTables(GameObject& board) {
          {"Deaths", AnimalKind::Deaths},
          {"Open", AnimalKind::Unlocked},
          {"Outfits", AnimalKind::Outfits}},
-        &StatReaderCharacter::StatToTrack, 856, 236);
+        &StatReaderCharacter::statToTrack, 856, 236);
 }
 
 /// The cheater's mark, the next unlock and the save's two files, along the bottom.
@@ -155,8 +155,8 @@ void AddFooter(GameObject& board) {
             kit::TextButton(buttons, name, "", save ? kit::Tone::Teal : kit::Tone::Cream, Placement::Sized(160, 52));
         button.GetComponentInChildren<Text>()->text = name;
         auto& action = button.SceneObject().AddComponent<StatsSaveGame>();
-        action.Save = save;
-        action.UseSecondarySave = secondary;
+        action.save = save;
+        action.useSecondarySave = secondary;
     }
 }
 

@@ -38,19 +38,19 @@ UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
 
 void BuildUnlockLibrary(GameObject& root) {
     auto& library = root.AddComponent<UnlockInfoLibrary>();
-    for (const Animals animal : kUnlockOrder) library.AllCharacterUnlocks.push_back(AddAnimalRecord(root, animal, 0));
+    for (const Animals animal : kUnlockOrder) library.allCharacterUnlocks.push_back(AddAnimalRecord(root, animal, 0));
     for (const AnimalDesign& design : kAnimalDesigns) {
         // A box never offers an outfit that the animal cannot wear.
         for (const int outfit : {1, 2, 4, 8}) {
             if (OutfitPicture(design.animal, outfit))
-                library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+                library.allOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
         }
     }
     for (int number = 0; number < LevelCount; ++number) {
         const auto level = static_cast<LevelName>(number);
         auto& record = AddRecord(root, EnumName(level), UnlockType::Level, LevelPicture(level));
         record.AssociatedLevel = level;
-        library.AllLevelUnlocks.push_back(record);
+        library.allLevelUnlocks.push_back(record);
     }
 }
 

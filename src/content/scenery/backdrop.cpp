@@ -100,8 +100,8 @@ void BackdropLayer::Plant(const Ridge& ridge, const std::vector<Sprite>& kinds, 
 void BackdropLayer::Clouds(int count, float bottom, float top, Color tint, float scale, float speed) {
     auto& scroller = object.AddComponent<CloudScroller>();
     scroller.cloudHolder = object.AddChild("Clouds");
-    scroller.CloudStart = object.AddChild("Cloud Start", {-halfWidth, 0});
-    scroller.CloudEnd = object.AddChild("Cloud End", {halfWidth, 0});
+    scroller.cloudStart = object.AddChild("Cloud Start", {-halfWidth, 0});
+    scroller.cloudEnd = object.AddChild("Cloud End", {halfWidth, 0});
     scroller.cloudScrollSpeed = 85 * speed * object.LocalScale().x;
     scroller.randomSpeedRange = 0.35f * scroller.cloudScrollSpeed;
 

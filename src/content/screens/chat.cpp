@@ -14,7 +14,7 @@
 namespace tarnwick {
 namespace {
 
-float ChatFontSize() { return static_cast<float>(GameTuning::Instance().ChatMessageFontSize); }
+float ChatFontSize() { return static_cast<float>(GameTuning::Instance().chatMessageFontSize); }
 
 /// A dark strip that closes around a row, and the portrait at its start.
 Image& AddStrip(GameObject& root) {
@@ -58,12 +58,12 @@ void BuildChatBox(GameObject& root) {
     AddColumn(holder, 4, align::kTopLeft);
 
     auto& chat = root.AddComponent<ChatDisplay>();
-    chat.ChatUnitPrefab = Template("ChatUnit", BuildChatLine);
-    chat.ChatInputFieldPrefab = Template("ChatInputField", BuildChatField);
-    chat.ChatHolder = UiRect::Of(holder);
+    chat.chatUnitPrefab = Template("ChatUnit", BuildChatLine);
+    chat.chatInputFieldPrefab = Template("ChatInputField", BuildChatField);
+    chat.chatHolder = UiRect::Of(holder);
     chat.forgetReportedPlayers = &UserReports::ClearReportedUserLog;
-    chat.ChatCanvasGroup = holder.AddComponent<CanvasGroup>();
-    chat.ChatCanvasGroup->alpha = 0;
+    chat.chatCanvasGroup = holder.AddComponent<CanvasGroup>();
+    chat.chatCanvasGroup->alpha = 0;
 }
 
 }  // namespace
@@ -80,12 +80,12 @@ GameObject& AddEmotePanel(GameObject& canvas, TouchControl& chatButton) {
     AddGrid(root, {170, 62}, {8, 6}, 4).padding = {31, 26, 35, 38};
 
     auto& panel = root.AddComponent<ChatButtonPanel>();
-    panel.ChatButton = chatButton;
+    panel.chatButton = chatButton;
     for (int i = 0; i < ChatButtonPanel::kButtonCount; ++i) {
         Button& button =
             kit::TextButton(root, "Emote" + std::to_string(i), "", kRowTones[i / 4], Placement::Sized(170, 52));
         button.onClick.Connect(panel, [&panel, i] { panel.OnClickButton(i); });
-        panel.ButtonTexts[i] = button.GetComponentInChildren<Text>(Search::IncludeInactive);
+        panel.buttonTexts[i] = button.GetComponentInChildren<Text>(Search::IncludeInactive);
     }
     return root;
 }
@@ -96,8 +96,8 @@ UGCNameTag& AddNameTag(GameObject& parent, float fontSize, float maxWidth) {
     AddSizeToFit(root, true, true);
 
     auto& tag = root.AddComponent<UGCNameTag>();
-    tag.TWKNetIcon = kit::Icon(root, "globe", Placement::Sized(fontSize, fontSize));
-    tag.PSNVerifiedIcon = kit::Icon(root, "check", Placement::Sized(fontSize, fontSize), kit::kBlue);
+    tag.twkNetIcon = kit::Icon(root, "globe", Placement::Sized(fontSize, fontSize));
+    tag.psnVerifiedIcon = kit::Icon(root, "check", Placement::Sized(fontSize, fontSize), kit::kBlue);
     tag.usernameText = kit::Value(root, "Name", fontSize, Placement::Sized(maxWidth, fontSize * 1.2f));
     tag.usernameText->wrap = false;
     tag.usernameText->alignment = align::kLeft;

@@ -263,7 +263,7 @@ UIWindowMenu& KeyMenu(GameObject& window, const std::vector<std::vector<Control*
                       Button* cancel) {
     auto& menu = window.AddComponent<UIWindowMenu>();
     // Its window shows and hides it, not the menu of a window that it lies in.
-    menu.StartVisible = true;
+    menu.startVisible = true;
     menu.navMap = window.AddComponent<UINavigationMap>();
     menu.cancelButton = cancel;
     std::vector<std::vector<Ref<UINavigationNode>>> grid;

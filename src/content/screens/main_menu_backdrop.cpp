@@ -135,8 +135,8 @@ void AddFlameGlow(GameObject& parent, Vec2 position, float scale) {
     Cycle(glow.SceneObject(), 1.7f).Scale(ThereAndBack(scale, scale * 1.15f, 1.7f), Ease::InOut);
     // Out of step with the swell, so that the flame flickers rather than throbs.
     auto& pulse = glow.SceneObject().AddComponent<FadePulse>();
-    pulse.Period = 2.3f;
-    pulse.Min = 0.6f;
+    pulse.period = 2.3f;
+    pulse.min = 0.6f;
 }
 
 void AddMenuCourse(GameObject& root) {

@@ -30,10 +30,10 @@ void BuildLoadingScreen(GameObject& root) {
     AddScreenCanvas(root, kLoadingOrder);
     auto& splash = root.AddComponent<LoadingInterstitialSplash>();
     splash.canvasGroup = root.AddComponent<CanvasGroup>();
-    splash.FadeInTime = 0.25f;
-    splash.FadeOutTime = 0.35f;
-    splash.ShowTime = 0.2f;
-    splash.FadeOutAutomatically = false;
+    splash.fadeInTime = 0.25f;
+    splash.fadeOutTime = 0.35f;
+    splash.showTime = 0.2f;
+    splash.fadeOutAutomatically = false;
 
     Image& cover = AddImage(root, "Cover", {}, Placement::Fill(), kit::kPlum);
     cover.takesPointer = true;
@@ -55,7 +55,7 @@ void BuildLoadingScreen(GameObject& root) {
         return text;
     };
     splash.levelName = line("LevelName", -130, 34);
-    splash.CurrentGameMode = line("Mode", -175, 24);
+    splash.currentGameMode = line("Mode", -175, 24);
     splash.levelCode = line("Code", -212, 22);
     GameObject& author = AddRect(root, "Author", Placement::Centered({0, -250}, {500, 40}));
     UGCNameTag& tag = AddNameTag(author, 22, 500);
@@ -82,15 +82,15 @@ CanvasSplash& AddMenuSplash(GameObject& parent, const char* name, int order) {
 void AddMenuSplashes(MainMenuControl& menu) {
     GameObject& holder = GameObject::Create("Splashes");
     CanvasSplash& blackFade = AddMenuSplash(holder, "BlackFade", kMenuSplashOrder);
-    blackFade.StartShowing = true;
-    blackFade.ShowTime = 2.2f;
-    blackFade.FadeOutTime = 0.5f;
+    blackFade.startShowing = true;
+    blackFade.showTime = 2.2f;
+    blackFade.fadeOutTime = 0.5f;
     blackFade.graphics = {AddImage(blackFade.SceneObject(), "Night", {}, Placement::Fill(), kNight)};
 
     CanvasSplash& title = AddMenuSplash(holder, "Splash", kMenuSplashOrder + 1);
-    title.StartShowing = true;
-    title.ShowTime = 1.0f;
-    title.FadeOutTime = 0.3f;
+    title.startShowing = true;
+    title.showTime = 1.0f;
+    title.fadeOutTime = 0.3f;
     tablet_kit::TitleLetters(title.SceneObject(), Placement::Centered({0, 40}, {620, 150}), 140);
     for (const auto& letter : title.SceneObject().GetComponentsInChildren<Image>()) title.graphics.push_back(letter);
     Text& tagline = kit::Label(title.SceneObject(), "Credits/Tagline", 34, Placement::Centered({0, -90}, {900, 50}));
@@ -98,17 +98,17 @@ void AddMenuSplashes(MainMenuControl& menu) {
     title.graphics.push_back(tagline);
 
     CanvasSplash& sound = AddMenuSplash(holder, "AudioSplash", kMenuSplashOrder + 1);
-    sound.FadeInTime = 0.25f;
-    sound.ShowTime = 0.75f;
-    sound.FadeOutTime = 0.25f;
-    sound.FadeInSoundEvent = "UI_Splash_Sound";
+    sound.fadeInTime = 0.25f;
+    sound.showTime = 0.75f;
+    sound.fadeOutTime = 0.25f;
+    sound.fadeInSoundEvent = "UI_Splash_Sound";
     Image& phones = AddImage(sound.SceneObject(), "Headphones", "screens/menu_splash#headphones",
                              Placement::Centered({0, 50}, {220, 200}));
     Text& line = kit::Label(sound.SceneObject(), "Splash/SoundOn", 34, Placement::Centered({0, -100}, {900, 50}));
     line.color = kit::kCream;
     sound.graphics = {phones, line};
 
-    title.NextScreen = sound;
+    title.nextScreen = sound;
     menu.splashes = {blackFade, title, sound};
 }
 
@@ -139,7 +139,7 @@ void BuildMainMenu() {
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;
     AddPlayPrompt(menu);
-    book.Announcement = AddMainMenuAnnouncement();
+    book.announcement = AddMainMenuAnnouncement();
     GameObject& card = GameObject::Create("PlayerCard");
     AddScreenCanvas(card, 10);
     AddPlayerIconPanel(card, menu);

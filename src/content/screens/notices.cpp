@@ -30,17 +30,17 @@ void AddConnectionWarning(GameObject& overlay) {
     Text& text = kit::Value(overlay, "Connection", 22, Placement::Corner(align::kBottomLeft, {18, 10}, {320, 32}));
     kit::Outlined(text).alignment = align::kLeft;
     auto& indicator = text.SceneObject().AddComponent<ConnectionQualityIndicator>();
-    indicator.QualityText = text;
-    indicator.SlowColour = kit::kYellow;
-    indicator.PoorColour = kit::kOrange;
+    indicator.qualityText = text;
+    indicator.slowColour = kit::kYellow;
+    indicator.poorColour = kit::kOrange;
 }
 
 void BuildNoticeOverlay(GameObject& root) {
     AddScreenCanvas(root, kit::kNoticeOrder);
     auto& overlay = root.AddComponent<MessagingSystem>();
     // The corner itself belongs to the touch buttons.
-    overlay.RightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -116}, 22, 380));
-    overlay.cornerPlace = UiRect::Of(overlay.RightCorner->SceneObject()).GetPlacement();
+    overlay.rightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -116}, 22, 380));
+    overlay.cornerPlace = UiRect::Of(overlay.rightCorner->SceneObject()).GetPlacement();
     // Over a book's screen, whose frame and tabs fill the corner: on the frame's foot, below the panel, where it
     // covers none of the screen's own words or keys.
     overlay.cornerPlaceOverScreens = Placement::Corner(align::kCenter, {0, -297}, overlay.cornerPlace.size);
@@ -48,15 +48,15 @@ void BuildNoticeOverlay(GameObject& root) {
     overlay.screenFillsCorner = [] {
         const auto books = GameObject::FindAllOfType<InventoryBook>();
         return std::any_of(books.begin(), books.end(),
-                           [](const Ref<InventoryBook>& book) { return book && book->ScreenMode; });
+                           [](const Ref<InventoryBook>& book) { return book && book->screenMode; });
     };
-    overlay.Center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
+    overlay.center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
     AddConnectionWarning(root);
 }
 
 void BuildUserMessageManager(GameObject& root) {
     auto& manager = root.AddComponent<UserMessageManager>();
-    manager.MessageHolderPrefab = Template("MessagingSystem", BuildNoticeOverlay);
+    manager.messageHolderPrefab = Template("MessagingSystem", BuildNoticeOverlay);
     ToastUtils::onToast.Connect(manager, [&manager](const std::string& text) {
         manager.UserMessage(text, kToastTime, UserMessageManager::UserMsgPriority::hi, false);
     });
@@ -69,9 +69,9 @@ void BuildPauseFade(GameObject& root) {
     canvas.sortingLayer = "Haze";
     auto& fade = root.AddComponent<PauseFade>();
     // No word of its own: the pause menu's tablet, which says "Paused", covers the screen.
-    fade.SolidImage = AddImage(root, "Dimmer", {}, Placement::Fill(), colors::kClear);
-    fade.PauseColor = kit::kPlum.WithAlpha(0.55f);
-    fade.FadeColor = kit::kPlum.WithAlpha(0);
+    fade.solidImage = AddImage(root, "Dimmer", {}, Placement::Fill(), colors::kClear);
+    fade.pauseColor = kit::kPlum.WithAlpha(0.55f);
+    fade.fadeColor = kit::kPlum.WithAlpha(0);
 }
 
 void BuildNoItemsNotice(GameObject& root) {

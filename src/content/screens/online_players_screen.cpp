@@ -54,11 +54,11 @@ void BuildRow(GameObject& row, TabletOnlinePlayersScreen& screen) {
 
     GameObject& bars = AddRect(main, "Quality", Placement::Corner(align::kLeft, {34, 0}, {36, 36}));
     auto& quality = bars.AddComponent<TabletConnectionQualityBars>();
-    quality.QualityImage = AddImage(bars, "Bars", "ui/icons#bars-great");
-    quality.QualitySprites = {"ui/icons#bars-poor", "ui/icons#bars-slow", "ui/icons#bars-good", "ui/icons#bars-great"};
-    quality.PoorColour = kit::kPink;
-    quality.SlowColour = kit::kOrange;
-    quality.GoodColour = kit::kTeal;
+    quality.qualityImage = AddImage(bars, "Bars", "ui/icons#bars-great");
+    quality.qualitySprites = {"ui/icons#bars-poor", "ui/icons#bars-slow", "ui/icons#bars-good", "ui/icons#bars-great"};
+    quality.poorColour = kit::kPink;
+    quality.slowColour = kit::kOrange;
+    quality.goodColour = kit::kTeal;
     player.connectionQualityBars = quality;
 
     // Profiles cannot be shown here, so the name is a button that never takes a press.
@@ -77,12 +77,12 @@ void BuildRow(GameObject& row, TabletOnlinePlayersScreen& screen) {
     AddRow(actions, 8, align::kRight);
     const Placement size = Placement::Sized(132, 46);
     player.reportButton = AddButton(actions, "Report", "Network/Report", size);
-    player.reportButton->OnClick.Connect(player, &TabletOnlinePlayer::OnClickReport);
+    player.reportButton->onClick.Connect(player, &TabletOnlinePlayer::OnClickReport);
     player.muteButton = AddButton(actions, "Mute", "Network/Mute", size);
-    player.muteButton->OnClick.Connect(player, &TabletOnlinePlayer::OnClickMute);
+    player.muteButton->onClick.Connect(player, &TabletOnlinePlayer::OnClickMute);
     player.muteButtonLabel = player.muteButton->GetComponentInChildren<TabletTextLabel>();
     player.voteKickButton = AddButton(actions, "Kick", "Network/Kick", size, TabletButton::ButtonType::Dangerous);
-    player.voteKickButton->OnClick.Connect(player, &TabletOnlinePlayer::OnClickKick);
+    player.voteKickButton->onClick.Connect(player, &TabletOnlinePlayer::OnClickKick);
     player.kickButtonLabel = player.voteKickButton->GetComponentInChildren<TabletTextLabel>();
 
     GameObject& connecting = AddRect(row, "Connecting", Placement::Fill({14, 0, 14, 0}));
@@ -109,7 +109,7 @@ void BuildMainDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {
 
     // The same players on cards in the book, where each player's own cursor reaches them.
     AddButton(panel, "PlayerCards", "Tablet/PlayerCards", Placement::Corner(align::kBottomRight, {-24, 16}, {240, 52}))
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) {
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) {
             const Ref<Tablet> tablet = screen.tablet;
             if (!tablet || !tablet->book) return;
             tablet->OnHideTablet();
@@ -122,10 +122,10 @@ void BuildKickDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {
     screen.kickConfirmDialog = UiRect::Of(panel);
     screen.promptTextLabel = AddLabel(panel, "Question", "", kit::kBodyText, Placement::Centered({0, 40}, {640, 120}));
     AddButton(panel, "Cancel", "Windows/Cancel", Placement::Centered({-120, -90}, {200, 60}))
-        .OnClick.Connect(screen, &TabletOnlinePlayersScreen::OnKickPromptCancel);
+        .onClick.Connect(screen, &TabletOnlinePlayersScreen::OnKickPromptCancel);
     TabletButton& confirm = AddButton(panel, "Confirm", "Network/Kick", Placement::Centered({120, -90}, {200, 60}),
                                       TabletButton::ButtonType::Dangerous);
-    confirm.OnClick.Connect(screen, &TabletOnlinePlayersScreen::OnKickPromptConfirm);
+    confirm.onClick.Connect(screen, &TabletOnlinePlayersScreen::OnKickPromptConfirm);
     screen.promptConfirmButtonLabel = confirm.GetComponentInChildren<TabletTextLabel>();
 }
 
@@ -146,12 +146,12 @@ void BuildReportDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {
         kit::TextField(background.SceneObject(), "CommentField", "", Placement::Fill({10, 8, 10, 8}), kLongestComment);
     auto& commentButton = background.SceneObject().AddComponent<TabletButton>();
     commentButton.buttonType = TabletButton::ButtonType::Invisible;
-    commentButton.OnClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickReportReason);
+    commentButton.onClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickReportReason);
 
     AddButton(panel, "Cancel", "Windows/Cancel", Placement::Centered({-120, -110}, {200, 60}))
-        .OnClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickCancelReport);
+        .onClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickCancelReport);
     AddButton(panel, "Send", "Network/SendReport", Placement::Centered({120, -110}, {200, 60}))
-        .OnClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickConfirmReport);
+        .onClick.Connect(screen, &TabletOnlinePlayersScreen::OnClickConfirmReport);
 }
 
 void BuildOnlinePlayersScreen(GameObject& root) {

@@ -10,7 +10,7 @@ void AddPlayerIconPanel(GameObject& canvas, MainMenuControl& menu) {
     GameObject& root = AddRect(canvas, "Player", Placement::Corner(align::kTopLeft, {18, -16}, {270, 72}));
     auto& panel = root.AddComponent<PlayerIconPanel>();
     const Ref<MainMenuControl> control(&menu);
-    panel.menuStarted = [control] { return control && control->Started; };
+    panel.menuStarted = [control] { return control && control->started; };
     panel.openMenuTablet = [control] {
         if (control) control->OnTabletButtonClick(false);
     };

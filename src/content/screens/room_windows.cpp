@@ -95,7 +95,7 @@ void AddRoomListButtons(GameObject& panel, UIRoomListWindow& window, Button* bac
     more.onClick.Connect(window, [&window] {
         window.OnBtnBackClick();
         for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
-            if (book->MainMenuBook) book->GotoPage(PageTypes::PlayOnlinePage, true, true);
+            if (book->mainMenuBook) book->GotoPage(PageTypes::PlayOnlinePage, true, true);
         }
     });
     window.serviceControls.insert(window.serviceControls.end(), {pages, actions});

@@ -117,11 +117,11 @@ void BuildInitScene() {
     AddNoticeLine(splash);
 
     auto& start = GameObject::Create("StartGameState").AddComponent<StartGameState>();
-    start.GameAnnouncement = AddVersionLine(splash);
+    start.gameAnnouncement = AddVersionLine(splash);
     Text& loading = kit::Label(splash, "Splash/Loading", kit::kBodyText, Placement::Centered({0, -262}, {600, 40}));
     loading.color = kit::kYellow;
-    start.LoadText = loading.SceneObject();
-    start.LoadText->SetActive(false);
+    start.loadText = loading.SceneObject();
+    start.loadText->SetActive(false);
 }
 
 void AddCommonTips() {

@@ -27,7 +27,7 @@ void BuildHelpScreen(Parts& parts) {
     GameObject& object = screen.SceneObject();
     auto& dialogs = AddPages(object, Placement::Fill({30, 90, 30, 80}), "Diagrams");
     GameObject& pages = dialogs.SceneObject();
-    dialogs.SubmenuAudio = false;
+    dialogs.submenuAudio = false;
     // The pages turn with the arrows and the rotate keys; Back leaves the screen from any of them.
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
@@ -71,10 +71,10 @@ void BuildHelpScreen(Parts& parts) {
     GameObject& pager = AddRect(object, "Pager", Placement::Bottom(60, 16, 300));
     diagram.prevControllerButton =
         tablet_kit::IconKey(pager, "Previous", "ui/icons#left", Placement::Corner(align::kLeft, {0, 0}, {64, 58}));
-    diagram.prevControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickPrev(); });
+    diagram.prevControllerButton->onClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickPrev(); });
     diagram.nextControllerButton =
         tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {64, 58}));
-    diagram.nextControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickNext(); });
+    diagram.nextControllerButton->onClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickNext(); });
     diagram.pageNumberIndicator = kit::Value(pager, "Page", tablet_kit::kTextSize, Placement::Fill({80, 0, 80, 0}));
     parts.tablet.tabletScreens.back()->SceneObject().SetName("HelpScreen");
 }

@@ -159,7 +159,7 @@ void TitleLetters(GameObject& parent, const Placement& placement, float letterHe
 void MenuKey(TabletScreen& screen) {
     TabletButton& menu = IconKey(screen.SceneObject(), "Menu", "ui/tablet#burger",
                                  Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
-    menu.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
+    menu.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
 }
 
 void Header(TabletScreen& screen, const std::string& titleTerm) {

@@ -31,9 +31,9 @@ TabletTextLabel& SecretLine(GameObject& parent, std::string name, const char* te
     value.smallSizeText = 17;
     Key(row, "Show", "Tablet/Show", Placement::Corner(align::kRight, {-124, 0}, {104, 48}), ButtonType::Transparent,
         "ui/icons#search")
-        .OnClick.Connect(owner, [show](Ref<PickCursor>) { show(); });
+        .onClick.Connect(owner, [show](Ref<PickCursor>) { show(); });
     Key(row, "Copy", "Tablet/Copy", Placement::Corner(align::kRight, {-8, 0}, {108, 48}), ButtonType::Simple)
-        .OnClick.Connect(owner, [copy](Ref<PickCursor>) { copy(); });
+        .onClick.Connect(owner, [copy](Ref<PickCursor>) { copy(); });
     return value;
 }
 
@@ -55,11 +55,11 @@ TabletLobbyOptionsScreen& BuildLobbyOptionsScreen(Tablet& tablet, TabletModalOve
     screen.lobbyOptionsGroup = editable.AddComponent<TabletDisableGroup>();
     TabletButton* tagKey = nullptr;
     screen.lobbyTagValueText = tablet_kit::SettingLine(editable, "Tag", "Network/LobbyTag", &tagKey);
-    tagKey->OnClick.Connect(screen,
+    tagKey->onClick.Connect(screen,
                             [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::LobbyOptionsTag); });
     TabletButton* privacyKey = nullptr;
     tablet_kit::SettingLine(editable, "Privacy", "Network/Privacy", &privacyKey);
-    privacyKey->OnClick.Connect(
+    privacyKey->onClick.Connect(
         screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::LobbyOptionsPrivacy); });
 
     screen.lobbyCodeText = SecretLine(

@@ -40,9 +40,9 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
     GameObject& plusMinus = AddRect(body, "PlusMinus", Placement::Centered({0, -10}, {520, 80}));
     modal.plusMinusContainer = plusMinus;
     tablet_kit::IconKey(plusMinus, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {0, 0}, {84, 76}))
-        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickMinus(); });
+        .onClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickMinus(); });
     tablet_kit::IconKey(plusMinus, "Plus", "ui/icons#plus", Placement::Corner(align::kRight, {0, 0}, {84, 76}))
-        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickPlus(); });
+        .onClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickPlus(); });
     kit::Well(plusMinus, "Window", Placement::Fill({100, 2, 100, 2}));
     modal.plusMinusLabel = Label(plusMinus, "Value", "", tablet_kit::kTitleSize, Placement::Fill({110, 6, 110, 6}));
 
@@ -61,10 +61,10 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
     GameObject& ok = AddRect(body, "Ok", Placement::Bottom(70, 28, 200));
     modal.okButtonContainer = ok;
     modal.okButton = Key(ok, "OkKey", "Windows/OK", Placement::Fill(), ButtonType::Simple);
-    modal.okButton->OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnAccept(); });
+    modal.okButton->onClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnAccept(); });
     tablet_kit::IconKey(body, "Close", "ui/icons#close", Placement::Corner(align::kTopRight, {-18, -18}, {60, 56}),
                         ButtonType::Transparent)
-        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
+        .onClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
 }
 
 }  // namespace tarnwick::tablet_screens

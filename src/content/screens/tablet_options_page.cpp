@@ -30,12 +30,12 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
     screen.keysPage = UiRect::Of(page);
     Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
     auto& config = page.AddComponent<TabletKeyboardConfig>();
     screen.keyboardConfig = config;
     Key(page, "Reset", "Tablet/ResetKeys", Placement::Corner(align::kTopRight, {-10, -2}, {220, 56}),
         ButtonType::Dangerous)
-        .OnClick.Connect(config, [&config](Ref<PickCursor>) { config.OnClickReset(); });
+        .onClick.Connect(config, [&config](Ref<PickCursor>) { config.OnClickReset(); });
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({20, 68, 20, 40}));
     AddGrid(rows, {460, 50}, {16, 6}, 2);
     for (const BindableKey& described : kBindableKeys) {
@@ -74,7 +74,7 @@ TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen,
     TabletButton* key = nullptr;
     for (const OptionLine& option : options) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
-        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+        key->onClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
     return key;
 }
@@ -85,7 +85,7 @@ void BuildDisplayPage(GameObject& pages, TabletOptionsScreen& screen) {
     screen.displayPage = UiRect::Of(page);
     Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
     GameObject& body = AddRect(page, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -74}, {640, 420}});
     AddColumn(body, 8, align::kTop);
     AddOptionLines(body, screen,
@@ -105,13 +105,13 @@ void AddTouchControlsRow(GameObject& body, TabletOptionsScreen& screen) {
     UiRect::Of(stick.SceneObject()).SetPlacement(Placement::Fill({168, 4, 44, 6}));
     UiRect::Of(*stickKey->SceneObject().FindChild("Name")).SetPlacement(Placement::Fill({20, 4, 220, 6}));
     screen.lines.emplace_back(TabletRule::OptionControl, stick);
-    stickKey->OnClick.Connect(screen,
+    stickKey->onClick.Connect(screen,
                               [&screen](Ref<PickCursor>) { screen.OnClickNextValue(TabletRule::OptionControl); });
 
     TabletButton& layoutKey =
         Key(row, "TouchLayout", "Tablet/TouchLayout", Placement::Sized(180, 52), ButtonType::Simple);
     layoutKey.SceneObject().AddComponent<UISettingButton>();
-    layoutKey.OnClick.Connect(screen, [](Ref<PickCursor>) { UISettingButton::UISettingButtonDown(); });
+    layoutKey.onClick.Connect(screen, [](Ref<PickCursor>) { UISettingButton::UISettingButtonDown(); });
 }
 
 /// Other players and the touch controls. Each of these few values is stepped by a press, but the idle time, which the
@@ -121,7 +121,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     screen.onlinePage = UiRect::Of(page);
     Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
     GameObject& body = AddRect(page, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -74}, {640, 420}});
     AddColumn(body, 8, align::kTop);
     for (const OptionLine& option :
@@ -131,7 +131,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
           OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle}}) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
-        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) {
+        key->onClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) {
             // The stick's two ways are worth a choice with their names rather than a press that flips between them.
             if (rule == TabletRule::OptionControl) {
                 screen.OpenModalOverlay(rule);
@@ -145,7 +145,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
     auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
     compatibility.valueLabel = shield;
-    shieldKey->OnClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
+    shieldKey->onClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
     screen.idleTimeKey = AddOptionLines(
         body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
@@ -162,7 +162,7 @@ void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
                                             {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
         TabletButton& button = Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
         button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
-        button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
+        button.onClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
         screen.languageButtons.push_back(button);
     }
 }
@@ -204,16 +204,16 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
 
     TabletButton* displayKey = nullptr;
     tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
-    displayKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenDisplay(); });
+    displayKey->onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenDisplay(); });
     AddOptionLines(body, screen,
                    {OptionLine{"BackgroundAudio", "Options/Options/BackgroundAudio", TabletRule::OptionBackgroundAudio},
                     OptionLine{"ShowVersion", "Options/Options/ShowVersion", TabletRule::OptionShowVersion}});
     TabletButton* onlineKey = nullptr;
     tablet_kit::SettingLine(body, "Online", "Tablet/OnlineAndTouch", &onlineKey).SetTerm("Tablet/Change");
-    onlineKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenOnline(); });
+    onlineKey->onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenOnline(); });
     TabletButton* keysKey = nullptr;
     tablet_kit::SettingLine(body, "Keys", "Tablet/Keys", &keysKey).SetTerm("Tablet/Change");
-    keysKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenKeys(); });
+    keysKey->onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenKeys(); });
     BuildKeysPage(pages, screen);
     BuildDisplayPage(pages, screen);
     BuildOnlinePage(pages, screen);

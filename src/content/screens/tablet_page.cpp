@@ -88,7 +88,7 @@ void BuildTablet(GameObject& root, bool inLevel) {
         reason.takesPointer = true;
         auto& reasonKey = reason.SceneObject().AddComponent<TabletButton>();
         reasonKey.buttonType = ButtonType::Invisible;
-        reasonKey.OnClick.Connect(
+        reasonKey.onClick.Connect(
             players, [&players](Ref<PickCursor>) { players.OpenModalOverlay(TabletRule::PlayerReportReason); });
     }
     targets.lobby = BuildLobbyOptionsScreen(tablet, *tablet.modalOverlay);

@@ -27,10 +27,10 @@ TabletButton& Answers(GameObject& page, Overlay& overlay, void (Overlay::*cancel
                       void (Overlay::*confirm)(), ButtonType confirmType = ButtonType::Simple) {
     Key(page, "Cancel", "Windows/Cancel", Placement::Corner(align::kBottomLeft, {40, 10}, {240, 60}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(overlay, [&overlay, cancel](Ref<PickCursor>) { (overlay.*cancel)(); });
+        .onClick.Connect(overlay, [&overlay, cancel](Ref<PickCursor>) { (overlay.*cancel)(); });
     TabletButton& key =
         Key(page, "Confirm", confirmTerm, Placement::Corner(align::kBottomRight, {-40, 10}, {240, 60}), confirmType);
-    key.OnClick.Connect(overlay, [&overlay, confirm](Ref<PickCursor>) { (overlay.*confirm)(); });
+    key.onClick.Connect(overlay, [&overlay, confirm](Ref<PickCursor>) { (overlay.*confirm)(); });
     return key;
 }
 
@@ -45,27 +45,27 @@ void BuildList(GameObject& pages, Overlay& overlay) {
         auto& entry = row.AddComponent<TabletPresetEntry>();
         entry.overlay = overlay;
         TabletButton& pick = Key(row, "Pick", "", Placement::Fill({0, 0, 64, 0}), ButtonType::Transparent);
-        pick.OnClick.Connect(entry, [&entry](Ref<PickCursor> cursor) { entry.OnClickPresetEntry(cursor); });
+        pick.onClick.Connect(entry, [&entry](Ref<PickCursor> cursor) { entry.OnClickPresetEntry(cursor); });
         entry.nameLabel = pick.GetComponentInChildren<TabletTextLabel>();
         entry.nameLabel->GetComponent<Text>()->alignment = align::kLeft;
         entry.deleteButton =
             tablet_kit::IconKey(row, "Delete", "ui/icons#close", Placement::Corner(align::kRight, {-2, 0}, {58, 52}),
                                 ButtonType::Dangerous);
-        entry.deleteButton->OnClick.Connect(entry,
+        entry.deleteButton->onClick.Connect(entry,
                                             [&entry](Ref<PickCursor> cursor) { entry.OnClickDeleteButton(cursor); });
         overlay.presetEntries.push_back(entry);
     }
     GameObject& pager = AddRect(page, "Pager", Placement::Bottom(60, 10, 290));
     overlay.prevPageButton =
         tablet_kit::IconKey(pager, "Previous", "ui/icons#left", Placement::Corner(align::kLeft, {0, 0}, {60, 56}));
-    overlay.prevPageButton->OnClick.Connect(overlay, [&overlay](Ref<PickCursor>) { overlay.OnClickPreviousPage(); });
+    overlay.prevPageButton->onClick.Connect(overlay, [&overlay](Ref<PickCursor>) { overlay.OnClickPreviousPage(); });
     overlay.nextPageButton =
         tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {60, 56}));
-    overlay.nextPageButton->OnClick.Connect(overlay, [&overlay](Ref<PickCursor>) { overlay.OnClickNextPage(); });
+    overlay.nextPageButton->onClick.Connect(overlay, [&overlay](Ref<PickCursor>) { overlay.OnClickNextPage(); });
     overlay.pageLabel = Label(pager, "Page", "", tablet_kit::kTextSize, Placement::Fill({64, 0, 64, 0}));
     Key(page, "Cancel", "Windows/Cancel", Placement::Corner(align::kBottomLeft, {40, 10}, {200, 60}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(overlay, [&overlay](Ref<PickCursor> cursor) { overlay.OnPressBack(cursor); });
+        .onClick.Connect(overlay, [&overlay](Ref<PickCursor> cursor) { overlay.OnPressBack(cursor); });
 }
 
 void BuildPrompt(GameObject& pages, Overlay& overlay) {
@@ -93,7 +93,7 @@ InputField& Field(GameObject& page, Overlay& overlay, std::string name, const ch
     well.takesPointer = true;
     auto& key = well.SceneObject().AddComponent<TabletButton>();
     key.buttonType = ButtonType::Invisible;
-    key.OnClick.Connect(overlay, [&overlay, onClick](Ref<PickCursor>) { (overlay.*onClick)(); });
+    key.onClick.Connect(overlay, [&overlay, onClick](Ref<PickCursor>) { (overlay.*onClick)(); });
     InputField& field = kit::ClippedField(well.SceneObject(), {14, 6, 14, 6}, tablet_kit::kTextSize);
     background = well;
     auto& fader = well.SceneObject().AddComponent<TabletSimpleAnimator>();
@@ -130,7 +130,7 @@ void BuildPartSelection(GameObject& pages, Overlay& overlay) {
     AddGrid(boxes, {300, 56}, {20, 12}, 2);
     const auto box = [&](std::string name, const char* term) -> Ref<TabletCheckbox> {
         TabletCheckbox& made = tablet_kit::Checkbox(boxes, std::move(name), term, Placement::Sized(300, 56));
-        made.OnValueChange.Connect(overlay, [&overlay] { overlay.OnSelectElementCheckboxValueChange(); });
+        made.onValueChange.Connect(overlay, [&overlay] { overlay.OnSelectElementCheckboxValueChange(); });
         return made;
     };
     overlay.selectElementsRulesCheckbox = box("Rules", "Tablet/Part/Rules");
@@ -161,7 +161,7 @@ void BuildPresetOverlay(GameObject& layer, Tablet& tablet) {
     window.AddComponent<ClipMask>();
     GameObject& pages = AddRect(window, "Pages");
     auto& dialogs = pages.AddComponent<TabletSubdialogController>();
-    dialogs.SubmenuAudio = false;
+    dialogs.submenuAudio = false;
     overlay.subdialogController = dialogs;
     GameObject& empty = AddRect(pages, "Empty");
     overlay.emptySubdialog = UiRect::Of(empty);

@@ -28,15 +28,15 @@ void BuildQuitScreen(Parts& parts) {
         return Key(body, std::move(name), term, Placement::Sized(420, 66), type, "ui/tablet#door");
     };
     screen.backToTreehouseButton = key("BackToTreehouse", "Tablet/BackToTreehouse", ButtonType::Simple);
-    screen.backToTreehouseButton->OnClick.Connect(screen,
+    screen.backToTreehouseButton->onClick.Connect(screen,
                                                   [&screen](Ref<PickCursor>) { screen.OnClickReturnToTreehouse(); });
     screen.mainMenuQuitButton = key("MainMenu", "Tablet/ToMainMenu", ButtonType::Simple);
-    screen.mainMenuQuitButton->OnClick.Connect(screen,
+    screen.mainMenuQuitButton->onClick.Connect(screen,
                                                [&screen](Ref<PickCursor>) { screen.OnClickReturnToMainMenu(); });
     screen.quitToDesktopButton = key("QuitGame", "Tablet/QuitGame", ButtonType::Dangerous);
-    screen.quitToDesktopButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickQuitToDesktop(); });
+    screen.quitToDesktopButton->onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickQuitToDesktop(); });
     Key(body, "Cancel", "Tablet/Cancel", Placement::Sized(420, 58), ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
     screen.challengeTimesWarning = Label(body, "ChallengeWarning", "Tablet/TimesNotSent", tablet_kit::kSmallTextSize,
                                          Placement::Sized(420, 40), TabletTextLabel::LabelType::Subtitle)
                                        .SceneObject();

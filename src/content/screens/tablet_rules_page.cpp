@@ -39,7 +39,7 @@ GameObject& SubPage(GameObject& pages, TabletRulesScreen& screen, std::string na
     GameObject& page = AddRect(pages, std::move(name));
     Key(page, "Back", "Tablet/BackToRules", Placement::Corner(align::kTopLeft, {10, -2}, {240, 58}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
     return page;
 }
 
@@ -66,10 +66,10 @@ void BuildPointRow(GameObject& rows, TabletRulesScreen& screen, const PointLine&
     widget.blockName->GetComponent<Text>()->alignment = align::kLeft;
     widget.blockName->GetComponent<Text>()->bestFit = true;
     tablet_kit::IconKey(row, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {134, 0}, {44, 42}))
-        .OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(false); });
+        .onClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(false); });
     TabletButton& bar =
         Key(row, "Bar", "", Placement::Corner(align::kLeft, {182, 0}, {110, 42}), ButtonType::Transparent);
-    bar.OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnClickButton(); });
+    bar.onClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnClickButton(); });
     widget.pointBarButton = bar;
     GameObject& face = bar.SceneObject();
     kit::Well(face, "Frame", Placement::Fill({2, 4, 2, 4}));
@@ -82,11 +82,11 @@ void BuildPointRow(GameObject& rows, TabletRulesScreen& screen, const PointLine&
     // The worth is written over the bar.
     widget.pointValText->SceneObject().SetSiblingIndex(static_cast<int>(face.Children().size()) - 1);
     tablet_kit::IconKey(row, "Plus", "ui/icons#plus", Placement::Corner(align::kLeft, {296, 0}, {44, 42}))
-        .OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(true); });
+        .onClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(true); });
     GameObject& always = AddRect(row, "Always", Placement::Corner(align::kRight, {-40, 0}, {44, 42}));
     widget.alwaysAwardCheckboxDisableGroup = always.AddComponent<TabletDisableGroup>();
     TabletCheckbox& checkbox = Checkbox(always, "Box", Placement::Fill());
-    checkbox.OnValueChange.Connect(widget, [&widget] { widget.OnAlwaysAwardValueChange(); });
+    checkbox.onValueChange.Connect(widget, [&widget] { widget.OnAlwaysAwardValueChange(); });
     widget.alwaysAwardCheckbox = checkbox;
     screen.pointWidgets.push_back(widget);
 }
@@ -98,9 +98,9 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     AddRow(keys, 8, align::kRight);
     Key(keys, "AlwaysHint", "RuleBook/AlwaysAward", Placement::Sized(220, 56), ButtonType::Transparent,
         "ui/tablet#question")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickAlwaysAwardHint(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickAlwaysAwardHint(cursor); });
     TabletButton& reset = Key(keys, "Reset", "Tablet/ResetPage", Placement::Sized(200, 56), ButtonType::Dangerous);
-    reset.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetPointsPage(cursor); });
+    reset.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetPointsPage(cursor); });
     screen.clientDisableGroups.push_back(reset.SceneObject().AddComponent<TabletDisableGroup>());
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({30, 66, 30, 0}));
     AddGrid(rows, {455, 52}, {14, 6}, 2);
@@ -117,7 +117,7 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
 }
 
 Sprite FirstArt(const Placeable& item) {
-    for (const auto& art : item.PickableBlock->ArtSprites) {
+    for (const auto& art : item.PickableBlock->artSprites) {
         if (art && art->sprite) return art->sprite;
     }
     return {};
@@ -130,7 +130,7 @@ Sprite PictureOf(const Placeable& item, const std::map<std::string, int>& firstA
     if (!first || firstArtUses.at(first.Name()) < 2) return first;
     Sprite largest;
     float largestArea = 0;
-    for (const auto& art : item.PickableBlock->ArtSprites) {
+    for (const auto& art : item.PickableBlock->artSprites) {
         if (!art || !art->sprite) continue;
         const Vec2 size = art->sprite.Size() * art->SceneObject().LocalScale().x;
         if (size.x * size.y > largestArea) {
@@ -156,13 +156,13 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item,
                      const std::map<std::string, int>& firstArtUses) {
     PickableBlock& pickable = *item.PickableBlock;
     pickable.EnsureSerializeIndex();
-    Image& card = AddImage(grid, item.Name, "ui/tablet#line", Placement::Sized(222, 110));
+    Image& card = AddImage(grid, item.name, "ui/tablet#line", Placement::Sized(222, 110));
     GameObject& object = card.SceneObject();
     auto& entry = object.AddComponent<TabletBlock>();
     entry.block = item;
     entry.blockIndex = pickable.blockSerializeIndex;
     TabletButton& button = Key(object, "Pick", "", Placement::Fill(), ButtonType::Transparent);
-    button.OnClick.Connect(list, [&list, self = Ref<TabletBlock>(entry)](Ref<PickCursor>) { list.Select(self); });
+    button.onClick.Connect(list, [&list, self = Ref<TabletBlock>(entry)](Ref<PickCursor>) { list.Select(self); });
     entry.button = button;
     entry.notDefaultOutline =
         AddImage(object, "Changed", "ui/kit#rounded", Placement::Fill({-3, -3, -3, -3}), kit::kOrange.WithAlpha(0.35f))
@@ -195,7 +195,7 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item,
     button.tracksCursors = true;
     Image& tip = AddImage(object, "ToolTip", "ui/kit#rounded", Placement::Bottom(40, 5, 6), kit::kPlum);
     tip.artScale = 0.5f;
-    kit::Label(tip.SceneObject(), "Items/" + item.Name, tablet_kit::kSmallTextSize, Placement::Fill({8, 2, 8, 2}))
+    kit::Label(tip.SceneObject(), "Items/" + item.name, tablet_kit::kSmallTextSize, Placement::Fill({8, 2, 8, 2}))
         .color = kit::kCream;
     button.toolTip = tip.SceneObject();
     tip.SceneObject().SetActive(false);
@@ -217,25 +217,25 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
         TabletButton& made = icon.empty() || !term[0] ? Key(keys, std::move(name), term, Placement::Sized(width, 56))
                                                       : Key(keys, std::move(name), term, Placement::Sized(width, 56),
                                                             ButtonType::Simple, icon);
-        made.OnClick.Connect(list, [action](Ref<PickCursor>) { action(); });
+        made.onClick.Connect(list, [action](Ref<PickCursor>) { action(); });
         return made;
     };
     key("AllOn", "Tablet/AllOn", "", 150, [&list] { list.OnClickFilterAll(); });
-    list.DisabledButtonText = key("AllOff", "RuleBook/Presets/DisableAll", "", 150, [&list] {
+    list.disabledButtonText = key("AllOff", "RuleBook/Presets/DisableAll", "", 150, [&list] {
                                   list.OnClickFilterNone();
                               }).GetComponentInChildren<TabletTextLabel>();
     tablet_kit::IconKey(keys, "Less", "ui/icons#minus", Placement::Sized(60, 56))
-        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingMinus(); });
+        .onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingMinus(); });
     tablet_kit::IconKey(keys, "More", "ui/icons#plus", Placement::Sized(60, 56))
-        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingPlus(); });
+        .onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingPlus(); });
     tablet_kit::IconKey(keys, "Dice", "ui/tablet#dice", Placement::Sized(60, 56))
-        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickRandomize(); });
+        .onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickRandomize(); });
 
     GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
     AddGrid(grid, {222, 110}, {12, 8}, 4);
     grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
     const auto listed = [](const Placeable& item) {
-        return !item.isSetPiece && item.FilterOverride.empty() && item.PickableBlock;
+        return !item.isSetPiece && item.filterOverride.empty() && item.PickableBlock;
     };
     auto& order = page.AddComponent<PlaceableOrderForTabletUi>();
     std::map<std::string, int> firstArtUses;
@@ -249,20 +249,20 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
     GameObject& pager = AddRect(page, "Pager", Placement::Bottom(56, 2, 320));
     list.prevButton =
         tablet_kit::IconKey(pager, "Previous", "ui/icons#left", Placement::Corner(align::kLeft, {0, 0}, {60, 54}));
-    list.prevButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickPreviousPage(); });
+    list.prevButton->onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickPreviousPage(); });
     list.nextButton =
         tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {60, 54}));
-    list.nextButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickNextPage(); });
+    list.nextButton->onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickNextPage(); });
     list.pageLabel = Label(pager, "Page", "", tablet_kit::kTextSize, Placement::Fill({70, 0, 70, 0}));
 
     list.hideDisabledButton = Key(page, "HideOff", "RuleBook/Presets/HideDisabled",
                                   Placement::Corner(align::kBottomLeft, {20, 2}, {250, 54}), ButtonType::Transparent);
     list.hideDisabledButton->clickSound = "UI_Tablet_PointsSettings_Disabled_Hide";
-    list.hideDisabledButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickToggleHideDisabled(); });
+    list.hideDisabledButton->onClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickToggleHideDisabled(); });
     list.hideDisabledButtonText = list.hideDisabledButton->GetComponentInChildren<TabletTextLabel>();
     TabletCheckbox& shares = tablet_kit::Checkbox(page, "Shares", "Tablet/ShowShares",
                                                   Placement::Corner(align::kBottomRight, {-20, 2}, {190, 54}));
-    shares.OnValueChange.Connect(list, [&list, &shares] { list.ShowAdvancedProbabilities(shares.Value()); });
+    shares.onValueChange.Connect(list, [&list, &shares] { list.ShowAdvancedProbabilities(shares.Value()); });
 }
 
 /// In a level the modifier list moves here, to a screen of its own.
@@ -277,7 +277,7 @@ void BuildInGameModsScreen(Parts& parts, const TabletSimpleScroll& rulesScroller
     scroller.scrollContents = rulesScroller.scrollContents;
     scroller.scrollContainer = rulesScroller.scrollContainer;
     scroller.scrollAmount = rulesScroller.scrollAmount;
-    scroller.ScrollSpeed = rulesScroller.ScrollSpeed;
+    scroller.scrollSpeed = rulesScroller.scrollSpeed;
     screen.settingsScroller = scroller;
 }
 
@@ -314,12 +314,12 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     const auto presetKey = [&](std::string name, const char* term, ButtonType type, std::string icon,
                                std::function<void()> action) {
         TabletButton& key = Key(presetKeys, std::move(name), term, Placement::Sized(146, 58), type, icon);
-        key.OnClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
+        key.onClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
         screen.clientDisableGroups.push_back(key.SceneObject().AddComponent<TabletDisableGroup>());
     };
     const auto pageKey = [&](std::string name, const char* term, std::function<void()> action) {
         Key(presetKeys, std::move(name), term, Placement::Sized(146, 58), ButtonType::Simple)
-            .OnClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
+            .onClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
     };
     presetKey("Previous", "Tablet/PreviousPreset", ButtonType::Transparent, "ui/icons#left",
               [&screen] { screen.OnClickNextPreset(-1); });
@@ -342,12 +342,12 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(row.rule, tablet_kit::SettingLine(ruleLines, row.name, row.titleTerm, &key));
         UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 50));
-        key->OnClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+        key->onClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
     GameObject& resetRow = AddRect(ruleLines, "ResetRow", Placement::Sized(584, 42));
     Key(resetRow, "Reset", "Tablet/ResetPage", Placement::Corner(align::kRight, {0, 0}, {190, 42}),
         ButtonType::Dangerous)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetGameRulesPage(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetGameRulesPage(cursor); });
 
     // The modifiers, in a list that scrolls.
     GameObject& mods = AddRect(pages, "ModifierPage");
@@ -355,15 +355,15 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     GameObject& top = AddRect(mods, "Top", Placement::Top(62, 0, 10));
     Key(top, "Back", "Tablet/BackToRules", Placement::Corner(align::kLeft, {10, 0}, {240, 58}), ButtonType::Transparent,
         "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
     TabletButton& randomize =
         Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}),
             ButtonType::Simple, "ui/tablet#dice");
-    randomize.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
+    randomize.onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
     screen.clientDisableGroups.push_back(randomize.SceneObject().AddComponent<TabletDisableGroup>());
     TabletButton& resetMods = Key(top, "Reset", "Tablet/ResetPage",
                                   Placement::Corner(align::kRight, {-280, 0}, {200, 58}), ButtonType::Dangerous);
-    resetMods.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetModifiersPage(); });
+    resetMods.onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetModifiersPage(); });
     screen.clientDisableGroups.push_back(resetMods.SceneObject().AddComponent<TabletDisableGroup>());
     GameObject& list = AddRect(mods, "List", Placement::Fill({0, 70, 0, 0}));
     list.AddComponent<ClipMask>();
@@ -372,13 +372,13 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     AddColumn(contents, 5, align::kTop);
     AddSizeToFit(contents, false, true);
     auto& modGroup = list.AddComponent<TabletDisableGroup>();
-    screen.ModifierDisableGroup = modGroup;
+    screen.modifierDisableGroup = modGroup;
     screen.clientDisableGroups.push_back(modGroup);
     for (const ModifierRow& row : ModifierRow::All()) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(row.rule, tablet_kit::SettingLine(contents, row.key, row.titleTerm, &key));
         UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(900, 52));
-        key->OnClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+        key->onClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
     // What the tree house does with them.
     const auto treehouseLine = [&](std::string name, const char* term) -> TabletCheckbox& {
@@ -389,27 +389,27 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         return Checkbox(line.SceneObject(), "Box", Placement::Corner(align::kRight, {-20, 0}, {44, 42}));
     };
     TabletCheckbox& preview = treehouseLine("PreviewInTreehouse", "Modifiers/PreviewInTreehouse");
-    preview.OnValueChange.Connect(screen, [&screen] { screen.OnTogglePreviewModsInTreehouse(); });
+    preview.onValueChange.Connect(screen, [&screen] { screen.OnTogglePreviewModsInTreehouse(); });
     screen.previewModifiersToggle = preview;
     TabletCheckbox& force = treehouseLine("KeepRoomModifiers", "Modifiers/DoNotLoadLevelSpecificModifiers");
-    force.OnValueChange.Connect(screen, [&screen] { screen.OnToggleForceLobbyModifiers(); });
+    force.onValueChange.Connect(screen, [&screen] { screen.OnToggleForceLobbyModifiers(); });
     screen.forceLobbyModifiersToggle = force;
     tablet_kit::IconKey(*force.SceneObject().Parent(), "Hint", "ui/tablet#question",
                         Placement::Corner(align::kRight, {-80, 0}, {48, 44}), ButtonType::Transparent)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickLobbyModifiersHint(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickLobbyModifiersHint(cursor); });
 
     auto& scroller = mods.AddComponent<TabletSimpleScroll>();
     scroller.scrollContents = UiRect::Of(contents);
     scroller.scrollContainer = UiRect::Of(list);
     scroller.scrollAmount = 57;
-    scroller.ScrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
+    scroller.scrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
     screen.modifierSettingsScroller = scroller;
 
     BuildPointPage(pages, screen);
     BuildBlockPage(pages, screen);
     BuildInGameModsScreen(parts, scroller);
 
-    screen.HostControlMessage =
+    screen.hostControlMessage =
         Label(object, "HostControls", "Tablet/HostControls", tablet_kit::kSmallTextSize,
               Placement::Corner(align::kTopRight, {-30, -34}, {360, 34}), TabletTextLabel::LabelType::Subtitle)
             .SceneObject();

@@ -68,7 +68,7 @@ TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()
     auto& buttons = row.AddComponent<TabletPlayButtonController>();
     const auto mode = [&](const char* name, const char* term, const char* icon, auto press) -> Ref<TabletButton> {
         TabletButton& key = Key(keys, name, term, Placement::Sized(kRowWidth / 4 - 6, 58), ButtonType::Simple, icon);
-        key.OnClick.Connect(buttons, [&buttons, press](Ref<PickCursor> cursor) { (buttons.*press)(cursor); });
+        key.onClick.Connect(buttons, [&buttons, press](Ref<PickCursor> cursor) { (buttons.*press)(cursor); });
         return key;
     };
     buttons.modePartyButton =
@@ -79,7 +79,7 @@ TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()
         mode("FreePlay", "RuleBook/FreePlayText", "ui/tablet#play", &TabletPlayButtonController::OnClickPlayInFreePlay);
     buttons.modeChallengeButton = mode("Challenge", "RuleBook/ChallengeModeText", "ui/tablet#flag",
                                        &TabletPlayButtonController::OnClickPlayInChallenge);
-    buttons.ReloadInNewModeCallback = std::move(reload);
+    buttons.reloadInNewModeCallback = std::move(reload);
     row.SetActive(false);
     return buttons;
 }
@@ -88,12 +88,12 @@ TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()
 
 void NameLine(GameObject& body, TabletSaveAndShareScreen& screen) {
     GameObject& line = Line(body, "Name", "Snapshot/Name");
-    screen.NameInputContainer = line;
+    screen.nameInputContainer = line;
     Image& well = kit::Well(line, "Field", Placement::Corner(align::kRight, {-10, 0}, {420, 46}));
     well.takesPointer = true;
     auto& key = well.SceneObject().AddComponent<TabletButton>();
     key.buttonType = ButtonType::Invisible;
-    key.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickNameEntryField(cursor); });
+    key.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickNameEntryField(cursor); });
     screen.nameEntryFieldDisableGroup = well.SceneObject().AddComponent<TabletDisableGroup>();
     InputField& field = kit::ClippedField(well.SceneObject(), {14, 4, 14, 4}, tablet_kit::kTextSize, 40);
     field.placeholder->text = "";
@@ -116,7 +116,7 @@ void TypeLine(GameObject& body, TabletSaveAndShareScreen& screen) {
     group.Add(Key(keys, "Versus", "Snapshot/VersusLevel", Placement::Sized(206, 48), ButtonType::Transparent,
                   "ui/tablet#dice"),
               1);
-    group.OnValueChanged.Connect(screen, [&screen] { screen.OnClickLevelTypeToggle(); });
+    group.onValueChanged.Connect(screen, [&screen] { screen.OnClickLevelTypeToggle(); });
     screen.levelTypeToggleGroup = group;
     screen.levelTypeDisableGroup = keys.AddComponent<TabletDisableGroup>();
 }
@@ -152,12 +152,12 @@ void SaveRow(GameObject& body, TabletSaveAndShareScreen& screen) {
     AddRow(row, 12);
     TabletButton& save =
         Key(row, "Save", "Snapshot/SaveLocal", Placement::Sized(330, 62), ButtonType::Simple, "ui/sharing#save");
-    save.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
+    save.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.localSaveButtonContainer = save.SceneObject();
 
     TabletButton& modifiers = Key(row, "SaveModifiers", "Snapshot/SaveModifiers", Placement::Sized(250, 62),
                                   ButtonType::Transparent, "ui/tablet#dice");
-    modifiers.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveModifiersButton(cursor); });
+    modifiers.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveModifiersButton(cursor); });
     Image& cross = AddImage(modifiers.SceneObject(), "Cross", "ui/icons#close",
                             Placement::Corner(align::kLeft, {14, 0}, {34, 34}), kit::kPink);
     screen.saveModifiersXImage = cross.SceneObject();
@@ -216,7 +216,7 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
     window.AddComponent<ClipMask>();
     GameObject& pages = AddRect(window, "Pages");
     auto& area = pages.AddComponent<TabletSubdialogController>();
-    area.SubmenuAudio = false;
+    area.submenuAudio = false;
     screen.publishAreaController = area;
     screen.publishAreaEmptyRect = UiRect::Of(AddRect(pages, "Empty"));
 
@@ -236,7 +236,7 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
     screen.publishAreaPublishButtonRect = UiRect::Of(share);
     Key(share, "GetCode", "Snapshot/GetShareableCode", Placement::Centered({0, 0}, {360, 62}), ButtonType::Simple,
         "ui/sharing#share")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickGetCurrentSnapshotCode(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickGetCurrentSnapshotCode(cursor); });
 
     GameObject& code = AddRect(pages, "Code");
     screen.publishAreaCodeRect = UiRect::Of(code);
@@ -251,14 +251,14 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
                                     Placement::Corner(align::kLeft, {156, 0}, {238, 64}));
     Key(codeLine.SceneObject(), "Copy", "Snapshot/CopyCode", Placement::Corner(align::kRight, {-10, 0}, {180, 58}),
         ButtonType::Simple)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickCopyToClipboard(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickCopyToClipboard(cursor); });
     area.startingSubdialog = screen.publishAreaEmptyRect;
 
     GameObject& row = AddRect(body, "Keep", Placement::Sized(kLineWidth, 64));
     AddRow(row, 12);
     TabletButton& favourite =
         Key(row, "Favorite", "Snapshot/AddToFavorites", Placement::Sized(294, 62), ButtonType::Transparent);
-    favourite.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickToggleFavorite(cursor); });
+    favourite.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickToggleFavorite(cursor); });
     screen.toggleFavoriteButton = favourite;
     screen.toggleFavoriteButtonText = favourite.GetComponentInChildren<TabletTextLabel>();
     UiRect::Of(screen.toggleFavoriteButtonText->SceneObject()).SetPlacement(Placement::Fill({62, 4, 12, 4}));
@@ -266,18 +266,18 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
                               Placement::Corner(align::kLeft, {14, 0}, {40, 40}));
     TabletButton& copy =
         Key(row, "SaveCopy", "Snapshot/SaveACopy", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#save");
-    copy.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
+    copy.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.saveLocalCopyButton = copy;
 
     GameObject& posts = AddRect(body, "Posts", Placement::Sized(kLineWidth, 64));
     AddRow(posts, 12);
     screen.forumButton =
         Key(posts, "Forum", "Snapshot/PostOnForum", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
-    screen.forumButton->OnClick.Connect(screen,
+    screen.forumButton->onClick.Connect(screen,
                                         [&screen](Ref<PickCursor> cursor) { screen.OnClickPostOnForum(cursor); });
     screen.postPageButton = Key(posts, "PostPage", "Snapshot/PostOnPage", Placement::Sized(294, 62), ButtonType::Simple,
                                 "ui/sharing#share");
-    screen.postPageButton->OnClick.Connect(screen,
+    screen.postPageButton->onClick.Connect(screen,
                                            [&screen](Ref<PickCursor> cursor) { screen.OnClickPostPage(cursor); });
     screen.postRow = posts;
     posts.SetActive(false);

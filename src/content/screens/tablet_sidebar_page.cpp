@@ -50,7 +50,7 @@ TabletButton& HomeKey(GameObject& keys, std::string name, const std::string& ter
 }
 
 void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
-    key.OnClick.Connect(tablet, [&tablet, screen](Ref<PickCursor>) {
+    key.onClick.Connect(tablet, [&tablet, screen](Ref<PickCursor>) {
         if (screen) tablet.GotoScreen(*screen);
     });
 }
@@ -85,7 +85,7 @@ void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens, boo
     }
     GoesTo(HomeKey(keys, "Help", "Tablet/Help", "ui/tablet#question", ButtonType::Transparent), tablet, screens.help);
     HomeKey(keys, "Quit", "Tablet/Quit", "ui/tablet#door", ButtonType::Transparent)
-        .OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
+        .onClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
 }
 
 /// The maker's pages, over the main menu's welcome beside the sidebar, whose layer alone answers while it is open:
@@ -95,7 +95,7 @@ void AddOutsideLinks(GameObject& layer, TabletMainMenuHome& home) {
     AddRow(row, 10);
     const auto key = [&](const char* name, const char* icon, void (TabletMainMenuHome::*click)()) {
         TabletButton& made = tablet_kit::IconKey(row, name, icon, Placement::Sized(60, 56), ButtonType::Transparent);
-        made.OnClick.Connect(home, [&home, click](Ref<PickCursor>) { (home.*click)(); });
+        made.onClick.Connect(home, [&home, click](Ref<PickCursor>) { (home.*click)(); });
         made.SceneObject().SetActive(false);
         return Ref<TabletButton>(made);
     };
@@ -136,14 +136,14 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     auto& home = mainMenu.Parent()->AddComponent<TabletMainMenuHome>();
     tablet.mainMenuHome = home;
     HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "ui/tablet#couch", ButtonType::Simple)
-        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
+        .onClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
     TabletButton& online = HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple);
-    online.OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
+    online.onClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
     AddOnlineIndicator(online, *mainMenu.Parent(), home);
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);
-    home.pleaseUpdateButton->OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });
+    home.pleaseUpdateButton->onClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });
     AddOutsideLinks(layer, home);
     Tighten(mainMenu);
     sidebar.mainmenuHomePage = UiRect::Of(*mainMenu.Parent());
@@ -158,7 +158,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     TabletButton& modeKey =
         Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Corner(align::kLeft, {0, 0}, {226, 56}),
             ButtonType::Simple, "ui/tablet#flag");
-    modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
+    modeKey.onClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
     AddPlayersKey(hub, tablet, screens);
     AddLobbyKey(hub, tablet, screens);
     hubHome.modeText = modeKey.GetComponentInChildren<Text>();
@@ -167,12 +167,12 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     auto& lock = lockFace.SceneObject().AddComponent<TabletToggleImage>();
     lock.checkImage = AddImage(lockFace.SceneObject(), "Icon", "ui/icons#lock", Placement::Fill({12, 8, 14, 16}));
     lock.checkImage->preserveAspect = true;
-    lock.OnSprite = "ui/icons#lock";
-    lock.OffSprite = "ui/icons#star";
-    lock.OnValueChange.Connect(hubHome, [&hubHome] { hubHome.OnGameModeLockValueChanged(); });
+    lock.onSprite = "ui/icons#lock";
+    lock.offSprite = "ui/icons#star";
+    lock.onValueChange.Connect(hubHome, [&hubHome] { hubHome.OnGameModeLockValueChanged(); });
     hubHome.gameModeLock = lock;
     hubHome.titleCanvasGroup = hub.Parent()->FindChild("Title")->AddComponent<CanvasGroup>();
-    hubHome.OnlineText =
+    hubHome.onlineText =
         Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 44, 20)).GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
     // Online the tree house has two keys more than anywhere else. The mode's key and lock keep to their row.
@@ -184,10 +184,10 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
     auto& pauseHome = pause.Parent()->AddComponent<TabletPauseMenuHome>();
     HomeKey(pause, "Resume", "Tablet/Resume", "ui/tablet#play", ButtonType::Simple)
-        .OnClick.Connect(sidebar, [&sidebar](Ref<PickCursor> cursor) { sidebar.OnClickResumeGame(cursor); });
+        .onClick.Connect(sidebar, [&sidebar](Ref<PickCursor> cursor) { sidebar.OnClickResumeGame(cursor); });
     pauseHome.modifiersButton =
         HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
-    pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
+    pauseHome.modifiersButton->onClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
     if (screens.saveAndShare) {
         pauseHome.saveShareButton =
             HomeKey(pause, "SaveShare", "Snapshot/SaveShareTitle", "ui/sharing#save", ButtonType::Transparent);

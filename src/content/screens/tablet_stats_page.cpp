@@ -44,7 +44,7 @@ GameObject& StatsSubpage(GameObject& pages, TabletStatsScreen& screen, TabletSta
     subpage.dialog = UiRect::Of(page);
     Key(page, "Back", "Tablet/BackToStats", Placement::Corner(align::kTopLeft, {10, -2}, {300, 56}),
         ButtonType::Transparent, "ui/icons#back")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickStatsStats(); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickStatsStats(); });
     GameObject& list = AddRect(page, "List", Placement::Fill({20, listTop, 20, listBottom}));
     list.AddComponent<ClipMask>();
     GameObject& contents = AddRect(list, "Contents", {{0, 1}, {1, 1}, align::kTop, {0, 0}, {0, 100}});
@@ -52,7 +52,7 @@ GameObject& StatsSubpage(GameObject& pages, TabletStatsScreen& screen, TabletSta
     scroller.scrollContents = UiRect::Of(contents);
     scroller.scrollContainer = UiRect::Of(list);
     scroller.scrollAmount = 50;
-    scroller.ScrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
+    scroller.scrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
     subpage.scroller = scroller;
     return contents;
 }
@@ -85,9 +85,9 @@ void AddStatRows(GameObject& contents, TabletStatsScreen::Subpage& subpage, Tabl
         auto& data = row.AddComponent<TabletStatData>();
         data.kind = kind;
         data.index = index;
-        data.DataName = Label(row, "Name", "", tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 470, 6}));
-        data.DataName->GetComponent<Text>()->alignment = align::kLeft;
-        Ref<TabletTextLabel>* slots[] = {&data.DataSlots1, &data.DataSlots2, &data.DataSlots3};
+        data.dataName = Label(row, "Name", "", tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 470, 6}));
+        data.dataName->GetComponent<Text>()->alignment = align::kLeft;
+        Ref<TabletTextLabel>* slots[] = {&data.dataSlots1, &data.dataSlots2, &data.dataSlots3};
         for (int slot = 0; slot < 3; ++slot) {
             *slots[slot] = Label(row, "Slot" + std::to_string(slot + 1), "", tablet_kit::kTextSize,
                                  Placement::Corner(align::kRight, {-16 - 150.0f * (2 - slot), 0}, {150, 40}));
@@ -184,7 +184,7 @@ void BuildStatsScreen(Parts& parts) {
     TabletButton& rename =
         Key(summary, "ChangeName", "Name/Change", Placement::Corner(align::kTopRight, {-20, -2}, {210, 36}),
             TabletButton::ButtonType::Transparent);
-    rename.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickChangeName(); });
+    rename.onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickChangeName(); });
     screen.changeNameButton = rename;
     GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 44, 20, 140}));
     AddGrid(rows, {460, 46}, {16, 6}, 2);
@@ -200,18 +200,18 @@ void BuildStatsScreen(Parts& parts) {
     GameObject& subpages = AddRect(summary, "Subpages", Placement::Bottom(62, 72, 20));
     AddRow(subpages, 14);
     Key(subpages, "Animals", "Tablet/Stat/Animals", Placement::Sized(290, 60))
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickAnimalStats(); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickAnimalStats(); });
     Key(subpages, "Levels", "Tablet/Stat/Levels", Placement::Sized(290, 60))
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickLevelStats(); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickLevelStats(); });
     Key(subpages, "Items", "Tablet/Stat/Items", Placement::Sized(290, 60))
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickItemStats(); });
-    screen.VersionNumber =
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickItemStats(); });
+    screen.versionNumber =
         Label(summary, "Version", "", tablet_kit::kSmallTextSize,
               Placement::Corner(align::kBottomLeft, {24, 14}, {300, 34}), TabletTextLabel::LabelType::Subtitle);
-    screen.VersionNumber->GetComponent<Text>()->alignment = align::kLeft;
+    screen.versionNumber->GetComponent<Text>()->alignment = align::kLeft;
     Key(summary, "Reset", "Tablet/ResetStats", Placement::Corner(align::kBottomRight, {-20, 6}, {260, 52}),
         ButtonType::Dangerous)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetStats(); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetStats(); });
 
     BuildAnimalStats(pages, screen);
     BuildLevelStats(pages, screen);
@@ -222,9 +222,9 @@ void BuildStatsScreen(Parts& parts) {
     Label(reset, "Question", "Tablet/ResetStatsQuestion", tablet_kit::kTextSize + 2,
           Placement::Centered({0, 60}, {700, 120}));
     Key(reset, "Keep", "Tablet/KeepStats", Placement::Centered({-150, -60}, {260, 62}))
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnPressBack(cursor); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnPressBack(cursor); });
     Key(reset, "Confirm", "Tablet/ConfirmResetStats", Placement::Centered({150, -60}, {260, 62}), ButtonType::Dangerous)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickConfirmResetStats(); });
+        .onClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickConfirmResetStats(); });
 }
 
 }  // namespace tarnwick::tablet_screens

@@ -27,7 +27,7 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     TabletButton* votingKey = nullptr;
     screen.votingEnabledValue =
         tablet_kit::SettingLine(settings, "Voting", "Options/Twitch/Enable Twitch Voting", &votingKey);
-    votingKey->OnClick.Connect(
+    votingKey->onClick.Connect(
         screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchVotingEnabled); });
 
     Image& channelLine = AddImage(settings, "Channel", "ui/tablet#line", Placement::Sized(580, 64));
@@ -41,7 +41,7 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     well.takesPointer = true;
     auto& fieldKey = well.SceneObject().AddComponent<TabletButton>();
     fieldKey.buttonType = ButtonType::Invisible;
-    fieldKey.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickChannelNameInput(cursor); });
+    fieldKey.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickChannelNameInput(cursor); });
     InputField& field = kit::ClippedField(well.SceneObject(), {12, 6, 12, 6}, tablet_kit::kTextSize - 2, 25);
     screen.channelNameField = field;
     screen.channelNameBackground = well;
@@ -64,14 +64,14 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     TabletButton* chatKey = nullptr;
     TabletTextLabel& chat = tablet_kit::SettingLine(settings, "Chat", "Options/Twitch/Show Twitch Chat", &chatKey);
     screen.chatDisplayValue = chat;
-    chatKey->OnClick.Connect(screen,
+    chatKey->onClick.Connect(screen,
                              [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchChatDisplay); });
     toggler.settingsToHideIfVotingOff = {channelLine.SceneObject(), screen.successText->SceneObject(),
                                          chat.SceneObject()};
     if (outside_links::Link{"links.partyBoxVoting"}.IsSet()) {
         TabletButton* pageKey = nullptr;
         tablet_kit::SettingLine(settings, "Page", "Options/Twitch/How It Works", &pageKey).SetTerm("Tablet/Open");
-        pageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPartyBoxURL(cursor); });
+        pageKey->onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPartyBoxURL(cursor); });
     }
 
     TabletTextLabel& hostOnly =

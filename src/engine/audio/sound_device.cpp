@@ -43,25 +43,25 @@ std::vector<std::int16_t> Repitch(std::span<const std::int16_t> samples, int pit
 /// The mixer's functions, from its library, which is opened with the first sound device.
 struct MixerFunctions {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(Mix_OpenAudioDevice)* OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(Mix_AllocateChannels)* AllocateChannels =
+    decltype(Mix_OpenAudioDevice)* openAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(Mix_AllocateChannels)* allocateChannels =
         library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(Mix_CloseAudio)* CloseAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(Mix_LoadWAV)* LoadWAV = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
+    decltype(Mix_CloseAudio)* closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(Mix_LoadWAV)* loadWav = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
     decltype(Mix_QuickLoad_RAW)* QuickLoad_RAW = library.Find<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
-    decltype(Mix_FreeChunk)* FreeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(Mix_GroupAvailable)* GroupAvailable = library.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
-    decltype(Mix_UnregisterAllEffects)* UnregisterAllEffects =
+    decltype(Mix_FreeChunk)* freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(Mix_GroupAvailable)* groupAvailable = library.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
+    decltype(Mix_UnregisterAllEffects)* unregisterAllEffects =
         library.Find<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
-    decltype(Mix_RegisterEffect)* RegisterEffect = library.Find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
-    decltype(Mix_PlayChannel)* PlayChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-    decltype(Mix_Volume)* Volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(Mix_SetPanning)* SetPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
-    decltype(Mix_Playing)* Playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(Mix_HaltChannel)* HaltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(Mix_RegisterEffect)* registerEffect = library.Find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
+    decltype(Mix_PlayChannel)* playChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+    decltype(Mix_Volume)* volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(Mix_SetPanning)* setPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
+    decltype(Mix_Playing)* playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+    decltype(Mix_HaltChannel)* haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
     decltype(Mix_Pause)* Pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
-    decltype(Mix_Resume)* Resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
-    decltype(Mix_GetChunk)* GetChunk = library.Find<decltype(Mix_GetChunk)>("Mix_GetChunk");
+    decltype(Mix_Resume)* resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
+    decltype(Mix_GetChunk)* getChunk = library.Find<decltype(Mix_GetChunk)>("Mix_GetChunk");
 };
 
 const MixerFunctions& Mix() {
@@ -69,7 +69,7 @@ const MixerFunctions& Mix() {
     return mixer;
 }
 
-void FreeChunk(Mix_Chunk* chunk) { Mix().FreeChunk(chunk); }
+void FreeChunk(Mix_Chunk* chunk) { Mix().freeChunk(chunk); }
 
 Uint8 SideLevel(float level) { return static_cast<Uint8>(255 * std::clamp(level, 0.0f, 1.0f)); }
 
@@ -77,26 +77,26 @@ Uint8 SideLevel(float level) { return static_cast<Uint8>(255 * std::clamp(level,
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (!started || Mix().openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         Log::Info("No sound device, so the game runs silent: {}", SDL_GetError());
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix().AllocateChannels(kChannelCount);
+    Mix().allocateChannels(kChannelCount);
     return std::make_unique<SoundDevice>();
 }
 
 SoundDevice::~SoundDevice() {
-    Mix().HaltChannel(-1);  // which closes the streams
+    Mix().haltChannel(-1);  // which closes the streams
     clips.clear();
     silence.reset();
-    Mix().CloseAudio();
+    Mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundDevice::Clip SoundDevice::LoadClip(const std::filesystem::path& file, int pitchPercent) {
     Clip clip;
-    clip.chunk = {Mix().LoadWAV(file.c_str()), FreeChunk};
+    clip.chunk = {Mix().loadWav(file.c_str()), FreeChunk};
     if (!clip.chunk) {
         Log::Warning("The sound {} cannot be loaded: {}", file.string(), Mix_GetError());
     } else if (pitchPercent != 100) {
@@ -147,10 +147,10 @@ int SoundDevice::Play(const std::filesystem::path& file, float pitch, bool loopi
     }
     if (!clips.contains(key)) clips.emplace(key, LoadClip(file, key.second));
     Mix_Chunk* chunk = clips.at(key).chunk.get();
-    const int channel = Mix().GroupAvailable(-1);
+    const int channel = Mix().groupAvailable(-1);
     if (!chunk || channel < 0) return kNoChannel;
     SetUp(channel, gain, pan, {});
-    return Mix().PlayChannel(channel, chunk, looping ? -1 : 0);
+    return Mix().playChannel(channel, chunk, looping ? -1 : 0);
 }
 
 int SoundDevice::PlayStream(const std::filesystem::path& file, const Samples& samples, float gain, float pan) {
@@ -158,7 +158,7 @@ int SoundDevice::PlayStream(const std::filesystem::path& file, const Samples& sa
         static const std::array<Uint8, kSilenceBytes> nothing{};
         silence = {Mix().QuickLoad_RAW(const_cast<Uint8*>(nothing.data()), kSilenceBytes), FreeChunk};
     }
-    const int channel = Mix().GroupAvailable(-1);
+    const int channel = Mix().groupAvailable(-1);
     if (!silence || channel < 0) return kNoChannel;
     std::FILE* opened = std::fopen(file.c_str(), "rb");
     if (!opened) {
@@ -166,39 +166,39 @@ int SoundDevice::PlayStream(const std::filesystem::path& file, const Samples& sa
         return kNoChannel;
     }
     SetUp(channel, gain, pan, Stream{opened, samples, 0});
-    return Mix().PlayChannel(channel, silence.get(), -1);
+    return Mix().playChannel(channel, silence.get(), -1);
 }
 
 void SoundDevice::SetUp(int channel, float gain, float pan, std::optional<Stream> stream) {
     // The channel is set up before it starts, or its first buffer could sound at the level of its last sound.
-    Mix().UnregisterAllEffects(channel);  // which closes the stream that it played last
+    Mix().unregisterAllEffects(channel);  // which closes the stream that it played last
     filters[channel].amount = 0;
     filters[channel].state = {};
     if (stream) {
         streams[channel] = *stream;
-        Mix().RegisterEffect(channel, &Feed, &EndStream, &streams[channel]);
+        Mix().registerEffect(channel, &Feed, &EndStream, &streams[channel]);
     }
-    Mix().RegisterEffect(channel, &Filter, nullptr, &filters[channel]);
+    Mix().registerEffect(channel, &Filter, nullptr, &filters[channel]);
     Adjust(channel, gain, pan);
 }
 
 void SoundDevice::Adjust(int channel, float gain, float pan) {
-    Mix().Volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::clamp(gain, 0.0f, 1.0f))));
-    Mix().SetPanning(channel, SideLevel(1 - pan), SideLevel(1 + pan));
+    Mix().volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::clamp(gain, 0.0f, 1.0f))));
+    Mix().setPanning(channel, SideLevel(1 - pan), SideLevel(1 + pan));
 }
 
-bool SoundDevice::IsPlaying(int channel) const { return Mix().Playing(channel) != 0; }
+bool SoundDevice::IsPlaying(int channel) const { return Mix().playing(channel) != 0; }
 
-void SoundDevice::Stop(int channel) { Mix().HaltChannel(channel); }
+void SoundDevice::Stop(int channel) { Mix().haltChannel(channel); }
 
-void SoundDevice::SetPaused(bool paused) { paused ? Mix().Pause(-1) : Mix().Resume(-1); }
+void SoundDevice::SetPaused(bool paused) { paused ? Mix().Pause(-1) : Mix().resume(-1); }
 
 void SoundDevice::ReleaseIdleMusic() {
     std::erase_if(clips, [](const auto& entry) {
         const Mix_Chunk* chunk = entry.second.chunk.get();
         if (!chunk || chunk->alen / 2 < kLongClipSamples) return false;
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix().Playing(channel) && Mix().GetChunk(channel) == chunk) return false;
+            if (Mix().playing(channel) && Mix().getChunk(channel) == chunk) return false;
         }
         return true;
     });

@@ -40,13 +40,13 @@ SDL_BlendMode SDL_ComposeCustomBlendMode(SDL_BlendFactor srcColorFactor, SDL_Ble
     return Forward<SDL_ComposeCustomBlendMode>("SDL_ComposeCustomBlendMode", srcColorFactor, dstColorFactor,
                                                colorOperation, srcAlphaFactor, dstAlphaFactor, alphaOperation);
 }
-int SDL_ConvertPixels(int width, int height, Uint32 src_format, const void* src, int src_pitch, Uint32 dst_format,
-                      void* dst, int dst_pitch) {
-    return Forward<SDL_ConvertPixels>("SDL_ConvertPixels", width, height, src_format, src, src_pitch, dst_format, dst,
-                                      dst_pitch);
+int SDL_ConvertPixels(int width, int height, Uint32 srcFormat, const void* src, int srcPitch, Uint32 dstFormat,
+                      void* dst, int dstPitch) {
+    return Forward<SDL_ConvertPixels>("SDL_ConvertPixels", width, height, srcFormat, src, srcPitch, dstFormat, dst,
+                                      dstPitch);
 }
-SDL_Surface* SDL_ConvertSurfaceFormat(SDL_Surface* src, Uint32 pixel_format, Uint32 flags) {
-    return Forward<SDL_ConvertSurfaceFormat>("SDL_ConvertSurfaceFormat", src, pixel_format, flags);
+SDL_Surface* SDL_ConvertSurfaceFormat(SDL_Surface* src, Uint32 pixelFormat, Uint32 flags) {
+    return Forward<SDL_ConvertSurfaceFormat>("SDL_ConvertSurfaceFormat", src, pixelFormat, flags);
 }
 SDL_Surface* SDL_CreateRGBSurfaceWithFormatFrom(void* pixels, int width, int height, int depth, int pitch,
                                                 Uint32 format) {
@@ -86,8 +86,8 @@ SDL_GameControllerType SDL_GameControllerGetType(SDL_GameController* gamecontrol
 const char* SDL_GameControllerName(SDL_GameController* gamecontroller) {
     return Forward<SDL_GameControllerName>("SDL_GameControllerName", gamecontroller);
 }
-SDL_GameController* SDL_GameControllerOpen(int joystick_index) {
-    return Forward<SDL_GameControllerOpen>("SDL_GameControllerOpen", joystick_index);
+SDL_GameController* SDL_GameControllerOpen(int joystickIndex) {
+    return Forward<SDL_GameControllerOpen>("SDL_GameControllerOpen", joystickIndex);
 }
 char* SDL_GetClipboardText() { return Forward<SDL_GetClipboardText>("SDL_GetClipboardText"); }
 int SDL_GetCurrentDisplayMode(int displayIndex, SDL_DisplayMode* mode) {
@@ -123,11 +123,11 @@ int SDL_InitSubSystem(Uint32 flags) { return Forward<SDL_InitSubSystem>("SDL_Ini
 int SDL_JoystickAttachVirtualEx(const SDL_VirtualJoystickDesc* desc) {
     return Forward<SDL_JoystickAttachVirtualEx>("SDL_JoystickAttachVirtualEx", desc);
 }
-int SDL_JoystickDetachVirtual(int device_index) {
-    return Forward<SDL_JoystickDetachVirtual>("SDL_JoystickDetachVirtual", device_index);
+int SDL_JoystickDetachVirtual(int deviceIndex) {
+    return Forward<SDL_JoystickDetachVirtual>("SDL_JoystickDetachVirtual", deviceIndex);
 }
-SDL_JoystickID SDL_JoystickGetDeviceInstanceID(int device_index) {
-    return Forward<SDL_JoystickGetDeviceInstanceID>("SDL_JoystickGetDeviceInstanceID", device_index);
+SDL_JoystickID SDL_JoystickGetDeviceInstanceID(int deviceIndex) {
+    return Forward<SDL_JoystickGetDeviceInstanceID>("SDL_JoystickGetDeviceInstanceID", deviceIndex);
 }
 SDL_JoystickID SDL_JoystickInstanceID(SDL_Joystick* joystick) {
     return Forward<SDL_JoystickInstanceID>("SDL_JoystickInstanceID", joystick);
@@ -154,10 +154,10 @@ SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
 int SDL_RWclose(SDL_RWops* context) { return Forward<SDL_RWclose>("SDL_RWclose", context); }
 Sint64 SDL_RWtell(SDL_RWops* context) { return Forward<SDL_RWtell>("SDL_RWtell", context); }
 int SDL_RenderClear(SDL_Renderer* renderer) { return Forward<SDL_RenderClear>("SDL_RenderClear", renderer); }
-int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int num_vertices,
-                       const int* indices, int num_indices) {
-    return Forward<SDL_RenderGeometry>("SDL_RenderGeometry", renderer, texture, vertices, num_vertices, indices,
-                                       num_indices);
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int numVertices,
+                       const int* indices, int numIndices) {
+    return Forward<SDL_RenderGeometry>("SDL_RenderGeometry", renderer, texture, vertices, numVertices, indices,
+                                       numIndices);
 }
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
     return Forward<SDL_GetRendererInfo>("SDL_GetRendererInfo", renderer, info);
@@ -199,8 +199,8 @@ int SDL_SetTextureScaleMode(SDL_Texture* texture, SDL_ScaleMode scaleMode) {
 int SDL_SetWindowFullscreen(SDL_Window* window, Uint32 flags) {
     return Forward<SDL_SetWindowFullscreen>("SDL_SetWindowFullscreen", window, flags);
 }
-void SDL_SetWindowMinimumSize(SDL_Window* window, int min_w, int min_h) {
-    return Forward<SDL_SetWindowMinimumSize>("SDL_SetWindowMinimumSize", window, min_w, min_h);
+void SDL_SetWindowMinimumSize(SDL_Window* window, int minW, int minH) {
+    return Forward<SDL_SetWindowMinimumSize>("SDL_SetWindowMinimumSize", window, minW, minH);
 }
 void SDL_SetWindowSize(SDL_Window* window, int w, int h) {
     return Forward<SDL_SetWindowSize>("SDL_SetWindowSize", window, w, h);

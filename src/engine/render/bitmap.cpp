@@ -17,7 +17,7 @@ using Bytes = std::span<const std::uint8_t>;
 using Stream = std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>>;
 
 /// The codecs set themselves up on first use, which is not safe from two threads at once.
-void PrepareCodecs() { [[maybe_unused]] static const int prepared = Img().Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void PrepareCodecs() { [[maybe_unused]] static const int prepared = Img().init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 std::int64_t BigEndian(Bytes bytes) {
     std::int64_t value = 0;
@@ -67,7 +67,7 @@ const ImageLibrary& Img() {
     static const ImageLibrary functions = [] {
         const SharedLibrary library("libSDL2_image-2.0.so.0");
         return ImageLibrary{
-            .Init = library.Find<decltype(IMG_Init)>("IMG_Init"),
+            .init = library.Find<decltype(IMG_Init)>("IMG_Init"),
             .LoadPNG_RW = library.Find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW"),
             .LoadJPG_RW = library.Find<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW"),
             .LoadTyped_RW = library.Find<decltype(IMG_LoadTyped_RW)>("IMG_LoadTyped_RW"),

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 /// The picture library's functions, from its library, which is opened with the first picture read or written.
 struct ImageLibrary {
-    decltype(IMG_Init)* Init;
+    decltype(IMG_Init)* init;
     decltype(IMG_LoadPNG_RW)* LoadPNG_RW;
     decltype(IMG_LoadJPG_RW)* LoadJPG_RW;
     decltype(IMG_LoadTyped_RW)* LoadTyped_RW;

@@ -12,17 +12,17 @@ constexpr int kMeasuringSize = 1000;  // advances come in whole pixels
 /// The font library's functions, from its library, which is opened with the first window.
 struct FontLibrary {
     SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    decltype(TTF_Init)* Init = library.Find<decltype(TTF_Init)>("TTF_Init");
-    decltype(TTF_Quit)* Quit = library.Find<decltype(TTF_Quit)>("TTF_Quit");
-    decltype(TTF_OpenFont)* OpenFont = library.Find<decltype(TTF_OpenFont)>("TTF_OpenFont");
-    decltype(TTF_CloseFont)* CloseFont = library.Find<decltype(TTF_CloseFont)>("TTF_CloseFont");
-    decltype(TTF_SetFontHinting)* SetFontHinting = library.Find<decltype(TTF_SetFontHinting)>("TTF_SetFontHinting");
-    decltype(TTF_SetFontSize)* SetFontSize = library.Find<decltype(TTF_SetFontSize)>("TTF_SetFontSize");
-    decltype(TTF_SetFontOutline)* SetFontOutline = library.Find<decltype(TTF_SetFontOutline)>("TTF_SetFontOutline");
-    decltype(TTF_FontAscent)* FontAscent = library.Find<decltype(TTF_FontAscent)>("TTF_FontAscent");
-    decltype(TTF_GlyphIsProvided32)* GlyphIsProvided32 =
+    decltype(TTF_Init)* init = library.Find<decltype(TTF_Init)>("TTF_Init");
+    decltype(TTF_Quit)* quit = library.Find<decltype(TTF_Quit)>("TTF_Quit");
+    decltype(TTF_OpenFont)* openFont = library.Find<decltype(TTF_OpenFont)>("TTF_OpenFont");
+    decltype(TTF_CloseFont)* closeFont = library.Find<decltype(TTF_CloseFont)>("TTF_CloseFont");
+    decltype(TTF_SetFontHinting)* setFontHinting = library.Find<decltype(TTF_SetFontHinting)>("TTF_SetFontHinting");
+    decltype(TTF_SetFontSize)* setFontSize = library.Find<decltype(TTF_SetFontSize)>("TTF_SetFontSize");
+    decltype(TTF_SetFontOutline)* setFontOutline = library.Find<decltype(TTF_SetFontOutline)>("TTF_SetFontOutline");
+    decltype(TTF_FontAscent)* fontAscent = library.Find<decltype(TTF_FontAscent)>("TTF_FontAscent");
+    decltype(TTF_GlyphIsProvided32)* glyphIsProvided32 =
         library.Find<decltype(TTF_GlyphIsProvided32)>("TTF_GlyphIsProvided32");
-    decltype(TTF_GlyphMetrics32)* GlyphMetrics32 = library.Find<decltype(TTF_GlyphMetrics32)>("TTF_GlyphMetrics32");
+    decltype(TTF_GlyphMetrics32)* glyphMetrics32 = library.Find<decltype(TTF_GlyphMetrics32)>("TTF_GlyphMetrics32");
     decltype(TTF_RenderGlyph32_Blended)* RenderGlyph32_Blended =
         library.Find<decltype(TTF_RenderGlyph32_Blended)>("TTF_RenderGlyph32_Blended");
 };
@@ -33,8 +33,8 @@ const FontLibrary& Ttf() {
 }
 
 TTF_Font* OpenFace(const char* file) {
-    TTF_Font* face = Ttf().OpenFont(file, kMeasuringSize);
-    if (face) Ttf().SetFontHinting(face, TTF_HINTING_NONE);
+    TTF_Font* face = Ttf().openFont(file, kMeasuringSize);
+    if (face) Ttf().setFontHinting(face, TTF_HINTING_NONE);
     return face;
 }
 
@@ -63,26 +63,26 @@ void Trim(Typeface::Glyph& glyph) {
 
 }  // namespace
 
-void Typeface::CloseFace::operator()(TTF_Font* face) const { Ttf().CloseFont(face); }
+void Typeface::CloseFace::operator()(TTF_Font* face) const { Ttf().closeFont(face); }
 
 Typeface::Typeface() {
-    Ttf().Init();
+    Ttf().init();
     latin.reset(OpenFace(kLatinFile));
 }
 
 Typeface::~Typeface() {
     latin.reset();
     chinese.reset();
-    Ttf().Quit();
+    Ttf().quit();
 }
 
 TTF_Font* Typeface::FaceFor(char32_t character, int size) {
     TTF_Font* face = latin.get();
-    if (!Ttf().GlyphIsProvided32(face, character)) {
+    if (!Ttf().glyphIsProvided32(face, character)) {
         if (!chinese) chinese.reset(OpenFace(kChineseFile));
         if (chinese) face = chinese.get();
     }
-    Ttf().SetFontSize(face, size);
+    Ttf().setFontSize(face, size);
     return face;
 }
 
@@ -90,7 +90,7 @@ float Typeface::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        Ttf().GlyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
+        Ttf().glyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
                              &advance);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
@@ -101,14 +101,14 @@ Typeface::Glyph Typeface::Rasterise(char32_t character, int size, int outline) {
     TTF_Font* face = FaceFor(character, size);
     int left = 0;
     int top = 0;
-    Ttf().GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    Ttf().glyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
     // The picture is a whole line high, and grows wherever the glyph or its rim reaches out of that line.
-    const Int2 penFromTopLeft(std::max(0, -left) + outline, std::max(Ttf().FontAscent(face), top) + outline);
+    const Int2 penFromTopLeft(std::max(0, -left) + outline, std::max(Ttf().fontAscent(face), top) + outline);
 
-    Ttf().SetFontOutline(face, outline);
+    Ttf().setFontOutline(face, outline);
     Glyph glyph;
     glyph.pixels = ToBitmap(Surface(Ttf().RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
-    Ttf().SetFontOutline(face, 0);
+    Ttf().setFontOutline(face, 0);
 
     glyph.corner = Vec2(-penFromTopLeft.x, penFromTopLeft.y - glyph.pixels.Height());
     Trim(glyph);

@@ -7,11 +7,11 @@ namespace tarnwick {
 
 void ActiveBlock::OnEnable() {
     Placeable::OnEnable();
-    if (ActUpdateMode != ActMode::NEVER) actLoop = StartRoutine(ActLoop());
+    if (actUpdateMode != ActMode::NEVER) actLoop = StartRoutine(ActLoop());
 }
 
 Routine ActiveBlock::ActLoop() {
-    const bool fixed = ActUpdateMode == ActMode::FIXED;
+    const bool fixed = actUpdateMode == ActMode::FIXED;
     const Wait next = fixed ? NextStep() : NextFrame();
     while (!markedForDestruction) {
         if (isActive && !Paused()) {
@@ -54,14 +54,14 @@ void ActiveBlock::ToSuddenDeath() {
     ResetForPhase();
 }
 
-void ActiveBlock::handleEvent(GameEvent& e) {
-    Placeable::handleEvent(e);
+void ActiveBlock::HandleEvent(GameEvent& e) {
+    Placeable::HandleEvent(e);
     if (e.Is<LevelResetEvent>()) {
         StartRoutine(CompleteReset());
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        scoreboard = board->Showing;
+        scoreboard = board->showing;
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
         paused ? Pause() : Unpause();
     }
 }

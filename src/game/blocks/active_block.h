@@ -11,7 +11,7 @@ public:
     /// Once a frame, after each physics step, or never.
     enum class ActMode { UPDATE, FIXED, NEVER };
 
-    ActMode ActUpdateMode = ActMode::FIXED;
+    ActMode actUpdateMode = ActMode::FIXED;
 
     bool Active() const { return isActive; }
     /// Calls Activate when it was inactive.
@@ -33,7 +33,7 @@ public:
     void ToPlayMode() override;
     void ToPlaceMode(bool enableSelection) override;
     void ToSuddenDeath() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void OnEnable() override;

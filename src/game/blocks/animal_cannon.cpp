@@ -60,7 +60,7 @@ float AnimalCannon::GetCooldownTime(GameObject& object) const {
 
 void AnimalCannon::Place(int playerNumber, bool sendEvent, bool force) {
     ActiveBlock::Place(playerNumber, sendEvent, force);
-    if (LaunchTarget) facingDirection = LaunchTarget->Position2D().x - SceneObject().Position2D().x > 0 ? 1 : -1;
+    if (launchTarget) facingDirection = launchTarget->Position2D().x - SceneObject().Position2D().x > 0 ? 1 : -1;
 }
 
 bool AnimalCannon::IsBody(const Collider& other) {
@@ -116,20 +116,20 @@ void AnimalCannon::ProcessChrsInCannon() {
         info.time += Time::kStep;
         if (!info.added) {
             info.added = true;
-            info.time = -TimeToLaunch;
+            info.time = -timeToLaunch;
             character->inCannon = true;
-            character->giveUp.AllowWhileFrozenFor(TimeToLaunch);
-            if (NetSurrogate) NetSurrogate->SetTriggerVal();
+            character->giveUp.AllowWhileFrozenFor(timeToLaunch);
+            if (netSurrogate) netSurrogate->SetTriggerVal();
         } else if (!info.launched) {
-            if (info.time > -LaunchAnticipation && !info.anticipation) {
+            if (info.time > -launchAnticipation && !info.anticipation) {
                 info.anticipation = true;
-                if (NetSurrogate) NetSurrogate->SetIntVal(NetSurrogate->IntVal() + 1);
+                if (netSurrogate) netSurrogate->SetIntVal(netSurrogate->IntVal() + 1);
                 nextSmokeColor = ColourOf(*character);
             }
             if (info.time >= 0) {
                 info.time = 0;
                 info.launched = true;
-                if (character->dying) character->AddDeathTimerTimer(TimeToLaunch * 0.5f);
+                if (character->dying) character->AddDeathTimerTimer(timeToLaunch * 0.5f);
                 character->PositionCharacter(SceneObject().Position(), false);
                 character->Unfreeze();
                 character->facing = facingDirection;
@@ -146,13 +146,13 @@ void AnimalCannon::ProcessChrsInCannon() {
 void AnimalCannon::ShootCharacter(Character& character) {
     character.inCannon = false;
     character.ClearVelocity();
-    const Vec2 aim = LaunchTarget ? LaunchTarget->Position2D() - SceneObject().Position2D() : Vec2(0, 1);
+    const Vec2 aim = launchTarget ? launchTarget->Position2D() - SceneObject().Position2D() : Vec2(0, 1);
     character.AddImpulse(boostCharacterStrength * aim, 0, false);
     character.EnableBoostEffect(GameTuning::Instance().boostEffectDuration);
 
-    if (LaunchTarget) {
+    if (launchTarget) {
         const Vec2 up = SceneObject().LocalScale().y < 0 ? Vec2(0, -1) : Vec2(0, 1);
-        const Vec2 target = LaunchTarget->Position2D();
+        const Vec2 target = launchTarget->Position2D();
         const CastHit above = Physics::Raycast(target, up, 1, {.layers = kSolidGround, .triggers = false});
         const bool blocked = above.collider && HasAny(CollisionTag::Of(above.collider->SceneObject()), Tag::Solid);
         if (!blocked) character.PositionCharacter(WithZ(target), false);
@@ -206,7 +206,7 @@ void AnimalCannon::BoostProjectiles() {
 }
 
 void AnimalCannon::ShootProjectile(Projectile& projectile) {
-    const Vec2 aim = LaunchTarget ? LaunchTarget->Position2D() - SceneObject().Position2D() : Vec2(0, 1);
+    const Vec2 aim = launchTarget ? launchTarget->Position2D() - SceneObject().Position2D() : Vec2(0, 1);
     const Vec2 velocity = boostProjectileStrength * aim;
     GameObject& object = projectile.SceneObject();
     object.SetPosition(boosterCenter ? boosterCenter->Position() : SceneObject().Position());
@@ -219,10 +219,10 @@ void AnimalCannon::ShootProjectile(Projectile& projectile) {
 }
 
 void AnimalCannon::PlayCues() {
-    if (!NetSurrogate) return;
-    if (NetSurrogate->TriggerVal() && cannonAnimator) cannonAnimator->SetTrigger("Add");
-    if (NetSurrogate->IntVal() != netSurrogateLaunchInt) {
-        netSurrogateLaunchInt = NetSurrogate->IntVal();
+    if (!netSurrogate) return;
+    if (netSurrogate->TriggerVal() && cannonAnimator) cannonAnimator->SetTrigger("Add");
+    if (netSurrogate->IntVal() != netSurrogateLaunchInt) {
+        netSurrogateLaunchInt = netSurrogate->IntVal();
         if (cannonAnimator) cannonAnimator->SetTrigger("Launch");
     }
 }

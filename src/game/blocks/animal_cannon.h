@@ -30,12 +30,12 @@ public:
     /// Triggers "Add", "Launch" and "ShootProjectile".
     Ref<Animator> cannonAnimator;
     /// Where it aims; every shot's direction and strength is the way from the cannon to it.
-    Ref<GameObject> LaunchTarget;
+    Ref<GameObject> launchTarget;
     Ref<GameObject> smokeTransform, blurTransform;
     Color defaultSmokeColor = colors::kWhite;
-    float TimeToLaunch = 0.5f;
+    float timeToLaunch = 0.5f;
     /// Seconds before the launch at which the cue starts.
-    float LaunchAnticipation = 0.2f;
+    float launchAnticipation = 0.2f;
     Ref<GameObject> boosterCenter;
     float boostCooldownTime = 0.3f;
     float boostRadius = 1;

@@ -27,12 +27,12 @@ void AnimationElement::StopPlaying() {
     animator->SetEnabled(false);
 }
 
-void AnimationElement::handleEvent(GameEvent& e) {
+void AnimationElement::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        if (start->Phase == GamePhase::PLAY || start->Phase == GamePhase::SUDDENDEATH) StartPlaying();
-        if (start->Phase == GamePhase::PLACE) StopPlaying();
+        if (start->phase == GamePhase::PLAY || start->phase == GamePhase::SUDDENDEATH) StartPlaying();
+        if (start->phase == GamePhase::PLACE) StopPlaying();
     }
-    if (const auto* pause = e.As<PauseEvent>()) animator->speed = pause->Paused ? 0 : 1;
+    if (const auto* pause = e.As<PauseEvent>()) animator->speed = pause->paused ? 0 : 1;
 }
 
 }  // namespace tarnwick

@@ -17,7 +17,7 @@ public:
 
     void StartPlaying();
     void StopPlaying();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     virtual void ChangeListener(bool adding);
 
 private:

@@ -5,12 +5,12 @@
 namespace tarnwick {
 
 void AnimationTriggersSound::Start() {
-    canPlaySounds = SuppressSoundsAfterLoadForSeconds <= 0;
-    if (!canPlaySounds) RunAfter(SuppressSoundsAfterLoadForSeconds, [this] { canPlaySounds = true; });
+    canPlaySounds = suppressSoundsAfterLoadForSeconds <= 0;
+    if (!canPlaySounds) RunAfter(suppressSoundsAfterLoadForSeconds, [this] { canPlaySounds = true; });
 }
 
 void AnimationTriggersSound::Play(const std::string& eventName, Ref<GameObject> on) {
-    if (!canPlaySounds || (SoundToggle && std::exchange(FirstSoundPlayed, true)) || eventName.empty()) return;
+    if (!canPlaySounds || (soundToggle && std::exchange(firstSoundPlayed, true)) || eventName.empty()) return;
     if (playSoundAsParent) on = SceneObject().Parent();
     Audio::PostEvent(eventName, on ? on : SceneObject());
 }
@@ -20,7 +20,7 @@ void AnimationTriggersSoundLimited::playSound() {
         if (Time::PreciseNow() < quietUntil) return;
         quietUntil = Time::PreciseNow() + doNotPlayTime;
     }
-    if (!EventName.empty()) Audio::PostEvent(EventName, SceneObject());
+    if (!eventName.empty()) Audio::PostEvent(eventName, SceneObject());
 }
 
 }  // namespace tarnwick

@@ -10,20 +10,20 @@ namespace tarnwick {
 /// Six sounds for an animation's events to call.
 class AnimationTriggersSound : public Component {
 public:
-    std::string EventName, EventNameB, EventNameC, EventNameD, EventNameE, EventNameF;
+    std::string eventName, eventNameB, eventNameC, eventNameD, eventNameE, eventNameF;
     /// Where each is heard; without one, on this object.
-    Ref<GameObject> Go, GoB, GoC, GoD, GoE, GoF;
+    Ref<GameObject> go, goB, goC, goD, goE, goF;
     bool playSoundAsParent = false;
-    float SuppressSoundsAfterLoadForSeconds = 0;
+    float suppressSoundsAfterLoadForSeconds = 0;
     /// Only one request is ever heard.
-    bool SoundToggle = false;
+    bool soundToggle = false;
 
-    virtual void playSound() { Play(EventName, Go); }
-    void playSoundB() { Play(EventNameB, GoB); }
-    void playSoundC() { Play(EventNameC, GoC); }
-    void playSoundD() { Play(EventNameD, GoD); }
-    void playSoundE() { Play(EventNameE, GoE); }
-    void playSoundF() { Play(EventNameF, GoF); }
+    virtual void playSound() { Play(eventName, go); }
+    void PlaySoundB() { Play(eventNameB, goB); }
+    void PlaySoundC() { Play(eventNameC, goC); }
+    void PlaySoundD() { Play(eventNameD, goD); }
+    void PlaySoundE() { Play(eventNameE, goE); }
+    void PlaySoundF() { Play(eventNameF, goF); }
 
 private:
     /// An animator's first events come as it starts.
@@ -32,7 +32,7 @@ private:
     void Play(const std::string& eventName, Ref<GameObject> on);
 
     bool canPlaySounds = false;
-    bool FirstSoundPlayed = false;
+    bool firstSoundPlayed = false;
 };
 
 /// For props that stand in crowds: after the first sound of one, all of them keep quiet for a while.

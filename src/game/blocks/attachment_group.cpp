@@ -13,12 +13,12 @@ AttachmentLink Directed(Placeable& inGroup, Placeable& newPiece, bool newIsTop) 
 }
 
 Ref<Placeable> MobileEnd(const AttachmentLink& link) {
-    if (link.Top->IsMobileBlock()) return link.Top;
-    return link.Bottom->IsMobileBlock() ? link.Bottom : nullptr;
+    if (link.top->IsMobileBlock()) return link.top;
+    return link.bottom->IsMobileBlock() ? link.bottom : nullptr;
 }
 
 bool IsAttachmentOf(Ref<Placeable> attachment, Ref<Placeable> parent) {
-    return attachment && parent && attachment->AttachesToParent && attachment->ParentPiece == parent;
+    return attachment && parent && attachment->attachesToParent && attachment->parentPiece == parent;
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ AttachmentGroup::Ptr AttachmentGroup::Create(Placeable& top, Placeable& bottom) 
     const auto group = std::make_shared<AttachmentGroup>();
     group->links.push_back({top, bottom});
     group->top = MobileEnd(group->links.front());
-    group->PieceCount = 2;
-    return top.Group = bottom.Group = group;
+    group->pieceCount = 2;
+    return top.attachmentGroup = bottom.attachmentGroup = group;
 }
 
 AttachmentGroup::Ptr AttachmentGroup::MergeGroups(Ptr first, Ptr second) {
@@ -39,7 +39,7 @@ AttachmentGroup::Ptr AttachmentGroup::MergeGroups(Ptr first, Ptr second) {
     const Pieces joining = second->AllPieces();
     for (const AttachmentLink& link : std::exchange(second->links, {})) first->links.push_back(link);
     // All join before any is carried: a piece whose parent is in another group is taken out of its own.
-    for (const auto& piece : joining) piece->Group = first;
+    for (const auto& piece : joining) piece->attachmentGroup = first;
     for (const auto& piece : joining) first->Carry(piece);
     return first;
 }
@@ -47,8 +47,8 @@ AttachmentGroup::Ptr AttachmentGroup::MergeGroups(Ptr first, Ptr second) {
 AttachmentGroup::Pieces AttachmentGroup::AllPieces() const {
     Pieces pieces;
     for (const AttachmentLink& link : links) {
-        if (link.Top) AddUnique(pieces, link.Top);
-        if (link.Bottom) AddUnique(pieces, link.Bottom);
+        if (link.top) AddUnique(pieces, link.top);
+        if (link.bottom) AddUnique(pieces, link.bottom);
     }
     return pieces;
 }
@@ -70,13 +70,13 @@ bool AttachmentGroup::HasLinkWith(Ref<Placeable> piece) const {
 
 /// An attachment stays with its own parent.
 void AttachmentGroup::Carry(Ref<Placeable> piece) const {
-    if (top && piece && !piece->AttachesToParent) top->AttachPiece(*piece);
+    if (top && piece && !piece->attachesToParent) top->AttachPiece(*piece);
 }
 
 bool AttachmentGroup::AddLink(const AttachmentLink& link) {
-    if (const AttachmentLink* existing = FindLink(link.Top, link.Bottom)) {
-        Log::Warning("Link between {} and {} not added to group {}: Already exists", existing->Bottom->UsefulName(),
-                     existing->Top->UsefulName(), id);
+    if (const AttachmentLink* existing = FindLink(link.top, link.bottom)) {
+        Log::Warning("Link between {} and {} not added to group {}: Already exists", existing->bottom->UsefulName(),
+                     existing->top->UsefulName(), id);
         return false;
     }
     links.push_back(link);
@@ -86,7 +86,7 @@ bool AttachmentGroup::AddLink(const AttachmentLink& link) {
 
 bool AttachmentGroup::AddLink(Placeable& inGroup, Placeable& newPiece, bool newIsTop) {
     const Ptr self = shared_from_this();
-    if (!inGroup.Group || !inGroup.Group->HasLinkWith(inGroup)) {
+    if (!inGroup.attachmentGroup || !inGroup.attachmentGroup->HasLinkWith(inGroup)) {
         Log::Warning("Link not added; {} has no existing node.", inGroup.UsefulName());
         return false;
     }
@@ -94,16 +94,16 @@ bool AttachmentGroup::AddLink(Placeable& inGroup, Placeable& newPiece, bool newI
         Log::Warning("Link not added");
         return false;
     }
-    newPiece.Group = self;
+    newPiece.attachmentGroup = self;
     Carry(newPiece);
-    ++PieceCount;
+    ++pieceCount;
     return true;
 }
 
 bool AttachmentGroup::AddLinkNoAttach(Placeable& inGroup, Placeable& newPiece, bool newIsTop) {
     if (!IsConnected(inGroup) || !AddLink(Directed(inGroup, newPiece, newIsTop))) return false;
-    newPiece.Group = shared_from_this();
-    ++PieceCount;
+    newPiece.attachmentGroup = shared_from_this();
+    ++pieceCount;
     return true;
 }
 
@@ -112,18 +112,18 @@ void AttachmentGroup::ForceAddLink(Placeable& a, Placeable& b) {
 }
 
 void AttachmentGroup::SetTopParent(Placeable& piece) {
-    piece.Group = shared_from_this();
+    piece.attachmentGroup = shared_from_this();
     top = piece;
     for (const auto& member : AllPieces()) Carry(member);
 }
 
 void AttachmentGroup::RemovePlaceable(Placeable& piece) {
     const Ptr self = shared_from_this();
-    if (piece.Group != self) Log::Error("FindNodeForPlaceable: Wrong group!");
+    if (piece.attachmentGroup != self) Log::Error("FindNodeForPlaceable: Wrong group!");
 
     const Pieces formerMembers = AllPieces();
     Pieces leaving = PiecesHeldBy(piece);
-    if (piece.Group == self) leaving.insert(leaving.begin(), piece);
+    if (piece.attachmentGroup == self) leaving.insert(leaving.begin(), piece);
     for (const auto& leaver : leaving) Unlink(leaver, piece);
 
     CleanBrokenLinks(formerMembers);
@@ -134,30 +134,30 @@ void AttachmentGroup::RemovePlaceable(Placeable& piece) {
 AttachmentGroup::Pieces AttachmentGroup::PiecesHeldBy(Placeable& attachment) {
     Pieces held;
     for (const auto& member : AllPieces()) {
-        if (!Remove(member->AttachedBy, attachment) || !member->AttachedBy.empty()) continue;
+        if (!Remove(member->attachedBy, attachment) || !member->attachedBy.empty()) continue;
         if (member != top) {
             AddUnique(held, member);
-        } else if (attachment.AttachesToParent && attachment.ParentPiece &&
-                   attachment.ParentPiece != member->ParentPiece && attachment.ParentPiece != member) {
+        } else if (attachment.attachesToParent && attachment.parentPiece &&
+                   attachment.parentPiece != member->parentPiece && attachment.parentPiece != member) {
             // The top cannot leave, so the other side of the joint does.
-            AddUnique(held, attachment.ParentPiece);
+            AddUnique(held, attachment.parentPiece);
         }
     }
     return held;
 }
 
 void AttachmentGroup::Unlink(Ref<Placeable> piece, const Placeable& removed) {
-    piece->Group = nullptr;
+    piece->attachmentGroup = nullptr;
     Pieces neighbours;
     std::erase_if(links, [&](const AttachmentLink& link) {
         if (!link.Touches(piece)) return false;
-        const bool keepsAttachment = (link.Bottom != &removed && IsAttachmentOf(link.Bottom, link.Top)) ||
-                                     (link.Top != &removed && IsAttachmentOf(link.Top, link.Bottom));
+        const bool keepsAttachment = (link.bottom != &removed && IsAttachmentOf(link.bottom, link.top)) ||
+                                     (link.top != &removed && IsAttachmentOf(link.top, link.bottom));
         if (!keepsAttachment) neighbours.push_back(link.FarEnd(piece));
         return !keepsAttachment;
     });
     for (const auto& neighbour : neighbours) {
-        if (neighbour && !HasLinkWith(neighbour)) neighbour->Group = nullptr;
+        if (neighbour && !HasLinkWith(neighbour)) neighbour->attachmentGroup = nullptr;
     }
 }
 
@@ -167,17 +167,17 @@ void AttachmentGroup::CleanBrokenLinks(const Pieces& formerMembers) {
     Pieces attachments;
     for (const auto& piece : formerMembers) {
         if (!piece || piece->markedForDestruction || piece->pickedUp || Contains(connected, piece)) continue;
-        (IsAttachmentOf(piece, piece->ParentPiece) ? attachments : orphans).push_back(piece);
+        (IsAttachmentOf(piece, piece->parentPiece) ? attachments : orphans).push_back(piece);
     }
 
     std::vector<Pieces> clusters;
     for (const auto& orphan : orphans) {
-        const auto reaches = [&](const Pieces& cluster) { return isConnectedTo(cluster.front(), orphan); };
+        const auto reaches = [&](const Pieces& cluster) { return IsConnectedTo(cluster.front(), orphan); };
         const auto found = std::find_if(clusters.begin(), clusters.end(), reaches);
         Pieces& cluster = found == clusters.end() ? clusters.emplace_back() : *found;
         cluster.push_back(orphan);
         for (const auto& attachment : attachments) {
-            if (attachment->ParentPiece == orphan) cluster.push_back(attachment);
+            if (attachment->parentPiece == orphan) cluster.push_back(attachment);
         }
     }
     for (const Pieces& cluster : clusters) SplitOff(cluster);
@@ -185,43 +185,43 @@ void AttachmentGroup::CleanBrokenLinks(const Pieces& formerMembers) {
 
 void AttachmentGroup::SplitOff(const Pieces& cluster) {
     for (const auto& piece : cluster) {
-        if (piece->ParentPiece && !Contains(cluster, piece->ParentPiece)) {
-            piece->ParentPiece->DetachPiece(*piece, false);
+        if (piece->parentPiece && !Contains(cluster, piece->parentPiece)) {
+            piece->parentPiece->DetachPiece(*piece, false);
         }
     }
     if (cluster.size() == 1) {
-        cluster.front()->Group = nullptr;
+        cluster.front()->attachmentGroup = nullptr;
         return;
     }
 
     const auto group = std::make_shared<AttachmentGroup>();
     std::erase_if(links, [&](const AttachmentLink& link) {
-        const bool involved = Contains(cluster, link.Top) || Contains(cluster, link.Bottom);
-        if (involved && link.Top && link.Bottom) group->links.push_back(link);
+        const bool involved = Contains(cluster, link.top) || Contains(cluster, link.bottom);
+        if (involved && link.top && link.bottom) group->links.push_back(link);
         return involved;
     });
     const Pieces members = group->AllPieces();
-    group->PieceCount = Count(members);
-    for (const auto& member : members) member->Group = group;
+    group->pieceCount = Count(members);
+    for (const auto& member : members) member->attachmentGroup = group;
 
     if (std::none_of(cluster.begin(), cluster.end(), [](const auto& piece) { return piece->IsMobileBlock(); })) return;
     for (const auto& [carrier, rider] : std::vector(group->links)) {
-        if (!carrier->AttachesToParent && !rider->AttachesToParent) carrier->AttachPiece(*rider);
+        if (!carrier->attachesToParent && !rider->attachesToParent) carrier->AttachPiece(*rider);
     }
 }
 
 void AttachmentGroup::DestroyGroup() {
     const Ptr self = shared_from_this();
-    if (top && top->Group == self) top->Group = nullptr;
+    if (top && top->attachmentGroup == self) top->attachmentGroup = nullptr;
     for (const auto& piece : AllPieces()) {
-        piece->Group = nullptr;
-        if (piece->ParentPiece && !piece.As<MultipiecePart>()) piece->ParentPiece->DetachPiece(*piece, false);
+        piece->attachmentGroup = nullptr;
+        if (piece->parentPiece && !piece.As<MultipiecePart>()) piece->parentPiece->DetachPiece(*piece, false);
     }
     links.clear();
     id = -1;
 }
 
-Ref<Placeable> AttachmentGroup::Root() const { return top ? top : links.front().Top; }
+Ref<Placeable> AttachmentGroup::Root() const { return top ? top : links.front().top; }
 
 AttachmentGroup::Pieces AttachmentGroup::Reach(Ref<Placeable> start, const PieceTest& through) const {
     Pieces reached{start};
@@ -235,11 +235,11 @@ AttachmentGroup::Pieces AttachmentGroup::Reach(Ref<Placeable> start, const Piece
     return reached;
 }
 
-bool AttachmentGroup::isConnectedTo(Ref<Placeable> root, Ref<Placeable> piece) const {
+bool AttachmentGroup::IsConnectedTo(Ref<Placeable> root, Ref<Placeable> piece) const {
     return Contains(Reach(root), piece);
 }
 
-bool AttachmentGroup::IsConnected(Ref<Placeable> piece) const { return !links.empty() && isConnectedTo(Root(), piece); }
+bool AttachmentGroup::IsConnected(Ref<Placeable> piece) const { return !links.empty() && IsConnectedTo(Root(), piece); }
 
 bool AttachmentGroup::ContainsSetPieces() const {
     const Pieces pieces = AllPieces();
@@ -259,10 +259,10 @@ bool AttachmentGroup::SetPieceConnected(Placeable& piece) const {
 }
 
 Ref<Placeable> AttachmentGroup::FindFirstConnectedSetPiece(Placeable& piece) const {
-    const char* problem = piece.Group.get() != this ? "Wrong group!"
-                          : piece.isSetPiece        ? "p.isSetPiece == true"
-                          : !HasLinkWith(piece)     ? "Can't find start node"
-                                                    : nullptr;
+    const char* problem = piece.attachmentGroup.get() != this ? "Wrong group!"
+                          : piece.isSetPiece                  ? "p.isSetPiece == true"
+                          : !HasLinkWith(piece)               ? "Can't find start node"
+                                                              : nullptr;
     if (problem) {
         Log::Error("FindFirstConnectedSetPiece: {}", problem);
         return nullptr;
@@ -275,11 +275,11 @@ Ref<Placeable> AttachmentGroup::FindFirstConnectedSetPiece(Placeable& piece) con
 
 void AttachmentGroup::DrawLinks() const {
     for (const AttachmentLink& link : links) {
-        if (!link.Top || !link.Bottom) continue;
+        if (!link.top || !link.bottom) continue;
         auto& line = GameObject::Create("Link").AddComponent<LineRenderer>();
         line.sortingLayer = sorting::kUI1;
-        line.positions = {link.Top->SceneObject().Position(), link.Bottom->SceneObject().Position()};
-        const bool glued = link.Top->HasReverseAttachments() || link.Bottom->HasReverseAttachments();
+        line.positions = {link.top->SceneObject().Position(), link.bottom->SceneObject().Position()};
+        const bool glued = link.top->HasReverseAttachments() || link.bottom->HasReverseAttachments();
         line.startColor = line.endColor = glued ? Color{1, 1, 0} : link.Touches(Root()) ? colors::kGreen : colors::kRed;
         Destroy(line.SceneObject(), 1.0f / 6);
     }

@@ -11,11 +11,11 @@ namespace tarnwick {
 
 /// `Bottom` rests on `Top`, or is glued to it: the top is the one that carries.
 struct AttachmentLink {
-    Ref<Placeable> Top;
-    Ref<Placeable> Bottom;
+    Ref<Placeable> top;
+    Ref<Placeable> bottom;
 
-    bool Touches(Ref<Placeable> piece) const { return Top == piece || Bottom == piece; }
-    Ref<Placeable> FarEnd(Ref<Placeable> piece) const { return Top == piece ? Bottom : Top; }
+    bool Touches(Ref<Placeable> piece) const { return top == piece || bottom == piece; }
+    Ref<Placeable> FarEnd(Ref<Placeable> piece) const { return top == piece ? bottom : top; }
 };
 
 /// Pieces that rest on each other or are glued together, as a graph. The first mobile block to join becomes its top,
@@ -28,7 +28,7 @@ public:
     /// -1 once it is destroyed.
     int id = sequenceNumber++;
     /// As counted by linking; neither a merge nor a removal changes it.
-    int PieceCount = 0;
+    int pieceCount = 0;
 
     /// Makes the group of both pieces. Neither is attached to the other.
     static Ptr Create(Placeable& top, Placeable& bottom);
@@ -57,7 +57,7 @@ public:
 
     /// Whether links lead to the piece from the top, or without one from the first piece.
     bool IsConnected(Ref<Placeable> piece) const;
-    bool isConnectedTo(Ref<Placeable> root, Ref<Placeable> piece) const;
+    bool IsConnectedTo(Ref<Placeable> root, Ref<Placeable> piece) const;
 
     bool ContainsSetPieces() const;
     bool ContainsNonSetPieces() const;

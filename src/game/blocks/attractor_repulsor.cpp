@@ -15,8 +15,8 @@ void AttractorRepulsor::Awake() {
     FitCircle();
 }
 
-void AttractorRepulsor::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) pauseAttraction = pause->Paused;
+void AttractorRepulsor::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) pauseAttraction = pause->paused;
 }
 
 void AttractorRepulsor::Update() { FitCircle(); }

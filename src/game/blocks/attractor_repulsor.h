@@ -24,7 +24,7 @@ public:
     std::vector<Ref<Projectile>> affectedProjectiles;
     bool pauseAttraction = false;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

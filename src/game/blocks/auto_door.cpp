@@ -15,12 +15,12 @@
 namespace tarnwick {
 float AutoDoor::EffectiveInterval() const {
     const float speed = Modifiers::Instance().PlatformMoveSpeed();
-    return speed > 0 ? Interval / speed : INFINITY;
+    return speed > 0 ? interval / speed : INFINITY;
 }
 
 void AutoDoor::Start() {
     ActiveBlock::Start();
-    if (DoorAnimator) DoorAnimator->SetBool("Open", false);
+    if (doorAnimator) doorAnimator->SetBool("Open", false);
     if (movementDetector) movementDetector->onCollidingCharactersUpdated = [this] { OnDetectedCharactersUpdated(); };
 }
 
@@ -34,7 +34,7 @@ void AutoDoor::Act(float deltaTime) {
         return;
     }
     UpdateCharacterDetection(deltaTime);
-    if (NetSurrogate && NetSurrogate->TriggerVal()) OnTriggeredByNetwork();
+    if (netSurrogate && netSurrogate->TriggerVal()) OnTriggeredByNetwork();
 }
 
 void AutoDoor::UpdateCharacterDetection(float deltaTime) {
@@ -52,15 +52,15 @@ void AutoDoor::UpdateCharacterDetection(float deltaTime) {
 }
 
 bool AutoDoor::HasAnyCharacters() const {
-    if (!movementDetector || !movementDetector->CollidingObject) return false;
-    GameObject& touched = *movementDetector->CollidingObject;
+    if (!movementDetector || !movementDetector->collidingObject) return false;
+    GameObject& touched = *movementDetector->collidingObject;
     const auto character = touched.GetComponentInParent<Character>();
     if (!character) return false;
     const auto collider = touched.GetComponent<Collider>();
     // A crouching runner who only puts a head into the beam is not seen.
     if (character->crouchingDown && collider &&
         (collider == character->hazardHeadcollider || collider == character->headCollider)) {
-        if (!movementDetector->Enabled) movementDetector->CollidingObject = nullptr;
+        if (!movementDetector->enabled) movementDetector->collidingObject = nullptr;
         return false;
     }
     return !collider || collider != character->coinGrabber;
@@ -68,8 +68,8 @@ bool AutoDoor::HasAnyCharacters() const {
 
 void AutoDoor::OnTriggered() {
     open = !open;
-    if (DoorAnimator) DoorAnimator->SetBool("Open", open);
-    if (!timed && open) disableDoorCollider();
+    if (doorAnimator) doorAnimator->SetBool("Open", open);
+    if (!timed && open) DisableDoorCollider();
     if (!real) return;
     open ? PlayOpenSound() : PlayCloseSound();
 }
@@ -84,38 +84,38 @@ void AutoDoor::OnTriggeredByNetwork() {
     if (!open) OnTriggered();
 }
 
-void AutoDoor::enableDoorCollider() {
+void AutoDoor::EnableDoorCollider() {
     if (real && doorColliderCMC && doorColliderCMC->CurrentPhase() == ColliderModeEnum::RunPhase)
         SetDoorColliderEnabled(true);
 }
 
-void AutoDoor::disableDoorCollider() {
+void AutoDoor::DisableDoorCollider() {
     if (real && doorColliderCMC && doorColliderCMC->CurrentPhase() == ColliderModeEnum::RunPhase)
         SetDoorColliderEnabled(false);
 }
 
 void AutoDoor::SetDoorColliderEnabled(bool value) {
-    if (!DoorCollider || (colliderEnabled == value && DoorCollider->IsEnabled() == value)) return;
+    if (!doorCollider || (colliderEnabled == value && doorCollider->IsEnabled() == value)) return;
     colliderEnabled = value;
-    DoorCollider->SetEnabled(value);
+    doorCollider->SetEnabled(value);
     // The detector stays on while the door is shut, or nobody could open it again.
     if (!doorHazard) return;
     doorHazardEnabled = value;
     if (value) {
-        StartRoutine(delayDoorHazard());
+        StartRoutine(DelayDoorHazard());
     } else {
         doorHazard->SetEnabled(false);
     }
 }
 
-Routine AutoDoor::delayDoorHazard() {
-    if (DoorHazardDelay > 0) co_await Seconds(DoorHazardDelay);
+Routine AutoDoor::DelayDoorHazard() {
+    if (doorHazardDelay > 0) co_await Seconds(doorHazardDelay);
     if (doorHazard) doorHazard->SetEnabled(doorHazardEnabled);
 }
 
 void AutoDoor::PushOutCharacters() {
-    if (!real || !DoorCollider) return;
-    for (const auto& character : Character::GetCharactersInCollider(*DoorCollider)) {
+    if (!real || !doorCollider) return;
+    for (const auto& character : Character::GetCharactersInCollider(*doorCollider)) {
         if (character->HasAuthority() && !character->pushedByDoorThisFrame) PushOutCharacter(*character);
     }
 }
@@ -146,14 +146,14 @@ void AutoDoor::Reset() {
     ActiveBlock::Reset();
     timer = 0;
     const bool wasOpen = std::exchange(open, false);
-    if (DoorAnimator) DoorAnimator->SetBool("Open", false);
+    if (doorAnimator) doorAnimator->SetBool("Open", false);
     if (wasOpen && real) PlayCloseSound();
 }
 
 void AutoDoor::Enable() {
     ActiveBlock::Enable();
     real = true;
-    if (!open && DoorCollider) DoorCollider->SetEnabled(true);
+    if (!open && doorCollider) doorCollider->SetEnabled(true);
 }
 
 void AutoDoor::Disable() {
@@ -163,20 +163,20 @@ void AutoDoor::Disable() {
 
 void AutoDoor::Pause() {
     ActiveBlock::Pause();
-    if (DoorAnimator) DoorAnimator->speed = 0;
+    if (doorAnimator) doorAnimator->speed = 0;
 }
 
 void AutoDoor::Unpause() {
     ActiveBlock::Unpause();
-    if (DoorAnimator) DoorAnimator->speed = 1;
+    if (doorAnimator) doorAnimator->speed = 1;
 }
 
 void AutoDoor::Tint() {
     ActiveBlock::Tint();
-    if (timed || beamArtSpriteIndex < 0 || beamArtSpriteIndex >= static_cast<int>(ArtSprites.size())) return;
-    const bool held = pickedUp || (ParentPiece && ParentPiece->pickedUp);
-    if (!held && HoveredCursors.empty()) return;
-    if (const auto& beam = ArtSprites[beamArtSpriteIndex]) beam->color = colors::kGrey;
+    if (timed || beamArtSpriteIndex < 0 || beamArtSpriteIndex >= static_cast<int>(artSprites.size())) return;
+    const bool held = pickedUp || (parentPiece && parentPiece->pickedUp);
+    if (!held && hoveredCursors.empty()) return;
+    if (const auto& beam = artSprites[beamArtSpriteIndex]) beam->color = colors::kGrey;
 }
 
 bool DoorProjectileTrigger::CanTouchTrigger(const Collider& collider) {

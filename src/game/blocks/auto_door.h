@@ -16,13 +16,13 @@ class ColliderModeControl;
 /// own copy from what its own physics reports.
 class AutoDoor : public ActiveBlock {
 public:
-    Ref<Collider> DoorCollider;
+    Ref<Collider> doorCollider;
     /// Switches the door collider by phase.
     Ref<ColliderModeControl> doorColliderCMC;
     /// Bool "Open".
-    Ref<Animator> DoorAnimator;
+    Ref<Animator> doorAnimator;
     /// Seconds between switches, or before a one-way door shuts, at platform speed 1.
-    float Interval = 2;
+    float interval = 2;
     float timer = 0;
     bool open = false;
     /// It is a working door of the level, not one switched off.
@@ -38,7 +38,7 @@ public:
     /// Optional: what hurts in the shut door. It is armed `DoorHazardDelay` seconds after the door collider comes on,
     /// if the door is still meant to be shut then, and disarmed the moment the collider goes off.
     Ref<Collider> doorHazard;
-    float DoorHazardDelay = 0;  // seconds
+    float doorHazardDelay = 0;  // seconds
     bool doorHazardEnabled = false;
 
     void OnTriggered();
@@ -49,8 +49,8 @@ public:
     void OnDetectedCharactersUpdated() { UpdateCharacterDetection(0); }
 
     // The door's clip calls these.
-    void enableDoorCollider();
-    void disableDoorCollider();
+    void EnableDoorCollider();
+    void DisableDoorCollider();
     void PushOutCharacters();
     void PushOutCharacter(Character& character);
     void PlayOpenSound();
@@ -71,7 +71,7 @@ protected:
 
 private:
     float EffectiveInterval() const;
-    Routine delayDoorHazard();
+    Routine DelayDoorHazard();
 };
 
 /// The trigger through which projectiles, and the marks that shots leave, open a one-way door.

@@ -15,7 +15,7 @@ void BackgroundLibrary::Awake() {
 }
 
 Template BackgroundLibrary::GetBackground(BackgroundType type) const {
-    for (const Template& candidate : Backgrounds) {
+    for (const Template& candidate : backgrounds) {
         if (candidate.Prototype().GetComponent<CustomBackground>()->background == type) return candidate;
     }
     return {};

@@ -17,7 +17,7 @@ public:
 /// The templates of those backgrounds. The first library to wake is the one; a later one removes itself.
 class BackgroundLibrary : public Component {
 public:
-    std::vector<Template> Backgrounds;
+    std::vector<Template> backgrounds;
 
     /// Makes an empty library if there is none.
     static BackgroundLibrary& Instance();

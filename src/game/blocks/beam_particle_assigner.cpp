@@ -12,12 +12,12 @@ void BeamParticleAssigner::Start() { GameEventManager::ChangeListener<StartPhase
 
 void BeamParticleAssigner::OnDestroy() { GameEventManager::ChangeListener<StartPhaseEvent>(*this, false); }
 
-void BeamParticleAssigner::handleEvent(GameEvent&) {
+void BeamParticleAssigner::HandleEvent(GameEvent&) {
     if (setup) return;
     if (HasAuthority()) {
         if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
             for (const auto& player : match->TurnOrder()) {
-                if (player && player->CharacterInstance) RpcSpawnBeams(player->CharacterInstance);
+                if (player && player->characterInstance) RpcSpawnBeams(player->characterInstance);
             }
         }
     }
@@ -25,12 +25,12 @@ void BeamParticleAssigner::handleEvent(GameEvent&) {
 }
 
 void BeamParticleAssigner::SpawnBeams(Ref<Character> character) {
-    if (!character || !BeamParticlePrefab) return;
-    GameObject& beam = Instantiate(BeamParticlePrefab, character->SceneObject());
+    if (!character || !beamParticlePrefab) return;
+    GameObject& beam = Instantiate(beamParticlePrefab, character->SceneObject());
     beam.SetLocalPosition(Vec3(0, 1, 0));
     const auto particles = beam.GetComponent<BeamParticles>();
     if (!particles) return;
-    if (ParticleTarget) particles->SetTarget(*ParticleTarget);
+    if (particleTarget) particles->SetTarget(*particleTarget);
     particles->SetCharacter(*character);
 }
 

@@ -13,12 +13,12 @@ class Character;
 class BeamParticleAssigner : public NetComponent, public IGameEventListener {
 public:
     /// A BeamParticles, made under each character.
-    Template BeamParticlePrefab;
+    Template beamParticlePrefab;
     /// Where the beams go.
-    Ref<GameObject> ParticleTarget;
+    Ref<GameObject> particleTarget;
     bool setup = false;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void SpawnBeams(Ref<Character> character);
 
     ClientCall<&BeamParticleAssigner::SpawnBeams> RpcSpawnBeams{*this, "RpcSpawnBeams"};

@@ -21,13 +21,13 @@ void BeamParticles::SetCharacter(Character& character) {
 
 void BeamParticles::Update() {
     if (!emitter || !emitter->Enabled()) {
-        stopBeam();
+        StopBeam();
     } else if (target) {
         const Vec2 toTarget = target->Position2D() - SceneObject().Position2D();
-        if (Dot(toTarget, toTarget) > MaxDistance * MaxDistance) {
-            stopBeam();
+        if (Dot(toTarget, toTarget) > maxDistance * maxDistance) {
+            StopBeam();
         } else {
-            startBeam();
+            StartBeam();
             Aim(toTarget);
         }
     }
@@ -37,15 +37,15 @@ void BeamParticles::Update() {
 void BeamParticles::Aim(Vec2 toTarget) {
     const float distance = Length(toTarget);
     const float angle = std::atan2(toTarget.y, toTarget.x) * kRadToDeg;
-    const float t = Clamp01((distance - MinDistance) / (MaxDistance - MinDistance));
-    const float ta = Clamp01((angle - MinAngle) / (MaxAngle - MinAngle));
-    const float a = BeamAlphaVsDistance.Evaluate(t);
-    const float b = AlphaFromAngle.Evaluate(ta);
-    const float grab = Clamp01(BeamGrabVsDistance.Evaluate(t));
+    const float t = Clamp01((distance - minDistance) / (maxDistance - minDistance));
+    const float ta = Clamp01((angle - minAngle) / (maxAngle - minAngle));
+    const float a = beamAlphaVsDistance.Evaluate(t);
+    const float b = alphaFromAngle.Evaluate(ta);
+    const float grab = Clamp01(beamGrabVsDistance.Evaluate(t));
 
     if (particles) {
-        particles->startSpeed = MinParticleSpeed + a * (MaxParticleSpeed - MinParticleSpeed);
-        particles->emissionRate = MinEmissionRate + a * b * (MaxEmissionRate - MinEmissionRate);
+        particles->startSpeed = minParticleSpeed + a * (maxParticleSpeed - minParticleSpeed);
+        particles->emissionRate = minEmissionRate + a * b * (maxEmissionRate - minEmissionRate);
         // The sparks leave the character towards the target.
         particles->direction = angle;
     }
@@ -54,17 +54,17 @@ void BeamParticles::Aim(Vec2 toTarget) {
     linePoints.resize(2);
     linePoints[0] = WithZ(point + grab * (emitter->SceneObject().Position2D() - point), z);
     linePoints[1] = WithZ(point, z);
-    if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = lineColour.WithAlpha(b * a * BaseBeamAlpha);
+    if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = lineColour.WithAlpha(b * a * baseBeamAlpha);
 }
 
-void BeamParticles::startBeam() {
+void BeamParticles::StartBeam() {
     if (particles && !particles->IsEmitting()) particles->Play();
     if (linePoints.empty()) linePoints.assign(2, Vec3());
     if (lineRenderer) lineRenderer->SetEnabled(true);
     if (!std::exchange(beaming, true)) Audio::PostEvent("SFX_Level_Beam_Start", SceneObject());
 }
 
-void BeamParticles::stopBeam() {
+void BeamParticles::StopBeam() {
     if (particles) particles->Stop();
     if (lineRenderer) lineRenderer->SetEnabled(false);
     if (std::exchange(beaming, false)) Audio::PostEvent("SFX_Level_Beam_Stop", SceneObject());

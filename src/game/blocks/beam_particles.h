@@ -19,22 +19,22 @@ public:
     Ref<GameObject> target;
     Ref<Character> emitter;
     // Over the distance from MinDistance to MaxDistance, and over the angle from MinAngle to MaxAngle, each 0 to 1.
-    Curve BeamAlphaVsDistance = Curve::Constant(1);
-    Curve BeamGrabVsDistance = Curve::Constant(1);
-    Curve AlphaFromAngle = Curve::Constant(1);
-    float MinDistance = 0, MaxDistance = 10;  // units
-    float MinAngle = 0, MaxAngle = 180;       // degrees, of the way to the target
-    float MinParticleSpeed = 1, MaxParticleSpeed = 4;
-    float MinEmissionRate = 0, MaxEmissionRate = 20;  // a second
-    float BaseBeamAlpha = 1;
+    Curve beamAlphaVsDistance = Curve::Constant(1);
+    Curve beamGrabVsDistance = Curve::Constant(1);
+    Curve alphaFromAngle = Curve::Constant(1);
+    float minDistance = 0, maxDistance = 10;  // units
+    float minAngle = 0, maxAngle = 180;       // degrees, of the way to the target
+    float minParticleSpeed = 1, maxParticleSpeed = 4;
+    float minEmissionRate = 0, maxEmissionRate = 20;  // a second
+    float baseBeamAlpha = 1;
     Ref<LineRenderer> lineRenderer;
     std::vector<Vec3> linePoints;
     Color lineColour = colors::kWhite;
 
     void SetCharacter(Character& character);
     void SetTarget(GameObject& point) { target = point; }
-    void startBeam();
-    void stopBeam();
+    void StartBeam();
+    void StopBeam();
     void DrawLine();
     bool Beaming() const { return beaming; }
 

@@ -11,7 +11,7 @@ void BecomeVisibleSound::LateUpdate() {
     if (wasVisible || !visible) return;
     if (!onVisibleString.empty())
         Audio::PostEvent(onVisibleString, targetGameobject ? targetGameobject : SceneObject());
-    OnVisible.Emit();
+    onVisible.Emit();
 }
 
 bool BecomeVisibleSound::IsInView() const {

@@ -13,7 +13,7 @@ public:
     std::string onVisibleString;
     /// Without one, this object.
     Ref<GameObject> targetGameobject;
-    Signal<> OnVisible;
+    Signal<> onVisible;
 
 private:
     void LateUpdate() override;

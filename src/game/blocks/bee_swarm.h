@@ -15,16 +15,16 @@ class Character;
 /// makes the sounds of the chase.
 class BeeSwarm : public Component, public Harm {
 public:
-    Ref<Beehive> HomeHive;
+    Ref<Beehive> homeHive;
     Ref<Character> target;
     /// Whom it has touched since it was last let out.
     OrderedMap<Ref<Character>, bool> caught;
     bool disappearing = false;
-    std::string KillType;
+    std::string killType;
     int placedByPlayerNumber = 0;
 
     Source HarmSource() const override { return Source::Swarm; }
-    std::optional<std::string> KillName() const override { return KillType; }
+    std::optional<std::string> KillName() const override { return killType; }
     int PlacerNumber() const override { return placedByPlayerNumber; }
 
     void Release(Character& character);

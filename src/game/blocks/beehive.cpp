@@ -21,7 +21,7 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kBirthTick = 0.01667f;  // a bee leaves at most once in this many seconds
 constexpr float kMostHoming = 8;        // seconds the swarm takes at most to get home
 
-bool Gone(const Character& character) { return character.dead || character.dying || character.LocallyDead; }
+bool Gone(const Character& character) { return character.dead || character.dying || character.locallyDead; }
 
 float Degrees(Vec2 direction) { return std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>; }
 
@@ -53,7 +53,7 @@ void Beehive::Start() {
     }
     beeHistory.assign(std::max(1, beeHistoryMaxSize), beeSpawnPoint->Position());
     if (bees) {
-        bees->HomeHive = *this;
+        bees->homeHive = *this;
         bees->SceneObject().SetParent(nullptr);
         bees->SceneObject().SetActive(false);
     }
@@ -69,7 +69,7 @@ void Beehive::OnDestroy() {
 }
 
 void Beehive::Touch(Collider& other) {
-    if (followedCharacter || beesRequested || !NetSurrogate) return;
+    if (followedCharacter || beesRequested || !netSurrogate) return;
     const Ref<Character> character = other.GetComponentInParent<Character>();
     if (!character || character->success || !character->HasAuthority()) return;
     if (Gone(*character) && !character->isZombie && !character->isGhost) return;
@@ -80,7 +80,7 @@ void Beehive::Touch(Collider& other) {
             return;
         }
     }
-    character->CmdRequestBees(NetSurrogate->NetID());
+    character->CmdRequestBees(netSurrogate->NetID());
     beesRequested = true;
 }
 
@@ -231,7 +231,7 @@ void Beehive::Steer(int i, float time) {
     GameObject& bee = *beeTransforms[i];
     const Vec2 at = bee.Position2D();
     const float n = static_cast<float>(BeeCount());
-    const float id = static_cast<float>(ID);
+    const float id = static_cast<float>(id);
     const float index = static_cast<float>(i);
     const Vec2 middle = bees->SceneObject().Position2D();
     float& h = randomHeading[i];
@@ -356,7 +356,7 @@ void Beehive::SharePlacing() {
         if (const auto sprite = bee->GetComponent<SpriteRenderer>()) sprite->sortingLayer = sorting::kEffects;
     }
     if (bees) {
-        bees->KillType = KillType;
+        bees->killType = killType;
         bees->placedByPlayerNumber = placedByPlayerNumber;
     }
 }

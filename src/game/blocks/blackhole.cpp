@@ -55,12 +55,12 @@ void Blackhole::Pull(Character& character) {
         character.ApplyPhysicsModifier(
             {PhysicsModifier::ModType::Blackhole, strength, offset / distance, SceneObject()});
     }
-    if (character.inBlackHole || Length(offset + KillOffset) >= deathDistance) return;
+    if (character.inBlackHole || Length(offset + killOffset) >= deathDistance) return;
     if (character.HasAuthority() && !character.dead && !character.dying) {
-        character.KillCharacter(DeathCauseName, false, placedByPlayerNumber, false);
+        character.KillCharacter(deathCauseName, false, placedByPlayerNumber, false);
     }
     // Where it is played elsewhere, the swallowing waits for its death to be reported.
-    if (character.dying) suckInCharacter(character);
+    if (character.dying) SuckInCharacter(character);
 }
 
 void Blackhole::LetGo(Character& character) {
@@ -69,7 +69,7 @@ void Blackhole::LetGo(Character& character) {
     std::erase(currentlySucking, Ref<Character>(character));
 }
 
-void Blackhole::suckInCharacter(Character& character) { StartRoutine(Swallow(character)); }
+void Blackhole::SuckInCharacter(Character& character) { StartRoutine(Swallow(character)); }
 
 Routine Blackhole::Swallow(Ref<Character> character) {
     if (character->inBlackHole || character->success) co_return;
@@ -109,7 +109,7 @@ Routine Blackhole::Swallow(Ref<Character> character) {
 
 void Blackhole::Enable() {
     ActiveBlock::Enable();
-    for (const auto& sprite : ArtSprites) {
+    for (const auto& sprite : artSprites) {
         if (sprite) sprite->sortingOrder = 100;
     }
     currentlySucking.clear();

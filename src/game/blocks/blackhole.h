@@ -16,16 +16,16 @@ public:
     float shrinkTime = 0.8f;  // seconds
     float deathDistance = 0.55f;
     float rotateSpinSpeed = 540;  // degrees a second
-    Vec2 KillOffset{0, 0};
+    Vec2 killOffset{0, 0};
     float cutoffDistanceSqr = 16;
-    std::string DeathCauseName = "Blackhole";
+    std::string deathCauseName = "Blackhole";
     Template burst;
     float blackholeBurstTimer = 0;
     float blackholeBurstTime = 0.6f;  // seconds between waves
     std::vector<Ref<Character>> currentlySucking;
     Ref<tarnwick::Animator> animator;
 
-    void suckInCharacter(Character& character);
+    void SuckInCharacter(Character& character);
 
     void Enable() override;
     void Pause() override;

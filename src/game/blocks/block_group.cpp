@@ -6,20 +6,20 @@
 
 namespace tarnwick {
 
-int BlockGroup::filterPool() {
+int BlockGroup::FilterPool() {
     std::vector<Ref<Placeable>> distinct;
     OrderedMap<Ref<Placeable>, int> occurrences;
     int allowedEntries = 0;
-    for (const auto& item : RandomPool) {
+    for (const auto& item : randomPool) {
         AddUnique(distinct, item);
         if (!item->IsAllowedByItemFilter()) continue;
         ++occurrences[item];
         ++allowedEntries;
     }
-    NumberUniqueBlocks = Count(distinct);
-    NumberUniqueBlocksFiltered = Count(occurrences);
+    numberUniqueBlocks = Count(distinct);
+    numberUniqueBlocksFiltered = Count(occurrences);
 
-    weightedList.emplace(NumberUniqueBlocksFiltered);
+    weightedList.emplace(numberUniqueBlocksFiltered);
     int slot = 0;
     for (const auto& [item, count] : occurrences)
         weightedList->AddWeight(slot++, item, GetItemFilterWeight(*item, count));
@@ -28,12 +28,12 @@ int BlockGroup::filterPool() {
 
 int BlockGroup::GetItemFilterWeight(Placeable& item, int count) {
     if (count == 0) return 0;
-    const Placeable& key = item.FilterOverride.empty() ? item : *item.FilterOverride.front();
-    return GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key.Name).Frequency);
+    const Placeable& key = item.filterOverride.empty() ? item : *item.filterOverride.front();
+    return GetWeightFromStepValue(RoomRules::Instance().itemFilter.At(key.name).frequency);
 }
 
 void BlockGroup::EnsureFiltered() {
-    if (!weightedList) filterPool();
+    if (!weightedList) FilterPool();
 }
 
 Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefab() {
@@ -43,17 +43,17 @@ Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefab() {
 }
 
 Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefabUnfiltered() const {
-    return Random::Pick(RandomPool)->PickableBlock;
+    return Random::Pick(randomPool)->PickableBlock;
 }
 
 bool BlockGroup::LacksVariety() {
     EnsureFiltered();
-    return NumberUniqueBlocks > 2 * NumberUniqueBlocksFiltered;
+    return numberUniqueBlocks > 2 * numberUniqueBlocksFiltered;
 }
 
 bool BlockGroup::HasBlocksAfterFiltering() {
     EnsureFiltered();
-    return NumberUniqueBlocksFiltered > 0;
+    return numberUniqueBlocksFiltered > 0;
 }
 
 }  // namespace tarnwick

@@ -13,16 +13,16 @@ class PickableBlock;
 class BlockGroup : public Component {
 public:
     /// Prototypes. Listing one twice does not make it likelier.
-    std::vector<Ref<Placeable>> RandomPool;
+    std::vector<Ref<Placeable>> randomPool;
     // The levels that the group suits.
     float Challenge = 0;
-    float Area = 0;
+    float area = 0;
 
-    int NumberUniqueBlocks = 0;
-    int NumberUniqueBlocksFiltered = 0;
+    int numberUniqueBlocks = 0;
+    int numberUniqueBlocksFiltered = 0;
 
     /// Returns how many entries of the pool the filter allows.
-    int filterPool();
+    int FilterPool();
     static int GetItemFilterWeight(Placeable& item, int count);
 
     Ref<PickableBlock> GetRandomPickableBlockPrefab();

@@ -26,23 +26,23 @@ void Bomb::Awake() {
 }
 
 void Bomb::OnDestroy() {
-    if (Killzone) Killzone->Reset();
+    if (killzone) killzone->Reset();
     Placeable::OnDestroy();
 }
 
 void Bomb::SetKillzoneOn(bool on) {
-    if (Killzone) Killzone->killzoneCollider->SetEnabled(on);
+    if (killzone) killzone->killzoneCollider->SetEnabled(on);
 }
 
 void Bomb::Update() {
-    if (BombAnimator->IsInState("Explode") && !bombExploded) onExplode();
-    if (BombAnimator->IsInState("Done") && !disabled) placed = true;
+    if (bombAnimator->IsInState("Explode") && !bombExploded) OnExplode();
+    if (bombAnimator->IsInState("Done") && !disabled) placed = true;
 }
 
 void Bomb::EnablePlacement(bool showGuides) {
     Placeable::EnablePlacement(showGuides);
     SetKillzoneOn(true);
-    for (const auto& check : PlacementCollidersNew) check->Disable();
+    for (const auto& check : placementCollidersNew) check->Disable();
     bombArmed = true;
 }
 
@@ -51,21 +51,21 @@ void Bomb::Place(int playerNumber, bool, bool) { Place(playerNumber); }
 void Bomb::Place(int playerNumber) {
     placedByPlayerNumber = playerNumber;
     placed = false;
-    setPickedUp(false);
-    for (const auto& object : Killzone->InBlastZone) {
+    SetPickedUp(false);
+    for (const auto& object : killzone->inBlastZone) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>(); piece && !piece->inDestructible)
             piece->Protected = true;
     }
     if (!bombArmed) return;
-    BombAnimator->SetBool("Placed", true);
-    Audio::PostEvent(FuseSoundString, SceneObject());
+    bombAnimator->SetBool("Placed", true);
+    Audio::PostEvent(fuseSoundString, SceneObject());
 }
 
-void Bomb::onExplode() {
+void Bomb::OnExplode() {
     bombExploded = true;
     const float farthest = GameTuning::Instance().bombExplodeDistanceDelay;
-    for (const auto& object : std::vector(Killzone->InBlastZone)) {
+    for (const auto& object : std::vector(killzone->inBlastZone)) {
         if (!object) continue;
         const auto piece = object->GetComponent<Placeable>();
         if (!piece || piece->inDestructible || !piece->InteractableInCurrentMode()) continue;
@@ -74,7 +74,7 @@ void Bomb::onExplode() {
             continue;
         }
         GameEventManager::SendEvent(DestroyPieceEvent(piece, placedByPlayerNumber));
-        Killzone->removeBlock(*piece);
+        killzone->RemoveBlock(*piece);
         const float distance = Distance(object->Position2D(), SceneObject().Position2D());
         const float delay =
             Lerp(0.0f, kFarthestDelay, Clamp01(distance / farthest)) + Random::Range(0.0f, kDelayScatter);
@@ -83,12 +83,12 @@ void Bomb::onExplode() {
 }
 
 void Bomb::ExplodeSound() {
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->shakeCamera();
-    Audio::PostEvent(ExplodeSoundString, SceneObject());
+    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->ShakeCamera();
+    Audio::PostEvent(explodeSoundString, SceneObject());
 }
 
 void Bomb::FinishExplode() {
-    if (BombSprite) BombSprite->SetEnabled(false);
+    if (bombSprite) bombSprite->SetEnabled(false);
     for (const auto& collider : GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
     bombArmed = false;
     placed = true;
@@ -105,8 +105,8 @@ void Bomb::Enable() {
 
 void Bomb::Disable() {
     Placeable::Disable();
-    BombAnimator->SetBool("Placed", false);
-    if (Killzone) Killzone->Reset();
+    bombAnimator->SetBool("Placed", false);
+    if (killzone) killzone->Reset();
     SetKillzoneOn(false);
 }
 

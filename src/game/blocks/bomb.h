@@ -11,21 +11,21 @@ class BombKillzone;
 /// only once it has gone off. It never hurts a character.
 class Bomb : public Placeable {
 public:
-    Ref<BombKillzone> Killzone;
+    Ref<BombKillzone> killzone;
     /// It will light its fuse when placed.
     bool bombArmed = true;
     bool bombExploded = false;
-    Ref<SpriteRenderer> BombSprite;
+    Ref<SpriteRenderer> bombSprite;
     /// "Placed" lights the fuse; its states "Explode" and "Done" follow.
-    Ref<Animator> BombAnimator;
-    std::string ExplodeSoundString;
-    std::string FuseSoundString;
+    Ref<Animator> bombAnimator;
+    std::string explodeSoundString;
+    std::string fuseSoundString;
 
     /// For the animation: the bang.
     void ExplodeSound();
     /// For the animation, after the bang: the bomb goes, and its placement is reported.
     void FinishExplode();
-    virtual void onExplode();
+    virtual void OnExplode();
 
     void Disable() override;
     void Enable() override;

@@ -13,7 +13,7 @@ namespace tarnwick {
 void BombKillzone::Awake() {
     WatchObject();
     killzoneCollider = GetComponent<BoxCollider>();
-    if (!UseCustomTint) TintColor = GameTuning::Instance().negativeColor;
+    if (!useCustomTint) tintColor = GameTuning::Instance().negativeColor;
 }
 
 void BombKillzone::OnObjectChanged(ObjectChange change) {
@@ -49,7 +49,7 @@ bool BombKillzone::Counts(Covered& seen) {
     // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
     // part of its bomb.
     if (seen.nearest == OwnPiece() || seen.isArea) return false;
-    if (DetectAttachments) return true;
+    if (detectAttachments) return true;
     if (!seen.tag) seen.tag = seen.collider->GetComponent<CollisionTag>();
     return !seen.tag || !HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection);
 }
@@ -83,10 +83,10 @@ void BombKillzone::OnTriggerExit(Collider& other) {
     const auto known = Find(other);
     if (known == inside.end()) {
         Covered passing{other};
-        if (const auto piece = PieceOf(passing)) removeBlock(*piece);
+        if (const auto piece = PieceOf(passing)) RemoveBlock(*piece);
         return;
     }
-    if (const auto piece = PieceOf(*known)) removeBlock(*piece);
+    if (const auto piece = PieceOf(*known)) RemoveBlock(*piece);
     if (--known->touches == 0) {
         inside.erase(known);
     } else {
@@ -94,24 +94,24 @@ void BombKillzone::OnTriggerExit(Collider& other) {
     }
 }
 
-void BombKillzone::addBlock(Placeable& piece) { List(piece); }
+void BombKillzone::AddBlock(Placeable& piece) { List(piece); }
 
 bool BombKillzone::List(Placeable& piece) {
-    if (piece.pickedUp || (piece.inDestructible && !Paints) || piece.Protected || !piece.InteractableInCurrentMode())
+    if (piece.pickedUp || (piece.inDestructible && !paints) || piece.Protected || !piece.InteractableInCurrentMode())
         return false;
     const Ref<GameObject> object = piece.SceneObject();
-    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return true;
-    InBlastZone.push_back(object);
+    if (std::ranges::find(inBlastZone, object) != inBlastZone.end()) return true;
+    inBlastZone.push_back(object);
     ++listVersion;
-    if (!UseCustomTint || piece.canSetCustomColor) piece.AddBombTint(TintColor);
+    if (!useCustomTint || piece.canSetCustomColor) piece.AddBombTint(tintColor);
     piece.Tint();
     return true;
 }
 
-void BombKillzone::removeBlock(Placeable& piece) {
-    const auto listed = std::ranges::find(InBlastZone, Ref<GameObject>(piece.SceneObject()));
-    if (listed == InBlastZone.end()) return;
-    InBlastZone.erase(listed);
+void BombKillzone::RemoveBlock(Placeable& piece) {
+    const auto listed = std::ranges::find(inBlastZone, Ref<GameObject>(piece.SceneObject()));
+    if (listed == inBlastZone.end()) return;
+    inBlastZone.erase(listed);
     ++listVersion;
     piece.RemoveBombTint();
     piece.Tint();
@@ -120,7 +120,7 @@ void BombKillzone::removeBlock(Placeable& piece) {
 void BombKillzone::Reset() {
     for (Covered& seen : inside) seen.Forget();
     ++listVersion;
-    for (const auto& object : std::exchange(InBlastZone, {})) {
+    for (const auto& object : std::exchange(inBlastZone, {})) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>()) {
             piece->RemoveBombTint();
@@ -135,7 +135,7 @@ void BombKillzone::RecalculateBlocks() {
     for (const auto& hit : Physics::OverlapBox({middle, killzoneCollider->Size()}, {.triggers = true})) {
         const auto known = Find(*hit);
         Covered passing{hit};
-        if (const auto piece = PieceOf(known != inside.end() ? *known : passing)) addBlock(*piece);
+        if (const auto piece = PieceOf(known != inside.end() ? *known : passing)) AddBlock(*piece);
     }
 }
 

@@ -16,17 +16,17 @@ class Placeable;
 /// The blast area of a bomb. It lists and tints the pieces that it covers, so that players see what will go.
 class BombKillzone : public Component {
 public:
-    std::vector<Ref<GameObject>> InBlastZone;
+    std::vector<Ref<GameObject>> inBlastZone;
     Ref<BoxCollider> killzoneCollider;
-    bool UseCustomTint = false;
-    Color TintColor = colors::kClear;
+    bool useCustomTint = false;
+    Color tintColor = colors::kClear;
     /// Attachments and the start's protection put their pieces into the area too.
-    bool DetectAttachments = false;
+    bool detectAttachments = false;
     /// It paints instead of destroying, so pieces that cannot be destroyed belong to it too.
-    bool Paints = false;
+    bool paints = false;
 
-    void addBlock(Placeable& piece);
-    void removeBlock(Placeable& piece);
+    void AddBlock(Placeable& piece);
+    void RemoveBlock(Placeable& piece);
     /// Untints and forgets them all.
     void Reset();
     /// Lists anew what the area covers now.

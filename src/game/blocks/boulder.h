@@ -13,7 +13,7 @@ public:
 
     void TriggerTrap();
     /// For the animation, where the stone lands; the sound is the animation's.
-    void playBounceSound() {}
+    void PlayBounceSound() {}
     void Reset() override;
     void Pause() override;
     void Unpause() override;

@@ -20,9 +20,9 @@ void CanAttachIndicator::Start() {
 
 bool CanAttachIndicator::ShouldShow() const {
     const HoneyPiece& honey = *honeyPiece;
-    if (!honey.placed || !honey.Enabled() || honey.Active() || honey.HasReverseAttachment() || !honey.Group)
+    if (!honey.placed || !honey.Enabled() || honey.Active() || honey.HasReverseAttachment() || !honey.attachmentGroup)
         return false;
-    const Ref<Placeable> top = honey.Group->TopParent();
+    const Ref<Placeable> top = honey.attachmentGroup->TopParent();
     return top && top->IsMobileBlock();
 }
 

@@ -24,8 +24,8 @@ void CarriedPickup::Touch(Collider& other) {
             return;
         }
     }
-    if (!character->HasAuthority() || !NetSurrogate) return;
-    Request(*character, NetSurrogate->NetID());
+    if (!character->HasAuthority() || !netSurrogate) return;
+    Request(*character, netSurrogate->NetID());
     pickupRequested = true;
     pickupRequester = character;
 }

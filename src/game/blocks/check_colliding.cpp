@@ -16,9 +16,9 @@ namespace tarnwick {
 
 void CheckColliding::Awake() {
     ColliderModeControl::Awake();
-    FlippingPlacementLayer = SceneObject().Layer() == layers::kPlacement;
+    flippingPlacementLayer = SceneObject().Layer() == layers::kPlacement;
     if (!HasAny(CollisionTag::Of(*this), Tag::Start)) ignoreTagMask |= Tag::StartProtection;
-    reInitializeTags();
+    ReInitializeTags();
 }
 
 void CheckColliding::Start() {
@@ -27,11 +27,11 @@ void CheckColliding::Start() {
 }
 
 void CheckColliding::OnDisable() {
-    CollidingObject = nullptr;
-    Colliding = false;
+    collidingObject = nullptr;
+    colliding = false;
 }
 
-void CheckColliding::reInitializeTags() {
+void CheckColliding::ReInitializeTags() {
     tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask);
 }
 
@@ -39,12 +39,12 @@ void CheckColliding::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
     if (newPhase == currentPhase && !forceUpdate) return;
     switch (newPhase) {
         case ColliderModeEnum::PlacementPhase:
-            SetOn(PlacementPhase);
-            if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlacement);
+            SetOn(placementPhase);
+            if (flippingPlacementLayer) SceneObject().SetLayer(layers::kPlacement);
             break;
         case ColliderModeEnum::PlacedPhase:
             SetOn(false);
-            if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlaced);
+            if (flippingPlacementLayer) SceneObject().SetLayer(layers::kPlaced);
             break;
         case ColliderModeEnum::RunPhase: SetOn(dontTurnOffOnPlay); break;
         case ColliderModeEnum::NoColliders:
@@ -59,23 +59,23 @@ void CheckColliding::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
 void CheckColliding::Enable() {
     ColliderModeControl::Enable();
     ForgetContacts();
-    Enabled = true;
+    enabled = true;
 }
 
 void CheckColliding::Disable() {
     ColliderModeControl::Disable();
     ForgetContacts();
-    Enabled = false;
+    enabled = false;
 }
 
 void CheckColliding::ForgetContacts() {
-    CollidingObject = nullptr;
-    CollidingCharacters.clear();
+    collidingObject = nullptr;
+    collidingCharacters.clear();
 }
 
-void CheckColliding::handleEvent(GameEvent& e) {
+void CheckColliding::HandleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
-    const bool turnOff = start ? start->Phase == GamePhase::PLACE : e.Is<TurnOffCheckColliders>();
+    const bool turnOff = start ? start->phase == GamePhase::PLACE : e.Is<TurnOffCheckColliders>();
     // A piece in somebody's hand has yet to be judged, whatever the others have just placed.
     const bool held = attachedTo && attachedTo->pickedUp;
     if (turnOff && !dontTurnOffOnPlay && !held) SetOn(false);
@@ -98,28 +98,28 @@ void CheckColliding::StartRecord() {
     if (recordStep == Time::StepCount()) return;
     recordStep = Time::StepCount();
     ForgetContacts();
-    Colliding = false;
-    InBounds = !CheckBounds;
+    colliding = false;
+    inBounds = !checkBounds;
 }
 
 void CheckColliding::OnCollisionStay(const Collision& collision) { Touch(collision.other); }
 
 void CheckColliding::Touch(Collider& other) {
     if (!on) return;
-    if (CheckBounds == &other) InBounds = true;
+    if (checkBounds == &other) inBounds = true;
 
     GameObject& object = other.SceneObject();
     if (IsOwn(object) || !TagsCount(object)) return;
-    if (IgnoreCollisionPieces && object.GetComponent<CollisionPiece>()) return;
+    if (ignoreCollisionPieces && object.GetComponent<CollisionPiece>()) return;
     const Ref<Placeable> piece = OwningPiece::Of(object);
     if (piece && !PieceCounts(*piece)) return;
 
     GameObject& touched = piece ? piece->SceneObject() : object;
     // Only one object is recorded, and an attachment, which may be overlapped, must not hide one that may not.
-    if (CollidingObject && IsAttachment(touched) && !Required && !ReverseAttach) return;
-    CollidingObject = touched;
-    Colliding = true;
-    if (TrackAllCollidingCharacters) NoteCharacter();
+    if (collidingObject && IsAttachment(touched) && !required && !reverseAttach) return;
+    collidingObject = touched;
+    colliding = true;
+    if (trackAllCollidingCharacters) NoteCharacter();
 }
 
 bool CheckColliding::IsAttachment(const GameObject& object) {
@@ -144,15 +144,16 @@ bool CheckColliding::TagsCount(GameObject& object) const {
 
 bool CheckColliding::PieceCounts(const Placeable& piece) const {
     if (piece.pickedUp && ignorePickedUp) return false;
-    const bool sameStructure = attachedTo && ((piece.Group && piece.Group == attachedTo->Group) ||
-                                              checkIsParent(*attachedTo, piece) || checkIsParent(piece, *attachedTo));
+    const bool sameStructure =
+        attachedTo && ((piece.attachmentGroup && piece.attachmentGroup == attachedTo->attachmentGroup) ||
+                       CheckIsParent(*attachedTo, piece) || CheckIsParent(piece, *attachedTo));
     // A rider that is carried along with its held parent still rests on it.
-    return !sameStructure || (Required && piece.pickedUp);
+    return !sameStructure || (required && piece.pickedUp);
 }
 
 void CheckColliding::NoteCharacter() {
-    const auto character = CollidingObject->GetComponentInParent<Character>();
-    if (character && AddUnique(CollidingCharacters, character) && onCollidingCharactersUpdated) {
+    const auto character = collidingObject->GetComponentInParent<Character>();
+    if (character && AddUnique(collidingCharacters, character) && onCollidingCharactersUpdated) {
         onCollidingCharactersUpdated();
     }
 }
@@ -163,8 +164,8 @@ bool CheckColliding::CheckCollidingObject(GameObject& object) const {
     return !(piece && piece->pickedUp && ignorePickedUp);
 }
 
-bool CheckColliding::checkIsParent(const Placeable& parent, const Placeable& child) {
-    for (Ref<Placeable> above = child.ParentPiece; above; above = above->ParentPiece) {
+bool CheckColliding::CheckIsParent(const Placeable& parent, const Placeable& child) {
+    for (Ref<Placeable> above = child.parentPiece; above; above = above->parentPiece) {
         if (above == &parent) return true;
     }
     return false;

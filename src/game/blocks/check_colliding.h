@@ -19,50 +19,50 @@ class Placeable;
 class CheckColliding : public ColliderModeControl, public IGameEventListener {
 public:
     /// The piece fits only where this touches something; without it, only where this touches nothing.
-    bool Required = false;
+    bool required = false;
     /// It must not touch what a required one touches.
-    bool AntiRequired = false;
+    bool antiRequired = false;
     /// It marks a place where other pieces attach to this one.
-    bool ReverseAttach = false;
+    bool reverseAttach = false;
     /// The tags that count; with none, everything does.
     Tag checkTagMask = Tag::None;
     Tag ignoreTagMask = Tag::None;
     bool ignorePickedUp = true;
-    bool IgnoreCollisionPieces = false;
+    bool ignoreCollisionPieces = false;
     bool dontTurnOffOnPlay = false;
-    bool TrackAllCollidingCharacters = false;
+    bool trackAllCollidingCharacters = false;
     /// The area in which pieces may be placed.
-    Ref<Collider> CheckBounds;
+    Ref<Collider> checkBounds;
     /// Called when a character joins CollidingCharacters.
     std::function<void()> onCollidingCharactersUpdated;
 
     /// Its colliders are on.
-    bool Enabled = false;
+    bool enabled = false;
     Ref<Placeable> attachedTo;
 
     // This step's record.
-    bool Colliding = false;
-    bool InBounds = false;
+    bool colliding = false;
+    bool inBounds = false;
     /// The last thing touched, or the object of the piece that it belongs to.
-    Ref<GameObject> CollidingObject;
-    std::vector<Ref<Character>> CollidingCharacters;
+    Ref<GameObject> collidingObject;
+    std::vector<Ref<Character>> collidingCharacters;
 
     /// It is what its piece rests on something with.
-    bool IsSupportProbe() const { return Required && !ReverseAttach; }
+    bool IsSupportProbe() const { return required && !reverseAttach; }
 
     void SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate = false) override;
     void Enable() override;
     void Disable() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// After its own tags or either mask changed.
-    void reInitializeTags();
+    void ReInitializeTags();
     /// Whether touching the object would count, by its tags and by whether it is held.
     bool CheckCollidingObject(GameObject& object) const;
     /// Other pieces may be placed across such an object.
     static bool IsAttachment(const GameObject& object);
     /// Whether `child` rides on `parent`, however indirectly.
-    static bool checkIsParent(const Placeable& parent, const Placeable& child);
+    static bool CheckIsParent(const Placeable& parent, const Placeable& child);
     void SetIgnoreCollision(const CheckColliding& other, bool ignore);
 
     bool ShouldIgnoreCollision(const CheckColliding& other) const;
@@ -97,7 +97,7 @@ private:
     bool on = true;
     std::int64_t recordStep = -1;
     TagComparer tagComparer;
-    bool FlippingPlacementLayer = false;
+    bool flippingPlacementLayer = false;
 };
 
 }  // namespace tarnwick

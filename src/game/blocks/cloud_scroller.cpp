@@ -16,8 +16,8 @@ void CloudScroller::Update() {
     if (GameState::DebugMode && Input::GetKeyDown(KeyCode::C)) cloudsEnabled = !cloudsEnabled;
     if (!cloudsEnabled) return;
 
-    const float left = CloudStart->Position().x;
-    const float right = CloudEnd->Position().x;
+    const float left = cloudStart->Position().x;
+    const float right = cloudEnd->Position().x;
     for (const Cloud& cloud : clouds) {
         if (!cloud.object) continue;
         Vec3 position = cloud.object->Position();

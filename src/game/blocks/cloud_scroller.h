@@ -13,7 +13,7 @@ public:
     float cloudScrollSpeed = 0;
     float randomSpeedRange = 0;
     /// The left line and the right.
-    Ref<GameObject> CloudStart, CloudEnd;
+    Ref<GameObject> cloudStart, cloudEnd;
     Ref<GameObject> cloudHolder;
     bool cloudsEnabled = true;
 

@@ -31,17 +31,17 @@ float SmoothStep(float t) {
 }  // namespace
 
 bool Coin::AlwaysRespawn() const {
-    return ModeIs(GameMode::FREEPLAY) || ModeIs(GameMode::CHALLENGE) || ForceAlwaysRespawn;
+    return ModeIs(GameMode::FREEPLAY) || ModeIs(GameMode::CHALLENGE) || forceAlwaysRespawn;
 }
 
 bool Coin::TakenBy(Character& character) const {
-    return !(character.isGhost ? character.zombieLocallyDead : character.LocallyDead);
+    return !(character.isGhost ? character.zombieLocallyDead : character.locallyDead);
 }
 
 void Coin::Request(Character& character, NetId surrogate) { character.CmdRequestGrabCoin(surrogate); }
 
 void Coin::SetCarrier(Character& character) {
-    character.CoinsCollected += 1;
+    character.coinsCollected += 1;
     Pickup(character);
 }
 
@@ -59,10 +59,10 @@ void Coin::Pickup(Character& character) {
     } else if (const auto save = LocalSaveOf(character)) {
         save->IncrementStat("CoinsStolen");
     }
-    Audio::PostEvent(CoinPickUpSFX, SceneObject());
+    Audio::PostEvent(coinPickUpSfx, SceneObject());
     SceneObject().SetRotation(0);
     SwitchColliderTo(ColliderModeEnum::NoColliders);
-    if (ParentPiece) SceneObject().SetParent(nullptr);
+    if (parentPiece) SceneObject().SetParent(nullptr);
 }
 
 void Coin::Update() {
@@ -90,13 +90,13 @@ void Coin::Follow(const Character& target) {
 void Coin::WatchCarrier() {
     if (!carrier) return;
     if (carrier->dying) {
-        carrier->CoinsCollected = 0;
+        carrier->coinsCollected = 0;
         const bool controlled = carrier->HasAuthority();
         const bool freeplay = ModeIs(GameMode::FREEPLAY);
         // Sent once a death: until its echo comes back the carrier is still ours, and dying.
-        if (controlled && !dropSent && NetSurrogate) {
+        if (controlled && !dropSent && netSurrogate) {
             dropSent = true;
-            carrier->CmdDroppedCoin(NetSurrogate->NetID(), SceneObject().Position2D(), freeplay);
+            carrier->CmdDroppedCoin(netSurrogate->NetID(), SceneObject().Position2D(), freeplay);
         } else if (!controlled && !freeplay) {
             carrier = nullptr;
         }
@@ -105,8 +105,8 @@ void Coin::WatchCarrier() {
     if (carrier->success && !awarded) {
         if (ModeIs(GameMode::FREEPLAY)) {
             StartReturn();
-        } else if (carrier->HasAuthority() && NetSurrogate) {
-            carrier->CmdFinishedWithCoin(NetSurrogate->NetID());
+        } else if (carrier->HasAuthority() && netSurrogate) {
+            carrier->CmdFinishedWithCoin(netSurrogate->NetID());
         }
         DoAwardAnimation();
         if (AlwaysRespawn()) markedForDestruction = false;
@@ -121,7 +121,7 @@ void Coin::DoAwardAnimation() {
     Audio::PostEvent("SFX_Pieces_Coin_ReachGoal", SceneObject());
     if (coinEffect) Instantiate(coinEffect, SceneObject().Position(), SceneObject().Rotation());
     if (!AlwaysRespawn()) {
-        if (ParentPiece) ParentPiece->DetachPiece(*this, true);
+        if (parentPiece) parentPiece->DetachPiece(*this, true);
         markedForDestruction = true;
     }
     ShowArt(false);
@@ -131,7 +131,7 @@ void Coin::Drop(float x, float y, bool returnToRespawn) {
     if (carrier) {
         if (const auto save = LocalSaveOf(*carrier)) {
             save->IncrementStat("CoinsLost");
-            AchievementChecker::Instance().Droppin_Bills_AchievementCheck(*save);
+            AchievementChecker::Instance().DroppinBillsAchievementCheck(*save);
         }
     }
     carrier = nullptr;
@@ -143,10 +143,10 @@ void Coin::Drop(float x, float y, bool returnToRespawn) {
 
 void Coin::StartReturn() {
     coinMoving = true;  // at once, so that a second start in the same frame sees it
-    StartRoutine(returnCoinToSpawn());
+    StartRoutine(ReturnCoinToSpawn());
 }
 
-Routine Coin::returnCoinToSpawn() {
+Routine Coin::ReturnCoinToSpawn() {
     SwitchColliderTo(ColliderModeEnum::NoColliders);
     coinMoving = true;
     const Vec3 start = coinHolder ? coinHolder->Position() : SceneObject().Position();
@@ -162,13 +162,13 @@ Routine Coin::returnCoinToSpawn() {
     skipMove = coinMoving = false;
     atSpawnPoint = true;
     awarded = false;
-    if (ParentPiece) SceneObject().SetParent(ParentPiece->SceneObject());
+    if (parentPiece) SceneObject().SetParent(parentPiece->SceneObject());
     SwitchColliderTo(ColliderModeEnum::RunPhase);
     ShowArt(true);
 }
 
 void Coin::ShowArt(bool shown) {
-    for (const auto& sprite : ArtSprites) {
+    for (const auto& sprite : artSprites) {
         if (sprite) sprite->SetEnabled(shown);
     }
 }
@@ -180,8 +180,8 @@ void Coin::Place(int playerNumber, bool sendEvent, bool force) {
     randomExtraDistance = Random::Range(-1.0f, 1.0f);
 }
 
-void Coin::handleEvent(GameEvent& e) {
-    ActiveBlock::handleEvent(e);
+void Coin::HandleEvent(GameEvent& e) {
+    ActiveBlock::HandleEvent(e);
     if (e.Is<LevelResetEvent>() && coinMoving && !skipMove) skipMove = true;
 }
 

@@ -24,8 +24,8 @@ public:
     Template coinEffect;
     /// Ends the flight back at once.
     bool skipMove = false;
-    std::string CoinPickUpSFX;
-    bool ForceAlwaysRespawn = false;
+    std::string coinPickUpSfx;
+    bool forceAlwaysRespawn = false;
 
     bool AlwaysRespawn() const;
 
@@ -35,12 +35,12 @@ public:
     virtual void Pickup(Character& character);
     void Drop(float x, float y, bool returnToRespawn);
     void DoAwardAnimation();
-    virtual Routine returnCoinToSpawn();
+    virtual Routine ReturnCoinToSpawn();
 
     void EnablePlaced() override;
     using Placeable::Place;
     void Place(int playerNumber, bool sendEvent, bool force) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Update() override;

@@ -8,11 +8,11 @@ namespace tarnwick {
 /// Tells its coin what touches it.
 class CoinGrabZone : public Component {
 public:
-    Ref<tarnwick::Coin> Coin;
+    Ref<tarnwick::Coin> coin;
 
 private:
-    void OnTriggerEnter(Collider& other) override { Coin->Touch(other); }
-    void OnTriggerStay(Collider& other) override { Coin->Touch(other); }
+    void OnTriggerEnter(Collider& other) override { coin->Touch(other); }
+    void OnTriggerStay(Collider& other) override { coin->Touch(other); }
 };
 
 }  // namespace tarnwick

@@ -8,13 +8,13 @@ void CoinIdol::Pickup(Character& character) {
     Coin::Pickup(character);
     if (triggered) return;
     triggered = true;
-    if (BoulderTrap) BoulderTrap->TriggerTrap();
+    if (boulderTrap) boulderTrap->TriggerTrap();
 }
 
-Routine CoinIdol::returnCoinToSpawn() {
-    co_await Coin::returnCoinToSpawn();
+Routine CoinIdol::ReturnCoinToSpawn() {
+    co_await Coin::ReturnCoinToSpawn();
     Reset();
-    if (BoulderTrap) BoulderTrap->Reset();
+    if (boulderTrap) boulderTrap->Reset();
 }
 
 void CoinIdol::Reset() {

@@ -9,11 +9,11 @@ class Boulder;
 /// A coin on a pedestal whose first taking sets its stone rolling; the stone lies still again once the coin is back.
 class CoinIdol : public Coin {
 public:
-    Ref<Boulder> BoulderTrap;
+    Ref<Boulder> boulderTrap;
     bool triggered = false;
 
     void Pickup(Character& character) override;
-    Routine returnCoinToSpawn() override;
+    Routine ReturnCoinToSpawn() override;
     void Reset() override;
 };
 

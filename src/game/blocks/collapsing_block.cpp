@@ -55,14 +55,14 @@ void CollapsingBlock::SteppedOnBy(Character& character) {
     if (!isActive || collided) return;
     const float feet =
         character.SceneObject().Position2D().y - kRestHeight * Modifiers::Instance().CharacterRelativeScale();
-    if (feet <= SceneObject().Position2D().y + VyTriggerOffset) return;
+    if (feet <= SceneObject().Position2D().y + vyTriggerOffset) return;
     collided = true;
-    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    if (netSurrogate) netSurrogate->SetTriggerVal();
 }
 
 void CollapsingBlock::FixedUpdate() {
     ActiveBlock::FixedUpdate();
-    if (NetSurrogate && NetSurrogate->TriggerVal()) collided = true;
+    if (netSurrogate && netSurrogate->TriggerVal()) collided = true;
     if (!real) {
         soundPlayed = false;
         Reset();
@@ -74,15 +74,15 @@ void CollapsingBlock::FixedUpdate() {
     }
     if (Paused()) return;
     collideTime += Time::kStep;
-    if (collideTime < Delay) return;
-    if (TrapDoorAnimator) TrapDoorAnimator->SetBool("Open", true);
+    if (collideTime < delay) return;
+    if (trapDoorAnimator) trapDoorAnimator->SetBool("Open", true);
     SwitchColliderTo(ColliderModeEnum::NoColliders);
     if (!std::exchange(soundPlayed, true)) Audio::PostEvent("SFX_Pieces_Trap_Door", SceneObject());
 }
 
 void CollapsingBlock::Reset() {
     ActiveBlock::Reset();
-    if (TrapDoorAnimator) TrapDoorAnimator->SetBool("Open", false);
+    if (trapDoorAnimator) trapDoorAnimator->SetBool("Open", false);
     // Shut again with the colliders of the phase, so that it keeps others out while they build.
     if (real && (collided || collideTime > 0)) {
         const auto match = MatchInPlay::Current();
@@ -106,12 +106,12 @@ void CollapsingBlock::Disable() {
 
 void CollapsingBlock::Pause() {
     ActiveBlock::Pause();
-    if (TrapDoorAnimator) TrapDoorAnimator->speed = 0;
+    if (trapDoorAnimator) trapDoorAnimator->speed = 0;
 }
 
 void CollapsingBlock::Unpause() {
     ActiveBlock::Unpause();
-    if (TrapDoorAnimator) TrapDoorAnimator->speed = 1;
+    if (trapDoorAnimator) trapDoorAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

@@ -13,11 +13,11 @@ class Character;
 class CollapsingBlock : public ActiveBlock {
 public:
     /// Seconds from the step to the opening.
-    float Delay = 0.5f;
+    float delay = 0.5f;
     /// Bool "Open".
-    Ref<Animator> TrapDoorAnimator;
+    Ref<Animator> trapDoorAnimator;
     /// How far above the block's middle a runner's feet must be: one that bumps it from below opens nothing.
-    float VyTriggerOffset = 0.4f;
+    float vyTriggerOffset = 0.4f;
 
     bool Collided() const { return collided; }
 

@@ -7,12 +7,12 @@ namespace tarnwick {
 
 void ColliderModeControl::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
     if (newPhase == currentPhase && !forceUpdate) return;
-    if (AlwaysOnInVersus && RoomRules::Instance().gameMode != GameMode::FREEPLAY) return Enable();
+    if (alwaysOnInVersus && RoomRules::Instance().gameMode != GameMode::FREEPLAY) return Enable();
 
     switch (newPhase) {
-        case ColliderModeEnum::PlacementPhase: Switch(PlacementPhase); break;
-        case ColliderModeEnum::PlacedPhase: Switch(PlacedPhase); break;
-        case ColliderModeEnum::RunPhase: Switch(RunPhase); break;
+        case ColliderModeEnum::PlacementPhase: Switch(placementPhase); break;
+        case ColliderModeEnum::PlacedPhase: Switch(placedPhase); break;
+        case ColliderModeEnum::RunPhase: Switch(runPhase); break;
         case ColliderModeEnum::NoColliders: Disable(); break;
     }
     currentPhase = newPhase;

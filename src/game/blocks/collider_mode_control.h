@@ -8,11 +8,11 @@ namespace tarnwick {
 /// Switches the colliders of its object on for the phases that it names.
 class ColliderModeControl : public Component {
 public:
-    bool PlacementPhase = false;
-    bool PlacedPhase = false;
-    bool RunPhase = false;
+    bool placementPhase = false;
+    bool placedPhase = false;
+    bool runPhase = false;
     /// Outside free play they are never off.
-    bool AlwaysOnInVersus = false;
+    bool alwaysOnInVersus = false;
 
     ColliderModeEnum CurrentPhase() const { return currentPhase; }
     virtual void SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate = false);

@@ -7,8 +7,8 @@
 namespace tarnwick {
 
 void ColliderOverStart::OnTriggerEnter(Collider& other) {
-    if (OverStartZone || !HasAny(CollisionTag::Of(other), Tag::Start)) return;
-    OverStartZone = true;
+    if (overStartZone || !HasAny(CollisionTag::Of(other), Tag::Start)) return;
+    overStartZone = true;
     GameEventManager::SendEvent(HoldRespawnEvent(true));
     Log::Info("Preventing respawns due to lava in the start zone");
 }

@@ -7,9 +7,9 @@ namespace tarnwick {
 /// Holds all respawns once the lava that it is on has reached the start.
 class ColliderOverStart : public Component {
 public:
-    bool OverStartZone = false;
+    bool overStartZone = false;
 
-    void Reset() { OverStartZone = false; }
+    void Reset() { overStartZone = false; }
 
 private:
     void OnTriggerEnter(Collider& other) override;

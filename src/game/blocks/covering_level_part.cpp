@@ -19,8 +19,8 @@ void CoveringLevelPart::Awake() {
     bottomSprite->SetEnabled(false);
 }
 
-void CoveringLevelPart::handleEvent(GameEvent& e) {
-    const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
+void CoveringLevelPart::HandleEvent(GameEvent& e) {
+    const GamePhase phase = e.As<StartPhaseEvent>()->phase;
     if (phase == GamePhase::PLAY) StartRoutine(FadeTopSprite(0, 1, 1));
     if (phase == GamePhase::PLACE) StartRoutine(FadeTopSprite(1, 0, 1));
 }

@@ -14,7 +14,7 @@ public:
     Ref<SpriteRenderer> bottomSprite, topSprite;
 
     Routine FadeTopSprite(float alpha0, float alpha1, float duration);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

@@ -12,7 +12,7 @@ void CraneMove::Start() {
 }
 
 Vec2 CraneMove::LoadPosition() const {
-    return (CraneAnimator ? CraneAnimator->SceneObject() : SceneObject()).Position2D();
+    return (craneAnimator ? craneAnimator->SceneObject() : SceneObject()).Position2D();
 }
 
 void CraneMove::Act(float deltaTime) {
@@ -32,26 +32,26 @@ void CraneMove::Activate() {
     // Where the load went back to while it rested is no speed to hand a rider.
     lastPosition = LoadPosition();
     velocity = {0, 0};
-    if (CraneAnimator) CraneAnimator->SetBool("Moving", true);
-    if (!StartSoundFXString.empty()) Audio::PostEvent(StartSoundFXString, SceneObject());
+    if (craneAnimator) craneAnimator->SetBool("Moving", true);
+    if (!startSoundFxString.empty()) Audio::PostEvent(startSoundFxString, SceneObject());
 }
 
 void CraneMove::Reset() {
     ActiveBlock::Reset();
     velocity = {0, 0};
-    if (CraneAnimator) CraneAnimator->SetBool("Moving", false);
-    if (!StopSoundFXString.empty()) Audio::PostEvent(StopSoundFXString, SceneObject());
+    if (craneAnimator) craneAnimator->SetBool("Moving", false);
+    if (!stopSoundFxString.empty()) Audio::PostEvent(stopSoundFxString, SceneObject());
     lastPosition = LoadPosition();
 }
 
 void CraneMove::Pause() {
     ActiveBlock::Pause();
-    if (CraneAnimator) CraneAnimator->speed = 0;
+    if (craneAnimator) craneAnimator->speed = 0;
 }
 
 void CraneMove::Unpause() {
     ActiveBlock::Unpause();
-    if (CraneAnimator) CraneAnimator->speed = 1;
+    if (craneAnimator) craneAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

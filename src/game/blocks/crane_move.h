@@ -11,9 +11,9 @@ class Animator;
 class CraneMove : public ActiveBlock {
 public:
     /// On the moving load, which it measures.
-    Ref<tarnwick::Animator> CraneAnimator;
-    std::string StartSoundFXString;
-    std::string StopSoundFXString;
+    Ref<tarnwick::Animator> craneAnimator;
+    std::string startSoundFxString;
+    std::string stopSoundFxString;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override { return GetPhysicsModifier(); }

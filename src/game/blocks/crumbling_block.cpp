@@ -45,7 +45,7 @@ Sprite CrumblingBlockArt::ForLevel(int damage) const {
         case 0: return hold;
         case 1: return broken1;
         case 2: return broken2;
-        case 3: return Crumbling.empty() ? Sprite() : Crumbling.front();
+        case 3: return crumbling.empty() ? Sprite() : crumbling.front();
         default: return {};
     }
 }
@@ -53,34 +53,34 @@ Sprite CrumblingBlockArt::ForLevel(int damage) const {
 // The shared value
 
 int CrumblingBlock::SharedDamage() const {
-    return NetSurrogate && surrogateSynced ? NetSurrogate->IntVal() : localShared;
+    return netSurrogate && surrogateSynced ? netSurrogate->IntVal() : localShared;
 }
 
 void CrumblingBlock::PublishDamage(int damage) {
     localShared = damage;
-    if (NetSurrogate) NetSurrogate->SetIntVal(damage);
+    if (netSurrogate) netSurrogate->SetIntVal(damage);
 }
 
 // Hits
 
 void CrumblingBlock::CharacterTrigger(Character& character) {
-    if (!isActive || DamageResultDelay) return;
+    if (!isActive || damageResultDelay) return;
     const Vec2 now = character.chrRigidBody ? character.chrRigidBody->Velocity() : Vec2();
     const Vec2 before{character.previousVX, character.previousVY};
     const auto fast = [this](Vec2 v) {
-        return std::abs(v.x) > XAxisVelocityTriggerValue || std::abs(v.y) > YAxisVelocityTriggerValue;
+        return std::abs(v.x) > xAxisVelocityTriggerValue || std::abs(v.y) > yAxisVelocityTriggerValue;
     };
     if (fast(now) || fast(before)) BlockHit();
 }
 
 void CrumblingBlock::ProjectileTrigger() {
-    if (!DamageResultDelay) BlockHit();
+    if (!damageResultDelay) BlockHit();
 }
 
 void CrumblingBlock::BlockHit() {
     // One raise at a time: several machines that see the same hit write the same next value.
     if (damageLevel != SharedDamage()) return;
-    DamageResultDelay = true;
+    damageResultDelay = true;
     PublishDamage(SharedDamage() + 1);
 }
 
@@ -99,32 +99,32 @@ void CrumblingBlock::Start() {
 
 void CrumblingBlock::FixedUpdate() {
     ActiveBlock::FixedUpdate();
-    if (NetSurrogate && !surrogateSynced) {
+    if (netSurrogate && !surrogateSynced) {
         // The holder arrives a round trip after the block, and the host gives it the level that the block has
         // meanwhile. A client believes it once it carries that level, or anything written since it arrived.
-        if (NetSurrogate->HasAuthority()) {
-            NetSurrogate->SetIntVal(localShared);
+        if (netSurrogate->HasAuthority()) {
+            netSurrogate->SetIntVal(localShared);
             surrogateSynced = true;
         } else if (!holderSeen) {
-            holderSeen = NetSurrogate->IntVal();
+            holderSeen = netSurrogate->IntVal();
         } else {
-            surrogateSynced = NetSurrogate->IntVal() == localShared || NetSurrogate->IntVal() != *holderSeen;
+            surrogateSynced = netSurrogate->IntVal() == localShared || netSurrogate->IntVal() != *holderSeen;
         }
     }
     const int shared = SharedDamage();
     if (!isActive && shared < kBombDamage) return;
     if (shared != damageLevel) ApplySharedDamage(shared);
-    if (DamageResultDelay) {
+    if (damageResultDelay) {
         collideTime += Time::kStep;
-        if (collideTime >= Delay) DamageResultDelay = false;
+        if (collideTime >= delay) damageResultDelay = false;
     }
     if (falling && !Paused()) Fall();
 }
 
 void CrumblingBlock::ApplySharedDamage(int shared) {
     damageLevel = shared;
-    if (AllowReset && DamageLasts()) initialDamage = shared;
-    DamageResultDelay = true;
+    if (allowReset && DamageLasts()) initialDamage = shared;
+    damageResultDelay = true;
     collideTime = 0;
     if (crumbleParticles) {
         crumbleParticles->Play();
@@ -134,7 +134,7 @@ void CrumblingBlock::ApplySharedDamage(int shared) {
     }
     ApplyDamageLevelSprite(damageLevel);
     // The destroyed level first, so that a block made to give way early falls.
-    if (damageLevel >= DestroyedDamageLevel) {
+    if (damageLevel >= destroyedDamageLevel) {
         Audio::PostEvent("SFX_Pieces_CrumbleBlock_03", SceneObject());
         falling = true;
         fallTime = 0;
@@ -150,7 +150,7 @@ void CrumblingBlock::ApplySharedDamage(int shared) {
 }
 
 void CrumblingBlock::Fall() {
-    if (!AllowReset || SharedDamage() > kBombDamage) markedForDestruction = true;
+    if (!allowReset || SharedDamage() > kBombDamage) markedForDestruction = true;
     fallTime += Time::kStep;
     if (fallTime > fallDelay) {
         if (!std::exchange(fallAudioPlayed, true)) Audio::PostEvent("SFX_Pieces_CrumbleBlock_Break", SceneObject());
@@ -158,11 +158,11 @@ void CrumblingBlock::Fall() {
         if (self.Position2D().y > gravityFloor) {
             velocityY += gravityValue * Time::kStep;
             self.SetPosition(self.Position2D() + Vec2(0, velocityY * Time::kStep));
-            if (mainArtSprite && !artReference.Crumbling.empty()) {
-                const int last = static_cast<int>(artReference.Crumbling.size()) - 1;
+            if (mainArtSprite && !artReference.crumbling.empty()) {
+                const int last = static_cast<int>(artReference.crumbling.size()) - 1;
                 const int frame =
                     std::clamp(static_cast<int>(std::floor((fallTime - fallDelay) * crumbleFPS)), 0, last);
-                mainArtSprite->sprite = artReference.Crumbling[frame];
+                mainArtSprite->sprite = artReference.crumbling[frame];
             }
         }
     }
@@ -180,9 +180,9 @@ void CrumblingBlock::SetDamageLevel(int damage) {
     PublishDamage(damage);
     damageLevel = damage;
     ApplyDamageLevelSprite(damage);
-    DamageResultDelay = false;
-    collideTime = Delay;
-    if (damage >= DestroyedDamageLevel) {
+    damageResultDelay = false;
+    collideTime = delay;
+    if (damage >= destroyedDamageLevel) {
         // Out of the level, and nothing of it to stand on.
         const Vec3 at = SceneObject().Position();
         SceneObject().SetPosition(Vec3(at.x, gravityFloor, at.z));
@@ -194,7 +194,7 @@ void CrumblingBlock::SetInitialDamageLevel(int damage, bool allowDamageReset) {
     Log::Info("Setting initial damage level: {}", damage);
     initialDamage = damage;
     SetDamageLevel(damage);
-    AllowReset = allowDamageReset;
+    allowReset = allowDamageReset;
     ApplyDamageLevelSprite(damage);
 }
 
@@ -204,9 +204,9 @@ void CrumblingBlock::ResetDamage() {
     fallAudioPlayed = false;
     fallTime = 0;
     velocityY = 0;
-    SceneObject().SetPosition(Vec3(OriginalPosition, 0));
+    SceneObject().SetPosition(Vec3(originalPosition, 0));
     if (mainArtSprite) mainArtSprite->sortingOrder %= 10000;
-    if (damageLevel >= DestroyedDamageLevel && AllowReset) {
+    if (damageLevel >= destroyedDamageLevel && allowReset) {
         if (const auto match = MatchInPlay::Current()) {
             const GamePhase phase = match->PhaseNow();
             SwitchColliderTo(phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH
@@ -220,12 +220,12 @@ void CrumblingBlock::ResetDamage() {
 // A block at its destroyed level has nothing to stand on in any phase.
 void CrumblingBlock::Enable() {
     ActiveBlock::Enable();
-    if (damageLevel >= DestroyedDamageLevel) SwitchColliderTo(ColliderModeEnum::NoColliders);
+    if (damageLevel >= destroyedDamageLevel) SwitchColliderTo(ColliderModeEnum::NoColliders);
 }
 
 void CrumblingBlock::EnablePlaced() {
     ActiveBlock::EnablePlaced();
-    if (damageLevel >= DestroyedDamageLevel) SwitchColliderTo(ColliderModeEnum::NoColliders);
+    if (damageLevel >= destroyedDamageLevel) SwitchColliderTo(ColliderModeEnum::NoColliders);
 }
 
 void CrumblingBlock::DisableSolidCollider() { SwitchColliderTo(ColliderModeEnum::NoColliders); }
@@ -233,7 +233,7 @@ void CrumblingBlock::DisableSolidCollider() { SwitchColliderTo(ColliderModeEnum:
 void CrumblingBlock::Reset() {
     ActiveBlock::Reset();
     const GameMode mode = RoomRules::Instance().gameMode;
-    if (AllowReset && (mode == GameMode::CHALLENGE || mode == GameMode::FREEPLAY)) ResetDamage();
+    if (allowReset && (mode == GameMode::CHALLENGE || mode == GameMode::FREEPLAY)) ResetDamage();
 }
 
 void CrumblingBlock::Pause() {
@@ -271,7 +271,7 @@ void InventoryDamageButtons::OnSetDamageLevel(int damage) {
     for (const auto& setter : damageLevelSetters) {
         if (!setter) continue;
         setter->forcedDamageLevel = damage;
-        if (setter->pickableBlock) setter->pickableBlock->DamageLevel = damage;
+        if (setter->pickableBlock) setter->pickableBlock->damageLevel = damage;
         setter->ShowDamage();
     }
 }
@@ -285,7 +285,7 @@ void CrumblingBlockController::Start() {
         AddAllCrumblingBlocksInScene();
     }
     for (const auto& block : levelBlocks) {
-        if (block) block->AllowReset = true;
+        if (block) block->allowReset = true;
     }
 }
 
@@ -304,9 +304,9 @@ void CrumblingBlockController::ResetCrumblingBlocks() {
     }
 }
 
-void CrumblingBlockController::handleEvent(GameEvent& e) {
+void CrumblingBlockController::HandleEvent(GameEvent& e) {
     const auto* phase = e.As<StartPhaseEvent>();
-    if ((phase && phase->Phase == GamePhase::PLACE && !DamageLasts()) || e.Is<LevelResetEvent>())
+    if ((phase && phase->phase == GamePhase::PLACE && !DamageLasts()) || e.Is<LevelResetEvent>())
         ResetCrumblingBlocks();
 }
 

@@ -19,7 +19,7 @@ class SpriteRenderer;
 /// broken block.
 struct CrumblingBlockArt {
     Sprite hold, broken1, broken2;
-    std::vector<Sprite> Crumbling;
+    std::vector<Sprite> crumbling;
 
     /// For levels 0 to 3; nothing for any other.
     Sprite ForLevel(int damage) const;
@@ -31,11 +31,11 @@ struct CrumblingBlockArt {
 class CrumblingBlock : public ActiveBlock {
 public:
     /// After a damage change, further hits are ignored for this long.
-    float Delay = 0.3f;
+    float delay = 0.3f;
     float fallDelay = 0.2f;
     float colliderOffDelay = 0.1f;
-    float XAxisVelocityTriggerValue = 2;
-    float YAxisVelocityTriggerValue = 10;
+    float xAxisVelocityTriggerValue = 2;
+    float yAxisVelocityTriggerValue = 10;
     Ref<SpriteRenderer> mainArtSprite;
     float gravityValue = -2;  // units a second squared
     /// Where a falling block stops, and where a destroyed one is parked.
@@ -46,7 +46,7 @@ public:
     CrumblingBlockArt artReference;
     float crumbleFPS = 18;
     /// It heals as the rules say between rounds.
-    bool AllowReset = false;
+    bool allowReset = false;
 
     bool Falling() const { return falling; }
     /// The value that every machine agrees on.
@@ -80,7 +80,7 @@ private:
 
     float fallTime = 0;
     float collideTime = 0;
-    bool DamageResultDelay = false;
+    bool damageResultDelay = false;
     bool fallAudioPlayed = false;
     bool falling = false;
     float velocityY = 0;
@@ -140,7 +140,7 @@ public:
 
     void ResetCrumblingBlocks();
     void AddAllCrumblingBlocksInScene();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -77,13 +77,13 @@ void DanceLightSystem::Unpause() {
     if (currentDanceLightGroup) currentDanceLightGroup->Unpause();
 }
 
-void DanceLightSystem::handleEvent(GameEvent& e) {
+void DanceLightSystem::HandleEvent(GameEvent& e) {
     if (const auto* started = e.As<StartPhaseEvent>()) {
-        if (started->Phase == GamePhase::PLAY || started->Phase == GamePhase::SUDDENDEATH) StartNewLightSequence();
+        if (started->phase == GamePhase::PLAY || started->phase == GamePhase::SUDDENDEATH) StartNewLightSequence();
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
-        if (ended->Phase == GamePhase::PLAY) EnterBuildMode();
+        if (ended->phase == GamePhase::PLAY) EnterBuildMode();
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        pause->Paused ? Pause() : Unpause();
+        pause->paused ? Pause() : Unpause();
     }
 }
 

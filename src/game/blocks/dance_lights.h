@@ -40,7 +40,7 @@ public:
     void EnterBuildMode();
     void Pause();
     void Unpause();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

@@ -27,18 +27,18 @@ float DancePartyBackgroundColor::DrawBlend() const {
     return drawn == 0 ? std::numeric_limits<float>::infinity() : 1.0f / static_cast<float>(drawn);
 }
 
-void DancePartyBackgroundColor::handleEvent(GameEvent& e) {
+void DancePartyBackgroundColor::HandleEvent(GameEvent& e) {
     if (!animator) return;
     if (const auto* started = e.As<StartPhaseEvent>()) {
-        if (started->Phase == GamePhase::PLACE) {
+        if (started->phase == GamePhase::PLACE) {
             animator->SetFloat("BuildBlend", DrawBlend());
             animator->SetBool("RunMode", false);
-        } else if (started->Phase == GamePhase::PLAY) {
+        } else if (started->phase == GamePhase::PLAY) {
             animator->SetFloat("RunBlend", DrawBlend());
             animator->SetBool("RunMode", true);
         }
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        animator->speed = pause->Paused ? 0 : 1;
+        animator->speed = pause->paused ? 0 : 1;
     }
 }
 

@@ -16,7 +16,7 @@ public:
     Ref<SpriteRenderer> targetSprite;
     int blendTreeStateCount = 1;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     Ref<tarnwick::Animator> Animator() const { return animator; }
 
 private:

@@ -31,26 +31,26 @@ void DoomsdayEventController::Start() {
 
 void DoomsdayEventController::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
-void DoomsdayEventController::handleEvent(GameEvent& e) {
+void DoomsdayEventController::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        if (start->Phase != GamePhase::PLAY || Mode() == GameMode::CHALLENGE) return;
+        if (start->phase != GamePhase::PLAY || Mode() == GameMode::CHALLENGE) return;
         ResetDoomsdayStuff();
-        if (!GameState::Instance().UsingHotSeat) StartDoomsdayStuff();
+        if (!GameState::Instance().usingHotSeat) StartDoomsdayStuff();
     } else if (e.Is<LevelResetEvent>()) {
         // A reset starts a run: in free play, in a challenge, and for each turn at one keyboard. What the run before
         // left behind goes first, or its lava would rise on under the new one.
         const bool hotSeat =
-            GameState::Instance().UsingHotSeat && (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
+            GameState::Instance().usingHotSeat && (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
         if (Mode() == GameMode::FREEPLAY || Mode() == GameMode::CHALLENGE || hotSeat) {
             ResetDoomsdayStuff();
             StartDoomsdayStuff();
         }
     } else if (const auto* end = e.As<EndPhaseEvent>()) {
-        if (end->Phase == GamePhase::PLAY) ResetDoomsdayStuff();
+        if (end->phase == GamePhase::PLAY) ResetDoomsdayStuff();
     } else if (e.Is<RoundCompleteEvent>()) {
         ResetDoomsdayStuff();
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
     }
 }
 
@@ -128,7 +128,7 @@ Rect DoomsdayEventController::Area() const {
     const Ref<MatchInPlay> match = MatchInPlay::Current();
     const Ref<Level> level = match ? match->Layout() : nullptr;
     if (!level) return {};
-    if (GameState::Instance().SelectedLevel == LevelName::BLANKLEVEL && level->BlankLevelBoundsAllowed()) {
+    if (GameState::Instance().selectedLevel == LevelName::BLANKLEVEL && level->BlankLevelBoundsAllowed()) {
         return level->GetBlankLevelBounds();
     }
     return level->GetCameraBounds();
@@ -187,7 +187,7 @@ void DoomsdayEventController::MakeMeteor() {
 
 int DoomsdayEventController::NextMeteorWait() {
     const float F = static_cast<float>(kStepsPerSecond);
-    const float ramp = F * static_cast<float>(Modifiers::Instance().DoomsdayMeteorsFullRampUpSeconds);
+    const float ramp = F * static_cast<float>(Modifiers::Instance().doomsdayMeteorsFullRampUpSeconds);
     const float h = Clamp01(static_cast<float>(meteorFrameCounter) / ramp);
     const int low = static_cast<int>(F + (1 - F) * h);
     const int high = static_cast<int>(3 * F + (F - 3 * F) * h);
@@ -205,7 +205,7 @@ void DoomsdayEventController::StepLava() {
     auto& lava = *Instantiate(lavaPrefab).GetComponent<DoomsdayLava>();
     lavaInstance = lava;
     const Modifiers& rules = Modifiers::Instance();
-    if (const auto* settings = rules.FindLavaSettingsForLevel(GameState::Instance().SelectedLevel)) {
+    if (const auto* settings = rules.FindLavaSettingsForLevel(GameState::Instance().selectedLevel)) {
         lava.lavaDirection = settings->lavaDirection;
         lava.extraPadding = settings->extraPadding;
         lava.lavaSpeedMultiplier = settings->speedMultiplier;

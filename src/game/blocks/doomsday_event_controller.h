@@ -41,7 +41,7 @@ public:
     float GetRandomMeteorFloat() { return meteorRNG.Value(); }
     Template GetRandomMeteorPrefab();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// The meteors' generator: where it stands between physics steps.
     enum class MeteorStage { Off, Delay, Wait, Make };

@@ -30,11 +30,11 @@ void DressTile(GameObject& tile, Color tint, float speed) {
 
 void DoomsdayLava::Start() { GameEventManager::ChangeListener<PauseEvent>(*this, true); }
 
-void DoomsdayLava::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
+void DoomsdayLava::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->paused;
 }
 
-bool DoomsdayLava::OverStartZone() const { return overStartObj && overStartObj->OverStartZone; }
+bool DoomsdayLava::OverStartZone() const { return overStartObj && overStartObj->overStartZone; }
 
 void DoomsdayLava::Initialize() {
     overStartObj = GetComponentInChildren<ColliderOverStart>();
@@ -124,7 +124,7 @@ void DoomsdayLava::ResetPrefab() {
 void DoomsdayLava::FixedUpdate() {
     if (paused) return;
     GameObject& object = SceneObject();
-    const float rise = lavaSpeedMultiplier * Modifiers::Instance().DoomsdayLavaRiseSpeed * Time::kStep;
+    const float rise = lavaSpeedMultiplier * Modifiers::Instance().doomsdayLavaRiseSpeed * Time::kStep;
     object.SetPosition(WithZ(MoveTowards(object.Position2D(), lavaEnd, rise), object.Position().z));
 
     const int axis = Along(lavaDirection) ? 1 : 0;

@@ -47,7 +47,7 @@ public:
     /// Back to how its template has it.
     void ResetPrefab();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

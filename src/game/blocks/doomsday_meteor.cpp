@@ -28,8 +28,8 @@ void DoomsdayMeteor::OnScreenMeteorSound() {
 
 void DoomsdayMeteor::Start() { GameEventManager::ChangeListener<PauseEvent>(*this, true); }
 
-void DoomsdayMeteor::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
+void DoomsdayMeteor::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->paused;
 }
 
 void DoomsdayMeteor::FixedUpdate() {

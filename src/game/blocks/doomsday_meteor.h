@@ -20,7 +20,7 @@ public:
     void StartMeteorSound();
     void OnScreenMeteorSound();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -19,23 +19,23 @@ void DumbWaiter::Start() {
     lastPosition = CabinPosition();
 }
 
-Vec2 DumbWaiter::CabinPosition() const { return Animator ? Animator->SceneObject().Position2D() : Vec2{}; }
+Vec2 DumbWaiter::CabinPosition() const { return animator ? animator->SceneObject().Position2D() : Vec2{}; }
 
 void DumbWaiter::Go() {
-    if (!NetSurrogate) return;
-    NetSurrogate->SetTriggerVal();
-    NetSurrogate->SetFloatVal(std::max(0.0f, netMovementDelay - AveragePing()));
+    if (!netSurrogate) return;
+    netSurrogate->SetTriggerVal();
+    netSurrogate->SetFloatVal(std::max(0.0f, netMovementDelay - AveragePing()));
 }
 
 void DumbWaiter::Update() {
     // Reading the trigger clears it, so that a press while the cabin travels or sleeps is spent.
-    if (NetSurrogate && NetSurrogate->TriggerVal() && !MovementActivated) StartMovement();
+    if (netSurrogate && netSurrogate->TriggerVal() && !movementActivated) StartMovement();
 }
 
 void DumbWaiter::StartMovement() {
-    if (!isActive || MovementActivated) return;
-    MovementActivated = true;
-    StartRoutine(MoveAfter(NetSurrogate ? NetSurrogate->FloatVal() - AveragePing() : 0));
+    if (!isActive || movementActivated) return;
+    movementActivated = true;
+    StartRoutine(MoveAfter(netSurrogate ? netSurrogate->FloatVal() - AveragePing() : 0));
 }
 
 Routine DumbWaiter::MoveAfter(float seconds) {
@@ -43,19 +43,19 @@ Routine DumbWaiter::MoveAfter(float seconds) {
         co_await NextFrame();
         seconds -= Time::Delta();
     } while (seconds > 0);
-    if (isActive && MovementActivated) SetMoving(true);
+    if (isActive && movementActivated) SetMoving(true);
 }
 
 void DumbWaiter::MovementDone() {
-    MovementActivated = false;
+    movementActivated = false;
     SetMoving(false);
 }
 
 void DumbWaiter::SetMoving(bool move) {
-    if (Animator) Animator->SetBool("Moving", move);
-    if (MotorAnimator) MotorAnimator->SetBool("Moving", move);
+    if (animator) animator->SetBool("Moving", move);
+    if (motorAnimator) motorAnimator->SetBool("Moving", move);
     if (std::exchange(moving, move) == move) return;
-    const std::string& sound = move ? StartSoundFXString : StopSoundFXString;
+    const std::string& sound = move ? startSoundFxString : stopSoundFxString;
     if (!sound.empty()) Audio::PostEvent(sound, SceneObject());
 }
 
@@ -80,26 +80,26 @@ void DumbWaiter::Activate() {
 void DumbWaiter::Reset() {
     ActiveBlock::Reset();
     SetMoving(false);
-    MovementActivated = false;
+    movementActivated = false;
     velocity = {0, 0};
     lastPosition = CabinPosition();
 }
 
 void DumbWaiter::Pause() {
     ActiveBlock::Pause();
-    if (Animator) Animator->speed = 0;
-    if (MotorAnimator) MotorAnimator->speed = 0;
+    if (animator) animator->speed = 0;
+    if (motorAnimator) motorAnimator->speed = 0;
 }
 
 void DumbWaiter::Unpause() {
     ActiveBlock::Unpause();
-    if (Animator) Animator->speed = 1;
-    if (MotorAnimator) MotorAnimator->speed = 1;
+    if (animator) animator->speed = 1;
+    if (motorAnimator) motorAnimator->speed = 1;
 }
 
-void DumbWaiter::handleEvent(GameEvent& e) {
+void DumbWaiter::HandleEvent(GameEvent& e) {
     if (e.Is<LevelResetEvent>()) SetMoving(false);
-    ActiveBlock::handleEvent(e);
+    ActiveBlock::HandleEvent(e);
 }
 
 }  // namespace tarnwick

@@ -11,14 +11,14 @@ class Animator;
 class DumbWaiter : public ActiveBlock {
 public:
     /// The cabin's: "Moving" runs one trip, whose end calls `MovementDone`.
-    Ref<tarnwick::Animator> Animator;
+    Ref<tarnwick::Animator> animator;
     /// The winch's, which turns while the cabin travels.
-    Ref<tarnwick::Animator> MotorAnimator;
-    bool MovementActivated = false;
+    Ref<tarnwick::Animator> motorAnimator;
+    bool movementActivated = false;
     /// Seconds by which a trip starts after the press, less the time a message takes to the host.
     float netMovementDelay = 0.5f;
     /// Posted when a trip starts and when it ends or is cut short; none when empty.
-    std::string StartSoundFXString, StopSoundFXString;
+    std::string startSoundFxString, stopSoundFxString;
 
     /// Asks every machine to start a trip. Does nothing without a surrogate.
     void Go();
@@ -33,7 +33,7 @@ public:
     void Reset() override;
     void Pause() override;
     void Unpause() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     Vec2 Velocity() const { return velocity; }
 

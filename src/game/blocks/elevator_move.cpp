@@ -10,11 +10,11 @@ void ElevatorMove::Start() {
     ActiveBlock::Start();
     initialPosition = SceneObject().Position();
     motion.Begin(SceneObject(), CabinPosition());
-    if (ElevatorAnimator && GameState::Instance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
+    if (elevatorAnimator && GameState::Instance().usingHotSeat) elevatorAnimator->SetBool("StopInstant", true);
 }
 
 Vec2 ElevatorMove::CabinPosition() const {
-    return (ElevatorAnimator ? ElevatorAnimator->SceneObject() : SceneObject()).Position2D();
+    return (elevatorAnimator ? elevatorAnimator->SceneObject() : SceneObject()).Position2D();
 }
 
 void ElevatorMove::Act(float deltaTime) {
@@ -27,21 +27,21 @@ void ElevatorMove::Activate() {
     // Wherever the cabin went while it rested is no speed to hand a rider.
     motion.Renew(CabinPosition());
     animating = true;
-    if (ElevatorAnimator) ElevatorAnimator->SetBool("Moving", true);
+    if (elevatorAnimator) elevatorAnimator->SetBool("Moving", true);
 }
 
 void ElevatorMove::StopElevator() {
     if (!animating) return;
     motion.Stop();
     animating = false;
-    if (ElevatorAnimator) ElevatorAnimator->SetBool("Moving", false);
+    if (elevatorAnimator) elevatorAnimator->SetBool("Moving", false);
 }
 
 void ElevatorMove::InstantReset() {
     if (!animating) return;
-    if (ElevatorAnimator) {
-        ElevatorAnimator->Play("ElevatorStop");
-        ElevatorAnimator->SetBool("Moving", true);
+    if (elevatorAnimator) {
+        elevatorAnimator->Play("ElevatorStop");
+        elevatorAnimator->SetBool("Moving", true);
     }
     SceneObject().SetPosition(initialPosition);
     motion.Renew(CabinPosition());
@@ -49,7 +49,7 @@ void ElevatorMove::InstantReset() {
 
 void ElevatorMove::Reset() {
     ActiveBlock::Reset();
-    if (GameState::Instance().UsingHotSeat) InstantReset();
+    if (GameState::Instance().usingHotSeat) InstantReset();
     StopElevator();
 }
 
@@ -66,12 +66,12 @@ void ElevatorMove::ToSuddenDeath() {
 
 void ElevatorMove::Pause() {
     ActiveBlock::Pause();
-    if (ElevatorAnimator) ElevatorAnimator->speed = 0;
+    if (elevatorAnimator) elevatorAnimator->speed = 0;
 }
 
 void ElevatorMove::Unpause() {
     ActiveBlock::Unpause();
-    if (ElevatorAnimator) ElevatorAnimator->speed = 1;
+    if (elevatorAnimator) elevatorAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

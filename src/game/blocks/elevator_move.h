@@ -14,7 +14,7 @@ class ElevatorMove : public ActiveBlock {
 public:
     /// On the cabin, which it measures. Bool "Moving" rides, bool "StopInstant" skips the glide home; the state
     /// "ElevatorStop" is the cabin at rest.
-    Ref<tarnwick::Animator> ElevatorAnimator;
+    Ref<tarnwick::Animator> elevatorAnimator;
 
     /// Stops the ride where the cabin is; its animation then takes it home.
     void StopElevator();

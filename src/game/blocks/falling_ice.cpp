@@ -17,7 +17,7 @@ namespace tarnwick {
 void FallingIce::Start() {
     rb = GetComponent<Rigidbody>();
     killCentre = SceneObject().Position2D();
-    pauseVel = Direction(SceneObject().Rotation() + 90) * Speed;
+    pauseVel = Direction(SceneObject().Rotation() + 90) * speed;
     if (rb) rb->SetVelocity(pauseVel);
     GameEventManager::ChangeListener<PauseEvent>(*this, true);
     GameEventManager::ChangeListener<ScoreboardEvent>(*this, true);
@@ -26,13 +26,13 @@ void FallingIce::Start() {
 }
 
 void FallingIce::FixedUpdate() {
-    if (Paused || scoreboard || shattered) return;
+    if (paused || scoreboard || shattered) return;
     timeAlive += Time::kStep;
-    if (timeAlive > NotDeadlyTime && collider) collider->SetEnabled(true);
+    if (timeAlive > notDeadlyTime && collider) collider->SetEnabled(true);
     const Vec2 offset = SceneObject().Position2D() - killCentre;
     const bool outside = std::abs(offset.x) > killBoundaryHalfSize.x || std::abs(offset.y) > killBoundaryHalfSize.y;
-    if (collided || outside || timeAlive > Lifespan) return Shatter();
-    if (UseGravity && rb) rb->gravityScale = GravityScale;
+    if (collided || outside || timeAlive > lifespan) return Shatter();
+    if (useGravity && rb) rb->gravityScale = gravityScale;
 }
 
 void FallingIce::Shatter() {
@@ -49,12 +49,12 @@ void FallingIce::Shatter() {
 void FallingIce::Hit(const Collider& other) {
     const Tag tags = CollisionTag::Of(other);
     const Tag solidPlayer = Tag::Player | Tag::Solid;
-    const std::string& sound = (tags & solidPlayer) == solidPlayer ? HitSoundEventPlayer : HitSoundEvent;
+    const std::string& sound = (tags & solidPlayer) == solidPlayer ? hitSoundEventPlayer : hitSoundEvent;
     if (!sound.empty()) Audio::PostEvent(sound, SceneObject());
 }
 
 void FallingIce::OnCollisionEnter(const Collision& collision) {
-    if (GameState::Instance().Paused) return;
+    if (GameState::Instance().paused) return;
     const Collider& other = collision.other;
     if (other.SceneObject().GetComponentInParent<ProjectileLauncher>()) return;
     collided = true;
@@ -62,7 +62,7 @@ void FallingIce::OnCollisionEnter(const Collision& collision) {
 }
 
 void FallingIce::OnTriggerEnter(Collider& other) {
-    if (GameState::Instance().Paused) return;
+    if (GameState::Instance().paused) return;
     const Tag tags = CollisionTag::Of(other);
     if (!HasAny(tags, Tag::Solid) || HasAny(tags, Tag::Body | Tag::Player)) return;
     collidedWithObject = other.SceneObject();
@@ -75,23 +75,23 @@ void FallingIce::Pause() {
     pauseVel = rb->Velocity();
     rb->SetVelocity({0, 0});
     rb->SetAngularVelocity(0);
-    if (UseGravity) rb->gravityScale = 0;
+    if (useGravity) rb->gravityScale = 0;
 }
 
 void FallingIce::Unpause() {
     if (scoreboard || !rb) return;
     rb->SetVelocity(pauseVel);
-    if (UseGravity) rb->gravityScale = GravityScale;
+    if (useGravity) rb->gravityScale = gravityScale;
 }
 
-void FallingIce::handleEvent(GameEvent& e) {
+void FallingIce::HandleEvent(GameEvent& e) {
     if (e.Is<StartPhaseEvent>()) {
         if (!shattered) Shatter();
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        Paused = pause->Paused;
-        Paused ? Pause() : Unpause();
+        paused = pause->paused;
+        paused ? Pause() : Unpause();
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        scoreboard = board->Showing;
+        scoreboard = board->showing;
     }
 }
 

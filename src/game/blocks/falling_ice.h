@@ -14,15 +14,15 @@ class SpriteRenderer;
 /// it hits, when it leaves its box, when its time is up, or when a phase begins.
 class FallingIce : public Component, public IGameEventListener {
 public:
-    float Speed = 0;  // units a second
+    float speed = 0;  // units a second
     /// Half its size; its middle is where the chunk started.
     Vec2 killBoundaryHalfSize{30, 30};
-    float Lifespan = 6;  // seconds
-    bool UseGravity = true;
-    float GravityScale = 1;
+    float lifespan = 6;  // seconds
+    bool useGravity = true;
+    float gravityScale = 1;
     /// Seconds in which its collider stays off.
-    float NotDeadlyTime = 0.5f;
-    std::string HitSoundEvent, HitSoundEventPlayer;
+    float notDeadlyTime = 0.5f;
+    std::string hitSoundEvent, hitSoundEventPlayer;
     Template debris;
     Ref<SpriteRenderer> spriteRenderer;
     Ref<Collider> collider;
@@ -30,12 +30,12 @@ public:
     float timeAlive = 0;
     bool collided = false;
     Ref<GameObject> collidedWithObject;
-    bool Paused = false;
+    bool paused = false;
     bool scoreboard = false;
 
     void Pause();
     void Unpause();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

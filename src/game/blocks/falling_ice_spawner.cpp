@@ -13,16 +13,16 @@ void FallingIceSpawner::Start() {
     GameEventManager::ChangeListener<ScoreboardEvent>(*this, true);
 }
 
-void FallingIceSpawner::handleEvent(GameEvent& e) {
+void FallingIceSpawner::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
-        Paused = pause->Paused;
+        paused = pause->paused;
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        scoreboard = board->Showing;
+        scoreboard = board->showing;
     }
 }
 
 void FallingIceSpawner::FixedUpdate() {
-    if (!HasAuthority() || Paused || scoreboard || fallingIcePrefabs.empty()) return;
+    if (!HasAuthority() || paused || scoreboard || fallingIcePrefabs.empty()) return;
     shooterTimer -= Time::kStep;
     if (shooterTimer >= 0) return;
     CmdSpawnIceBlock();
@@ -33,7 +33,7 @@ void FallingIceSpawner::SpawnIceBlock() {
     if (fallingIcePrefabs.empty()) return;
     const int kind = Random::Range(0, static_cast<int>(fallingIcePrefabs.size()));
     const float along = Clamp01(Random::Value());
-    const Vec2 position = startPoint + along * (EndPoint - startPoint);
+    const Vec2 position = startPoint + along * (endPoint - startPoint);
     const auto turn = static_cast<float>(Random::Range(0, 360));
     const float spin = Random::Range(-maxRotateSpeed, maxRotateSpeed);
     RpcSpawnIceBlock(kind, position, turn, spin, Random::Range(minScale, maxScale));

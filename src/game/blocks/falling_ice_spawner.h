@@ -13,16 +13,16 @@ namespace tarnwick {
 class FallingIceSpawner : public NetComponent, public IGameEventListener {
 public:
     std::vector<Template> fallingIcePrefabs;
-    Vec2 startPoint, EndPoint;
+    Vec2 startPoint, endPoint;
     /// Seconds between chunks: the average, give or take the range.
     float averagePeriod = 3, randomRange = 1;
     /// Seconds to the next chunk.
     float shooterTimer = 0;
     float maxRotateSpeed = 90;  // degrees a second, either way
     float minScale = 1, maxScale = 1;
-    bool Paused = false, scoreboard = false;
+    bool paused = false, scoreboard = false;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

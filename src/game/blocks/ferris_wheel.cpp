@@ -22,7 +22,7 @@ void FerrisWheel::SetRotationDirection(RotationDirections direction) {
 
 void FerrisWheel::Flip(bool sprintDown) {
     MultipieceBlock::Flip(sprintDown);
-    const OrientMode mode = sprintDown && OrientationAlt != OrientMode::NONE ? OrientationAlt : Orientation;
+    const OrientMode mode = sprintDown && orientationAlt != OrientMode::NONE ? orientationAlt : orientation;
     if (mode == OrientMode::FLIPX || mode == OrientMode::FLIPY) {
         SceneObject().SetLocalScale(Vec3(1, 1, 1));
         Clockwise = !Clockwise;
@@ -32,29 +32,29 @@ void FerrisWheel::Flip(bool sprintDown) {
 
 std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> FerrisWheel::Cars() const {
     std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> cars;
-    for (std::size_t i = 0; i < Parts.size() && i < PositionTargets.size(); ++i) {
-        const Ref<FerrisWheelCar> car = Parts[i].As<FerrisWheelCar>();
-        if (car && !car->markedForDestruction && PositionTargets[i]) cars.emplace_back(car, i);
+    for (std::size_t i = 0; i < pieceParts.size() && i < positionTargets.size(); ++i) {
+        const Ref<FerrisWheelCar> car = pieceParts[i].As<FerrisWheelCar>();
+        if (car && !car->markedForDestruction && positionTargets[i]) cars.emplace_back(car, i);
     }
     return cars;
 }
 
 void FerrisWheel::Act(float deltaTime) {
-    if (!SpinnerNew) return;
+    if (!spinnerNew) return;
     const float sign = Clockwise ? -1.0f : 1.0f;
-    SpinnerNew->Rotate(Modifiers::Instance().RotatorSpeed() * RotateSpeed * deltaTime * sign / calculateMassRatio());
-    for (const auto& [car, target] : Cars()) car->MoveTo(PositionTargets[target]->Position2D(), deltaTime);
+    spinnerNew->Rotate(Modifiers::Instance().RotatorSpeed() * rotateSpeed * deltaTime * sign / CalculateMassRatio());
+    for (const auto& [car, target] : Cars()) car->MoveTo(positionTargets[target]->Position2D(), deltaTime);
 }
 
 void FerrisWheel::Activate() {
     MultipieceBlock::Activate();
-    if (!FerrisWheelSoundEvent.empty()) Audio::PostEvent(FerrisWheelSoundEvent, SceneObject());
+    if (!ferrisWheelSoundEvent.empty()) Audio::PostEvent(ferrisWheelSoundEvent, SceneObject());
 }
 
 void FerrisWheel::Reset() {
     MultipieceBlock::Reset();
-    if (SpinnerNew) SpinnerNew->SetLocalRotation(0);
-    for (const auto& [car, target] : Cars()) car->PutAt(PositionTargets[target]->Position2D());
+    if (spinnerNew) spinnerNew->SetLocalRotation(0);
+    for (const auto& [car, target] : Cars()) car->PutAt(positionTargets[target]->Position2D());
 }
 
 void FerrisWheel::Disable() {
@@ -68,7 +68,7 @@ void FerrisWheel::EnablePlacement(bool showGuides) {
 }
 
 void FerrisWheel::UpdatePlatformScales() {
-    for (const auto& guide : PlacementGuides) {
+    for (const auto& guide : placementGuides) {
         if (!guide) continue;
         const Vec3 scale = guide->SceneObject().LocalScale();
         guide->SceneObject().SetLocalScale(Vec3(std::abs(scale.x) * (Clockwise ? 1 : -1), scale.y, scale.z));

@@ -9,13 +9,13 @@ class FerrisWheelCar;
 /// A wheel that turns all through the run, with cars that hang level from its rim. Mirroring it reverses its way.
 class FerrisWheel : public MultipieceBlock {
 public:
-    float RotateSpeed = 30;  // degrees a second
+    float rotateSpeed = 30;  // degrees a second
     bool Clockwise = true;
-    std::string FerrisWheelSoundEvent;
+    std::string ferrisWheelSoundEvent;
     /// On the wheel, one for each car, in the order of the parts.
-    std::vector<Ref<GameObject>> PositionTargets;
+    std::vector<Ref<GameObject>> positionTargets;
     /// What turns.
-    Ref<GameObject> SpinnerNew;
+    Ref<GameObject> spinnerNew;
 
     RotationDirections RotationDirection() const override;
     void SetRotationDirection(RotationDirections direction) override;

@@ -10,45 +10,45 @@ namespace tarnwick {
 
 void FireHydrant::Start() {
     ActiveBlock::Start();
-    HydrantAnimator->SetBool("On", false);
-    height = Geyser->Size().y;
+    hydrantAnimator->SetBool("On", false);
+    height = geyser->Size().y;
 }
 
 void FireHydrant::ApplyHeight() {
-    Geyser->SetSize({Geyser->Size().x, height});
-    Geyser->SetOffset({0, height * 0.5f});
-    Cap->SetLocalPosition(Vec2(0, height));
-    if (ColumnArt) {
-        ColumnArt->size.y = height;
-        ColumnArt->SceneObject().SetLocalPosition(Vec2(0, height * 0.5f));
+    geyser->SetSize({geyser->Size().x, height});
+    geyser->SetOffset({0, height * 0.5f});
+    cap->SetLocalPosition(Vec2(0, height));
+    if (columnArt) {
+        columnArt->size.y = height;
+        columnArt->SceneObject().SetLocalPosition(Vec2(0, height * 0.5f));
     }
 }
 
 void FireHydrant::Act(float deltaTime) {
     velocity = 0;
     if (!animating) timer += deltaTime;
-    if (timer >= Interval / Modifiers::Instance().PlatformMoveSpeed() && !animating) {
+    if (timer >= interval / Modifiers::Instance().PlatformMoveSpeed() && !animating) {
         on = !on;
-        HydrantAnimator->SetBool("On", on);
+        hydrantAnimator->SetBool("On", on);
         timer = 0;
         animating = true;
-        Geyser->SetEnabled(on && !disabled);
+        geyser->SetEnabled(on && !disabled);
         capProjectile->SetEnabled(on);
-        if (Geyser->IsEnabled()) Audio::PostEvent("SFX_Pieces_Fire_Hydrant", SceneObject());
+        if (geyser->IsEnabled()) Audio::PostEvent("SFX_Pieces_Fire_Hydrant", SceneObject());
     }
 
     const float before = height;
     if (on) {
         if (height >= riseHeight) {
             animating = false;
-            Cap->SetLocalPosition(Vec2(0, height));
+            cap->SetLocalPosition(Vec2(0, height));
             return;
         }
         height = std::min(height + riseHeight * deltaTime / riseTime, riseHeight);
     } else {
         if (height <= kLowest) {
             animating = false;
-            Cap->SetLocalPosition(Vec2(0, height));
+            cap->SetLocalPosition(Vec2(0, height));
             return;
         }
         height = fallTime > 0 ? std::max(height - deltaTime / fallTime * riseHeight, kLowest) : kLowest;
@@ -59,22 +59,22 @@ void FireHydrant::Act(float deltaTime) {
 
 void FireHydrant::Reset() {
     ActiveBlock::Reset();
-    HydrantAnimator->SetBool("On", false);
+    hydrantAnimator->SetBool("On", false);
     timer = 0;
     height = kLowest;
     on = animating = false;
     velocity = 0;
     ApplyHeight();
-    Geyser->SetEnabled(false);
+    geyser->SetEnabled(false);
     capProjectile->SetEnabled(false);
 }
 
 void FireHydrant::Disable() {
     ActiveBlock::Disable();
-    if (HydrantAnimator) HydrantAnimator->SetBool("On", false);
+    if (hydrantAnimator) hydrantAnimator->SetBool("On", false);
     on = false;
     timer = 0;
-    Geyser->SetEnabled(false);
+    geyser->SetEnabled(false);
     height = kLowest;
     velocity = 0;
     ApplyHeight();
@@ -84,23 +84,23 @@ void FireHydrant::Enable() {
     ActiveBlock::Enable();
     timer = 0;
     // Enabling switches on every collider of play; the column has none until it opens.
-    Geyser->SetEnabled(on);
+    geyser->SetEnabled(on);
     capProjectile->SetEnabled(on);
 }
 
 void FireHydrant::Pause() {
     ActiveBlock::Pause();
-    HydrantAnimator->speed = 0;
+    hydrantAnimator->speed = 0;
 }
 
 void FireHydrant::Unpause() {
     ActiveBlock::Unpause();
-    HydrantAnimator->speed = 1;
+    hydrantAnimator->speed = 1;
 }
 
 Placeable::ModifierList FireHydrant::GetPhysicsModifier() {
     if (velocity == 0) return {};
-    return {PhysicsModifier::Carrying({0, velocity}, Cap)};
+    return {PhysicsModifier::Carrying({0, velocity}, cap)};
 }
 
 }  // namespace tarnwick

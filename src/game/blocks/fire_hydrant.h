@@ -14,13 +14,13 @@ class SpriteRenderer;
 class FireHydrant : public ActiveBlock {
 public:
     /// The column; its height and middle follow it.
-    Ref<BoxCollider> Geyser;
+    Ref<BoxCollider> geyser;
     /// Rides on top of the column.
-    Ref<GameObject> Cap;
+    Ref<GameObject> cap;
     Ref<Collider> capProjectile;
     /// The water's picture, stretched with the column.
-    Ref<SpriteRenderer> ColumnArt;
-    float Interval = 2;  // seconds at the normal speed
+    Ref<SpriteRenderer> columnArt;
+    float interval = 2;  // seconds at the normal speed
     float riseTime = 0.5f;
     /// At 0 or below the column drops at once.
     float fallTime = 0.8f;
@@ -28,7 +28,7 @@ public:
     float timer = 0;
     bool on = false;
     bool animating = false;
-    Ref<Animator> HydrantAnimator;
+    Ref<Animator> hydrantAnimator;
     float height = kLowest;
 
     static constexpr float kLowest = 0.001f;

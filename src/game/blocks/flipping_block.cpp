@@ -8,12 +8,12 @@ namespace tarnwick {
 
 void FlippingBlock::Awake() {
     ActiveBlock::Awake();
-    FlippingBlockAnimator->SetBool("Solid", true);
+    flippingBlockAnimator->SetBool("Solid", true);
 }
 
 void FlippingBlock::BackToSolid() {
-    FlippingBlockAnimator->SetBool("Solid", true);
-    FlippingBlockAnimator->SetTrigger("Reset");
+    flippingBlockAnimator->SetBool("Solid", true);
+    flippingBlockAnimator->SetTrigger("Reset");
     solid = true;
     timer = 0;
 }
@@ -25,15 +25,15 @@ void FlippingBlock::Disable() {
 
 void FlippingBlock::Place(int playerNumber, bool sendEvent, bool force) {
     ActiveBlock::Place(playerNumber, sendEvent, force);
-    BottomCollider->SetEnabled(true);
-    HazardCollider->SetEnabled(true);
+    bottomCollider->SetEnabled(true);
+    hazardCollider->SetEnabled(true);
 }
 
 void FlippingBlock::Act(float deltaTime) {
     timer += deltaTime;
-    if (timer < Interval / Modifiers::Instance().PlatformMoveSpeed()) return;
+    if (timer < interval / Modifiers::Instance().PlatformMoveSpeed()) return;
     solid = !solid;
-    FlippingBlockAnimator->SetBool("Solid", solid);
+    flippingBlockAnimator->SetBool("Solid", solid);
     timer = 0;
 }
 
@@ -44,12 +44,12 @@ void FlippingBlock::Reset() {
 
 void FlippingBlock::Pause() {
     ActiveBlock::Pause();
-    FlippingBlockAnimator->speed = 0;
+    flippingBlockAnimator->speed = 0;
 }
 
 void FlippingBlock::Unpause() {
     ActiveBlock::Unpause();
-    FlippingBlockAnimator->speed = 1;
+    flippingBlockAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

@@ -11,10 +11,10 @@ class BoxCollider;
 /// so decides which collider faces up.
 class FlippingBlock : public ActiveBlock {
 public:
-    Ref<BoxCollider> BottomCollider;
-    Ref<BoxCollider> HazardCollider;
-    float Interval = 2;  // seconds between flips at the normal speed
-    Ref<Animator> FlippingBlockAnimator;
+    Ref<BoxCollider> bottomCollider;
+    Ref<BoxCollider> hazardCollider;
+    float interval = 2;  // seconds between flips at the normal speed
+    Ref<Animator> flippingBlockAnimator;
     float timer = 0;
     bool solid = true;
 

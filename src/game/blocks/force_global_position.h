@@ -9,13 +9,13 @@ class ForceGlobalPosition : public Component {
 public:
     bool X = false;
     bool Y = false;
-    bool Z = false;
-    Vec3 Position;
+    bool z = false;
+    Vec3 position;
 
 private:
     void Update() override {
         const Vec3 now = SceneObject().Position();
-        SceneObject().SetPosition(Vec3(X ? Position.x : now.x, Y ? Position.y : now.y, Z ? Position.z : now.z));
+        SceneObject().SetPosition(Vec3(X ? position.x : now.x, Y ? position.y : now.y, z ? position.z : now.z));
     }
 };
 

@@ -9,9 +9,9 @@ namespace tarnwick {
 class GoalBlock : public Placeable, public GoalFlag {
 public:
     /// Where those who reached it stand.
-    std::vector<Ref<GameObject>> SpectatorPositions;
+    std::vector<Ref<GameObject>> spectatorPositions;
 
-    int FlagID() const override { return ID; }
+    int FlagID() const override { return id; }
 };
 
 }  // namespace tarnwick

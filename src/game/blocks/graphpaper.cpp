@@ -44,7 +44,7 @@ void Graphpaper::Awake() {
 
 void Graphpaper::Start() {
     GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
-    quickDisableGrid();
+    QuickDisableGrid();
 }
 
 void Graphpaper::Update() {
@@ -52,29 +52,29 @@ void Graphpaper::Update() {
     for (const ColoredThings& group : coloredThings) group.UpdateColorArray();
 }
 
-void Graphpaper::handleEvent(GameEvent& e) {
+void Graphpaper::HandleEvent(GameEvent& e) {
     const RoomRules& rules = RoomRules::Instance();
     if (rules.gameMode == GameMode::PARTY && rules.partyBoxMode == PartyBoxMode::Disabled) return;
 
-    const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
-    if (phase == GamePhase::PLAY) disableGrid();
-    if (phase == GamePhase::PLACE) enableGrid();
+    const GamePhase phase = e.As<StartPhaseEvent>()->phase;
+    if (phase == GamePhase::PLAY) DisableGrid();
+    if (phase == GamePhase::PLACE) EnableGrid();
 }
 
 void Graphpaper::FadeGrid(bool in) {
     if (isEnabled == in || !SceneObject().ActiveInHierarchy()) return;
     isEnabled = in;
     fade.Stop();
-    fade = StartRoutine(fadeAlpha(in ? 0 : maxAlpha, in ? maxAlpha : 0, fadeTime));
+    fade = StartRoutine(FadeAlpha(in ? 0 : maxAlpha, in ? maxAlpha : 0, fadeTime));
 }
 
-void Graphpaper::quickDisableGrid() {
+void Graphpaper::QuickDisableGrid() {
     isEnabled = false;
     fade.Stop();
     ShowAlpha(0);
 }
 
-Routine Graphpaper::fadeAlpha(float from, float to, float time) {
+Routine Graphpaper::FadeAlpha(float from, float to, float time) {
     for (float timer = 0; timer < time; timer += Time::Delta()) {
         ShowAlpha(Lerp(from, to, timer / time));
         co_await NextFrame();
@@ -84,7 +84,7 @@ Routine Graphpaper::fadeAlpha(float from, float to, float time) {
 
 void Graphpaper::ShowAlpha(float alpha) const {
     for (const ColoredThings& group : coloredThings) group.UpdateArrayAlpha(alpha);
-    if (CanvasGroup) CanvasGroup->alpha = alpha;
+    if (canvasGroup) canvasGroup->alpha = alpha;
 }
 
 }  // namespace tarnwick

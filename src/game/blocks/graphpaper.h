@@ -43,15 +43,15 @@ public:
     bool updateColorEveryFrame = false;
     float fadeTime = 1;
     float maxAlpha = 0.7f;
-    Ref<tarnwick::CanvasGroup> CanvasGroup;
+    Ref<tarnwick::CanvasGroup> canvasGroup;
 
-    void enableGrid() { FadeGrid(true); }
-    void disableGrid() { FadeGrid(false); }
-    void quickDisableGrid();
-    void ToPlaceMode() { enableGrid(); }
-    void ToPlayMode() { disableGrid(); }
+    void EnableGrid() { FadeGrid(true); }
+    void DisableGrid() { FadeGrid(false); }
+    void QuickDisableGrid();
+    void ToPlaceMode() { EnableGrid(); }
+    void ToPlayMode() { DisableGrid(); }
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;
@@ -59,7 +59,7 @@ private:
     void Update() override;
 
     void FadeGrid(bool in);
-    Routine fadeAlpha(float from, float to, float time);
+    Routine FadeAlpha(float from, float to, float time);
     void ShowAlpha(float alpha) const;
 
     RoutineHandle fade;

@@ -7,8 +7,8 @@
 namespace tarnwick {
 
 void HarzardKillSound::playSound(Character& character) {
-    if (EventName.empty()) return;
-    Audio::PostEvent(EventName, UseCharacterGameObject ? character.SceneObject() : SceneObject());
+    if (eventName.empty()) return;
+    Audio::PostEvent(eventName, useCharacterGameObject ? character.SceneObject() : SceneObject());
 }
 
 void HarzardKillSound::OnTriggerEnter(Collider& other) {

@@ -9,8 +9,8 @@ class Character;
 /// Plays a sound when a character, alive or not, enters a trap's kill zone.
 class HarzardKillSound : public Component {
 public:
-    std::string EventName;
-    bool UseCharacterGameObject = false;
+    std::string eventName;
+    bool useCharacterGameObject = false;
 
     void playSound(Character& character);
 

@@ -57,17 +57,17 @@ void HockeyShooter::Act(float deltaTime) {
     }
 }
 
-void HockeyShooter::warningSound() { Audio::PostEvent("SFX_Pieces_Hockey_Puck_Shooter_Warning", SceneObject()); }
+void HockeyShooter::WarningSound() { Audio::PostEvent("SFX_Pieces_Hockey_Puck_Shooter_Warning", SceneObject()); }
 
-void HockeyShooter::shootingSound() { Audio::PostEvent("SFX_Pieces_Hockey_Puck_Shooter", SceneObject()); }
+void HockeyShooter::ShootingSound() { Audio::PostEvent("SFX_Pieces_Hockey_Puck_Shooter", SceneObject()); }
 
 void HockeyShooter::ShootProjectile() {
     shooting = false;
-    if (disabled || !isActive || !RayStart || !RayEnd) return;
+    if (disabled || !isActive || !rayStart || !rayEnd) return;
     lastTraversedTeleporter = nullptr;
     lastShotCannon = nullptr;
     lastShotLegs.clear();
-    ThrowPuck(RayStart->Position2D(), RayEnd->Position2D() - RayStart->Position2D(), 0);
+    ThrowPuck(rayStart->Position2D(), rayEnd->Position2D() - rayStart->Position2D(), 0);
 }
 
 void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
@@ -78,7 +78,7 @@ void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
     const Vec2 way = Normalized(rayDir);
     const CastHit hit = FirstHitBeyondSelf(rayStart, way);
     const Vec2 rayEnd = hit ? hit.point - rayStart : way * kReach;
-    if (doRedirect(rayStart, rayEnd, recursions)) return;
+    if (DoRedirect(rayStart, rayEnd, recursions)) return;
     if (!hit) {
         MakeStreak(rayStart, rayStart + way * 100.0f, {}, false);
         return;
@@ -88,8 +88,8 @@ void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
 
     const auto character = hit.collider->GetComponentInParent<Character>();
     if (character && character->HasAuthority()) {
-        character->KillCharacter(Name, true, placedByPlayerNumber);
-        impulseToAdd = way * pushCharacterStrength + Vec2(0, VerticalPushExtra);
+        character->KillCharacter(name, true, placedByPlayerNumber);
+        impulseToAdd = way * pushCharacterStrength + Vec2(0, verticalPushExtra);
         impulseTarget = character;
         addImpulseSwitch = true;
     }
@@ -107,7 +107,7 @@ CastHit HockeyShooter::FirstHitBeyondSelf(Vec2 from, Vec2 way) const {
     return {};
 }
 
-bool HockeyShooter::doRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions) {
+bool HockeyShooter::DoRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions) {
     Vec2 teleporterHit, cannonHit;
     const Ref<Teleporter> teleporter = FindTeleporter(rayStart, rayEnd, teleporterHit);
     const Ref<AnimalCannon> cannon = FindAnimalCannon(rayStart, rayEnd, cannonHit);
@@ -152,7 +152,7 @@ Ref<AnimalCannon> HockeyShooter::FindAnimalCannon(Vec2 from, Vec2 way, Vec2& hit
 
 void HockeyShooter::TeleportPuck(Vec2 rayDir, Vec2 hit, Teleporter& teleporter, int recursions) {
     teleporter.SpawnProjectileSendParticle(WithZ(hit));
-    Teleporter& twin = *teleporter.Destination;
+    Teleporter& twin = *teleporter.destination;
     lastTraversedTeleporter = twin;
     // The same spot and heading, relative to the twin.
     const Vec2 exit = twin.SceneObject().TransformPoint(teleporter.SceneObject().InverseTransformPoint(hit));
@@ -164,7 +164,7 @@ void HockeyShooter::TeleportPuck(Vec2 rayDir, Vec2 hit, Teleporter& teleporter, 
 void HockeyShooter::ShootPuck(AnimalCannon& cannon, int recursions) {
     lastShotCannon = cannon;
     // Along the cannon's own shots.
-    const Vec2 from = cannon.LaunchTarget ? cannon.LaunchTarget->Position2D() : cannon.SceneObject().Position2D();
+    const Vec2 from = cannon.launchTarget ? cannon.launchTarget->Position2D() : cannon.SceneObject().Position2D();
     const Vec2 aim = from - cannon.SceneObject().Position2D();
     ThrowPuck(from, Length(aim) > 0 ? aim : cannon.SceneObject().Up(), recursions + 1);
 }
@@ -181,7 +181,7 @@ Ref<GameObject> HockeyShooter::MakeStreak(Vec2 start, Vec2 end, Vec2 normal, boo
         streak.puckSprite = loose;
         puck = loose.SceneObject();
     }
-    streak.startPuck(WithZ(start), WithZ(end), sorting::kEffects, puckSpriteSortingOrder - 1);
+    streak.StartPuck(WithZ(start), WithZ(end), sorting::kEffects, puckSpriteSortingOrder - 1);
     return puck;
 }
 
@@ -267,7 +267,7 @@ void PuckSprite::SetSortingLayer(const char* layer, int order) {
 
 // The streak
 
-void PuckStreak::startPuck(Vec3 start, Vec3 end, const char* layer, int order) {
+void PuckStreak::StartPuck(Vec3 start, Vec3 end, const char* layer, int order) {
     streakTime = minStreakTime +
                  (maxStreakTime - minStreakTime) * std::clamp(Distance(start, end) / maxStreakLength, 0.0f, 1.0f);
     for (int k = 0; k < lineSegments; ++k) linePoints.push_back(start + (end - start) * (float(k) / lineSegments));

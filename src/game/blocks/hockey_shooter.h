@@ -31,9 +31,9 @@ public:
     /// Triggers "Shoot" and "Reset".
     Ref<Animator> anim;
     /// The muzzle, and a point ahead of it: shots run from the first towards the second.
-    Ref<GameObject> RayStart, RayEnd;
+    Ref<GameObject> rayStart, rayEnd;
     float pushCharacterStrength = 12;
-    float VerticalPushExtra = 6;
+    float verticalPushExtra = 6;
     LayerMask puckInteractsLayers;
     Vec2 boxcastSize{0.25f, 0.25f};
     /// Marks where a shot ended for three steps, so that what opens for projectiles notices it.
@@ -46,8 +46,8 @@ public:
     void UpdateInitialDelay();
     // The shooter's clip calls these.
     void ShootProjectile();
-    void warningSound();
-    void shootingSound();
+    void WarningSound();
+    void ShootingSound();
 
     void Disable() override;
     void Enable() override;
@@ -67,7 +67,7 @@ protected:
 private:
     void ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions);
     CastHit FirstHitBeyondSelf(Vec2 from, Vec2 way) const;
-    bool doRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions);
+    bool DoRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions);
     Ref<Teleporter> FindTeleporter(Vec2 from, Vec2 way, Vec2& hitPoint) const;
     Ref<AnimalCannon> FindAnimalCannon(Vec2 from, Vec2 way, Vec2& hitPoint) const;
     void TeleportPuck(Vec2 rayDir, Vec2 hit, Teleporter& teleporter, int recursions);
@@ -121,7 +121,7 @@ public:
     Ref<PuckSprite> puckSprite;
     Ref<LineRenderer> lineRenderer;
 
-    void startPuck(Vec3 start, Vec3 end, const char* layer, int order);
+    void StartPuck(Vec3 start, Vec3 end, const char* layer, int order);
 
 private:
     void Update() override;

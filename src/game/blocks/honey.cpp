@@ -6,13 +6,13 @@ void Honey::Awake() {
     Placeable::Awake();
     // A character takes one modifier from each source in a step, so friction comes from an object of its own.
     GameObject& frictionSource = SceneObject().AddChild("Dummy Friction Object");
-    pms = {{PhysicsModifier::ModType::JumpForce, JumpStickiness, SceneObject()},
-           {PhysicsModifier::ModType::Friction, Stickiness, frictionSource}};
+    pms = {{PhysicsModifier::ModType::JumpForce, jumpStickiness, SceneObject()},
+           {PhysicsModifier::ModType::Friction, stickiness, frictionSource}};
 }
 
 Placeable::ModifierList Honey::GetPhysicsModifier() {
-    pms[0].Magnitude = JumpStickiness;
-    pms[1].Magnitude = Stickiness;
+    pms[0].magnitude = jumpStickiness;
+    pms[1].magnitude = stickiness;
     return pms;
 }
 

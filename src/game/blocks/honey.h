@@ -9,9 +9,9 @@ namespace tarnwick {
 class Honey : public Placeable {
 public:
     /// Of the friction modifier; above 0 holds.
-    float Stickiness = 0.8f;
+    float stickiness = 0.8f;
     /// Of the jump modifier; below 0 weakens.
-    float JumpStickiness = -0.35f;
+    float jumpStickiness = -0.35f;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;

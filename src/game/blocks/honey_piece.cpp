@@ -21,7 +21,7 @@ constexpr LayerMask kPartnerLayers = MaskOf(layers::kPlaced, layers::kFixed, lay
 Ref<GameObject> CountedAs(Ref<GameObject> object) {
     if (!object) return object;
     const auto counts = object->GetComponent<CountsAsObject>();
-    return counts && counts->CountAs ? counts->CountAs : object;
+    return counts && counts->countAs ? counts->countAs : object;
 }
 
 bool TopMoves(const AttachmentGroup::Ptr& group) {
@@ -33,23 +33,25 @@ bool TopMoves(const AttachmentGroup::Ptr& group) {
 void HoneyPiece::Awake() {
     MultipiecePart::Awake();
     if (!dummySource) dummySource = SceneObject().AddChild("Dummy Friction Object");
-    pms = {{PhysicsModifier::ModType::JumpForce, JumpStickiness, SceneObject()},
-           {PhysicsModifier::ModType::Friction, Stickiness, dummySource}};
+    pms = {{PhysicsModifier::ModType::JumpForce, jumpStickiness, SceneObject()},
+           {PhysicsModifier::ModType::Friction, stickiness, dummySource}};
 }
 
-bool HoneyPiece::InGroup(const Ref<Placeable>& piece) const { return piece && Group && piece->Group == Group; }
+bool HoneyPiece::InGroup(const Ref<Placeable>& piece) const {
+    return piece && attachmentGroup && piece->attachmentGroup == attachmentGroup;
+}
 
 bool HoneyPiece::CanStickItToPlayers() const {
-    if (NotSticky) return false;
-    return !(lastReverseAttachment && !lastReverseAttachment->DontBlockGlueSticky && InGroup(lastReverseAttachment));
+    if (notSticky) return false;
+    return !(lastReverseAttachment && !lastReverseAttachment->dontBlockGlueSticky && InGroup(lastReverseAttachment));
 }
 
 bool HoneyPiece::HasReverseAttachment() const { return InGroup(lastReverseAttachment); }
 
 Placeable::ModifierList HoneyPiece::GetPhysicsModifier() {
     if (!CanStickItToPlayers()) return {};
-    pms[0].Magnitude = JumpStickiness;
-    pms[1].Magnitude = Stickiness;
+    pms[0].magnitude = jumpStickiness;
+    pms[1].magnitude = stickiness;
     return pms;
 }
 
@@ -59,7 +61,7 @@ Placeable::ModifierList HoneyPiece::GetPhysicsModifiers() {
     return all;
 }
 
-void HoneyPiece::triggerStickiness(GameObject& target) {
+void HoneyPiece::TriggerStickiness(GameObject& target) {
     if (!sticker || !stickyStart || !stickyEnd) return;
     const int strings = Random::Range(3, 7);
     for (int i = 0; i < strings; ++i) {
@@ -67,12 +69,12 @@ void HoneyPiece::triggerStickiness(GameObject& target) {
         const Vec2 at = Lerp(stickyStart->Position2D(), stickyEnd->Position2D(), t);
         GameObject& string = Instantiate(sticker, WithZ(at, SceneObject().Position().z), SceneObject().Rotation());
         string.SetParent(SceneObject());
-        if (const auto honey = string.GetComponent<HoneySticker>()) honey->triggerHoneyStick(target);
+        if (const auto honey = string.GetComponent<HoneySticker>()) honey->TriggerHoneyStick(target);
     }
 }
 
 bool HoneyPiece::KeepsSurface(const CheckColliding& attachment) {
-    if (NotSticky) return false;
+    if (notSticky) return false;
     const auto box = attachment.GetComponent<BoxCollider>();
     const Vec2 center = attachment.SceneObject().TransformPoint(box->Offset());
     Ref<Placeable> touched;
@@ -81,16 +83,16 @@ bool HoneyPiece::KeepsSurface(const CheckColliding& attachment) {
         touched = hit->GetComponentInParent<Placeable>();
         if (touched) break;
     }
-    if (!touched || touched->DontBlockGlueSticky) return true;
-    if (!touched->Group) return touched->IsMobileBlock() || TopMoves(Group);
-    if (touched->Group == Group) return false;
-    if (TopMoves(touched->Group)) return true;
-    return !TopMoves(Group);
+    if (!touched || touched->dontBlockGlueSticky) return true;
+    if (!touched->attachmentGroup) return touched->IsMobileBlock() || TopMoves(attachmentGroup);
+    if (touched->attachmentGroup == attachmentGroup) return false;
+    if (TopMoves(touched->attachmentGroup)) return true;
+    return !TopMoves(attachmentGroup);
 }
 
 void HoneyPiece::Enable() {
     MultipiecePart::Enable();
-    for (const auto& attachment : ReverseAttachments) {
+    for (const auto& attachment : reverseAttachments) {
         if (!attachment || !attachment->GetComponent<BoxCollider>() || KeepsSurface(*attachment)) continue;
         // Glue between two pieces that move as one is nothing that a character can touch.
         for (const auto& collider : GetComponentsInChildren<Collider>()) {
@@ -108,7 +110,7 @@ void HoneyPiece::Place(int playerNumber, bool sendEvent, bool force) {
 
 void HoneyPiece::PickUp() {
     MultipiecePart::PickUp();
-    if (isSetPiece && ParentPiece) DestroySelf(true, true, true);
+    if (isSetPiece && parentPiece) DestroySelf(true, true, true);
 }
 
 bool HoneyPiece::SetPieceGlueFits() {
@@ -116,15 +118,15 @@ bool HoneyPiece::SetPieceGlueFits() {
     Ref<Placeable> previous;
     std::set<int> movingGroups;
     std::size_t looseMovers = 0;  // each one moves on its own
-    for (const auto& check : PlacementCollidersNew) {
-        if (!check || !check->Required || check->ReverseAttach || !check->CollidingObject) continue;
-        const Ref<Placeable> piece = check->CollidingObject->GetComponent<Placeable>();
+    for (const auto& check : placementCollidersNew) {
+        if (!check || !check->required || check->reverseAttach || !check->collidingObject) continue;
+        const Ref<Placeable> piece = check->collidingObject->GetComponent<Placeable>();
         if (!piece || !piece->attachableWithGlue || !piece->isSetPiece || piece == previous) return false;
         previous = piece;
-        if (piece->IsMobileBlock() && !piece->Group) {
+        if (piece->IsMobileBlock() && !piece->attachmentGroup) {
             ++looseMovers;
-        } else if (piece->IsMobileBlock() || TopMoves(piece->Group)) {
-            movingGroups.insert(piece->Group->id);
+        } else if (piece->IsMobileBlock() || TopMoves(piece->attachmentGroup)) {
+            movingGroups.insert(piece->attachmentGroup->id);
         }
     }
     return movingGroups.size() + looseMovers < 2;
@@ -134,16 +136,16 @@ bool HoneyPiece::CanPlace() {
     if (!MultipiecePart::CanPlace()) return false;
     if (isSetPiece) return SetPieceGlueFits();
     Ref<GameObject> glued, restsOn;
-    for (const auto& check : PlacementCollidersNew) {
-        if (!check || !check->CollidingObject) continue;
-        if (check->ReverseAttach) {
-            glued = check->CollidingObject;
-        } else if (check->Required) {
-            const auto piece = check->CollidingObject->GetComponent<Placeable>();
+    for (const auto& check : placementCollidersNew) {
+        if (!check || !check->collidingObject) continue;
+        if (check->reverseAttach) {
+            glued = check->collidingObject;
+        } else if (check->required) {
+            const auto piece = check->collidingObject->GetComponent<Placeable>();
             const bool holds =
-                piece ? piece->attachableWithGlue : HasAny(CollisionTag::Of(*check->CollidingObject), Tag::Solid);
+                piece ? piece->attachableWithGlue : HasAny(CollisionTag::Of(*check->collidingObject), Tag::Solid);
             if (!holds) return false;
-            restsOn = check->CollidingObject;
+            restsOn = check->collidingObject;
         }
     }
     // Honey would glue a thing to itself.
@@ -156,8 +158,8 @@ PlacementRefusal HoneyPiece::WhyRefused() {
 }
 
 bool HoneyPiece::RequiredColliderConditionsSatisfied() {
-    for (const auto& check : PlacementCollidersNew) {
-        if (!check || !check->Required || check->ReverseAttach) continue;
+    for (const auto& check : placementCollidersNew) {
+        if (!check || !check->required || check->reverseAttach) continue;
         bool partnered = false;
         const auto probe = check->GetComponent<Collider>();
         if (!probe) continue;

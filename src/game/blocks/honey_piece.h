@@ -12,9 +12,9 @@ class CheckColliding;
 class HoneyPiece : public MultipiecePart, public StickySurface {
 public:
     /// Of the friction modifier; above 0 holds.
-    float Stickiness = 0.8f;
+    float stickiness = 0.8f;
     /// Of the jump modifier; below 0 weakens.
-    float JumpStickiness = -0.35f;
+    float jumpStickiness = -0.35f;
     /// The source of the friction modifier, as a character takes one modifier from each source.
     Ref<GameObject> dummySource;
     /// A string of honey.
@@ -24,14 +24,14 @@ public:
     /// Counts held pieces once the honey is placed.
     Ref<CheckColliding> honeyAttachmentDontIgnorePickedUp;
     /// It never sticks to characters.
-    bool NotSticky = false;
+    bool notSticky = false;
     /// The last piece that the match found it touching.
     Ref<Placeable> lastReverseAttachment;
 
     bool CanStickItToPlayers() const;
     bool HasReverseAttachment() const;
     /// A character jumps off: strings stretch from the honey to it.
-    void triggerStickiness(GameObject& target) override;
+    void TriggerStickiness(GameObject& target) override;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;

@@ -10,8 +10,8 @@ void HoneySticker::Awake() {
     scale = Random::Range(0.5f, 2.5f);
 }
 
-void HoneySticker::triggerHoneyStick(GameObject& target) {
-    StickyTarget = target;
+void HoneySticker::TriggerHoneyStick(GameObject& target) {
+    stickyTarget = target;
     followingCharacter = true;
     if (!animator) return;
     animator->SetInteger("Picker", Random::Range(0, 3));
@@ -19,8 +19,8 @@ void HoneySticker::triggerHoneyStick(GameObject& target) {
 }
 
 void HoneySticker::Update() {
-    if (!followingCharacter || !StickyTarget) return;
-    Vec2 toTarget = StickyTarget->Position2D() - SceneObject().Position2D();
+    if (!followingCharacter || !stickyTarget) return;
+    Vec2 toTarget = stickyTarget->Position2D() - SceneObject().Position2D();
     toTarget.x += offset;
     SceneObject().SetLocalScale(Vec3(1, Clamp(Length(toTarget) * scale, 0.5f, 2.5f), 1));
     SceneObject().SetRotation(std::atan2(toTarget.y, toTarget.x) * kRadToDeg - 90);

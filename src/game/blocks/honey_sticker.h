@@ -11,14 +11,14 @@ class HoneySticker : public Component {
 public:
     /// An int "Picker" chooses the look; a trigger "StickTrigger" starts it.
     Ref<Animator> animator;
-    Ref<GameObject> StickyTarget;
+    Ref<GameObject> stickyTarget;
     bool followingCharacter = false;
     /// Horizontal, at the target.
     float offset = 0;
     /// Of its length.
     float scale = 1;
 
-    void triggerHoneyStick(GameObject& target);
+    void TriggerHoneyStick(GameObject& target);
 
 private:
     void Awake() override;

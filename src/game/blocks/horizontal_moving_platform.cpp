@@ -4,7 +4,7 @@ namespace tarnwick {
 
 void HorizontalMovingPlatform::Start() {
     MovingPlatform::Start();
-    if (LineHolder) LinePosition = LineHolder->Position2D();
+    if (lineHolder) linePosition = lineHolder->Position2D();
 }
 
 void HorizontalMovingPlatform::UpdateMoveDir() {
@@ -14,7 +14,7 @@ void HorizontalMovingPlatform::UpdateMoveDir() {
 
 void HorizontalMovingPlatform::Place(int playerNumber, bool sendEvent, bool force) {
     MovingPlatform::Place(playerNumber, sendEvent, force);
-    if (LineHolder) LinePosition = LineHolder->Position2D();
+    if (lineHolder) linePosition = lineHolder->Position2D();
 }
 
 void HorizontalMovingPlatform::Reset() {
@@ -23,7 +23,7 @@ void HorizontalMovingPlatform::Reset() {
 }
 
 void HorizontalMovingPlatform::AfterMove() {
-    if (LineHolder) LineHolder->SetPosition(WithZ(LinePosition, LineHolder->Position().z));
+    if (lineHolder) lineHolder->SetPosition(WithZ(linePosition, lineHolder->Position().z));
 }
 
 }  // namespace tarnwick

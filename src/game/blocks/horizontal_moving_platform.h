@@ -8,7 +8,7 @@ namespace tarnwick {
 class HorizontalMovingPlatform : public MovingPlatform {
 public:
     /// The track, which stays where it was drawn while the platform moves along it.
-    Ref<GameObject> LineHolder;
+    Ref<GameObject> lineHolder;
 
     void Place(int playerNumber, bool sendEvent, bool force) override;
     using Placeable::Place;
@@ -20,7 +20,7 @@ protected:
     void AfterMove() override;
 
 private:
-    Vec2 LinePosition;
+    Vec2 linePosition;
 };
 
 }  // namespace tarnwick

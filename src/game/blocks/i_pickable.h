@@ -18,7 +18,7 @@ class SortOrder;
 class IPickable {
 public:
     /// The cursors add and remove themselves.
-    std::vector<Ref<Cursor>> HoveredCursors;
+    std::vector<Ref<Cursor>> hoveredCursors;
     /// The book that it lies in, if any, whose cursors reach it only while its page is open.
     Ref<InventoryBook> inventoryBook;
     int pageNumber = 0;
@@ -33,7 +33,7 @@ public:
     /// Absent for a button.
     virtual Ref<PickableBlock> ThisPickableBlock() = 0;
     /// 0 for a button.
-    virtual std::uint32_t netIdValue() const = 0;
+    virtual std::uint32_t NetIdValue() const = 0;
     virtual SortOrder& SpriteSortOrder() = 0;
 
     virtual void OnAccept(Ref<PickCursor> cursor) = 0;

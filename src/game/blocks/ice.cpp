@@ -4,11 +4,11 @@ namespace tarnwick {
 
 void Ice::Awake() {
     MultipiecePart::Awake();
-    pms = {{PhysicsModifier::ModType::Friction, -Slickness, SceneObject()}};
+    pms = {{PhysicsModifier::ModType::Friction, -slickness, SceneObject()}};
 }
 
 Placeable::ModifierList Ice::GetPhysicsModifier() {
-    pms.front().Magnitude = -Slickness;
+    pms.front().magnitude = -slickness;
     return pms;
 }
 

@@ -8,7 +8,7 @@ namespace tarnwick {
 class Ice : public MultipiecePart, public IcySurface {
 public:
     /// Of the friction modifier, which is its negative.
-    float Slickness = 0.9f;
+    float slickness = 0.9f;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;

@@ -5,17 +5,17 @@
 namespace tarnwick {
 
 void IcebergMove::Update() {
-    if (BladeAnimator) BladeAnimator->SetFloat("Speed", bladeSpeed);
+    if (bladeAnimator) bladeAnimator->SetFloat("Speed", bladeSpeed);
 }
 
 void IcebergMove::Pause() {
     TravellingCarrier::Pause();
-    if (BladeAnimator) BladeAnimator->speed = 0;
+    if (bladeAnimator) bladeAnimator->speed = 0;
 }
 
 void IcebergMove::Unpause() {
     TravellingCarrier::Unpause();
-    if (BladeAnimator) BladeAnimator->speed = 1;
+    if (bladeAnimator) bladeAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

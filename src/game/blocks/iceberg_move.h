@@ -8,16 +8,16 @@ namespace tarnwick {
 class IcebergMove : public TravellingCarrier {
 public:
     /// The boat's.
-    Ref<tarnwick::Animator> IcebergAnimator;
+    Ref<tarnwick::Animator> icebergAnimator;
     /// The blades', which may be missing.
-    Ref<tarnwick::Animator> BladeAnimator;
+    Ref<tarnwick::Animator> bladeAnimator;
     float bladeSpeed = 1;
 
     void Pause() override;
     void Unpause() override;
 
 protected:
-    Ref<tarnwick::Animator> Travel() const override { return IcebergAnimator; }
+    Ref<tarnwick::Animator> Travel() const override { return icebergAnimator; }
     void Update() override;
 };
 
@@ -25,15 +25,15 @@ protected:
 class VolcanoRockMove : public TravellingCarrier {
 public:
     /// The rock's.
-    Ref<tarnwick::Animator> IcebergAnimator;
+    Ref<tarnwick::Animator> icebergAnimator;
 
     VolcanoRockMove() {
-        StartSoundFXString = "SFX_Level_Iceberg_Boat_Start";
-        StopSoundFXString = "SFX_Level_Iceberg_Boat_Stop";
+        startSoundFxString = "SFX_Level_Iceberg_Boat_Start";
+        stopSoundFxString = "SFX_Level_Iceberg_Boat_Stop";
     }
 
 protected:
-    Ref<tarnwick::Animator> Travel() const override { return IcebergAnimator; }
+    Ref<tarnwick::Animator> Travel() const override { return icebergAnimator; }
 };
 
 }  // namespace tarnwick

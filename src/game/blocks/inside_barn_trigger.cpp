@@ -10,10 +10,10 @@ void InsideBarnTrigger::FixedUpdate() {
     const float goal = std::exchange(characterInside, false) ? 0 : 1;
     const float alpha = MoveTowards(barnfront->color.a, goal, fadeSpeed * Time::Delta());
     barnfront->color.a = alpha;
-    for (const auto& sprite : AllSprites) {
+    for (const auto& sprite : allSprites) {
         if (sprite) sprite->color.a = alpha;
     }
-    for (const auto& sprite : ShowSprites) {
+    for (const auto& sprite : showSprites) {
         if (sprite) sprite->color.a = 1 - alpha;
     }
 }

@@ -14,9 +14,9 @@ class InsideBarnTrigger : public Component {
 public:
     Ref<SpriteRenderer> barnfront;
     /// These fade with the front.
-    std::vector<Ref<SpriteRenderer>> AllSprites;
+    std::vector<Ref<SpriteRenderer>> allSprites;
     /// These appear as it goes.
-    std::vector<Ref<SpriteRenderer>> ShowSprites;
+    std::vector<Ref<SpriteRenderer>> showSprites;
     float fadeSpeed = 1;
 
 private:

@@ -31,9 +31,9 @@ void Jetpack::Pickup(Character& character) {
         pickupRequester = nullptr;
         Audio::PostEvent("SFX_Char_Jetpack_PickUp", SceneObject());
     }
-    if (!(AlwaysRespawn() && IsSaveable)) markedForDestruction = true;
+    if (!(AlwaysRespawn() && isSaveable)) markedForDestruction = true;
     SwitchColliderTo(ColliderModeEnum::NoColliders);
-    for (const auto& sprite : ArtSprites) {
+    for (const auto& sprite : artSprites) {
         if (sprite) sprite->SetEnabled(false);
     }
 }

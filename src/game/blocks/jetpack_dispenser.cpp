@@ -9,38 +9,38 @@
 namespace tarnwick {
 
 void JetpackDispenser::Act(float deltaTime) {
-    if (!NetSurrogate) {
+    if (!netSurrogate) {
         // Once, or a dispenser that never gets one would fill the log.
         if (!std::exchange(missingSurrogateReported, true)) Log::Error("Net surrogate for jetpack dispenser is null!");
         return;
     }
-    if (NetSurrogate->HasAuthority()) {
+    if (netSurrogate->HasAuthority()) {
         if (currentJetpack && !currentJetpack->markedForDestruction) return;
-        if (!InfiniteJetpacks && jetpacksLeft <= 0) return;
+        if (!infiniteJetpacks && jetpacksLeft <= 0) return;
         timeSinceLastJetpack += deltaTime;
-        if (timeSinceLastJetpack < JetpackCooldown) return;
+        if (timeSinceLastJetpack < jetpackCooldown) return;
 
         MakeJetpack();
-        currentJetpack->GenerateIDOnPick(currentJetpack->ID, -1);
+        currentJetpack->GenerateIDOnPick(currentJetpack->id, -1);
         Reveal();
-        NetSurrogate->SetIntVal(currentJetpack->ID);
+        netSurrogate->SetIntVal(currentJetpack->id);
         timeSinceLastJetpack = 0;
-        if (!InfiniteJetpacks) --jetpacksLeft;
-        if (const auto match = MatchInPlay::Current()) match->SpawnNetSurrogate(currentJetpack->ID);
-    } else if (const int published = NetSurrogate->IntVal(); published != lastNetIDofJetpack) {
+        if (!infiniteJetpacks) --jetpacksLeft;
+        if (const auto match = MatchInPlay::Current()) match->SpawnNetSurrogate(currentJetpack->id);
+    } else if (const int published = netSurrogate->IntVal(); published != lastNetIDofJetpack) {
         lastNetIDofJetpack = published;
         MakeJetpack();
         timeSinceLastJetpack = 0;
         Reveal();
-        if (!InfiniteJetpacks) --jetpacksLeft;
-        currentJetpack->ID = published;
+        if (!infiniteJetpacks) --jetpacksLeft;
+        currentJetpack->id = published;
     }
 }
 
 void JetpackDispenser::MakeJetpack() {
-    const Vec3 at = JetpackSpawnPoint ? JetpackSpawnPoint->Position() : SceneObject().Position();
-    Jetpack& jetpack = *Instantiate(JetpackPrefab, at, SceneObject().Rotation(), SceneObject()).GetComponent<Jetpack>();
-    jetpack.IsSaveable = false;
+    const Vec3 at = jetpackSpawnPoint ? jetpackSpawnPoint->Position() : SceneObject().Position();
+    Jetpack& jetpack = *Instantiate(jetpackPrefab, at, SceneObject().Rotation(), SceneObject()).GetComponent<Jetpack>();
+    jetpack.isSaveable = false;
     currentJetpack = jetpack;
     jetpack.Place(0, true, true);  // nobody's piece
     jetpack.SceneObject().SetLocalRotation(0);
@@ -64,13 +64,13 @@ void JetpackDispenser::RevealDispenseJetPack() {
 }
 
 void JetpackDispenser::ShowFake(bool shown) {
-    if (FakeJetpack) FakeJetpack->SetEnabled(shown);
+    if (fakeJetpack) fakeJetpack->SetEnabled(shown);
 }
 
 void JetpackDispenser::Activate() {
     ActiveBlock::Activate();
-    jetpacksLeft = JetpacksPerRound;
-    timeSinceLastJetpack = JetpackCooldown;  // the first comes at the first step
+    jetpacksLeft = jetpacksPerRound;
+    timeSinceLastJetpack = jetpackCooldown;  // the first comes at the first step
     ShowFake(true);
     firstJetPack = true;
 }
@@ -93,8 +93,8 @@ void JetpackDispenser::ToPlaceMode(bool enableSelection) {
 void JetpackDispenser::DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetworkSignal) {
     if (currentJetpack) {
         currentJetpack->DestroySelf(destroyChildren, useSmoke, sendNetworkSignal);
-    } else if (useSmoke && FakeJetpack && FakeJetpack->IsEnabled() && explosionSmokeDebris) {
-        const Vec3 at = JetpackSpawnPoint ? JetpackSpawnPoint->Position() : SceneObject().Position();
+    } else if (useSmoke && fakeJetpack && fakeJetpack->IsEnabled() && explosionSmokeDebris) {
+        const Vec3 at = jetpackSpawnPoint ? jetpackSpawnPoint->Position() : SceneObject().Position();
         Instantiate(explosionSmokeDebris, at, SceneObject().Rotation()).SetLocalScale(SceneObject().LocalScale());
     }
     ActiveBlock::DestroySelf(destroyChildren, useSmoke, sendNetworkSignal);

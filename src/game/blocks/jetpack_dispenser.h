@@ -13,14 +13,14 @@ class Jetpack;
 /// when the id changes.
 class JetpackDispenser : public ActiveBlock {
 public:
-    int JetpacksPerRound = 2;
-    bool InfiniteJetpacks = false;
-    float JetpackCooldown = 3;  // seconds from a take to the next jetpack
-    Template JetpackPrefab;
-    Ref<GameObject> JetpackSpawnPoint;
+    int jetpacksPerRound = 2;
+    bool infiniteJetpacks = false;
+    float jetpackCooldown = 3;  // seconds from a take to the next jetpack
+    Template jetpackPrefab;
+    Ref<GameObject> jetpackSpawnPoint;
     Ref<tarnwick::Animator> animator;
     /// Drawn in the dispenser before the first real one.
-    Ref<SpriteRenderer> FakeJetpack;
+    Ref<SpriteRenderer> fakeJetpack;
 
     float timeSinceLastJetpack = 0;
     int jetpacksLeft = 0;

@@ -14,17 +14,17 @@ void KeyItem::OnTriggerEnter(Collider& other) {
     if (!HasAny(TagComparer::GetMaskFromTagString(other.SceneObject().Tag()), Tag::Player)) return;
     // Machines see a character a moment apart, and a near miss on one can be a touch on another: the first touch
     // anywhere opens the locks everywhere.
-    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    if (netSurrogate) netSurrogate->SetTriggerVal();
     Open();
 }
 
 void KeyItem::Update() {
     // Reading spends the trigger, so that one that comes while the key sleeps opens nothing later.
-    if (NetSurrogate && NetSurrogate->TriggerVal() && isActive && !disabled) Open();
+    if (netSurrogate && netSurrogate->TriggerVal() && isActive && !disabled) Open();
 }
 
 void KeyItem::Open() {
-    for (const auto& lock : Locks) {
+    for (const auto& lock : locks) {
         if (lock) lock->Disable();
     }
     Audio::PostEvent("SFX_Level_OldHouse_Key", SceneObject());

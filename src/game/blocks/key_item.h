@@ -10,7 +10,7 @@ class LockItem;
 /// machine opens them on all, through the piece's surrogate.
 class KeyItem : public ActiveBlock {
 public:
-    std::vector<Ref<LockItem>> Locks;
+    std::vector<Ref<LockItem>> locks;
 
     void Disable() override;
     void Reset() override;

@@ -33,20 +33,20 @@ const char* HubMusicState(GameMode mode) {
 }  // namespace
 
 void Level::Awake() {
-    if (!CursorBounds) CursorBounds = CameraBounds;
+    if (!cursorBounds) cursorBounds = cameraBounds;
     GameEventManager::ChangeListener<PiecePlacedEvent, NetworkMessageReceivedEvent, SetCustomBackgroundEvent,
                                      SetCustomMusicEvent, SetCustomAmbienceEvent>(*this, true);
 }
 
 void Level::Start() {
-    if (!CursorSpawnPoint) CursorSpawnPoint = StartPoint ? StartPoint : SceneObject();
-    if (DefaultCustombackground != BackgroundType::None && !currentCustomBackground) {
-        SetBackground(DefaultCustombackground);
+    if (!cursorSpawnPoint) cursorSpawnPoint = startPoint ? startPoint : SceneObject();
+    if (defaultCustombackground != BackgroundType::None && !currentCustomBackground) {
+        SetBackground(defaultCustombackground);
     }
-    for (const auto& bounds : {CameraBounds, ThumbnailBounds}) {
+    for (const auto& bounds : {cameraBounds, thumbnailBounds}) {
         // Held pieces must still notice an area that doubles as theirs.
         if (bounds)
-            bounds->SceneObject().SetLayer(bounds == CursorBounds ? layers::kPlacementBounds : layers::kIntangible);
+            bounds->SceneObject().SetLayer(bounds == cursorBounds ? layers::kPlacementBounds : layers::kIntangible);
     }
 }
 
@@ -56,11 +56,11 @@ void Level::OnDestroy() {
 }
 
 float Level::ComputedTotalArea() const {
-    return BlankLevelBoundsAllowed() ? GetBlankLevelBounds().Width() * GetBlankLevelBounds().Height() : TotalArea;
+    return BlankLevelBoundsAllowed() ? GetBlankLevelBounds().Width() * GetBlankLevelBounds().Height() : totalArea;
 }
 
 Rect Level::GetBlankLevelBounds() const {
-    return {{Left->Position().x, Bottom->Position().y}, {Right->Position().x, Top->Position().y}};
+    return {{left->Position().x, bottom->Position().y}, {right->Position().x, top->Position().y}};
 }
 
 bool Level::IsPlayedWithinMarkers() const {
@@ -69,29 +69,29 @@ bool Level::IsPlayedWithinMarkers() const {
 
 Rect Level::GetCameraBounds() const {
     return IsPlayedWithinMarkers() ? GetBlankLevelBounds().Expanded(Vec2(kBlankLevelCameraMargin))
-                                   : CameraBounds->Bounds();
+                                   : cameraBounds->Bounds();
 }
 
 Rect Level::GetThumbnailBounds() const {
-    return thisLevelis == LevelName::BLANKLEVEL ? GetBlankLevelBounds() : ThumbnailBounds->Bounds();
+    return thisLevelis == LevelName::BLANKLEVEL ? GetBlankLevelBounds() : thumbnailBounds->Bounds();
 }
 
 Rect Level::GetCursorBounds() const {
-    const Rect area = IsPlayedWithinMarkers() ? GetBlankLevelBounds() : CursorBounds->Bounds();
-    return area.Expanded(Vec2(ExtraCursorBounds / 2));
+    const Rect area = IsPlayedWithinMarkers() ? GetBlankLevelBounds() : cursorBounds->Bounds();
+    return area.Expanded(Vec2(extraCursorBounds / 2));
 }
 
-void Level::EnablePlacementBounds(bool enable) { CursorBounds->SetEnabled(enable); }
+void Level::EnablePlacementBounds(bool enable) { cursorBounds->SetEnabled(enable); }
 
 Vec3 Level::GetSpawnPosition(float desiredPosition) const {
-    const Vec3 start = StartPoint->Position();
-    return (StartPoint2 ? Lerp(start, StartPoint2->Position(), desiredPosition) : start) + Character::SpawnFeetOffset();
+    const Vec3 start = startPoint->Position();
+    return (startPoint2 ? Lerp(start, startPoint2->Position(), desiredPosition) : start) + Character::SpawnFeetOffset();
 }
 
 Vec3 Level::GetLargeCharacterSpawnPosition(int position, int totalPlayerCount) const {
-    const int spots = Count(LargeCharacterSpawns);
-    if (spots + 1 >= totalPlayerCount && position >= 0 && position < spots && LargeCharacterSpawns[position]) {
-        return LargeCharacterSpawns[position]->Position();
+    const int spots = Count(largeCharacterSpawns);
+    if (spots + 1 >= totalPlayerCount && position >= 0 && position < spots && largeCharacterSpawns[position]) {
+        return largeCharacterSpawns[position]->Position();
     }
 
     Log::Info("Large Spawnpoints not setup for this level, using default fallback system");
@@ -111,26 +111,26 @@ void Level::SpawnCharacter(Character& character, Vec3 worldPosition) const {
 
 void Level::AddZoomedOutCameraTarget(ZoomCamera& camera, GameObject& target) {
     camera.AddTarget(target);
-    AddUnique(ZoomedOutCameraTargets, target);
+    AddUnique(zoomedOutCameraTargets, target);
 }
 
 void Level::AddStartAndGoalsToCameraTargets(ZoomCamera& camera) {
-    AddZoomedOutCameraTarget(camera, *StartPoint);
-    if (Goal) AddZoomedOutCameraTarget(camera, *Goal);
+    AddZoomedOutCameraTarget(camera, *startPoint);
+    if (goal) AddZoomedOutCameraTarget(camera, *goal);
     for (const auto& block : goalBlocks) {
         if (block) AddZoomedOutCameraTarget(camera, block->SceneObject());
     }
 }
 
 void Level::RemoveStartAndGoalsFromCameraTargets(ZoomCamera& camera) {
-    for (const Marker& target : std::exchange(ZoomedOutCameraTargets, {})) {
+    for (const Marker& target : std::exchange(zoomedOutCameraTargets, {})) {
         if (target) camera.RemoveTarget(*target);
     }
 }
 
 Ref<GoalBlock> Level::GetGoalBlockByID(int id) const {
     for (const auto& block : goalBlocks) {
-        if (block && block->ID == id) return block;
+        if (block && block->id == id) return block;
     }
     return nullptr;
 }
@@ -159,17 +159,17 @@ void Level::SetAmbience(LevelName newAmbienceFromLevel) {
     Audio::PostEvent(GameState::GetLevelAmbienceString(newAmbienceFromLevel), SceneObject());
 }
 
-void Level::handleEvent(GameEvent& e) {
+void Level::HandleEvent(GameEvent& e) {
     if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        if (const auto goal = placed->PlacedBlock.As<GoalBlock>()) AddUnique(goalBlocks, goal);
+        if (const auto goal = placed->placedBlock.As<GoalBlock>()) AddUnique(goalBlocks, goal);
     }
     if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
         if (const auto goal = GetGoalBlockByID(destroyed->BlockID)) Remove(goalBlocks, goal);
     }
 
-    if (const auto* wish = e.As<SetCustomBackgroundEvent>()) SendToHost(MsgSetCustomBackground{wish->NewBackground});
-    if (const auto* wish = e.As<SetCustomMusicEvent>()) SendToHost(MsgSetCustomMusic{wish->NewLevelMusic});
-    if (const auto* wish = e.As<SetCustomAmbienceEvent>()) SendToHost(MsgSetCustomAmbience{wish->NewLevelAmbience});
+    if (const auto* wish = e.As<SetCustomBackgroundEvent>()) SendToHost(MsgSetCustomBackground{wish->newBackground});
+    if (const auto* wish = e.As<SetCustomMusicEvent>()) SendToHost(MsgSetCustomMusic{wish->newLevelMusic});
+    if (const auto* wish = e.As<SetCustomAmbienceEvent>()) SendToHost(MsgSetCustomAmbience{wish->newLevelAmbience});
 
     if (const auto* choice = MessageOf<MsgSetCustomBackground>(e)) SetBackground(choice->newBackground);
     if (const auto* choice = MessageOf<MsgSetCustomMusic>(e)) SetMusic(choice->newLevelMusic);

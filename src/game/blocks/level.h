@@ -23,39 +23,39 @@ public:
     LevelName thisLevelis = LevelName::FARM;
 
     /// The ends of the start line, on the ground. The second is optional, and so is the goal.
-    Marker StartPoint, StartPoint2;
-    Marker Goal;
+    Marker startPoint, startPoint2;
+    Marker goal;
     /// One for each player, for characters too large to stand side by side on the start line.
-    std::vector<Marker> LargeCharacterSpawns;
-    std::vector<Marker> SpectatorStart, SpectatorGoal;
-    Marker SpectatorStartParent, SpectatorGoalParent;
-    Marker CursorSpawnPoint;
-    float CursorSpawnRadius = 0;
-    std::vector<Marker> UnlockSpawnLocations;
+    std::vector<Marker> largeCharacterSpawns;
+    std::vector<Marker> spectatorStart, spectatorGoal;
+    Marker spectatorStartParent, spectatorGoalParent;
+    Marker cursorSpawnPoint;
+    float cursorSpawnRadius = 0;
+    std::vector<Marker> unlockSpawnLocations;
 
-    Ref<Collider> CameraBounds, ThumbnailBounds, CursorBounds;
-    float ExtraCursorBounds = 5;  // added to the cursor area's width and height
-    float LevelUnitTopBuffer = 0, LevelUnitBottomBuffer = 0, LevelUnitLeftBuffer = 0, LevelUnitRightBuffer = 0;
+    Ref<Collider> cameraBounds, thumbnailBounds, cursorBounds;
+    float extraCursorBounds = 5;  // added to the cursor area's width and height
+    float levelUnitTopBuffer = 0, levelUnitBottomBuffer = 0, levelUnitLeftBuffer = 0, levelUnitRightBuffer = 0;
     /// The edges of the blank level's playing area.
-    Marker Top, Bottom, Left, Right;
+    Marker top, bottom, left, right;
     /// A character below this height has fallen out of the level.
-    float MinimumCharacterPosition = 0;
+    float minimumCharacterPosition = 0;
 
     // The party box goes by how much of the area the pieces cover.
-    float TotalArea = 0;
-    float MaxDensity = 0;
-    float MinDensity = 0;
+    float totalArea = 0;
+    float maxDensity = 0;
+    float minDensity = 0;
 
-    std::vector<Ref<GameObject>> DeletePreUnload;
+    std::vector<Ref<GameObject>> deletePreUnload;
     std::vector<Ref<GoalBlock>> goalBlocks;
 
-    BackgroundType DefaultCustombackground = BackgroundType::None;
+    BackgroundType defaultCustombackground = BackgroundType::None;
     Ref<CustomBackground> currentCustomBackground;
     LevelName currentCustomMusic = LevelName::BLANKLEVEL;
     LevelName currentCustomAmbience = LevelName::BLANKLEVEL;
 
     float ComputedTotalArea() const;
-    bool BlankLevelBoundsAllowed() const { return Left && Right && Bottom && Top; }
+    bool BlankLevelBoundsAllowed() const { return left && right && bottom && top; }
     Rect GetBlankLevelBounds() const;
     Rect GetCameraBounds() const;
     Rect GetThumbnailBounds() const;
@@ -79,7 +79,7 @@ public:
     void SetMusic(LevelName newMusicFromLevel);
     void SetAmbience(LevelName newAmbienceFromLevel);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;
@@ -87,7 +87,7 @@ private:
     void OnDestroy() override;
     bool IsPlayedWithinMarkers() const;
 
-    std::vector<Marker> ZoomedOutCameraTargets;
+    std::vector<Marker> zoomedOutCameraTargets;
 };
 
 }  // namespace tarnwick

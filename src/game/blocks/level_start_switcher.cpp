@@ -14,12 +14,12 @@ void LevelStartIndicator::Light(bool on) {
 }
 
 void LevelStartInfo::ApplyToLevel(Level& level) const {
-    level.StartPoint = StartPoint;
-    level.StartPoint2 = StartPoint2;
-    level.SpectatorStart = SpectatorStart;
-    level.SpectatorStartParent = SpectatorStartParent;
-    level.CursorSpawnPoint = CursorSpawnPoint;
-    Indicator->Show();
+    level.startPoint = startPoint;
+    level.startPoint2 = startPoint2;
+    level.spectatorStart = spectatorStart;
+    level.spectatorStartParent = spectatorStartParent;
+    level.cursorSpawnPoint = cursorSpawnPoint;
+    indicator->Show();
 }
 
 void LevelStartSwitcher::Start() {
@@ -28,8 +28,8 @@ void LevelStartSwitcher::Start() {
     if (!levelStarts.empty()) levelStarts.front()->ApplyToLevel(*currentLevel);
 }
 
-void LevelStartSwitcher::handleEvent(GameEvent& e) {
-    const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
+void LevelStartSwitcher::HandleEvent(GameEvent& e) {
+    const GamePhase phase = e.As<StartPhaseEvent>()->phase;
     const bool challengeBegins = phase == GamePhase::START && RoomRules::Instance().gameMode == GameMode::CHALLENGE;
     if (phase == GamePhase::PLACE || phase == GamePhase::SUDDENDEATH || challengeBegins) OnSequenceChange();
 }

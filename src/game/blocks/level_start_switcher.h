@@ -28,14 +28,14 @@ private:
 /// One of a level's several start areas. Its markers mean what Level's do.
 class LevelStartInfo : public Component {
 public:
-    Ref<GameObject> StartPoint, StartPoint2;
-    std::vector<Ref<GameObject>> SpectatorStart;
-    Ref<GameObject> SpectatorStartParent;
-    Ref<GameObject> CursorSpawnPoint;
-    Ref<LevelStartIndicator> Indicator;
+    Ref<GameObject> startPoint, startPoint2;
+    std::vector<Ref<GameObject>> spectatorStart;
+    Ref<GameObject> spectatorStartParent;
+    Ref<GameObject> cursorSpawnPoint;
+    Ref<LevelStartIndicator> indicator;
 
     void ApplyToLevel(Level& level) const;
-    void Hide() const { Indicator->Hide(); }
+    void Hide() const { indicator->Hide(); }
 };
 
 /// Moves the start of the Level on its object to the next area in each round.
@@ -44,7 +44,7 @@ public:
     std::vector<Ref<LevelStartInfo>> levelStarts;
 
     void OnSequenceChange();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -39,8 +39,8 @@ Routine LightGradientControl::PushSoon() {
 }
 
 void LightGradientControl::Update() {
-    if (!pushed || !GradientTop || !GradientBottom) return;
-    if (GradientTop->Position2D().y == lastTopPosition.y && GradientBottom->Position2D().y == lastBottomPosition.y) {
+    if (!pushed || !gradientTop || !gradientBottom) return;
+    if (gradientTop->Position2D().y == lastTopPosition.y && gradientBottom->Position2D().y == lastBottomPosition.y) {
         return;
     }
     SetAllmaterials();
@@ -49,14 +49,14 @@ void LightGradientControl::Update() {
 void LightGradientControl::SetAllmaterials() {
     if (spriteLitmaterial) SetSpriteGradient(*spriteLitmaterial);
     if (spriteLitmaterialHSV) SetSpriteGradient(*spriteLitmaterialHSV);
-    if (GradientTop) lastTopPosition = GradientTop->Position2D();
-    if (GradientBottom) lastBottomPosition = GradientBottom->Position2D();
+    if (gradientTop) lastTopPosition = gradientTop->Position2D();
+    if (gradientBottom) lastBottomPosition = gradientBottom->Position2D();
 }
 
 void LightGradientControl::SetSpriteGradient(SpriteLitMaterial& material) const {
     material.SetColor("_GradientColor", lightGradientTint);
-    if (GradientTop) material.SetFloat("_GradientTop", GradientTop->Position2D().y);
-    if (GradientBottom) material.SetFloat("_GradientBottom", GradientBottom->Position2D().y);
+    if (gradientTop) material.SetFloat("_GradientTop", gradientTop->Position2D().y);
+    if (gradientBottom) material.SetFloat("_GradientBottom", gradientBottom->Position2D().y);
 }
 
 }  // namespace tarnwick

@@ -36,8 +36,8 @@ private:
 class LightGradientControl : public Component {
 public:
     Color lightGradientTint{1, 1, 1, 1};
-    Ref<GameObject> GradientTop;
-    Ref<GameObject> GradientBottom;
+    Ref<GameObject> gradientTop;
+    Ref<GameObject> gradientBottom;
     Ref<SpriteLitMaterial> spriteLitmaterial;
     Ref<SpriteLitMaterial> spriteLitmaterialHSV;
 

@@ -20,10 +20,10 @@ namespace tarnwick {
 void LightCell::Awake() {
     if (!spriteRenderer) spriteRenderer = GetComponentInChildren<SpriteRenderer>();
     if (!boxCollider) boxCollider = GetComponent<BoxCollider>();
-    colour = DefaultColour;
+    colour = defaultColour;
     if (boxCollider) boxCollider->SetEnabled(false);
-    SetAlpha(FadeCurve.Evaluate(0));
-    setSprite();
+    SetAlpha(fadeCurve.Evaluate(0));
+    SetSprite();
 }
 
 void LightCell::SetAlpha(float value) {
@@ -31,67 +31,67 @@ void LightCell::SetAlpha(float value) {
     if (spriteRenderer) spriteRenderer->color = colour.WithAlpha(colour.a * alpha);
 }
 
-void LightCell::setSprite() {
+void LightCell::SetSprite() {
     if (!spriteRenderer) return;
     const auto pick = [](const std::vector<Sprite>& sprites, std::size_t i) {
         return i < sprites.size() ? sprites[i] : Sprite();
     };
-    switch (CellState) {
-        case State::SOLID: spriteRenderer->sprite = pick(FilledSprites, 0); break;
-        case State::LIT: spriteRenderer->sprite = pick(EmptySprites, 1); break;
-        case State::OFF: spriteRenderer->sprite = pick(EmptySprites, 0); break;
+    switch (cellState) {
+        case State::SOLID: spriteRenderer->sprite = pick(filledSprites, 0); break;
+        case State::LIT: spriteRenderer->sprite = pick(emptySprites, 1); break;
+        case State::OFF: spriteRenderer->sprite = pick(emptySprites, 0); break;
     }
     SetAlpha(alpha);
 }
 
 void LightCell::TurnOn(Color lit) {
     colour = lit;
-    CellState = State::LIT;
-    setSprite();
+    cellState = State::LIT;
+    SetSprite();
     Audio::PostEvent("SFX_Level_Light_Light_On", SceneObject());
 }
 
 void LightCell::Solidify() {
     transition = StartRoutine(AnimateStateTransition(false));
-    CellState = State::SOLID;
-    colour = DefaultColour;
+    cellState = State::SOLID;
+    colour = defaultColour;
     if (boxCollider) boxCollider->SetEnabled(true);
-    setSprite();
+    SetSprite();
 }
 
 void LightCell::TurnOff() {
-    if (CellState != State::OFF) transition = StartRoutine(AnimateStateTransition(true));
+    if (cellState != State::OFF) transition = StartRoutine(AnimateStateTransition(true));
     if (boxCollider) boxCollider->SetEnabled(false);
-    CellState = State::OFF;
-    colour = DefaultColour;
+    cellState = State::OFF;
+    colour = defaultColour;
     pulsing = false;
-    setSprite();
+    SetSprite();
 }
 
 Routine LightCell::AnimateStateTransition(bool reverse) {
     while (pulsing || fading) co_await NextFrame();
     fading = true;
-    for (float t = 0; t < FadeTime;) {
+    for (float t = 0; t < fadeTime;) {
         t += Time::Delta();
-        const float u = std::min(t / FadeTime, 1.0f);
-        SetAlpha(FadeCurve.Evaluate(reverse ? 1 - u : u));
+        const float u = std::min(t / fadeTime, 1.0f);
+        SetAlpha(fadeCurve.Evaluate(reverse ? 1 - u : u));
         co_await NextFrame();
     }
     fading = false;
 }
 
 void LightCell::Update() {
-    if (!grid || grid->Age() < CycleOffset) return;
-    if (CellState != State::OFF && !fading) pulsing = true;
-    if (animTime < PulsePeriod) {
+    if (!grid || grid->Age() < cycleOffset) return;
+    if (cellState != State::OFF && !fading) pulsing = true;
+    if (animTime < pulsePeriod) {
         animTime += Time::Delta();
-        if (pulsing && CellState != State::OFF) {
-            const Curve& pulse = CellState == State::SOLID ? LitPulseCurve : UnlitPulseCurve;
-            SetAlpha(pulse.Evaluate(std::min(animTime / PulsePeriod, 1.0f)));
+        if (pulsing && cellState != State::OFF) {
+            const Curve& pulse = cellState == State::SOLID ? litPulseCurve : unlitPulseCurve;
+            SetAlpha(pulse.Evaluate(std::min(animTime / pulsePeriod, 1.0f)));
         }
     } else {
         pulsing = false;
-        animTime -= PulsePeriod;
+        animTime -= pulsePeriod;
     }
 }
 
@@ -100,12 +100,12 @@ void LightCell::Update() {
 void LightGrid::Awake() { builtAt = Time::Now(); }
 
 void LightGrid::BuildCells() {
-    if (!GridSize) GridSize = GetComponent<BoxCollider>();
-    if (!GridSize || !LightCellPrefab) {
+    if (!gridSize) gridSize = GetComponent<BoxCollider>();
+    if (!gridSize || !lightCellPrefab) {
         Log::Error("A light grid needs its area and a cell");
         return;
     }
-    const Rect bounds = GridSize->Bounds();
+    const Rect bounds = gridSize->Bounds();
     const Vec2 p = SceneObject().Position2D();
     referenceCorner = {std::ceil(bounds.min.x) - p.x, std::ceil(bounds.min.y) - p.y};
     // Whole units of the world, not of the distance from the grid's position: a grid that stands on a half unit
@@ -119,12 +119,12 @@ void LightGrid::BuildCells() {
     for (int i = 0; i < width * height; ++i) {
         const int x = i % width, y = i / width;
         const Vec2 local = referenceCorner + Vec2(static_cast<float>(x), static_cast<float>(y));
-        GameObject& object = Instantiate(LightCellPrefab, SceneObject());
+        GameObject& object = Instantiate(lightCellPrefab, SceneObject());
         object.SetLocalPosition(local);
         auto cell = object.GetComponent<LightCell>();
         if (!cell) continue;
         // The pulses start in a wave that spreads from the grid's origin.
-        cell->CycleOffset = Length(local) / 5;
+        cell->cycleOffset = Length(local) / 5;
         cell->grid = this;
         cell->xPos = x;
         cell->yPos = y;
@@ -173,29 +173,29 @@ void LightGrid::LightAround(Vec2 position, bool crouching) {
             const auto column = static_cast<int>(std::floor(position.x - origin.x - r * static_cast<float>(i)));
             const auto row = static_cast<int>(std::floor(h - r * static_cast<float>(j)));
             const auto cell = CellAt(column, row);
-            if (cell && cell->CellState == LightCell::State::OFF) cell->TurnOn(cell->DefaultColour);
+            if (cell && cell->cellState == LightCell::State::OFF) cell->TurnOn(cell->defaultColour);
         }
     }
 }
 
-void LightGrid::handleEvent(GameEvent& e) {
+void LightGrid::HandleEvent(GameEvent& e) {
     if (const auto* started = e.As<StartPhaseEvent>()) {
-        running = started->Phase == GamePhase::PLAY || started->Phase == GamePhase::SUDDENDEATH;
+        running = started->phase == GamePhase::PLAY || started->phase == GamePhase::SUDDENDEATH;
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
         running = false;
-        if (ended->Phase != GamePhase::PLAY || !HasAuthority()) return;
+        if (ended->phase != GamePhase::PLAY || !HasAuthority()) return;
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 const auto cell = CellAt(x, y);
                 rpcCellArray[static_cast<std::size_t>(x + y * width)] =
-                    cell && cell->CellState == LightCell::State::LIT;
+                    cell && cell->cellState == LightCell::State::LIT;
             }
         }
         RpcReportSolidCells(rpcCellArray);
     } else if (e.Is<LevelResetEvent>()) {
         // In hot seat each turn of a round begins with a reset: what earlier runners lit, and the floor they stand
         // on, belong to the whole round.
-        if (running && GameState::Instance().UsingHotSeat) return;
+        if (running && GameState::Instance().usingHotSeat) return;
         ClearAll();
     }
 }

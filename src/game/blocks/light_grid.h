@@ -20,29 +20,29 @@ class LightCell : public Component {
 public:
     enum class State { OFF, LIT, SOLID };
 
-    State CellState = State::OFF;
-    Color DefaultColour{0, 1, 1, 1};
+    State cellState = State::OFF;
+    Color defaultColour{0, 1, 1, 1};
     /// Seconds after the level loads before it begins to pulse.
-    float CycleOffset = 0;
+    float cycleOffset = 0;
     /// Entry 0 is the solid look.
-    std::vector<Sprite> FilledSprites;
+    std::vector<Sprite> filledSprites;
     /// Entry 0 is the dark look, entry 1 the lit one.
-    std::vector<Sprite> EmptySprites;
+    std::vector<Sprite> emptySprites;
     int xPos = 0, yPos = 0;
     Ref<LightGrid> grid;
-    float FadeTime = 0.3f;
+    float fadeTime = 0.3f;
     /// Alpha over a change of state.
-    Curve FadeCurve{{0, 0.35f}, {1, 1}};
-    float PulsePeriod = 1.6f;
-    Curve LitPulseCurve{{0, 1}, {0.5f, 0.8f}, {1, 1}};
-    Curve UnlitPulseCurve{{0, 0.75f}, {0.5f, 0.45f}, {1, 0.75f}};
+    Curve fadeCurve{{0, 0.35f}, {1, 1}};
+    float pulsePeriod = 1.6f;
+    Curve litPulseCurve{{0, 1}, {0.5f, 0.8f}, {1, 1}};
+    Curve unlitPulseCurve{{0, 0.75f}, {0.5f, 0.45f}, {1, 0.75f}};
     Ref<SpriteRenderer> spriteRenderer;
     Ref<BoxCollider> boxCollider;
 
     void TurnOn(Color colour);
     void Solidify();
     void TurnOff();
-    void setSprite();
+    void SetSprite();
     bool Fading() const { return fading; }
     bool Pulsing() const { return pulsing; }
     float Alpha() const { return alpha; }
@@ -71,8 +71,8 @@ class LightGrid : public NetComponent, public IGameEventListener {
 public:
     /// The trigger that covers the grid. Its lower left corner lies on a half unit, so that cell edges lie on half
     /// units too and the cell that lights is the one a runner stands in.
-    Ref<BoxCollider> GridSize;
-    Template LightCellPrefab;
+    Ref<BoxCollider> gridSize;
+    Template lightCellPrefab;
     /// How far from a runner's middle, in units, it still lights a cell.
     float triggerRadius = 0.3f;
     /// [column][row]
@@ -86,7 +86,7 @@ public:
     float Age() const;
     /// Lights the cells about a runner at `position`.
     void LightAround(Vec2 position, bool crouching);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

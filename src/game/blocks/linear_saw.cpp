@@ -13,14 +13,14 @@ void LinearSaw::Awake() {
     anim->SetBool("SawOn", true);
 }
 
-float LinearSaw::RunSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * SawMoveSpeed; }
+float LinearSaw::RunSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * sawMoveSpeed; }
 
 void LinearSaw::ShowBlade(bool shown) {
-    if (!Spinner) return;
-    for (const auto& sprite : Spinner->GetComponentsInChildren<SpriteRenderer>()) sprite->SetEnabled(shown);
+    if (!spinner) return;
+    for (const auto& sprite : spinner->GetComponentsInChildren<SpriteRenderer>()) sprite->SetEnabled(shown);
 }
 
-void LinearSaw::activateSound() { Audio::PostEvent(LinearSawSoundEvent, SceneObject()); }
+void LinearSaw::ActivateSound() { Audio::PostEvent(linearSawSoundEvent, SceneObject()); }
 
 void LinearSaw::Disable() {
     ActiveBlock::Disable();

@@ -10,13 +10,13 @@ class Animator;
 class LinearSaw : public ActiveBlock {
 public:
     Ref<Animator> anim;
-    float SawMoveSpeed = 1;
+    float sawMoveSpeed = 1;
     /// The blade's art, hidden while the piece is disabled.
-    Ref<GameObject> Spinner;
-    std::string LinearSawSoundEvent;
+    Ref<GameObject> spinner;
+    std::string linearSawSoundEvent;
 
     /// For the animation, at each start of a run.
-    void activateSound();
+    void ActivateSound();
 
     void Disable() override;
     void Enable() override;

@@ -14,8 +14,8 @@ namespace tarnwick {
 void MetroTrainMove::Start() {
     TravellingCarrier::Start();
     // The body's, not the footprint's: that keeps builders off the line while the train is in its shed.
-    if (MetroTrainAnimator) {
-        colliders = MetroTrainAnimator->SceneObject().GetComponentsInChildren<Collider>(Search::IncludeInactive);
+    if (metroTrainAnimator) {
+        colliders = metroTrainAnimator->SceneObject().GetComponentsInChildren<Collider>(Search::IncludeInactive);
     }
     GameEventManager::ChangeListener<PlayerSucceedEvent>(*this, true);
     SwitchBoxes(false);
@@ -42,8 +42,8 @@ void MetroTrainMove::Reset() {
     SwitchBoxes(false);
 }
 
-void MetroTrainMove::handleEvent(GameEvent& e) {
-    TravellingCarrier::handleEvent(e);
+void MetroTrainMove::HandleEvent(GameEvent& e) {
+    TravellingCarrier::HandleEvent(e);
     // Whoever is home is not shoved about by the train going by.
     if (const auto* success = e.As<PlayerSucceedEvent>(); success && success->Character) {
         success->Character->TemporaryIgnoreCollision(colliders);
@@ -52,7 +52,7 @@ void MetroTrainMove::handleEvent(GameEvent& e) {
 
 void MetroTrainWagon::FixedUpdate() {
     if (!metroMove || !checkColliding) return;
-    const std::vector<Ref<Character>>& touching = checkColliding->CollidingCharacters;
+    const std::vector<Ref<Character>>& touching = checkColliding->collidingCharacters;
     leavingWagonChars.clear();
     for (const Ref<Character>& rider : characterOnWagonLastFrame) {
         if (rider && std::find(touching.begin(), touching.end(), rider) == touching.end()) {

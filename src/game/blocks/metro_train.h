@@ -12,17 +12,17 @@ class Collider;
 /// exist only while it runs, and after a new attempt it stands for three seconds before it sets off again.
 class MetroTrainMove : public TravellingCarrier {
 public:
-    Ref<tarnwick::Animator> MetroTrainAnimator;
+    Ref<tarnwick::Animator> metroTrainAnimator;
     /// Every collider of the train's body, inactive ones too, gathered at its start.
     std::vector<Ref<Collider>> colliders;
 
     void Activate() override;
     void Reset() override;
     Wait TimeToWaitForResetReactivation() override { return Seconds(3); }
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
-    Ref<tarnwick::Animator> Travel() const override { return MetroTrainAnimator; }
+    Ref<tarnwick::Animator> Travel() const override { return metroTrainAnimator; }
     void Start() override;
     void OnDestroy() override;
 

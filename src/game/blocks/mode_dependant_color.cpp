@@ -12,16 +12,16 @@ namespace tarnwick {
 
 Color ModeDependantColor::GetColor(GameMode mode) const {
     switch (mode) {
-        case GameMode::FREEPLAY: return FreeplayModeColor;
-        case GameMode::CREATIVE: return CreativeModeColor;
-        case GameMode::PARTY: return PartyModeColor;
-        case GameMode::CHALLENGE: return ChallengeModeColor;
+        case GameMode::FREEPLAY: return freeplayModeColor;
+        case GameMode::CREATIVE: return creativeModeColor;
+        case GameMode::PARTY: return partyModeColor;
+        case GameMode::CHALLENGE: return challengeModeColor;
     }
     return {0, 1, 1, 1};
 }
 
 void ModeDependantColor::Start() {
-    SRs = SceneObject().GetComponents<SpriteRenderer>();
+    sRs = SceneObject().GetComponents<SpriteRenderer>();
     // The colour of the mode the game is in, at once: a scene that starts must not fade in from another mode's.
     previousGameMode = targetGameMode = RoomRules::Instance().gameMode;
     SetColor(1);
@@ -30,7 +30,7 @@ void ModeDependantColor::Start() {
 
 void ModeDependantColor::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
 
-void ModeDependantColor::handleEvent(GameEvent& e) {
+void ModeDependantColor::HandleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Received message to switch to mode {}", EnumName(change->toMode));
         ChangeModes(change->toMode);
@@ -57,7 +57,7 @@ Routine ModeDependantColor::ChangeColours(GameMode mode) {
 
 void ModeDependantColor::SetColor(float t) {
     const Color color = Lerp(GetColor(previousGameMode), GetColor(targetGameMode), t);
-    for (const auto& sprite : SRs) {
+    for (const auto& sprite : sRs) {
         if (sprite) sprite->color = color;
     }
 }

@@ -14,11 +14,11 @@ class SpriteRenderer;
 /// Gives the sprites of its object a colour for each game mode, and fades them to the new one when the mode switches.
 class ModeDependantColor : public Component, public IGameEventListener {
 public:
-    Color PartyModeColor{1, 1, 1, 1};
-    Color CreativeModeColor{1, 1, 1, 1};
-    Color ChallengeModeColor{1, 1, 1, 1};
-    Color FreeplayModeColor{1, 1, 1, 1};
-    std::vector<Ref<SpriteRenderer>> SRs;  // found when it starts
+    Color partyModeColor{1, 1, 1, 1};
+    Color creativeModeColor{1, 1, 1, 1};
+    Color challengeModeColor{1, 1, 1, 1};
+    Color freeplayModeColor{1, 1, 1, 1};
+    std::vector<Ref<SpriteRenderer>> sRs;  // found when it starts
     float changeSpeedMultiplier = 1;       // a change takes 1 / this seconds
     GameMode previousGameMode = GameMode::FREEPLAY;
     GameMode targetGameMode = GameMode::FREEPLAY;
@@ -27,7 +27,7 @@ public:
     Color GetColor(GameMode mode) const;
     void ChangeModes(GameMode mode);
     void SetColor(float t);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -11,7 +11,7 @@ void MovingLevelBlock::Awake() {
     lastPosition = MoverPosition();
 }
 
-Vec2 MovingLevelBlock::MoverPosition() const { return (Mover ? *Mover : SceneObject()).Position2D(); }
+Vec2 MovingLevelBlock::MoverPosition() const { return (mover ? *mover : SceneObject()).Position2D(); }
 
 void MovingLevelBlock::Act(float deltaTime) {
     const Vec2 position = MoverPosition();
@@ -25,8 +25,8 @@ Placeable::ModifierList MovingLevelBlock::GetPhysicsModifier() {
 }
 
 void MovingLevelBlock::SpriteAssignmentRule(SpriteRenderer& sprite) {
-    if (CustomAttachedSpriteLayer.empty()) return MultipiecePart::SpriteAssignmentRule(sprite);
-    sprite.sortingLayer = CustomAttachedSpriteLayer;
+    if (customAttachedSpriteLayer.empty()) return MultipiecePart::SpriteAssignmentRule(sprite);
+    sprite.sortingLayer = customAttachedSpriteLayer;
 }
 
 void MovingLevelBlock::Activate() {
@@ -34,24 +34,24 @@ void MovingLevelBlock::Activate() {
     // Where it went back to while it slept is no speed to hand a rider.
     lastPosition = MoverPosition();
     velocity = {0, 0};
-    if (MoverAnimator) MoverAnimator->SetBool("Moving", true);
+    if (moverAnimator) moverAnimator->SetBool("Moving", true);
 }
 
 void MovingLevelBlock::Reset() {
     MultipiecePart::Reset();
-    if (MoverAnimator) MoverAnimator->SetBool("Moving", false);
+    if (moverAnimator) moverAnimator->SetBool("Moving", false);
     velocity = {0, 0};
     lastPosition = MoverPosition();
 }
 
 void MovingLevelBlock::Pause() {
     MultipiecePart::Pause();
-    if (MoverAnimator) MoverAnimator->speed = 0;
+    if (moverAnimator) moverAnimator->speed = 0;
 }
 
 void MovingLevelBlock::Unpause() {
     MultipiecePart::Unpause();
-    if (MoverAnimator) MoverAnimator->speed = 1;
+    if (moverAnimator) moverAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

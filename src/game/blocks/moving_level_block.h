@@ -11,9 +11,9 @@ class Animator;
 class MovingLevelBlock : public MultipiecePart {
 public:
     /// The sorting layer of what is attached to it; the usual rule when empty.
-    std::string CustomAttachedSpriteLayer;
-    Ref<GameObject> Mover;
-    Ref<tarnwick::Animator> MoverAnimator;
+    std::string customAttachedSpriteLayer;
+    Ref<GameObject> mover;
+    Ref<tarnwick::Animator> moverAnimator;
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override { return GetPhysicsModifier(); }

@@ -42,7 +42,7 @@ void MovingPlatform::Act(float deltaTime) {
         amountMoved = 0;
         moveDir = -moveDir;
     }
-    float step = Modifiers::Instance().PlatformMoveSpeed() * moveSpeed * deltaTime / calculateMassRatio();
+    float step = Modifiers::Instance().PlatformMoveSpeed() * moveSpeed * deltaTime / CalculateMassRatio();
     step = std::min(step, maxDistance - amountMoved);
     const Vec2 position = SceneObject().Position2D();
     if (rb) {
@@ -60,8 +60,8 @@ void MovingPlatform::Act(float deltaTime) {
 
 Placeable::ModifierList MovingPlatform::GetPhysicsModifier() {
     PhysicsModifier& carry = pms.front();
-    carry.Direction = Normalized(velocity);
-    carry.Magnitude = Length(velocity);
+    carry.direction = Normalized(velocity);
+    carry.magnitude = Length(velocity);
     return pms;
 }
 
@@ -96,9 +96,9 @@ void MovingPlatform::Disable() {
 }
 
 void MovingPlatform::ShowFan(bool shown) {
-    if (!Fan) return;
-    for (const auto& collider : Fan->GetComponentsInChildren<Collider>()) collider->SetEnabled(shown);
-    for (const auto& renderer : Fan->GetComponentsInChildren<Renderer>()) renderer->SetEnabled(shown);
+    if (!fan) return;
+    for (const auto& collider : fan->GetComponentsInChildren<Collider>()) collider->SetEnabled(shown);
+    for (const auto& renderer : fan->GetComponentsInChildren<Renderer>()) renderer->SetEnabled(shown);
 }
 
 }  // namespace tarnwick

@@ -17,7 +17,7 @@ public:
     /// Of one leg.
     float maxDistance = 4;
     /// A collider and a picture below it; absent on a platform without one.
-    Ref<GameObject> Fan;
+    Ref<GameObject> fan;
 
     /// Carries at its velocity: nothing while it rests.
     ModifierList GetPhysicsModifier() override;

@@ -7,53 +7,54 @@
 namespace tarnwick {
 
 Ref<GameObject> MultipiecePart::CollidingWith() const {
-    for (const auto& check : PlacementCollidersNew) {
-        if (check && check->IsSupportProbe()) return check->CollidingObject;
+    for (const auto& check : placementCollidersNew) {
+        if (check && check->IsSupportProbe()) return check->collidingObject;
     }
     return nullptr;
 }
 
-float MultipiecePart::GetTotalMass() { return MainBlock ? MainBlock->GetTotalMass() : ActiveBlock::GetTotalMass(); }
+float MultipiecePart::GetTotalMass() { return mainBlock ? mainBlock->GetTotalMass() : ActiveBlock::GetTotalMass(); }
 
 void MultipiecePart::OnDestroy() {
     ActiveBlock::OnDestroy();
     // A main block that goes at the same time, as with the whole level, has nothing to announce.
-    if (MainBlock && MainBlock->IsActiveAndEnabled()) MainBlock->RemovePart(*this);
+    if (mainBlock && mainBlock->IsActiveAndEnabled()) mainBlock->RemovePart(*this);
 }
 
 void MultipieceBlock::Awake() {
     ActiveBlock::Awake();
     for (const auto& part : PresentParts()) {
-        part->MainBlock = this;
+        part->mainBlock = this;
         part->relativeAttachPosition = part->SceneObject().LocalPosition();
     }
 }
 
 void MultipieceBlock::Update() {
     const auto stands = [](const Ref<MultipiecePart>& part) { return part && !part->markedForDestruction; };
-    if (!markedForDestruction && std::none_of(Parts.begin(), Parts.end(), stands)) DestroySelf(false, true, true);
+    if (!markedForDestruction && std::none_of(pieceParts.begin(), pieceParts.end(), stands))
+        DestroySelf(false, true, true);
 }
 
 std::vector<Ref<MultipiecePart>> MultipieceBlock::PresentParts() const {
-    std::vector<Ref<MultipiecePart>> parts = Parts;
+    std::vector<Ref<MultipiecePart>> parts = pieceParts;
     RemoveAbsent(parts);
     return parts;
 }
 
 bool MultipieceBlock::CanPlace() {
     const auto fits = [](const Ref<MultipiecePart>& part) { return part && part->CanPlace(); };
-    return ActiveBlock::CanPlace() && std::any_of(Parts.begin(), Parts.end(), fits);
+    return ActiveBlock::CanPlace() && std::any_of(pieceParts.begin(), pieceParts.end(), fits);
 }
 
 bool MultipieceBlock::CanPlaceWithParts() {
     const auto fits = [](const Ref<MultipiecePart>& part) { return !part || part->CanPlace(); };
-    return ActiveBlock::CanPlace() && std::all_of(Parts.begin(), Parts.end(), fits);
+    return ActiveBlock::CanPlace() && std::all_of(pieceParts.begin(), pieceParts.end(), fits);
 }
 
 PlacementRefusal MultipieceBlock::WhyRefused() {
     if (CanPlace()) return PlacementRefusal::None;
     if (const PlacementRefusal broken = BrokenPlacementRule(); broken != PlacementRefusal::None) return broken;
-    for (const auto& part : Parts) {
+    for (const auto& part : pieceParts) {
         if (part && !part->CanPlace()) return part->WhyRefused();
     }
     return PlacementRefusal::DoesNotFit;
@@ -61,18 +62,18 @@ PlacementRefusal MultipieceBlock::WhyRefused() {
 
 void MultipieceBlock::Place(int playerNumber, bool sendEvent, bool force) {
     std::vector<bool> stands;
-    for (const auto& part : Parts) stands.push_back(part && (force || part->CanPlace() || part->inDestructible));
-    if (UseSpriteParts) ChoosePartSprites(stands);
+    for (const auto& part : pieceParts) stands.push_back(part && (force || part->CanPlace() || part->inDestructible));
+    if (useSpriteParts) ChoosePartSprites(stands);
     // The parts that came along when it was lifted now rest on what is there, as fresh ones do.
     for (const auto& part : PresentParts()) {
-        if (part->ParentPiece == this && part->AttachesToParent && pickedUp) {
-            Remove(ChildPieces, part);
-            part->ParentPiece = nullptr;
+        if (part->parentPiece == this && part->attachesToParent && pickedUp) {
+            Remove(childPieces, part);
+            part->parentPiece = nullptr;
         }
     }
 
     ActiveBlock::Place(playerNumber, sendEvent, force);
-    const auto parts = Parts;
+    const auto parts = pieceParts;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!parts[i]) {
             Log::Warning("Multipiece part is null: {}", SceneObject().Name());
@@ -89,17 +90,17 @@ void MultipieceBlock::Place(int playerNumber, bool sendEvent, bool force) {
 void MultipieceBlock::ChoosePartSprites(const std::vector<bool>& stands) {
     Ref<GameObject> support;
     int runLength = 0;
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
+    for (std::size_t i = 0; i < pieceParts.size(); ++i) {
         if (!stands[i]) continue;
-        const Ref<GameObject> touched = Parts[i]->CollidingWith();
-        const bool last = i + 1 == Parts.size();
-        Sprite& sprite = Parts[i]->PartSprite->sprite;
+        const Ref<GameObject> touched = pieceParts[i]->CollidingWith();
+        const bool last = i + 1 == pieceParts.size();
+        Sprite& sprite = pieceParts[i]->partSprite->sprite;
         if (support && support != touched) {
-            if (Parts[i - 1]) Parts[i - 1]->PartSprite->sprite = runLength == 1 ? Single : Right;
-            sprite = last ? Single : Left;
+            if (pieceParts[i - 1]) pieceParts[i - 1]->partSprite->sprite = runLength == 1 ? single : right;
+            sprite = last ? single : left;
             runLength = 0;
         } else {
-            sprite = runLength == 0 ? Left : last ? Right : Center;
+            sprite = runLength == 0 ? left : last ? right : center;
         }
         support = touched;
         ++runLength;
@@ -107,17 +108,17 @@ void MultipieceBlock::ChoosePartSprites(const std::vector<bool>& stands) {
 }
 
 void MultipieceBlock::RemovePart(MultipiecePart& part) {
-    if (Parts.size() == 1) return DestroySelf(false, false, true);
-    Remove(Parts, part);
-    part.MainBlock = nullptr;
+    if (pieceParts.size() == 1) return DestroySelf(false, false, true);
+    Remove(pieceParts, part);
+    part.mainBlock = nullptr;
 }
 
 float MultipieceBlock::GetTotalMass() {
-    float total = Mass;
+    float total = mass;
     for (const auto& part : PresentParts()) {
-        for (const auto& child : part->ChildPieces) {
+        for (const auto& child : part->childPieces) {
             // One of its own parts would answer with this very sum.
-            if (child && !Contains(Parts, child)) total += child->GetTotalMass();
+            if (child && !Contains(pieceParts, child)) total += child->GetTotalMass();
         }
     }
     return total;
@@ -166,9 +167,9 @@ void MultipieceBlock::PickUp() {
     }
 }
 
-void MultipieceBlock::setPickedUp(bool value) {
+void MultipieceBlock::SetPickedUp(bool value) {
     pickedUp = value;
-    for (const auto& part : PresentParts()) part->setPickedUp(value);
+    for (const auto& part : PresentParts()) part->SetPickedUp(value);
 }
 
 void MultipieceBlock::DetachAllChildren(bool keepAttachments) {
@@ -189,7 +190,7 @@ void MultipieceBlock::SetColor(Color color) {
 void MultipieceBlock::Tint() {
     ActiveBlock::Tint();
     for (const auto& part : PresentParts()) {
-        if (!Separable) part->HoveredCursors = HoveredCursors;
+        if (!separable) part->hoveredCursors = hoveredCursors;
         part->Tint();
     }
 }

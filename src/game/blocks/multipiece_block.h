@@ -9,12 +9,12 @@ namespace tarnwick {
 class MultipieceBlock : public ActiveBlock {
 public:
     /// In their order along the item.
-    std::vector<Ref<MultipiecePart>> Parts;
+    std::vector<Ref<MultipiecePart>> pieceParts;
     /// Cursors handle the parts one by one.
-    bool Separable = false;
+    bool separable = false;
     /// Each run of parts on one support is drawn with two ends and a middle.
-    bool UseSpriteParts = true;
-    Sprite Left, Center, Right, Single;
+    bool useSpriteParts = true;
+    Sprite left, center, right, single;
 
     /// One part that fits is enough.
     bool CanPlace() override;
@@ -36,7 +36,7 @@ public:
     void EnablePlacement(bool showGuides) override;
     void EnablePlaced() override;
     void PickUp() override;
-    void setPickedUp(bool value) override;
+    void SetPickedUp(bool value) override;
     void DetachAllChildren(bool keepAttachments) override;
     void DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetworkSignal) override;
     void SetColor(Color color) override;

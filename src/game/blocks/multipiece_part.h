@@ -9,8 +9,8 @@ class MultipieceBlock;
 /// One part of a MultipieceBlock.
 class MultipiecePart : public ActiveBlock {
 public:
-    Ref<SpriteRenderer> PartSprite;
-    Ref<MultipieceBlock> MainBlock;
+    Ref<SpriteRenderer> partSprite;
+    Ref<MultipieceBlock> mainBlock;
 
     /// What it rests on while it is held.
     Ref<GameObject> CollidingWith() const;

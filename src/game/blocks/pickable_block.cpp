@@ -35,7 +35,7 @@ void PickableBlock::Awake() {
     GameEventManager::ChangeListener<PauseEvent, NetworkMessageReceivedEvent, SetpieceColorChangeEvent>(*this, true);
     if (animator) initialsAnimatorSpeed = animator->speed;
     EnsureSerializeIndex();
-    for (const auto& sprite : ArtSprites) initialColors.push_back(sprite->color);
+    for (const auto& sprite : artSprites) initialColors.push_back(sprite->color);
 }
 
 void PickableBlock::Start() {
@@ -47,7 +47,7 @@ void PickableBlock::Start() {
         StartPosition = SceneObject().LocalPosition();
     }
     ChangeArtLayer(spriteLayer);
-    crossOut->color = GameTuning::Instance().DisabledXoutColor;
+    crossOut->color = GameTuning::Instance().disabledXoutColor;
     Enable(Visible);
 }
 
@@ -57,7 +57,7 @@ void PickableBlock::MoveIntoPartyBox() {
     if (!box) box = GameObject::FindFirstOfType<ItemBox>(Search::IncludeInactive);
     if (!box) return;
     SceneObject().SetParent(box->Carton());
-    setInitialScale(GameTuning::Instance().partyBoxItemScale * PartyBoxScale);
+    SetInitialScale(GameTuning::Instance().partyBoxItemScale * partyBoxScale);
     SceneObject().SetLocalRotation(0);
 }
 
@@ -71,12 +71,12 @@ bool PickableBlock::Available() const {
            placeablePrefab->IsAllowedByItemFilter();
 }
 
-std::string PickableBlock::SFXEventName() const { return placeablePrefab->SFXEventName; }
+std::string PickableBlock::SFXEventName() const { return placeablePrefab->sfxEventName; }
 
 void PickableBlock::Enable(bool enable) {
     Visible = enable;
-    for (const auto& collider : PickColliders) collider->SetEnabled(enable);
-    for (const auto& sprite : ArtSprites) sprite->SetEnabled(enable);
+    for (const auto& collider : pickColliders) collider->SetEnabled(enable);
+    for (const auto& sprite : artSprites) sprite->SetEnabled(enable);
     for (const auto& particles : particleSystems) particles->SceneObject().SetActive(enable);
     crossOut->SetEnabled(enable && !InPartybox && !Available());
     if (buttonText) buttonText->SetEnabled(enable);
@@ -95,23 +95,23 @@ void PickableBlock::EnableEverywhere(bool enable) {
 }
 
 void PickableBlock::DeactivateForTwitchVotePanelDisplay() {
-    for (const auto& collider : PickColliders) {
+    for (const auto& collider : pickColliders) {
         collider->SetEnabled(false);
         collider->SceneObject().SetActive(false);
     }
 }
 
 void PickableBlock::OnAccept(Ref<PickCursor>) {
-    if (!ClickSoundEvent.empty()) Audio::PostEvent(ClickSoundEvent, SceneObject());
-    if (PlayUISelectSound && Available()) Audio::PostEvent("UI_Inventory_Select_" + SFXEventName(), SceneObject());
+    if (!clickSoundEvent.empty()) Audio::PostEvent(clickSoundEvent, SceneObject());
+    if (playUiSelectSound && Available()) Audio::PostEvent("UI_Inventory_Select_" + SFXEventName(), SceneObject());
 }
 
 void PickableBlock::PlayHoverSound() {
-    if (!HoverSoundEvent.empty()) Audio::PostEvent(HoverSoundEvent, SceneObject());
-    if (PlayUIHoverSoundOn && Available()) Audio::PostEvent("UI_Inventory_ScrollOn_" + SFXEventName(), SceneObject());
+    if (!hoverSoundEvent.empty()) Audio::PostEvent(hoverSoundEvent, SceneObject());
+    if (playUiHoverSoundOn && Available()) Audio::PostEvent("UI_Inventory_ScrollOn_" + SFXEventName(), SceneObject());
 }
 
-void PickableBlock::setInitialScale(float scale) {
+void PickableBlock::SetInitialScale(float scale) {
     initialScale = Vec3(scale);
     SceneObject().SetLocalScale(initialScale);
 }
@@ -128,7 +128,7 @@ void PickableBlock::SetTextCanvasOrder(int order) {
 }
 
 bool PickableBlock::ReactsToCursors() const {
-    return !HoveredCursors.empty() && (InPartybox || InLobby || Available());
+    return !hoveredCursors.empty() && (InPartybox || InLobby || Available());
 }
 
 void PickableBlock::Update() {
@@ -141,9 +141,9 @@ void PickableBlock::Update() {
     }
     if (inventoryBook) {
         if (!inventoryBook->Visible) return;
-        deactivatedInBook = InLobby && !inventoryBook->ShowingOnHost;
+        deactivatedInBook = InLobby && !inventoryBook->showingOnHost;
     }
-    RemoveAbsent(HoveredCursors);
+    RemoveAbsent(hoveredCursors);
     GrowWhileHovered();
     if (animator) AnimateWhileHovered();
 }
@@ -158,7 +158,7 @@ void PickableBlock::GrowWhileHovered() {
 }
 
 void PickableBlock::AnimateWhileHovered() {
-    const bool wanted = !HoveredCursors.empty() && hoverTimer >= GameTuning::Instance().animationDelay && Available();
+    const bool wanted = !hoveredCursors.empty() && hoverTimer >= GameTuning::Instance().animationDelay && Available();
     if (wanted && !animating) animator->SetTrigger("Active");
     animator->SetBool("Keep Active", wanted && !playOnce);
     animating = wanted;
@@ -167,20 +167,20 @@ void PickableBlock::AnimateWhileHovered() {
 void PickableBlock::LateUpdate() {
     if (!Visible || paused) return;
     const GameTuning& tuning = GameTuning::Instance();
-    const Color tint = tuning.HighlightColor(ReactsToCursors() ? Count(HoveredCursors) : 0);
-    float alpha = deactivatedInBook ? tuning.CantChangeBecauseNotHostAlpha : 1;
+    const Color tint = tuning.HighlightColor(ReactsToCursors() ? Count(hoveredCursors) : 0);
+    float alpha = deactivatedInBook ? tuning.cantChangeBecauseNotHostAlpha : 1;
     if (!InPartybox && !Available()) {
-        alpha *= InLobby ? tuning.DisabledObjectAlpha : tuning.DisabledObjectInGameAlpha;
+        alpha *= InLobby ? tuning.disabledObjectAlpha : tuning.disabledObjectInGameAlpha;
     }
-    for (std::size_t i = 0; i < ArtSprites.size(); ++i) {
+    for (std::size_t i = 0; i < artSprites.size(); ++i) {
         const Color color = noneDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
-        ArtSprites[i]->color = color.WithAlpha(alpha);
+        artSprites[i]->color = color.WithAlpha(alpha);
     }
 }
 
-int PickableBlock::DefaultFrequency() const { return StepOfRarity(placeablePrefab->BaseRarity); }
+int PickableBlock::DefaultFrequency() const { return StepOfRarity(placeablePrefab->baseRarity); }
 
-bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->ShowingOnHost; }
+bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->showingOnHost; }
 
 void PickableBlock::ActivateItem() { SetFrequency(DefaultFrequency(), EditsRules()); }
 void PickableBlock::DeactivateItem() { SetFrequency(0, EditsRules()); }
@@ -208,14 +208,14 @@ void PickableBlock::FollowFrequencyMessages(const GameEvent& e) {
     }
 }
 
-void PickableBlock::handleEvent(GameEvent& e) {
+void PickableBlock::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
         if (animator) animator->speed = paused ? 0 : initialsAnimatorSpeed;
     } else if (const auto* change = e.As<SetpieceColorChangeEvent>()) {
         if (!canHaveCustomColorSet) return;
-        CustomColor = change->NewColor;
-        for (Color& color : initialColors) color = CustomColor.WithAlpha(color.a);
+        customColor = change->newColor;
+        for (Color& color : initialColors) color = customColor.WithAlpha(color.a);
     } else {
         FollowFrequencyMessages(e);
     }

@@ -25,12 +25,12 @@ public:
     /// The prototype of its item.
     Ref<Placeable> placeablePrefab;
     int blockSerializeIndex = -1;
-    int DamageLevel = 0;
+    int damageLevel = 0;
     bool canHaveCustomColorSet = false;
-    Color CustomColor = colors::kClear;
+    Color customColor = colors::kClear;
 
-    std::vector<Ref<Collider>> PickColliders;
-    std::vector<Ref<SpriteRenderer>> ArtSprites;
+    std::vector<Ref<Collider>> pickColliders;
+    std::vector<Ref<SpriteRenderer>> artSprites;
     std::vector<Ref<ParticleSystem>> particleSystems;
     Ref<SpriteRenderer> crossOut;
     Ref<SpriteRenderer> twitchLogo;
@@ -41,13 +41,13 @@ public:
     /// The art keeps colours of its own, to which the tint is added.
     bool noneDefaultColors = false;
     /// The picture's extent at scale 1, around the origin.
-    Vec2 PictureSize{1, 1};
-    float PartyBoxScale = 1;
+    Vec2 pictureSize{1, 1};
+    float partyBoxScale = 1;
 
-    std::string HoverSoundEvent;
-    std::string ClickSoundEvent;
-    bool PlayUIHoverSoundOn = true;
-    bool PlayUISelectSound = true;
+    std::string hoverSoundEvent;
+    std::string clickSoundEvent;
+    bool playUiHoverSoundOn = true;
+    bool playUiSelectSound = true;
 
     Synced<bool> Visible{*this, false};
     /// It lies in the hub's book.
@@ -65,7 +65,7 @@ public:
 
     /// Whether the rules let it be picked.
     bool Available() const;
-    void setInitialScale(float scale);
+    void SetInitialScale(float scale);
     void ChangeArtLayer(const std::string& layer);
     void EnsureSerializeIndex();
     void DeactivateForTwitchVotePanelDisplay();
@@ -78,14 +78,14 @@ public:
     std::string Name() const override { return SceneObject().Name(); }
     std::string SFXEventName() const override;
     Ref<PickableBlock> ThisPickableBlock() override { return this; }
-    std::uint32_t netIdValue() const override { return NetID(); }
+    std::uint32_t NetIdValue() const override { return NetID(); }
     SortOrder& SpriteSortOrder() override { return *spriteSortOrder; }
     void OnAccept(Ref<PickCursor> cursor) override;
     void PlayHoverSound() override;
     void Enable(bool enable = true) override;
     void Disable() override;
     void SetTextCanvasOrder(int order) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

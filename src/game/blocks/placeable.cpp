@@ -30,26 +30,26 @@ Placeable& Placeable::InstantiateFromPrototype() const { return Instantiate<Plac
 bool Placeable::IsAllowedByItemFilter() {
     const RoomRules& rules = RoomRules::Instance();
     const auto allowed = [&](const Ref<Placeable>& item) {
-        const BlockData* entry = rules.itemFilter.Find(item->Name);
+        const BlockData* entry = rules.itemFilter.Find(item->name);
         if (!entry && GameTuning::Instance().DebugAidsEnabled())
-            Log::Info("{} Error: placeable not contained in item filter", Name);
-        return entry && entry->Frequency > 0;
+            Log::Info("{} Error: placeable not contained in item filter", name);
+        return entry && entry->frequency > 0;
     };
-    return FilterOverride.empty() ? allowed(this) : std::all_of(FilterOverride.begin(), FilterOverride.end(), allowed);
+    return filterOverride.empty() ? allowed(this) : std::all_of(filterOverride.begin(), filterOverride.end(), allowed);
 }
 
 void Placeable::Awake() {
-    if (Orientation != OrientMode::ROTATE) {
-        Orientation = OrientMode::ROTATE;
-        OrientationAlt = OrientMode::FLIPY;
+    if (orientation != OrientMode::ROTATE) {
+        orientation = OrientMode::ROTATE;
+        orientationAlt = OrientMode::FLIPY;
     }
     AllPlaceables.emplace_back(this);
     relativeAttachPosition = SceneObject().LocalPosition();
     TakeIdentifier();
-    spriteSortOrder = std::make_unique<SortOrder>(SceneObject(), LimitToArtSprites);
+    spriteSortOrder = std::make_unique<SortOrder>(SceneObject(), limitToArtSprites);
     CollectCheckColliders();
     if (noneDefaultColors) {
-        for (const auto& sprite : ArtSprites) initialColors.push_back(sprite->color);
+        for (const auto& sprite : artSprites) initialColors.push_back(sprite->color);
     }
     ChangeListener(true);
     // Sensors keep which objects hold no piece; a piece that wakes, is enabled or moves may now lie below one.
@@ -74,45 +74,45 @@ void Placeable::ChangeListener(bool adding) {
 }
 
 void Placeable::CollectCheckColliders() {
-    for (const auto& control : AllColliderControls) {
+    for (const auto& control : allColliderControls) {
         const auto check = control->GetComponent<CheckColliding>();
         if (!check) continue;
-        if (check->PlacementPhase) PlacementCollidersNew.push_back(check);
-        if (check->PlacementPhase && check->ReverseAttach) ReverseAttachments.push_back(check);
-        if (check->RunPhase) ActiveCollidersNew.push_back(check);
+        if (check->placementPhase) placementCollidersNew.push_back(check);
+        if (check->placementPhase && check->reverseAttach) reverseAttachments.push_back(check);
+        if (check->runPhase) activeCollidersNew.push_back(check);
     }
 }
 
 void Placeable::FixedUpdate() {
-    CanPlaceCheckThisFixedUpdate = false;
-    if (ParentPiece && KeepRelativeAttachPosition && !disabled) HoldAttachPosition();
+    canPlaceCheckThisFixedUpdate = false;
+    if (parentPiece && keepRelativeAttachPosition && !disabled) HoldAttachPosition();
 }
 
 void Placeable::HoldAttachPosition() {
     GameObject& object = SceneObject();
-    if (ParentPiece->markedForDestruction || !object.Parent()) return;
+    if (parentPiece->markedForDestruction || !object.Parent()) return;
     const Vec3 drift = object.LocalPosition() - relativeAttachPosition;
     if (Dot(drift, drift) > 0.001f) object.SetLocalPosition(relativeAttachPosition);
 }
 
 void Placeable::TakeIdentifier() {
-    if (ID == 0) ID = WrappedId(std::int64_t{idCount} + 2);
-    idCount = std::max(idCount, ID);
+    if (id == 0) id = WrappedId(std::int64_t{idCount} + 2);
+    idCount = std::max(idCount, id);
 }
 
 void Placeable::GenerateIDOnPick(int sequenceID, int playerNetworkNumber) {
-    ID = WrappedId(std::int64_t{sequenceID} * kIdsPerPiece + std::int64_t{playerNetworkNumber} * kIdsPerPlayer);
+    id = WrappedId(std::int64_t{sequenceID} * kIdsPerPiece + std::int64_t{playerNetworkNumber} * kIdsPerPlayer);
     UpdateChildIDs();
 }
 
 void Placeable::UpdateChildIDs() {
-    std::int64_t next = ID / kIdsPerPiece * kIdsPerPiece;
+    std::int64_t next = id / kIdsPerPiece * kIdsPerPiece;
     for (const auto& part : GetComponentsInChildren<Placeable>()) {
-        if (part != this) part->ID = WrappedId(++next);
+        if (part != this) part->id = WrappedId(++next);
     }
 }
 
-int Placeable::GetOriginalSequenceID() const { return ID < kIdsPerPlayer ? ID : ID % kIdsPerPlayer / kIdsPerPiece; }
+int Placeable::GetOriginalSequenceID() const { return id < kIdsPerPlayer ? id : id % kIdsPerPlayer / kIdsPerPiece; }
 
 void Placeable::SetInitialSequenceID(int id) {
     idCount = id;
@@ -121,7 +121,7 @@ void Placeable::SetInitialSequenceID(int id) {
 
 Ref<Placeable> Placeable::FindByID(int id) {
     for (const auto& piece : AllPlaceables) {
-        if (piece && piece->ID == id) return piece;
+        if (piece && piece->id == id) return piece;
     }
     return nullptr;
 }
@@ -132,8 +132,8 @@ bool Placeable::InteractableInCurrentMode() const {
 
 Vec3 Placeable::GetTransformedPlacementOffset() const {
     const Vec3 scale = SceneObject().LocalScale();
-    const Vec2 offset = PlacementOffset * Vec2(Sign(scale.x), Sign(scale.y));
-    return WithZ(IgnoreOffsetInRotation ? offset : Rotated(offset, SceneObject().Rotation()));
+    const Vec2 offset = placementOffset * Vec2(Sign(scale.x), Sign(scale.y));
+    return WithZ(ignoreOffsetInRotation ? offset : Rotated(offset, SceneObject().Rotation()));
 }
 
 void Placeable::ApplyTransformFromMessage(const MsgBookPiecePicked& message) {
@@ -148,13 +148,13 @@ void Placeable::SnapRotation() { SceneObject().SetRotation(90 * Round(SceneObjec
 
 bool Placeable::MovesRiders(const PhysicsModifier& modifier) {
     using enum PhysicsModifier::ModType;
-    return modifier.ModifierType == BaseMotion || modifier.ModifierType == Rotation ||
-           modifier.ModifierType == Treadmill;
+    return modifier.modifierType == BaseMotion || modifier.modifierType == Rotation ||
+           modifier.modifierType == Treadmill;
 }
 
 Placeable::ModifierList Placeable::GetPhysicsModifiers() {
-    if (!ParentPiece) return {};
-    ModifierList motion = ParentPiece->GetPhysicsModifiers();
+    if (!parentPiece) return {};
+    ModifierList motion = parentPiece->GetPhysicsModifiers();
     std::erase_if(motion, std::not_fn(MovesRiders));
     return motion;
 }
@@ -165,32 +165,32 @@ bool Placeable::IsMobileBlock() {
 }
 
 float Placeable::GetTotalMass() {
-    float total = Mass;
-    for (const auto& child : ChildPieces) {
+    float total = mass;
+    for (const auto& child : childPieces) {
         if (child) total += child->GetTotalMass();
     }
     return total;
 }
 
 float Placeable::LoadByRadius() const {
-    const float weightOfDistance = GameTuning::Instance().RadiusModifier;
+    const float weightOfDistance = GameTuning::Instance().radiusModifier;
     float load = 0;
-    for (const auto& child : ChildPieces) {
+    for (const auto& child : childPieces) {
         if (!child) continue;
         // A coin leaves its place when somebody takes it.
-        const Vec3 point = HasAny(child->placeableTag, PieceTag::Coin) ? WithZ(child->OriginalPosition)
+        const Vec3 point = HasAny(child->placeableTag, PieceTag::Coin) ? WithZ(child->originalPosition)
                            : child->centerOfMass                       ? child->centerOfMass->Position()
                                                                        : child->SceneObject().Position();
         const float distance = Distance(SceneObject().Position(), point);
-        load += child->Mass * (weightOfDistance * (distance * distance - 1) + 1);
+        load += child->mass * (weightOfDistance * (distance * distance - 1) + 1);
     }
     return load;
 }
 
-float Placeable::calculateMassRatio() {
-    if (Mass == 0) return 1;
-    const float load = RadiusCalculatedMass ? LoadByRadius() : std::max(0.0f, GetTotalMass() - Mass);
-    return Clamp((load * massInfluenceRatio + Mass) / Mass, 1, MaximumMassSpeedRatio);
+float Placeable::CalculateMassRatio() {
+    if (mass == 0) return 1;
+    const float load = radiusCalculatedMass ? LoadByRadius() : std::max(0.0f, GetTotalMass() - mass);
+    return Clamp((load * massInfluenceRatio + mass) / mass, 1, maximumMassSpeedRatio);
 }
 
 }  // namespace tarnwick

@@ -49,28 +49,28 @@ public:
 
     // What kind of piece it is
 
-    std::string Name;
+    std::string name;
     /// The cause of death that its hazards report; empty counts as "World".
-    std::string KillType;
+    std::string killType;
     /// Ends the names of the events for hovering, picking and dropping it.
-    std::string SFXEventName;
-    std::string SFXDestruction;
-    std::string TwitchShortName;
-    PieceCategory Category = PieceCategory::PLATFORM;
+    std::string sfxEventName;
+    std::string sfxDestruction;
+    std::string twitchShortName;
+    PieceCategory category = PieceCategory::PLATFORM;
     PieceTag placeableTag = PieceTag::None;
-    Rarity BaseRarity = Rarity::Normal;
+    Rarity baseRarity = Rarity::Normal;
     /// Of a prototype, as are the entries of FilterOverride.
     Ref<tarnwick::PickableBlock> PickableBlock;
     /// The entries of the item filter that stand for this item, if not its own.
-    std::vector<Ref<Placeable>> FilterOverride;
-    float UseGluedVariantModifier = 0;
-    float Area = 1;
+    std::vector<Ref<Placeable>> filterOverride;
+    float useGluedVariantModifier = 0;
+    float area = 1;
     float Challenge = 0;
     int placementCost = 1;
     bool isSetPiece = false;
-    bool IsNetworked = false;
-    bool IsSaveable = true;
-    bool IsSubElement = false;
+    bool isNetworked = false;
+    bool isSaveable = true;
+    bool isSubElement = false;
     std::string originalSubElementName;
 
     /// A fresh piece from the template whose prototype this is.
@@ -81,8 +81,8 @@ public:
 
     // Identity. A picked piece's is sequence * 10 + player * 1,000,000, and its parts follow it.
 
-    int ID = 0;
-    Ref<NetworkSurrogate> NetSurrogate;
+    int id = 0;
+    Ref<NetworkSurrogate> netSurrogate;
 
     void GenerateIDOnPick(int sequenceID, int playerNetworkNumber);
     void UpdateChildIDs();
@@ -93,20 +93,20 @@ public:
 
     // What cursors may do with it
 
-    Vec2 PlacementOffset;
-    bool IgnoreOffsetInRotation = false;
-    OrientMode Orientation = OrientMode::ROTATE;
-    OrientMode OrientationAlt = OrientMode::ROTATE;
-    bool ConstrainX = false;
-    bool ConstrainY = false;
-    bool Permanent = false;
+    Vec2 placementOffset;
+    bool ignoreOffsetInRotation = false;
+    OrientMode orientation = OrientMode::ROTATE;
+    OrientMode orientationAlt = OrientMode::ROTATE;
+    bool constrainX = false;
+    bool constrainY = false;
+    bool permanent = false;
     /// Set while a bomb holds it.
     bool Protected = false;
-    bool PlacementLock = false;
+    bool placementLock = false;
     bool inDestructible = false;
     bool duplicable = true;
     bool interactableInFreePlayOnly = false;
-    std::vector<Ref<Cursor>> HoveredCursors;
+    std::vector<Ref<Cursor>> hoveredCursors;
 
     bool InteractableInCurrentMode() const;
     /// From its grid point to its origin.
@@ -125,13 +125,13 @@ public:
     bool disabled = false;
     bool markedForDestruction = false;
     /// Held, with its guides shown.
-    bool Placing = false;
-    std::vector<Ref<ColliderModeControl>> AllColliderControls;
+    bool placing = false;
+    std::vector<Ref<ColliderModeControl>> allColliderControls;
 
     bool Enabled() const { return !disabled; }
     /// It was destroyed while it stood in the level, and must stay off.
     bool IsDestroyedInPlace() const { return disabled && markedForDestruction; }
-    virtual void setPickedUp(bool value) { pickedUp = value; }
+    virtual void SetPickedUp(bool value) { pickedUp = value; }
     void SwitchColliderTo(ColliderModeEnum mode);
 
     /// Sets it up for being held.
@@ -143,7 +143,7 @@ public:
     virtual void Disable();
     Routine EnableNextFrame();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     virtual void ToPlayMode();
     virtual void ToPlaceMode(bool enableSelection);
     virtual void ToSuddenDeath() {}
@@ -151,23 +151,23 @@ public:
 
     // Its look (placeable_phases.cpp)
 
-    std::vector<Ref<SpriteRenderer>> ArtSprites;
+    std::vector<Ref<SpriteRenderer>> artSprites;
     /// Shown only while it is held.
-    std::vector<Ref<SpriteRenderer>> PlacementGuides;
+    std::vector<Ref<SpriteRenderer>> placementGuides;
     std::unique_ptr<SortOrder> spriteSortOrder;
-    std::string DefaultSortingLayer = "Default";
+    std::string defaultSortingLayer = "Default";
     bool dontChangeArtLayers = false;
     bool dontFollowParentLayer = false;
     bool alwaysMovingSpriteLayer = false;
     bool useDefaultSortingLayerEvenWhenMoving = false;
-    bool AttachedPieceMovingLayer = false;
-    bool LimitToArtSprites = false;
+    bool attachedPieceMovingLayer = false;
+    bool limitToArtSprites = false;
     /// The art has colours of its own, which `initialColors` remembers.
     bool noneDefaultColors = false;
     std::vector<Color> initialColors;
     Color customSubtractHighlight = colors::kClear;
     bool canSetCustomColor = false;
-    Color CustomColor = colors::kClear;
+    Color customColor = colors::kClear;
 
     /// Colours the art by whether a bomb threatens it, it fits where it is held, or cursors hover it.
     virtual void Tint();
@@ -180,14 +180,14 @@ public:
 
     // Whether it fits (placeable_validity.cpp)
 
-    bool IgnorePlacementRules = false;
-    bool IgnoreBounds = false;
+    bool ignorePlacementRules = false;
+    bool ignoreBounds = false;
     // Sorted out of AllColliderControls when it wakes.
-    std::vector<Ref<CheckColliding>> PlacementCollidersNew;
-    std::vector<Ref<CheckColliding>> ActiveCollidersNew;
-    std::vector<Ref<CheckColliding>> ReverseAttachments;
+    std::vector<Ref<CheckColliding>> placementCollidersNew;
+    std::vector<Ref<CheckColliding>> activeCollidersNew;
+    std::vector<Ref<CheckColliding>> reverseAttachments;
 
-    bool HasReverseAttachments() const { return !ReverseAttachments.empty(); }
+    bool HasReverseAttachments() const { return !reverseAttachments.empty(); }
     /// Judged at most once in each physics step, from the contacts of the last.
     virtual bool CanPlace();
     virtual bool CanPlaceCheck();
@@ -204,21 +204,21 @@ public:
     // Placing, riding, lifting and destroying (placeable_attachment.cpp)
 
     int placedByPlayerNumber = 0;
-    Vec2 OriginalPosition;
-    float OriginalRotation = 0;
+    Vec2 originalPosition;
+    float originalRotation = 0;
     Vec3 originalScale{1, 1, 1};
 
     /// The piece that it rides on.
-    Ref<Placeable> ParentPiece;
-    std::vector<Ref<Placeable>> ChildPieces;
-    std::shared_ptr<AttachmentGroup> Group;
+    Ref<Placeable> parentPiece;
+    std::vector<Ref<Placeable>> childPieces;
+    std::shared_ptr<AttachmentGroup> attachmentGroup;
     /// The attachments that link it into its group.
-    std::vector<Ref<Placeable>> AttachedBy;
+    std::vector<Ref<Placeable>> attachedBy;
     /// It belongs to its parent and goes where that goes, instead of merely resting on it.
-    bool AttachesToParent = false;
+    bool attachesToParent = false;
     bool attachableWithGlue = true;
-    bool DontBlockGlueSticky = false;
-    bool KeepRelativeAttachPosition = true;
+    bool dontBlockGlueSticky = false;
+    bool keepRelativeAttachPosition = true;
     Vec3 relativeAttachPosition;
 
     Template explosionSmokeDebris;
@@ -249,23 +249,23 @@ public:
 
     // Motion and load
 
-    float Mass = 0;
+    float mass = 0;
     float massInfluenceRatio = 1;
-    float MaximumMassSpeedRatio = 10;
-    bool RadiusCalculatedMass = false;
+    float maximumMassSpeedRatio = 10;
+    bool radiusCalculatedMass = false;
     Ref<GameObject> centerOfMass;
 
     /// What the piece itself does to a character that touches it.
     virtual ModifierList GetPhysicsModifier() { return {}; }
     /// All that such a character gets. Here, the motion of whatever carries the piece.
     ModifierList GetPhysicsModifiers() override;
-    std::optional<std::string> KillName() const override { return KillType; }
+    std::optional<std::string> KillName() const override { return killType; }
     int PlacerNumber() const override { return placedByPlayerNumber; }
     /// It moves what rides on it.
     bool IsMobileBlock();
     virtual float GetTotalMass();
     /// What a mover divides its speed by, for its load.
-    float calculateMassRatio();
+    float CalculateMassRatio();
 
     // Damage by bombs
 
@@ -273,7 +273,7 @@ public:
     bool alwaysSaveDamage = false;
     int damageLevel = 0;
     int initialDamage = 0;
-    int DestroyedDamageLevel = 3;
+    int destroyedDamageLevel = 3;
 
     virtual void SetInitialDamageLevel(int damage, bool /*allowDamageReset*/) { damageLevel = damage; }
     virtual void AddBombDamage(int amount) { damageLevel += amount; }
@@ -308,8 +308,8 @@ private:
     int bombTints = 0;
     Color bombTintColor = colors::kGrey;
     bool smokePoofused = false;
-    bool CanPlaceCheckThisFixedUpdate = false;
-    bool CanPlaceCache = false;
+    bool canPlaceCheckThisFixedUpdate = false;
+    bool canPlaceCache = false;
 };
 
 }  // namespace tarnwick

@@ -16,21 +16,21 @@ namespace tarnwick {
 
 void Placeable::Place(int playerNumber, bool sendEvent, bool) {
     placedByPlayerNumber = playerNumber;
-    setPickedUp(false);
+    SetPickedUp(false);
     placed = true;
 
     SnapRotation();
-    OriginalPosition = SceneObject().Position2D();
-    OriginalRotation = SceneObject().Rotation();
+    originalPosition = SceneObject().Position2D();
+    originalRotation = SceneObject().Rotation();
     originalScale = SceneObject().LocalScale();
-    for (const auto& guide : PlacementGuides) guide->SetEnabled(false);
+    for (const auto& guide : placementGuides) guide->SetEnabled(false);
     Log::Info("Placing {}", UsefulName());
 
     RestOnSupports();
     SwitchColliderTo(ColliderModeEnum::PlacedPhase);
     if (sendEvent) GameEventManager::SendEvent(PiecePlacedEvent(playerNumber, this));
     if (!dontChangeArtLayers && !dontFollowParentLayer) {
-        spriteSortOrder->setSortOrder(GameState::Instance().CurrentSortOrderNumber());
+        spriteSortOrder->SetSortOrder(GameState::Instance().CurrentSortOrderNumber());
     }
     PlaceChildren(playerNumber);
 }
@@ -38,14 +38,14 @@ void Placeable::Place(int playerNumber, bool sendEvent, bool) {
 /// Links it to everything that its probes rest on. It rides on the first of those.
 void Placeable::RestOnSupports() {
     bool riding = false;
-    for (const auto& probe : PlacementCollidersNew) {
+    for (const auto& probe : placementCollidersNew) {
         if (!probe || !probe->IsSupportProbe()) continue;
-        Ref<Placeable> support = ParentPiece;
-        if (!support && probe->CollidingObject) support = probe->CollidingObject->GetComponent<Placeable>();
+        Ref<Placeable> support = parentPiece;
+        if (!support && probe->collidingObject) support = probe->collidingObject->GetComponent<Placeable>();
         if (!support || support->pickedUp || (isSetPiece && !support->isSetPiece)) continue;
 
         LinkTo(*support);
-        if (AttachesToParent && Group == support->Group) AddUnique(support->AttachedBy, this);
+        if (attachesToParent && attachmentGroup == support->attachmentGroup) AddUnique(support->attachedBy, this);
         if (!riding && SceneObject().Parent() != &support->SceneObject()) {
             support->AttachPiece(*this);
             riding = true;
@@ -54,11 +54,11 @@ void Placeable::RestOnSupports() {
 }
 
 void Placeable::LinkTo(Placeable& support) {
-    if (support.Group) {
-        support.Group->AddLink(support, *this, false);
-        AttachmentGroup::MergeGroups(Group, support.Group);
-    } else if (Group) {
-        Group->AddLink(*this, support, false);
+    if (support.attachmentGroup) {
+        support.attachmentGroup->AddLink(support, *this, false);
+        AttachmentGroup::MergeGroups(attachmentGroup, support.attachmentGroup);
+    } else if (attachmentGroup) {
+        attachmentGroup->AddLink(*this, support, false);
     } else {
         AttachmentGroup::Create(support, *this);
     }
@@ -68,94 +68,94 @@ void Placeable::PlaceChildren(int playerNumber) {
     const auto children = Placeable::GetChildrenAndParts();
     for (const auto& child : children) child->Place(playerNumber, false, true);
     for (const auto& child : children) {
-        if (!child || !child->AttachesToParent) continue;
-        if (!Group) {
+        if (!child || !child->attachesToParent) continue;
+        if (!attachmentGroup) {
             AttachmentGroup::Create(*this, *child);
-        } else if (child->Group != Group) {
-            Group->AddLink(*this, *child, false);
+        } else if (child->attachmentGroup != attachmentGroup) {
+            attachmentGroup->AddLink(*this, *child, false);
         }
     }
 }
 
 void Placeable::ResetTransform(int) {
-    SceneObject().SetPosition(WithZ(OriginalPosition));
-    SceneObject().SetRotation(OriginalRotation);
+    SceneObject().SetPosition(WithZ(originalPosition));
+    SceneObject().SetRotation(originalRotation);
     SceneObject().SetLocalScale(originalScale);
 }
 
 void Placeable::AttachPiece(Placeable& child) {
-    if (SceneObject().IsAtOrBelow(child.SceneObject()) || CheckColliding::checkIsParent(child, *this)) return;
-    if (const Ref<Placeable> former = child.ParentPiece; former && former != this) {
-        if (former->Group != child.Group) former->DetachPiece(child, true);
+    if (SceneObject().IsAtOrBelow(child.SceneObject()) || CheckColliding::CheckIsParent(child, *this)) return;
+    if (const Ref<Placeable> former = child.parentPiece; former && former != this) {
+        if (former->attachmentGroup != child.attachmentGroup) former->DetachPiece(child, true);
         // A piece has one carrier, or it would be weighed, lifted and destroyed with both.
-        Remove(former->ChildPieces, child);
+        Remove(former->childPieces, child);
     }
-    AddUnique(ChildPieces, child);
+    AddUnique(childPieces, child);
 
     if (!child.dontChangeArtLayers) {
-        child.spriteSortOrder->setSortOrder(spriteSortOrder->currentBaseOrder);
+        child.spriteSortOrder->SetSortOrder(spriteSortOrder->currentBaseOrder);
         if (!dontChangeArtLayers) {
             for (const auto& sprite : GetComponentsInChildren<SpriteRenderer>()) SpriteAssignmentRule(*sprite);
         }
     }
 
-    child.ParentPiece = this;
+    child.parentPiece = this;
     child.SceneObject().SetParent(SceneObject());
     IgnoreCollisionsUpward(child, true);
     child.relativeAttachPosition = child.SceneObject().LocalPosition();
-    child.OriginalPosition = child.SceneObject().Position2D();
+    child.originalPosition = child.SceneObject().Position2D();
 }
 
 void Placeable::DetachPiece(Placeable& child, bool removeFromGroup) {
     if (removeFromGroup) child.LeaveGroup();
-    Remove(ChildPieces, child);
-    if (child.ParentPiece == this) {
-        child.ParentPiece = nullptr;
+    Remove(childPieces, child);
+    if (child.parentPiece == this) {
+        child.parentPiece = nullptr;
         child.SceneObject().SetParent(nullptr);
         child.relativeAttachPosition = {};
     }
     IgnoreCollisionsUpward(child, false);
-    if (Group && Group->Links().empty()) Group = nullptr;
+    if (attachmentGroup && attachmentGroup->Links().empty()) attachmentGroup = nullptr;
 }
 
 void Placeable::LeaveGroup() {
-    if (const auto group = Group) group->RemovePlaceable(*this);
-    Group = nullptr;
+    if (const auto group = attachmentGroup) group->RemovePlaceable(*this);
+    attachmentGroup = nullptr;
 }
 
 void Placeable::DetachAllChildren(bool keepAttachments) {
     for (const auto& child : Placeable::GetChildrenAndParts()) {
-        if (!keepAttachments || !child->AttachesToParent) DetachPiece(*child, true);
+        if (!keepAttachments || !child->attachesToParent) DetachPiece(*child, true);
     }
 }
 
 void Placeable::IgnoreCollisionsUpward(Placeable& child, bool ignore) {
-    for (const auto& own : ActiveCollidersNew) {
-        for (const auto& theirs : child.ActiveCollidersNew) {
+    for (const auto& own : activeCollidersNew) {
+        for (const auto& theirs : child.activeCollidersNew) {
             if (own && theirs) own->SetIgnoreCollision(*theirs, ignore);
         }
     }
-    if (ParentPiece) ParentPiece->IgnoreCollisionsUpward(child, ignore);
+    if (parentPiece) parentPiece->IgnoreCollisionsUpward(child, ignore);
 }
 
-Placeable& Placeable::GetTopPiece() { return ParentPiece ? ParentPiece->GetTopPiece() : *this; }
+Placeable& Placeable::GetTopPiece() { return parentPiece ? parentPiece->GetTopPiece() : *this; }
 
 std::vector<Ref<Placeable>> Placeable::GetChildrenAndParts() const {
-    std::vector<Ref<Placeable>> children = ChildPieces;
+    std::vector<Ref<Placeable>> children = childPieces;
     RemoveAbsent(children);
     return children;
 }
 
 std::vector<Ref<Placeable>> Placeable::GetLinkedSetPieces() {
-    if (isSetPiece && Group) return {this};
+    if (isSetPiece && attachmentGroup) return {this};
     return {};
 }
 
 void Placeable::PickUp() {
-    if (!pickedUp) setPickedUp(true);
+    if (!pickedUp) SetPickedUp(true);
     SwitchColliderTo(ColliderModeEnum::PlacementPhase);
-    for (const auto& check : PlacementCollidersNew) {
-        if (check && check->Required) check->ignorePickedUp = !ParentPiece;
+    for (const auto& check : placementCollidersNew) {
+        if (check && check->required) check->ignorePickedUp = !parentPiece;
     }
     for (const auto& child : Placeable::GetChildrenAndParts()) child->PickUp();
 }
@@ -163,27 +163,27 @@ void Placeable::PickUp() {
 void Placeable::DetachChildrenForPickup(bool detachFromParent) {
     std::vector<Ref<Placeable>> attachments;
     for (const auto& child : GetChildrenAndParts()) {
-        if (child->AttachesToParent) {
+        if (child->attachesToParent) {
             const Vec3 position = child->relativeAttachPosition;
-            if (child->Group == Group) child->LeaveGroup();
-            child->Group = nullptr;
+            if (child->attachmentGroup == attachmentGroup) child->LeaveGroup();
+            child->attachmentGroup = nullptr;
             child->relativeAttachPosition = position;
             attachments.push_back(child);
         }
         const auto part = child.As<MultipiecePart>();
-        if (part && part->MainBlock == this && part->Group) part->DetachChildrenForPickup(false);
+        if (part && part->mainBlock == this && part->attachmentGroup) part->DetachChildrenForPickup(false);
     }
 
-    setPickedUp(true);
+    SetPickedUp(true);
     LeaveGroup();
-    if (detachFromParent && ParentPiece) ParentPiece->DetachPiece(*this, true);
+    if (detachFromParent && parentPiece) parentPiece->DetachPiece(*this, true);
 
     for (const auto& attachment : attachments) {
-        if (!attachment->ChildPieces.empty()) attachment->DetachAllChildren(false);
+        if (!attachment->childPieces.empty()) attachment->DetachAllChildren(false);
         // A part that stood on another piece comes back to its main block.
-        if (attachment->ParentPiece) Remove(attachment->ParentPiece->ChildPieces, attachment);
-        AddUnique(ChildPieces, attachment);
-        attachment->ParentPiece = this;
+        if (attachment->parentPiece) Remove(attachment->parentPiece->childPieces, attachment);
+        AddUnique(childPieces, attachment);
+        attachment->parentPiece = this;
         attachment->SceneObject().SetParent(SceneObject());
         attachment->relativeAttachPosition = attachment->SceneObject().LocalPosition();
     }
@@ -193,13 +193,13 @@ void Placeable::DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetwor
     if (!destroyChildren) {
         DetachAllChildren(true);
         for (const auto& child : Placeable::GetChildrenAndParts()) {
-            if (!child->AttachesToParent) continue;
+            if (!child->attachesToParent) continue;
             child->CreateSmokePoof();
             child->Disable();
             child->markedForDestruction = true;
         }
     }
-    if (ParentPiece) ParentPiece->DetachPiece(*this, true);
+    if (parentPiece) parentPiece->DetachPiece(*this, true);
     if (markedForDestruction || IsDestroyed()) return;
 
     if (useSmoke) CreateSmokePoof();
@@ -209,7 +209,7 @@ void Placeable::DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetwor
         Destroy(SceneObject());
     }
     markedForDestruction = true;
-    if (!SFXDestruction.empty()) Audio::PostEvent(SFXDestruction, SceneObject());
+    if (!sfxDestruction.empty()) Audio::PostEvent(sfxDestruction, SceneObject());
     if (sendNetworkSignal) SendDestroyedMessage();
 }
 
@@ -219,8 +219,8 @@ void Placeable::DestroySelfIn(bool destroyChildren, bool useSmoke, float seconds
 
 void Placeable::SendDestroyedMessage() const {
     if (!LobbyManager::Instance()) return;
-    SendToHost(MsgPieceDestroyed{.BlockID = ID,
-                                 .SceneLoadNumber = SessionSupervisor::Instance().SceneLoadCounter,
+    SendToHost(MsgPieceDestroyed{.BlockID = id,
+                                 .SceneLoadNumber = SessionSupervisor::Instance().sceneLoadCounter,
                                  .MachineNetworkNumber = LobbyManager::Instance()->ALocalNetworkNumber()});
 }
 
@@ -231,7 +231,7 @@ void Placeable::CreateSmokePoof() {
     float size = 1;
     if (scaleSmokeDebris) {
         Rect extent{object.Position2D(), object.Position2D()};
-        for (const auto& control : AllColliderControls) {
+        for (const auto& control : allColliderControls) {
             if (const auto collider = control->GetComponent<Collider>()) extent.Encapsulate(collider->Bounds());
         }
         size = Length(extent.Extents());

@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 PieceKind KindOf(const Ref<Placeable>& piece) {
-    return piece ? PieceKind{piece->Name, piece->BaseRarity} : PieceKind{};
+    return piece ? PieceKind{piece->name, piece->baseRarity} : PieceKind{};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::vector<NumberedPiece> PlaceableMetadataList::NumberedPieces() const {
         if (!block) continue;
         NumberedPiece& piece = pieces[static_cast<std::size_t>(number)];
         piece.kind = KindOf(block);
-        for (const Ref<Placeable>& carrier : block->FilterOverride) piece.carriers.push_back(KindOf(carrier));
+        for (const Ref<Placeable>& carrier : block->filterOverride) piece.carriers.push_back(KindOf(carrier));
     }
     return pieces;
 }
@@ -64,18 +64,18 @@ Template PlaceableMetadataList::GetTemplateFormName(std::string_view objectName)
 }
 
 int PlaceableMetadataList::FindVariantIndex(const Placeable& variant) const {
-    if (variant.FilterOverride.empty()) {
+    if (variant.filterOverride.empty()) {
         Log::Error("FindVariantIndex: Supplied placeable has no filter overrides");
         return -1;
     }
-    const Ref<Placeable> base = variant.FilterOverride.front();
+    const Ref<Placeable> base = variant.filterOverride.front();
     if (!base) {
         Log::Error("FindVariantIndex: Base Placeable is null");
         return -1;
     }
     const auto found = PlaceableVariants().find(base);
     if (found == PlaceableVariants().end()) {
-        Log::Error("FindVariantIndex: Could not find placeable {} in variant list for {}", variant.Name, base->Name);
+        Log::Error("FindVariantIndex: Could not find placeable {} in variant list for {}", variant.name, base->name);
         return -1;
     }
     return IndexOf(found->second, &variant);
@@ -86,7 +86,7 @@ Ref<PickableBlock> PlaceableMetadataList::GetPickableForVariantIndex(const Picka
     const auto found = PlaceableVariants().find(base.placeablePrefab);
     if (found == PlaceableVariants().end()) {
         Log::Error("GetPickableForVariantIndex: Could not find placeable {} in list of blocks with variants",
-                   base.placeablePrefab->Name);
+                   base.placeablePrefab->name);
         return nullptr;
     }
     if (variantIndex < 0 || variantIndex >= Count(found->second)) {
@@ -105,7 +105,7 @@ const PlaceableMetadataList::NameMap& PlaceableMetadataList::NameToIndexMap() co
     if (!nameToIndexMap.empty()) return nameToIndexMap;
 
     for (int index = 0; index < AllBlockListLength(); ++index) {
-        if (const auto block = GetPlaceableByIndex(index)) nameToIndexMap.emplace(block->Name, index);
+        if (const auto block = GetPlaceableByIndex(index)) nameToIndexMap.emplace(block->name, index);
     }
     return nameToIndexMap;
 }
@@ -115,9 +115,9 @@ const PlaceableMetadataList::VariantMap& PlaceableMetadataList::PlaceableVariant
 
     for (const Template& extra : extraBlocks) {
         const auto variant = extra.Prototype().GetComponent<Placeable>();
-        if (variant->FilterOverride.empty()) continue;
+        if (variant->filterOverride.empty()) continue;
 
-        const Ref<Placeable> base = variant->FilterOverride.front();
+        const Ref<Placeable> base = variant->filterOverride.front();
         placeableVariants.try_emplace(base, std::vector{base}).first->second.push_back(variant);
     }
     return placeableVariants;

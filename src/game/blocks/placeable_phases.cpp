@@ -18,14 +18,14 @@ void ShowSprites(const std::vector<Ref<SpriteRenderer>>& sprites, bool shown) {
 
 }  // namespace
 
-void Placeable::handleEvent(GameEvent& e) {
+void Placeable::HandleEvent(GameEvent& e) {
     if (!placed) return;
     if (const auto* start = e.As<StartPhaseEvent>()) {
         const bool freePlay = RoomRules::Instance().gameMode == GameMode::FREEPLAY;
-        if (start->Phase == GamePhase::PLAY) ToPlayMode();
-        if (start->Phase == GamePhase::PLACE) ToPlaceMode(freePlay);
-        if (start->Phase == GamePhase::SUDDENDEATH) ToSuddenDeath();
-    } else if (const auto* end = e.As<EndPhaseEvent>(); end && end->Phase == GamePhase::PLAY) {
+        if (start->phase == GamePhase::PLAY) ToPlayMode();
+        if (start->phase == GamePhase::PLACE) ToPlaceMode(freePlay);
+        if (start->phase == GamePhase::SUDDENDEATH) ToSuddenDeath();
+    } else if (const auto* end = e.As<EndPhaseEvent>(); end && end->phase == GamePhase::PLAY) {
         EndPlay();
     }
 }
@@ -45,17 +45,17 @@ Routine Placeable::EnableNextFrame() {
 }
 
 void Placeable::SwitchColliderTo(ColliderModeEnum mode) {
-    for (const auto& control : AllColliderControls) {
+    for (const auto& control : allColliderControls) {
         if (control) control->SwitchToMode(mode);
     }
 }
 
 void Placeable::EnablePlacement(bool showGuides) {
     disabled = false;
-    Placing = showGuides;
+    placing = showGuides;
     SwitchColliderTo(ColliderModeEnum::PlacementPhase);
-    ShowSprites(ArtSprites, true);
-    ShowSprites(PlacementGuides, showGuides);
+    ShowSprites(artSprites, true);
+    ShowSprites(placementGuides, showGuides);
     NormalizeScale();
     for (const auto& child : Placeable::GetChildrenAndParts()) child->EnablePlacement(false);
 }
@@ -63,18 +63,18 @@ void Placeable::EnablePlacement(bool showGuides) {
 void Placeable::EnablePlaced() {
     SwitchColliderTo(ColliderModeEnum::PlacedPhase);
     ApplyArtLayers();
-    ShowSprites(ArtSprites, true);
+    ShowSprites(artSprites, true);
     for (const auto& child : Placeable::GetChildrenAndParts()) child->EnablePlaced();
-    ShowSprites(PlacementGuides, false);
+    ShowSprites(placementGuides, false);
 }
 
 void Placeable::Enable() {
     disabled = false;
-    Placing = false;
-    HoveredCursors.clear();
+    placing = false;
+    hoveredCursors.clear();
     SwitchColliderTo(ColliderModeEnum::RunPhase);
-    ShowSprites(ArtSprites, true);
-    ShowSprites(PlacementGuides, false);
+    ShowSprites(artSprites, true);
+    ShowSprites(placementGuides, false);
     NormalizeScale();
     for (const auto& child : Placeable::GetChildrenAndParts()) {
         if (!child->pickedUp) child->Enable();
@@ -85,8 +85,8 @@ void Placeable::Enable() {
 void Placeable::Disable() {
     placed = false;
     disabled = true;
-    Placing = false;
-    HoveredCursors.clear();
+    placing = false;
+    hoveredCursors.clear();
     SwitchColliderTo(ColliderModeEnum::NoColliders);
     ShowSprites(GetComponentsInChildren<SpriteRenderer>(), false);
     NormalizeScale();
@@ -102,16 +102,16 @@ void Placeable::NormalizeScale() {
 
 void Placeable::SpriteAssignmentRule(SpriteRenderer& sprite) {
     bool moving = alwaysMovingSpriteLayer;
-    if (ParentPiece && !useDefaultSortingLayerEvenWhenMoving) {
-        const ModifierList carrier = ParentPiece->GetPhysicsModifiers();
-        moving |= ParentPiece->AttachedPieceMovingLayer || std::any_of(carrier.begin(), carrier.end(), MovesRiders);
+    if (parentPiece && !useDefaultSortingLayerEvenWhenMoving) {
+        const ModifierList carrier = parentPiece->GetPhysicsModifiers();
+        moving |= parentPiece->attachedPieceMovingLayer || std::any_of(carrier.begin(), carrier.end(), MovesRiders);
     }
-    sprite.sortingLayer = moving ? SortingLayer(sorting::kMovingBlocks) : SortingLayer(DefaultSortingLayer);
+    sprite.sortingLayer = moving ? SortingLayer(sorting::kMovingBlocks) : SortingLayer(defaultSortingLayer);
 }
 
 void Placeable::ApplyArtLayers() {
     if (dontChangeArtLayers) return;
-    for (const auto& sprite : ArtSprites) {
+    for (const auto& sprite : artSprites) {
         if (sprite) SpriteAssignmentRule(*sprite);
     }
 }
@@ -119,9 +119,9 @@ void Placeable::ApplyArtLayers() {
 void Placeable::UpdateSortOrder() {
     ApplyArtLayers();
     int order = spriteSortOrder->currentBaseOrder;
-    for (const auto& child : ChildPieces) {
+    for (const auto& child : childPieces) {
         ++order;
-        if (child && !child->dontFollowParentLayer) child->spriteSortOrder->setSortOrder(order);
+        if (child && !child->dontFollowParentLayer) child->spriteSortOrder->SetSortOrder(order);
     }
 }
 
@@ -134,25 +134,25 @@ Color Placeable::TintOf(std::size_t spriteIndex) {
     const GameTuning& tuning = GameTuning::Instance();
     if (bombTints > 0) return bombTintColor;
 
-    const bool held = pickedUp || (ParentPiece && ParentPiece->pickedUp);
+    const bool held = pickedUp || (parentPiece && parentPiece->pickedUp);
     if (held && !CanPlace()) return tuning.negativeColor;
-    if (held || HoveredCursors.empty()) {
+    if (held || hoveredCursors.empty()) {
         return noneDefaultColors ? initialColors.at(spriteIndex) : tuning.neutralColor;
     }
-    const Color highlight = tuning.HighlightColor(Count(HoveredCursors));
+    const Color highlight = tuning.HighlightColor(Count(hoveredCursors));
     return noneDefaultColors ? highlight + customSubtractHighlight * -1 : highlight;
 }
 
 void Placeable::Tint() {
-    RemoveAbsent(HoveredCursors);
-    for (std::size_t i = 0; i < ArtSprites.size(); ++i) {
-        if (ArtSprites[i]) ArtSprites[i]->color = TintOf(i);
+    RemoveAbsent(hoveredCursors);
+    for (std::size_t i = 0; i < artSprites.size(); ++i) {
+        if (artSprites[i]) artSprites[i]->color = TintOf(i);
     }
 }
 
 void Placeable::SetColor(Color color) {
     if (canSetCustomColor) {
-        CustomColor = color;
+        customColor = color;
         std::fill(initialColors.begin(), initialColors.end(), color);
     }
     Tint();

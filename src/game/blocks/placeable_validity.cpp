@@ -18,20 +18,20 @@ bool MayOverlap(const GameObject& piece, Ref<GameObject> touched) {
 }
 
 PlacementRefusal Judge(const CheckColliding& check, const GameObject& piece) {
-    if (check.CollidingObject && !check.CollidingObject->GetComponent<CollisionTag>()) {
-        Log::Error("Error, this object does not have a collision tag:{}", check.CollidingObject->Name());
+    if (check.collidingObject && !check.collidingObject->GetComponent<CollisionTag>()) {
+        Log::Error("Error, this object does not have a collision tag:{}", check.collidingObject->Name());
     }
-    if (!check.Colliding) return check.IsSupportProbe() ? PlacementRefusal::NeedsSupport : PlacementRefusal::None;
-    const bool allowed = check.Required || check.AntiRequired || MayOverlap(piece, check.CollidingObject);
+    if (!check.colliding) return check.IsSupportProbe() ? PlacementRefusal::NeedsSupport : PlacementRefusal::None;
+    const bool allowed = check.required || check.antiRequired || MayOverlap(piece, check.collidingObject);
     return allowed ? PlacementRefusal::None : PlacementRefusal::Overlaps;
 }
 
 }  // namespace
 
 bool Placeable::CanPlace() {
-    if (!CanPlaceCheckThisFixedUpdate) CanPlaceCache = CanPlaceCheck();
-    CanPlaceCheckThisFixedUpdate = true;
-    return CanPlaceCache;
+    if (!canPlaceCheckThisFixedUpdate) canPlaceCache = CanPlaceCheck();
+    canPlaceCheckThisFixedUpdate = true;
+    return canPlaceCache;
 }
 
 bool Placeable::CanPlaceCheck() { return BrokenPlacementRule() == PlacementRefusal::None; }
@@ -44,22 +44,22 @@ PlacementRefusal Placeable::WhyRefused() {
 
 PlacementRefusal Placeable::BrokenPlacementRule() {
     using enum PlacementRefusal;
-    if (IgnorePlacementRules) return None;
+    if (ignorePlacementRules) return None;
 
     std::vector<Ref<GameObject>> supports;
     std::vector<Ref<GameObject>> excluded;
-    bool inBounds = IgnoreBounds;
+    bool inBounds = ignoreBounds;
     bool anyEnabled = false;
-    for (const auto& check : PlacementCollidersNew) {
+    for (const auto& check : placementCollidersNew) {
         if (!check) {
             Log::Warning("Collider for piece is NULL. It might be placeable when it should not be!");
             return None;
         }
         if (const PlacementRefusal broken = Judge(*check, SceneObject()); broken != None) return broken;
-        inBounds |= check->InBounds;
-        anyEnabled |= check->Enabled;
-        if (check->CollidingObject && (check->AntiRequired || check->Required)) {
-            (check->AntiRequired ? excluded : supports).push_back(check->CollidingObject);
+        inBounds |= check->inBounds;
+        anyEnabled |= check->enabled;
+        if (check->collidingObject && (check->antiRequired || check->required)) {
+            (check->antiRequired ? excluded : supports).push_back(check->collidingObject);
         }
     }
 
@@ -68,7 +68,7 @@ PlacementRefusal Placeable::BrokenPlacementRule() {
         if (Contains(excluded, support) || (isSetPiece && supportPiece && !supportPiece->isSetPiece))
             return WrongSupport;
     }
-    for (const auto& child : ChildPieces) {
+    for (const auto& child : childPieces) {
         if (child && !child->CanPlace()) return child->WhyRefused();
     }
     return inBounds || !anyEnabled ? None : OutsideArea;
@@ -80,9 +80,9 @@ std::vector<Ref<Collider>> Placeable::OverlapsOfProbe(const CheckColliding& prob
 
 std::vector<Ref<Placeable>> Placeable::GetPiecesAtAttachPoints() {
     std::vector<Ref<Placeable>> pieces;
-    for (const auto& probe : ReverseAttachments) {
-        if (probe->CollidingObject) {
-            const auto piece = probe->CollidingObject->GetComponent<Placeable>();
+    for (const auto& probe : reverseAttachments) {
+        if (probe->collidingObject) {
+            const auto piece = probe->collidingObject->GetComponent<Placeable>();
             if (piece && piece->placed) pieces.push_back(piece);
             continue;
         }

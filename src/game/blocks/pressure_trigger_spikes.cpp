@@ -11,36 +11,36 @@ namespace tarnwick {
 void PressureTriggerSpikes::FixedUpdate() {
     ActiveBlock::FixedUpdate();
     if (!isActive) return;
-    if (LockOutTimer > 0) {
-        LockOutTimer -= Time::kStep;
+    if (lockOutTimer > 0) {
+        lockOutTimer -= Time::kStep;
         return;
     }
-    if (NetSurrogate && NetSurrogate->TriggerVal() && !triggered) Fire();
-    if (!Trigger->Colliding || triggered) return;
+    if (netSurrogate && netSurrogate->TriggerVal() && !triggered) Fire();
+    if (!trigger->colliding || triggered) return;
 
-    for (const auto& character : Trigger->CollidingCharacters) {
+    for (const auto& character : trigger->collidingCharacters) {
         if (!character || character->frozen) continue;
         const bool alive = !character->dead && !character->dying;
         if (!alive && !character->isGhost && deathTriggerOnce) continue;
         Fire();
-        if (NetSurrogate) NetSurrogate->SetTriggerVal();
+        if (netSurrogate) netSurrogate->SetTriggerVal();
         if (!alive && !character->isGhost) deathTriggerOnce = true;
         return;
     }
 }
 
 void PressureTriggerSpikes::Fire() {
-    Animator->SetBool("Triggered", true);
+    animator->SetBool("Triggered", true);
     triggered = true;
 }
 
 void PressureTriggerSpikes::SpikesOver() {
     triggered = false;
-    Animator->SetBool("Triggered", false);
+    animator->SetBool("Triggered", false);
 }
 
 void PressureTriggerSpikes::SetSpikesDeadly(bool deadly) {
-    for (const auto& collider : Spikes->GetComponents<Collider>()) collider->SetEnabled(deadly && !disabled);
+    for (const auto& collider : spikes->GetComponents<Collider>()) collider->SetEnabled(deadly && !disabled);
 }
 
 void PressureTriggerSpikes::Enable() {
@@ -50,27 +50,27 @@ void PressureTriggerSpikes::Enable() {
 
 void PressureTriggerSpikes::Activate() {
     ActiveBlock::Activate();
-    LockOutTimer = 0;
+    lockOutTimer = 0;
 }
 
 void PressureTriggerSpikes::Reset() {
     ActiveBlock::Reset();
     triggered = false;
-    LockOutTimer = lockOutTime;
-    Animator->SetBool("Triggered", false);
-    Animator->SetTrigger("Reset");
+    lockOutTimer = lockOutTime;
+    animator->SetBool("Triggered", false);
+    animator->SetTrigger("Reset");
     deathTriggerOnce = false;
     SetSpikesDeadly(false);
 }
 
 void PressureTriggerSpikes::Pause() {
     ActiveBlock::Pause();
-    Animator->speed = 0;
+    animator->speed = 0;
 }
 
 void PressureTriggerSpikes::Unpause() {
     ActiveBlock::Unpause();
-    Animator->speed = 1;
+    animator->speed = 1;
 }
 
 }  // namespace tarnwick

@@ -11,13 +11,13 @@ class CheckColliding;
 /// firing through the piece's surrogate, so that the others raise the same spikes a step later.
 class PressureTriggerSpikes : public ActiveBlock {
 public:
-    Ref<tarnwick::Animator> Animator;
+    Ref<tarnwick::Animator> animator;
     /// The plate.
-    Ref<CheckColliding> Trigger;
+    Ref<CheckColliding> trigger;
     /// The spikes' hazard colliders, which the animation raises.
-    Ref<GameObject> Spikes;
+    Ref<GameObject> spikes;
     bool triggered = false;
-    float LockOutTimer = 0;
+    float lockOutTimer = 0;
     float lockOutTime = 1;
     /// Somebody who was already dead has fired it once; the dead fire it no more until the next reset.
     bool deathTriggerOnce = false;

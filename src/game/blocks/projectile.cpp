@@ -36,7 +36,7 @@ bool IsSolidPlayer(Tag tags) { return (tags & kSolidPlayer) == kSolidPlayer; }
 void Projectile::Awake() {
     rb = GetComponent<Rigidbody>();
     if (!spriteRenderer) spriteRenderer = GetComponentInChildren<SpriteRenderer>();
-    if (spriteRenderer && !Images.empty()) spriteRenderer->sprite = Random::Pick(Images);
+    if (spriteRenderer && !images.empty()) spriteRenderer->sprite = Random::Pick(images);
     initialPosition = SceneObject().LocalPosition();
     initialRotation = SceneObject().LocalRotation();
     initialScale = SceneObject().LocalScale();
@@ -61,7 +61,7 @@ void Projectile::Reset() {
 }
 
 void Projectile::Launch() {
-    const Vec2 velocity = SceneObject().Up() * Speed * ProjectileSpeed();
+    const Vec2 velocity = SceneObject().Up() * speed * ProjectileSpeed();
     if (rb) rb->SetVelocity(velocity);
     killBoundaryCenter = SceneObject().Position2D();
     pauseVel = velocity;
@@ -81,7 +81,7 @@ void Projectile::SoftRotateToTarget(float targetAngle, float rate) {
 
 void Projectile::ApplyGravity() {
     if (!rb) return;
-    rb->gravityScale = UseGravity ? GravityScale * ProjectileSpeed() * Modifiers::Instance().GravityScale() : 0;
+    rb->gravityScale = useGravity ? gravityScale * ProjectileSpeed() * Modifiers::Instance().GravityScale() : 0;
 }
 
 void Projectile::FixedUpdate() {
@@ -89,12 +89,12 @@ void Projectile::FixedUpdate() {
     timeAlive += Time::kStep;
     const Vec2 offset = SceneObject().Position2D() - killBoundaryCenter;
     const bool outside = std::abs(offset.x) > killBoundaryHalfSize.x || std::abs(offset.y) > killBoundaryHalfSize.y;
-    if (collided || outside || timeAlive > Lifespan / ProjectileSpeed()) return EndFlight();
+    if (collided || outside || timeAlive > lifespan / ProjectileSpeed()) return EndFlight();
 
     if (!rb) return;
     ApplyGravity();
     const Vec2 velocity = rb->Velocity();
-    if (RotateToAngle && Dot(velocity, velocity) >= 9.99999944e-11f && autoRotateDelay != 0) {
+    if (rotateToAngle && Dot(velocity, velocity) >= 9.99999944e-11f && autoRotateDelay != 0) {
         SoftRotateToTarget(GetZRotForVelocity(velocity), 1 / autoRotateDelay);
     }
     const float cap = maxLinearSpeed * ProjectileSpeed();
@@ -108,11 +108,11 @@ void Projectile::Hit(GameObject& object) {
 
 bool Projectile::OfSameLauncher(const Collider& other) const {
     const auto projectile = other.GetComponentInParent<Projectile>();
-    return projectile && projectile->LaunchedFrom == LaunchedFrom;
+    return projectile && projectile->launchedFrom == launchedFrom;
 }
 
 void Projectile::OnTriggerEnter(Collider& other) {
-    if (GameState::Instance().Paused) return;
+    if (GameState::Instance().paused) return;
     const Tag tags = CollisionTag::Of(other.SceneObject());
     if (tags == Tag::None || other.SceneObject().IsAtOrBelow(SceneObject())) return;
 
@@ -120,7 +120,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
         !OfSameLauncher(other)) {
         return Hit(other.SceneObject());
     }
-    const bool ownLauncher = LaunchedFrom && other.SceneObject().IsAtOrBelow(LaunchedFrom->SceneObject());
+    const bool ownLauncher = launchedFrom && other.SceneObject().IsAtOrBelow(launchedFrom->SceneObject());
     if (HasAny(tags, Tag::Solid | Tag::BlockProjectiles) && !ownLauncher) {
         bool hits = true;
         if (IsSolidPlayer(tags)) {
@@ -128,20 +128,20 @@ void Projectile::OnTriggerEnter(Collider& other) {
             const auto character = other.GetComponentInParent<Character>();
             if (sensor && sensor->AssociatedCharacter && sensor->AssociatedCharacter->inBlackHole) {
                 hits = false;
-            } else if (DestroyedByAttractorRepulsor) {
+            } else if (destroyedByAttractorRepulsor) {
                 hits = character && character->HasAuthority();
                 if (hits) {
                     SendDestroyed();
-                    if (!HitSoundEventPlayer.empty()) Audio::PostEvent(HitSoundEventPlayer, SceneObject());
+                    if (!hitSoundEventPlayer.empty()) Audio::PostEvent(hitSoundEventPlayer, SceneObject());
                 }
             }
-        } else if (!HitSoundEvent.empty()) {
-            Audio::PostEvent(HitSoundEvent, SceneObject());
+        } else if (!hitSoundEvent.empty()) {
+            Audio::PostEvent(hitSoundEvent, SceneObject());
         }
         if (hits && !OfSameLauncher(other)) Hit(other.SceneObject());
     }
     // Fields of air throw a paper flyer off its course; a blower's only where nothing shields it from the fan.
-    if (DestroyedByAttractorRepulsor && other.SceneObject().Layer() == layers::kAirField) {
+    if (destroyedByAttractorRepulsor && other.SceneObject().Layer() == layers::kAirField) {
         const auto blower = other.SceneObject().GetComponent<BlowerPusher>();
         const Ref<Collider> seen = blower && raycastOrigin ? FirstSeenTowards(*blower) : nullptr;
         if (!blower || !raycastOrigin || !seen || seen->GetComponentInParent<UpBlower>()) StartUnstableCrash();
@@ -149,7 +149,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
 }
 
 void Projectile::OnTriggerStay(Collider& other) {
-    if (!DestroyedByAttractorRepulsor || GameState::Instance().Paused) return;
+    if (!destroyedByAttractorRepulsor || GameState::Instance().paused) return;
     if (other.SceneObject().Layer() != layers::kAirField || !raycastOrigin) return;
     const auto blower = other.SceneObject().GetComponent<BlowerPusher>();
     if (!blower) return;
@@ -158,8 +158,8 @@ void Projectile::OnTriggerStay(Collider& other) {
 }
 
 Ref<Collider> Projectile::FirstSeenTowards(const BlowerPusher& blower) const {
-    if (!blower.BlowerDirectionTarget || !blower.BlowerBase) return nullptr;
-    const Vec2 along = blower.BlowerDirectionTarget->Position2D() - blower.BlowerBase->Position2D();
+    if (!blower.blowerDirectionTarget || !blower.blowerBase) return nullptr;
+    const Vec2 along = blower.blowerDirectionTarget->Position2D() - blower.blowerBase->Position2D();
     const Vec2 from = raycastOrigin->Position2D() - Normalized(along);
     const float angle = blower.SceneObject().Parent() ? blower.SceneObject().Parent()->Rotation() : 0;
     return Physics::BoxCast({from, {0.25f, 0.25f}, angle}, -Normalized(along), 30,
@@ -179,8 +179,8 @@ void Projectile::StartUnstableCrash() {
 }
 
 void Projectile::SendDestroyed() const {
-    if (!LaunchedFrom) return;
-    SendToHost(MsgProjectileDestroyed{.LauncherID = LaunchedFrom->ID, .ProjectileNumber = projectileNumber});
+    if (!launchedFrom) return;
+    SendToHost(MsgProjectileDestroyed{.LauncherID = launchedFrom->id, .ProjectileNumber = projectileNumber});
 }
 
 void Projectile::EndFlight() {
@@ -193,8 +193,8 @@ void Projectile::EndFlight() {
     if (!movingPlatform && hit) {
         const bool finished = (hit->dying && hit->dead) || (hit->isZombie && hit->dying);
         if (hit->HasAuthority() && !finished) {
-            const std::string cause = LaunchedFrom ? LaunchedFrom->KillType : "World";
-            hit->KillCharacter(cause, true, LaunchedFrom ? LaunchedFrom->placedByPlayerNumber : placedByPlayerNumber);
+            const std::string cause = launchedFrom ? launchedFrom->killType : "World";
+            hit->KillCharacter(cause, true, launchedFrom ? launchedFrom->placedByPlayerNumber : placedByPlayerNumber);
             SendDestroyed();
         }
         if (attachOnHit && hitPlayerDebris && (hit->dying || hit->dead) && !hit->isGhost) {
@@ -216,8 +216,8 @@ void Projectile::EndFlight() {
 }
 
 void Projectile::StickInto(Character& character) {
-    if (!character.DeadCollider) return;
-    GameObject& body = character.DeadCollider->SceneObject();
+    if (!character.deadCollider) return;
+    GameObject& body = character.deadCollider->SceneObject();
     GameObject& stuck = Instantiate(hitPlayerDebris, SceneObject().Position(), SceneObject().Rotation());
     stuck.SetLocalScale(SceneObject().LocalScale());
     stuck.SetParent(body);
@@ -232,7 +232,7 @@ void Projectile::StickInto(Character& character) {
     const Ref<GameObject> holder = body.Parent();
     if (holder && holder->LocalScale().x < 0) turn = -turn;
     if (const auto settle = stuck.GetComponent<ArrowHitDebris>()) {
-        settle->startSettleHitDebris(stuck.LocalPosition(), shift, stuck.LocalRotation(), turn, timeOfPenetrationEase);
+        settle->StartSettleHitDebris(stuck.LocalPosition(), shift, stuck.LocalRotation(), turn, timeOfPenetrationEase);
     }
 }
 
@@ -248,7 +248,7 @@ void Projectile::Pause() {
     if (rb) {
         pauseVel = rb->Velocity();
         rb->SetVelocity({0, 0});
-        if (UseGravity) rb->gravityScale = 0;
+        if (useGravity) rb->gravityScale = 0;
     }
     if (animator) animator->speed = 0;
 }
@@ -262,21 +262,21 @@ void Projectile::Unpause() {
     if (animator) animator->speed = 1;
 }
 
-void Projectile::handleEvent(GameEvent& e) {
+void Projectile::HandleEvent(GameEvent& e) {
     if (e.Is<StartPhaseEvent>() || e.Is<LevelResetEvent>()) {
         if (SceneObject().ActiveInHierarchy()) BackToPool();
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        scoreboard = board->Showing;
+        scoreboard = board->showing;
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
         paused ? Pause() : Unpause();
     } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         const auto* message = received->Read<MsgProjectileDestroyed>();
-        if (!message || !LaunchedFrom || LaunchedFrom->ID != message->LauncherID ||
+        if (!message || !launchedFrom || launchedFrom->id != message->LauncherID ||
             projectileNumber != message->ProjectileNumber) {
             return;
         }
-        if (DestroyedByAttractorRepulsor && animator) {
+        if (destroyedByAttractorRepulsor && animator) {
             animator->SetTrigger("Unstable");
             if (collisionIndicator && !collided)
                 Instantiate(collisionIndicator, SceneObject().Position(), SceneObject().Rotation());
@@ -287,8 +287,8 @@ void Projectile::handleEvent(GameEvent& e) {
 }
 
 std::optional<std::string> Projectile::KillName() const {
-    if (!LaunchedFrom) return std::nullopt;
-    return LaunchedFrom->KillType;
+    if (!launchedFrom) return std::nullopt;
+    return launchedFrom->killType;
 }
 
 }  // namespace tarnwick

@@ -26,20 +26,20 @@ class Teleporter;
 class Projectile : public Component, public IGameEventListener, public PoolMember, public Harm {
 public:
     /// One becomes the picture at creation.
-    std::vector<Sprite> Images;
-    float Speed = 10;  // units a second, at projectile speed 1
+    std::vector<Sprite> images;
+    float speed = 10;  // units a second, at projectile speed 1
     /// It ends when it leaves this box, whose middle is where it was launched.
     Vec2 killBoundaryHalfSize{40, 40};
-    float Lifespan = 4;  // seconds, at projectile speed 1
-    bool UseGravity = false;
-    float GravityScale = 1;
+    float lifespan = 4;  // seconds, at projectile speed 1
+    bool useGravity = false;
+    float gravityScale = 1;
     /// Its nose, the local up axis, follows its flight.
-    bool RotateToAngle = false;
+    bool rotateToAngle = false;
     /// Seconds; 0 stops the turning.
     float autoRotateDelay = 0;
-    std::string HitSoundEvent;
+    std::string hitSoundEvent;
     /// When a crash-type projectile hits a character.
-    std::string HitSoundEventPlayer;
+    std::string hitSoundEventPlayer;
     /// The stuck debris sinks into a character that it killed.
     bool attachOnHit = false;
     Template debris;
@@ -58,14 +58,14 @@ public:
     /// It is a platform to ride: it kills nobody.
     bool movingPlatform = false;
     /// A crash-type projectile: fields of air make it crash.
-    bool DestroyedByAttractorRepulsor = false;
+    bool destroyedByAttractorRepulsor = false;
     /// Made where a crash-type projectile is when the news of its crash arrives.
     Template collisionIndicator;
     /// Hazards that other launchers fired end it.
     bool destroyedByOtherProjectiles = false;
 
     // Set by whoever fires it.
-    Ref<Placeable> LaunchedFrom;
+    Ref<Placeable> launchedFrom;
     int placedByPlayerNumber = 0;
     int projectileNumber = -1;
     Ref<ObjPool> srcPool;
@@ -87,7 +87,7 @@ public:
     }
     void Launch();
     /// A positive share shortens the rest of its flight.
-    void ModifyLifespan(float percent) { timeAlive += Lifespan * percent; }
+    void ModifyLifespan(float percent) { timeAlive += lifespan * percent; }
     static float GetZRotForVelocity(Vec2 velocity);
     void SoftRotateToTarget(float targetAngle, float rate);
     void StartUnstableCrash();
@@ -97,7 +97,7 @@ public:
     void ProjectileTrigger(Collider& other);
     void Pause();
     void Unpause();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     Source HarmSource() const override { return Source::Shot; }
     /// That of the launcher that fired it.

@@ -7,13 +7,13 @@ namespace tarnwick {
 
 void ProjectileDebris::Awake() {
     const Modifiers& rules = Modifiers::Instance();
-    if (!rules.ProjectilesExplode() || !ExplosionParticle) return;
-    GameObject& blast = *ExplosionParticle;
+    if (!rules.ProjectilesExplode() || !explosionParticle) return;
+    GameObject& blast = *explosionParticle;
     blast.SetActive(true);
     blast.SetParent(nullptr);
     blast.SetLocalScale(rules.ProjectileExplosionScale() * particleScaleFactor);
     const char* size = "Small";
-    switch (rules.ProjectileExplosionMode) {
+    switch (rules.projectileExplosionMode) {
         case 2: size = "Medium"; break;
         case 3: size = "Big"; break;
         case 4: size = "Huge"; break;

@@ -8,7 +8,7 @@ namespace tarnwick {
 class ProjectileDebris : public Component {
 public:
     /// Inactive in the template; it pushes characters away by itself.
-    Ref<GameObject> ExplosionParticle;
+    Ref<GameObject> explosionParticle;
     float particleScaleFactor = 1;
 
 private:

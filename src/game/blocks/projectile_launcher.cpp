@@ -27,11 +27,11 @@ void ProjectileLauncher::Start() {
     UpdateInitialDelay();
     RestartTimer();
     pool = SceneObject().AddComponent<ObjPool>();
-    const auto ammo = Ammo ? Ammo.Prototype().GetComponent<Projectile>() : nullptr;
+    const auto ammo = ammoTemplate ? ammoTemplate.Prototype().GetComponent<Projectile>() : nullptr;
     const Modifiers& rules = Modifiers::Instance();
-    const float alive = ammo ? ammo->Lifespan / rules.ProjectileSpeed() : 0;
+    const float alive = ammo ? ammo->lifespan / rules.ProjectileSpeed() : 0;
     const float between = interval / rules.RateOfFire();
-    if (Ammo) pool->Initialize(Ammo, static_cast<int>(alive / between) + 5);
+    if (ammoTemplate) pool->Initialize(ammoTemplate, static_cast<int>(alive / between) + 5);
 }
 
 void ProjectileLauncher::FixedUpdate() {
@@ -41,15 +41,15 @@ void ProjectileLauncher::FixedUpdate() {
 
     const float i = interval / Modifiers::Instance().RateOfFire();
     if (isActive) lastShot += Time::kStep;
-    if (lastShot < i || (ShootAnimator && shooting)) return;
+    if (lastShot < i || (shootAnimator && shooting)) return;
     // A long step fires once and keeps the remainder.
     if (i == 0) {
         lastShot = 0;
     } else {
         while (lastShot >= i) lastShot -= i;
     }
-    if (ShootAnimator) {
-        ShootAnimator->SetTrigger("Shoot");
+    if (shootAnimator) {
+        shootAnimator->SetTrigger("Shoot");
         shooting = true;
     } else {
         ShootProjectile();
@@ -58,31 +58,31 @@ void ProjectileLauncher::FixedUpdate() {
 
 float ProjectileLauncher::ShootRotation() const {
     const Vec3 scale = SceneObject().WorldScale();
-    const float angle = scale.x < 0 ? 360 - Angle : scale.y < 0 ? 180 - Angle : Angle;
+    const float angle = scale.x < 0 ? 360 - launchAngle : scale.y < 0 ? 180 - launchAngle : launchAngle;
     return SceneObject().Rotation() + angle;
 }
 
 void ProjectileLauncher::Act(float) {
-    if (ShootAnimator) ShootAnimator->speed = Modifiers::Instance().RateOfFire();
+    if (shootAnimator) shootAnimator->speed = Modifiers::Instance().RateOfFire();
 }
 
 void ProjectileLauncher::Place(int playerNumber, bool sendEvent, bool force) {
     ActiveBlock::Place(playerNumber, sendEvent, force);
-    adjustedLaunchPoint = LaunchPoint;
+    adjustedLaunchPoint = launchPoint;
     if (SceneObject().LocalScale().x < 0) adjustedLaunchPoint.x = -adjustedLaunchPoint.x;
 }
 
 void ProjectileLauncher::ShootProjectile() {
     if (disabled || !isActive) return;
     if (!pool) {
-        Log::Error("Couldn't fire projectile: {} has no pool", Name);
+        Log::Error("Couldn't fire projectile: {} has no pool", name);
         shooting = false;
         return;
     }
     GameObject& object = pool->GetObjFromPool();
     const auto projectile = object.GetComponent<Projectile>();
     if (!projectile) {
-        Log::Error("Couldn't fire projectile: {} has no ammunition", Name);
+        Log::Error("Couldn't fire projectile: {} has no ammunition", name);
         shooting = false;
         return;
     }
@@ -93,21 +93,21 @@ void ProjectileLauncher::ShootProjectile() {
     object.SetActive(true);
     projectile->srcPool = pool;
     projectile->projectileNumber = ++projectileCounter;
-    projectile->LaunchedFrom = this;
+    projectile->launchedFrom = this;
     projectile->placedByPlayerNumber = placedByPlayerNumber;
     projectile->Launch();
     if (SceneObject().WorldScale().x < 0) {
         const Vec3 scale = object.LocalScale();
         object.SetLocalScale(Vec3(-scale.x, 1, 1));
     }
-    for (const auto& check : ActiveCollidersNew) {
+    for (const auto& check : activeCollidersNew) {
         if (!check) continue;
         for (const auto& own : check->GetComponentsInChildren<Collider>()) {
             for (const auto& theirs : object.GetComponentsInChildren<Collider>())
                 Physics::IgnoreCollision(*own, *theirs);
         }
     }
-    if (!SoundEventName.empty()) Audio::PostEvent(SoundEventName, SceneObject());
+    if (!soundEventName.empty()) Audio::PostEvent(soundEventName, SceneObject());
     shooting = false;
 }
 
@@ -115,9 +115,9 @@ void ProjectileLauncher::Reset() {
     ActiveBlock::Reset();
     projectileCounter = 0;
     RestartTimer();
-    if (!std::exchange(shooting, false) || !ShootAnimator) return;
-    ShootAnimator->SetTrigger("Reset");
-    ShootAnimator->ResetTrigger("Shoot");
+    if (!std::exchange(shooting, false) || !shootAnimator) return;
+    shootAnimator->SetTrigger("Reset");
+    shootAnimator->ResetTrigger("Shoot");
 }
 
 void ProjectileLauncher::Disable() {
@@ -132,12 +132,12 @@ void ProjectileLauncher::Enable() {
 
 void ProjectileLauncher::Pause() {
     ActiveBlock::Pause();
-    if (ShootAnimator) ShootAnimator->speed = 0;
+    if (shootAnimator) shootAnimator->speed = 0;
 }
 
 void ProjectileLauncher::Unpause() {
     ActiveBlock::Unpause();
-    if (ShootAnimator) ShootAnimator->speed = 1;
+    if (shootAnimator) shootAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

@@ -13,18 +13,18 @@ class ObjPool;
 class ProjectileLauncher : public ActiveBlock {
 public:
     /// What it fires; its root carries a Projectile.
-    Template Ammo;
+    Template ammoTemplate;
     /// Of the first shot, seconds.
     float firstShotDelay = 0.5f;
     /// Seconds between shots at rate of fire 1.
     float interval = 2;
     /// Degrees from the piece's own up axis.
-    float Angle = 0;
+    float launchAngle = 0;
     /// In the piece's frame.
-    Vec3 LaunchPoint;
-    std::string SoundEventName;
+    Vec3 launchPoint;
+    std::string soundEventName;
     /// When set, its "Shoot" clip times the shot and calls ShootProjectile.
-    Ref<Animator> ShootAnimator;
+    Ref<Animator> shootAnimator;
 
     /// Recomputed every step, as the ping behind it changes.
     void UpdateInitialDelay();

@@ -34,7 +34,7 @@ void PunchingBlock::AnimateMaskedTriggers(int mask) {
 
 void PunchingBlock::Punch(bool locallyTriggered) {
     if (locallyTriggered && LobbyManager::Instance()) {
-        SendToHost(MsgPunchingBlockTriggered{.blockID = ID,
+        SendToHost(MsgPunchingBlockTriggered{.blockID = id,
                                              .playerNumber = LobbyManager::Instance()->ALocalNetworkNumber(),
                                              .hitTriggerMask = GetHitTriggerMask()});
     }

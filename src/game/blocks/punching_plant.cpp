@@ -41,7 +41,7 @@ void PunchingPlant::Look(Collider& other) {
     afraid = true;
     Face(side);
     if (animator) animator->SetTrigger("Afraid");
-    fear = StartRoutine(beAfraid());
+    fear = StartRoutine(BeAfraid());
 }
 
 bool PunchingPlant::Sees(const Character&, Vec2 toward) const {
@@ -66,16 +66,16 @@ void PunchingPlant::Face(bool left) {
     if (plant) plant->SetLocalScale(Vec3(left != turned ? -1 : 1, 1, 1));
 }
 
-Routine PunchingPlant::beAfraid() {
+Routine PunchingPlant::BeAfraid() {
     Audio::PostEvent("SFX_Pieces_PunchingPlant_Afraid", SceneObject());
-    co_await Seconds(FearTime);
+    co_await Seconds(fearTime);
     if (animator) animator->SetTrigger("Punch");
 }
 
-void PunchingPlant::punch() {
+void PunchingPlant::Punch() {
     Audio::PostEvent("SFX_Pieces_PunchingPlant_Punch", SceneObject());
     const Vec2 away = mirrored ? Vec2(-1, 1) : Vec2(1, 1);
-    const Vec2 push = Rotated(away, SceneObject().Rotation()) * PunchStrength + Vec2(0, 0.25f * PunchStrength);
+    const Vec2 push = Rotated(away, SceneObject().Rotation()) * punchStrength + Vec2(0, 0.25f * punchStrength);
     for (const auto& character : std::vector(punchTargets)) {
         if (!character) continue;
         character->KillCharacter("PunchingPlant", false, placedByPlayerNumber, false);

@@ -13,8 +13,8 @@ class Character;
 /// where the characters are played.
 class PunchingPlant : public ActiveBlock {
 public:
-    float FearTime = 0.6f;  // seconds from the fright to the punch
-    float PunchStrength = 14;
+    float fearTime = 0.6f;  // seconds from the fright to the punch
+    float punchStrength = 14;
     Ref<tarnwick::Animator> animator;
     bool afraid = false;
     /// It faces left.
@@ -26,7 +26,7 @@ public:
     Ref<GameObject> plant;
 
     /// For its clips.
-    void punch();
+    void Punch();
     void reset();
 
     void Look(Collider& other);
@@ -41,7 +41,7 @@ protected:
 
 private:
     bool Sees(const Character& character, Vec2 toward) const;
-    Routine beAfraid();
+    Routine BeAfraid();
     void Face(bool left);
 
     RoutineHandle fear;

@@ -10,8 +10,8 @@ class RemoveCameraTarget : public Component {
 public:
     Ref<UnLockBox> unlockBox;
 
-    void removeCameraTarget() {
-        if (unlockBox) unlockBox->removeCameraTarget();
+    void RemoveTarget() {
+        if (unlockBox) unlockBox->RemoveCameraTarget();
     }
 };
 

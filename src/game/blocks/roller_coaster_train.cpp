@@ -53,7 +53,7 @@ void RollerCoasterCar::PutAt(float distance) {
 
 std::vector<Ref<RollerCoasterCar>> RollerCoasterTrain::Cars() const {
     std::vector<Ref<RollerCoasterCar>> cars;
-    for (const auto& part : Parts) {
+    for (const auto& part : pieceParts) {
         const Ref<RollerCoasterCar> car = part.As<RollerCoasterCar>();
         if (car && !car->markedForDestruction) cars.push_back(car);
     }
@@ -79,14 +79,14 @@ void RollerCoasterTrain::Act(float deltaTime) {
 
 void RollerCoasterTrain::Activate() {
     MultipieceBlock::Activate();
-    if (!StartSoundFXString.empty()) Audio::PostEvent(StartSoundFXString, SceneObject());
+    if (!startSoundFxString.empty()) Audio::PostEvent(startSoundFxString, SceneObject());
 }
 
 void RollerCoasterTrain::Reset() {
     const bool wasOut = mainDistances != 0;
     MultipieceBlock::Reset();
     ReturnToStation();
-    if (wasOut && !StopSoundFXString.empty()) Audio::PostEvent(StopSoundFXString, SceneObject());
+    if (wasOut && !stopSoundFxString.empty()) Audio::PostEvent(stopSoundFxString, SceneObject());
 }
 
 void RollerCoasterTrain::Disable() {

@@ -51,8 +51,8 @@ public:
     float mainDistances = 0;
     /// Units a second.
     float speed = 4;
-    std::string StartSoundFXString;
-    std::string StopSoundFXString;
+    std::string startSoundFxString;
+    std::string stopSoundFxString;
 
     bool CanPlace() override { return CanPlaceWithParts(); }
     void Act(float deltaTime) override;

@@ -11,16 +11,16 @@ namespace tarnwick {
 void RotateBlock::Awake() {
     ActiveBlock::Awake();
     pms = {{PhysicsModifier::ModType::Rotation, 0, SceneObject().Position2D(), SceneObject()}};
-    if (!PlacementGuides.empty() && PlacementGuides.front()) {
-        placementIndicatorInitialScale = std::abs(PlacementGuides.front()->SceneObject().LocalScale().x);
+    if (!placementGuides.empty() && placementGuides.front()) {
+        placementIndicatorInitialScale = std::abs(placementGuides.front()->SceneObject().LocalScale().x);
     }
 }
 
 void RotateBlock::Start() {
     ActiveBlock::Start();
-    Degrees = std::abs(Degrees);
+    degrees = std::abs(degrees);
     rb = GetComponent<Rigidbody>();
-    if (Spinner) rbSpinner = Spinner->GetComponent<Rigidbody>();
+    if (spinner) rbSpinner = spinner->GetComponent<Rigidbody>();
 }
 
 RotateBlock::RotationDirections RotateBlock::RotationDirection() const {
@@ -38,7 +38,7 @@ void RotateBlock::SetRotationDirection(RotationDirections direction) {
 
 void RotateBlock::Flip(bool sprintDown) {
     ActiveBlock::Flip(sprintDown);
-    const OrientMode mode = sprintDown && OrientationAlt != OrientMode::NONE ? OrientationAlt : Orientation;
+    const OrientMode mode = sprintDown && orientationAlt != OrientMode::NONE ? orientationAlt : orientation;
     if (mode != OrientMode::FLIPX && mode != OrientMode::FLIPY) return;
     SceneObject().SetLocalScale(Vec3(1, 1, 1));
     Clockwise = !Clockwise;
@@ -46,76 +46,76 @@ void RotateBlock::Flip(bool sprintDown) {
 }
 
 Placeable::ModifierList RotateBlock::GetPhysicsModifier() {
-    if (IsAnchor) return ActiveBlock::GetPhysicsModifier();
+    if (isAnchor) return ActiveBlock::GetPhysicsModifier();
     PhysicsModifier& turn = pms.front();
-    turn.Direction = SceneObject().Position2D();
-    turn.Magnitude = Turning() ? Modifiers::Instance().RotatorSpeed() * RotateSpeed * Sign() / calculateMassRatio() : 0;
+    turn.direction = SceneObject().Position2D();
+    turn.magnitude = Turning() ? Modifiers::Instance().RotatorSpeed() * rotateSpeed * Sign() / CalculateMassRatio() : 0;
     return pms;
 }
 
 Placeable::ModifierList RotateBlock::GetPhysicsModifiers() {
-    if (IsAnchor) return ActiveBlock::GetPhysicsModifiers();
+    if (isAnchor) return ActiveBlock::GetPhysicsModifiers();
     return GetPhysicsModifier();
 }
 
 void RotateBlock::Act(float deltaTime) {
     if (rotateAmt == 0) rotateTime += deltaTime;
-    if (rotateTime < Interval) return;
+    if (rotateTime < interval) return;
 
-    const float massRatio = IsAnchor ? 1 : calculateMassRatio();
-    float step = Modifiers::Instance().RotatorSpeed() * RotateSpeed * deltaTime * Sign() / massRatio;
-    if (rotateAmt + std::abs(step) > Degrees) {
-        step = Sign() * (Degrees - rotateAmt);
-        rotateAmt = Degrees;
+    const float massRatio = isAnchor ? 1 : CalculateMassRatio();
+    float step = Modifiers::Instance().RotatorSpeed() * rotateSpeed * deltaTime * Sign() / massRatio;
+    if (rotateAmt + std::abs(step) > degrees) {
+        step = Sign() * (degrees - rotateAmt);
+        rotateAmt = degrees;
     } else {
         rotateAmt += std::abs(step);
     }
     Turn(step);
-    if (rotateAmt >= Degrees) rotateTime = rotateAmt = 0;
+    if (rotateAmt >= degrees) rotateTime = rotateAmt = 0;
 
     soundTimer += deltaTime;
-    if (real && soundTimer > soundTimerInterval && !disabled && !RotationSoundEvent.empty() && !ConstantSound) {
-        Audio::PostEvent(RotationSoundEvent, SceneObject());
+    if (real && soundTimer > soundTimerInterval && !disabled && !rotationSoundEvent.empty() && !constantSound) {
+        Audio::PostEvent(rotationSoundEvent, SceneObject());
         soundTimer = 0;
     }
 }
 
 void RotateBlock::Turn(float step) {
-    if (!IsAnchor || !Spinner) {
+    if (!isAnchor || !spinner) {
         if (rb) {
             rb->MoveRotation(SceneObject().Rotation() + step);
         } else {
             SceneObject().Rotate(step);
         }
-    } else if (rbSpinner && !ParentPiece) {
-        Spinner->SetRotation(Spinner->Rotation() + step);
+    } else if (rbSpinner && !parentPiece) {
+        spinner->SetRotation(spinner->Rotation() + step);
     } else {
-        Spinner->Rotate(step);
+        spinner->Rotate(step);
     }
     if (counterRotateHolder) counterRotateHolder->Rotate(-step);
 }
 
 void RotateBlock::Activate() {
     ActiveBlock::Activate();
-    if (ConstantSound && !RotationSoundEvent.empty() && !disabled) Audio::PostEvent(RotationSoundEvent, SceneObject());
+    if (constantSound && !rotationSoundEvent.empty() && !disabled) Audio::PostEvent(rotationSoundEvent, SceneObject());
 }
 
 void RotateBlock::Reset() {
     ActiveBlock::Reset();
     rotateTime = rotateAmt = 0;
-    if (IsAnchor && Spinner) {
-        Spinner->SetLocalRotation(0);
+    if (isAnchor && spinner) {
+        spinner->SetLocalRotation(0);
     } else {
-        SceneObject().SetRotation(OriginalRotation);
+        SceneObject().SetRotation(originalRotation);
         // A turn that the last step of the run asked for would otherwise still be made.
-        if (rb) rb->MoveRotation(OriginalRotation);
+        if (rb) rb->MoveRotation(originalRotation);
     }
     if (counterRotateHolder) counterRotateHolder->SetRotation(SceneObject().Rotation());
 }
 
 void RotateBlock::UpdatePlacementGuides() {
     const float s = placementIndicatorInitialScale;
-    for (const auto& guide : PlacementGuides) {
+    for (const auto& guide : placementGuides) {
         if (guide) guide->SceneObject().SetLocalScale(Vec3(s * (Clockwise ? -1 : 1), s, s));
     }
     if (!counterRotateHolder) return;
@@ -124,8 +124,8 @@ void RotateBlock::UpdatePlacementGuides() {
 }
 
 void RotateBlock::ShowSpinner(bool shown) {
-    if (!Spinner) return;
-    for (const auto& sprite : Spinner->GetComponentsInChildren<SpriteRenderer>()) sprite->SetEnabled(shown);
+    if (!spinner) return;
+    for (const auto& sprite : spinner->GetComponentsInChildren<SpriteRenderer>()) sprite->SetEnabled(shown);
 }
 
 void RotateBlock::EnablePlacement(bool showGuides) {
@@ -144,7 +144,7 @@ void RotateBlock::Disable() {
     ActiveBlock::Disable();
     ShowSpinner(false);
     const float s = placementIndicatorInitialScale;
-    for (const auto& guide : PlacementGuides) {
+    for (const auto& guide : placementGuides) {
         if (guide) guide->SceneObject().SetLocalScale(Vec3(s, s, s));
     }
     Reset();

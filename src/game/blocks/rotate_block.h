@@ -11,17 +11,17 @@ class Rigidbody;
 class RotateBlock : public ActiveBlock {
 public:
     /// Of one turn.
-    float Degrees = 90;
-    float RotateSpeed = 120;  // degrees a second
+    float degrees = 90;
+    float rotateSpeed = 120;  // degrees a second
     /// Before each turn.
-    float Interval = 1.5f;  // seconds
+    float interval = 1.5f;  // seconds
     bool Clockwise = true;
     /// It stays still and turns its Spinner instead.
-    bool IsAnchor = false;
-    Ref<GameObject> Spinner;
-    std::string RotationSoundEvent;
+    bool isAnchor = false;
+    Ref<GameObject> spinner;
+    std::string rotationSoundEvent;
     /// The sound plays once, as the run starts, instead of while it turns.
-    bool ConstantSound = false;
+    bool constantSound = false;
     /// Turns the other way, so that its art stays upright.
     Ref<GameObject> counterRotateHolder;
 
@@ -30,7 +30,7 @@ public:
     void Flip(bool sprintDown) override;
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;
-    bool Turning() const { return isActive && rotateTime >= Interval; }
+    bool Turning() const { return isActive && rotateTime >= interval; }
 
     void Act(float deltaTime) override;
     void Activate() override;

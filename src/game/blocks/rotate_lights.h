@@ -12,7 +12,7 @@ public:
 
     void Pause() { rotating = false; }
     void Unpause() { rotating = true; }
-    void handleEvent(GameEvent& e) override { rotating = !e.As<PauseEvent>()->Paused; }
+    void HandleEvent(GameEvent& e) override { rotating = !e.As<PauseEvent>()->paused; }
 
 private:
     void Start() override { GameEventManager::ChangeListener<PauseEvent>(*this, true); }

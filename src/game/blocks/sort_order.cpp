@@ -10,7 +10,7 @@ namespace {
 
 std::vector<Ref<SpriteRenderer>> SpritesToSort(GameObject& object, bool limitToArtSprites) {
     if (limitToArtSprites) {
-        if (const auto piece = object.GetComponent<Placeable>()) return piece->ArtSprites;
+        if (const auto piece = object.GetComponent<Placeable>()) return piece->artSprites;
         Log::Info("Something went wrong with SpriteOrder system");
     }
     return object.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
@@ -26,7 +26,7 @@ SortOrder::SortOrder(GameObject& object, bool limitToArtSprites) {
     add(object.GetComponentInChildren<ParticleSystem>(Search::IncludeInactive));
 }
 
-void SortOrder::setSortOrder(int baseOrder) {
+void SortOrder::SetSortOrder(int baseOrder) {
     currentBaseOrder = baseOrder;
     for (const Member& member : members) {
         if (member.renderer) member.renderer->sortingOrder = baseOrder + member.relativeOrder;

@@ -18,7 +18,7 @@ public:
 
     int currentBaseOrder = 0;
 
-    void setSortOrder(int baseOrder);
+    void SetSortOrder(int baseOrder);
 
 private:
     struct Member {

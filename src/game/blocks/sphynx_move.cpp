@@ -6,22 +6,22 @@ namespace tarnwick {
 
 void SphynxMove::Activate() {
     ActiveBlock::Activate();
-    if (SphynxAnimator) SphynxAnimator->SetBool("Moving", true);
+    if (sphynxAnimator) sphynxAnimator->SetBool("Moving", true);
 }
 
 void SphynxMove::Reset() {
     ActiveBlock::Reset();
-    if (SphynxAnimator) SphynxAnimator->SetBool("Moving", false);
+    if (sphynxAnimator) sphynxAnimator->SetBool("Moving", false);
 }
 
 void SphynxMove::Pause() {
     ActiveBlock::Pause();
-    if (SphynxAnimator) SphynxAnimator->speed = 0;
+    if (sphynxAnimator) sphynxAnimator->speed = 0;
 }
 
 void SphynxMove::Unpause() {
     ActiveBlock::Unpause();
-    if (SphynxAnimator) SphynxAnimator->speed = 1;
+    if (sphynxAnimator) sphynxAnimator->speed = 1;
 }
 
 }  // namespace tarnwick

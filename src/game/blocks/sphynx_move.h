@@ -9,7 +9,7 @@ class Animator;
 /// A great stone beast that stirs while players run and is back at rest while they build.
 class SphynxMove : public ActiveBlock {
 public:
-    Ref<tarnwick::Animator> SphynxAnimator;
+    Ref<tarnwick::Animator> sphynxAnimator;
 
     void Activate() override;
     void Reset() override;

@@ -8,16 +8,16 @@ namespace tarnwick {
 
 void SpinObject::Start() {
     GameEventManager::ChangeListener<ScoreboardEvent, PauseEvent, LevelResetEvent>(*this, true);
-    if (randomSpeed) Speed = Random::Range(randomMin, randomMax);
+    if (randomSpeed) speed = Random::Range(randomMin, randomMax);
 }
 
 void SpinObject::Update() {
-    if (!paused && !scoreboard) SceneObject().Rotate((Clockwise ? -Speed : Speed) * Time::Delta() * 60);
+    if (!paused && !scoreboard) SceneObject().Rotate((Clockwise ? -speed : speed) * Time::Delta() * 60);
 }
 
-void SpinObject::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
-    if (const auto* board = e.As<ScoreboardEvent>()) scoreboard = board->Showing;
+void SpinObject::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->paused;
+    if (const auto* board = e.As<ScoreboardEvent>()) scoreboard = board->showing;
     if (e.As<LevelResetEvent>()) SceneObject().SetLocalRotation(0);
 }
 

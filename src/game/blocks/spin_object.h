@@ -8,13 +8,13 @@ namespace tarnwick {
 /// Spins a decoration, except in a pause and behind the scoreboard.
 class SpinObject : public Component, public IGameEventListener {
 public:
-    float Speed = 0;  // degrees in a sixtieth of a second
+    float speed = 0;  // degrees in a sixtieth of a second
     bool Clockwise = false;
     bool randomSpeed = false;
     float randomMin = 0;
     float randomMax = 0;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -10,32 +10,32 @@ namespace tarnwick {
 void Spraypaint::EnablePlacement(bool showGuides) {
     Bomb::EnablePlacement(showGuides);
     // The preview shows the new colour.
-    Killzone->TintColor = CustomColor;
+    killzone->tintColor = customColor;
 }
 
 void Spraypaint::Place(int playerNumber) {
     placedByPlayerNumber = playerNumber;
     placed = false;
-    setPickedUp(false);
+    SetPickedUp(false);
     if (!bombArmed) return;
-    BombAnimator->SetBool("Placed", true);
-    Audio::PostEvent(FuseSoundString, SceneObject());
+    bombAnimator->SetBool("Placed", true);
+    Audio::PostEvent(fuseSoundString, SceneObject());
 }
 
 void Spraypaint::SetColor(Color color) {
-    for (const auto& guide : PlacementGuides) {
+    for (const auto& guide : placementGuides) {
         if (guide) guide->color = color;
     }
     Bomb::SetColor(color);
 }
 
-void Spraypaint::onExplode() {
+void Spraypaint::OnExplode() {
     bombExploded = true;
-    for (const auto& object : std::vector(Killzone->InBlastZone)) {
+    for (const auto& object : std::vector(killzone->inBlastZone)) {
         if (!object) continue;
         const auto piece = object->GetComponent<Placeable>();
         if (!piece || !piece->canSetCustomColor) continue;
-        piece->SetColor(CustomColor);
+        piece->SetColor(customColor);
         piece->RemoveBombTint();
         piece->Protected = false;
         piece->Tint();

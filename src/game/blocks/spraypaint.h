@@ -11,7 +11,7 @@ public:
     using Bomb::Place;
     void Place(int playerNumber) override;
     void SetColor(Color color) override;
-    void onExplode() override;
+    void OnExplode() override;
 };
 
 }  // namespace tarnwick

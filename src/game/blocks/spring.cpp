@@ -12,7 +12,7 @@ namespace tarnwick {
 
 void Spring::OnCollisionStay(const Collision& collision) {
     const auto character = collision.other.GetComponentInParent<Character>();
-    if (!character || !Trigger || !collision.own.SceneObject().IsAtOrBelow(*Trigger)) return;
+    if (!character || !trigger || !collision.own.SceneObject().IsAtOrBelow(*trigger)) return;
     const Vec2 fromSpring = character->SceneObject().Position2D() - SceneObject().Position2D();
     if (Dot(fromSpring, SceneObject().Up()) <= 0) return;
 
@@ -24,25 +24,25 @@ void Spring::OnCollisionStay(const Collision& collision) {
 }
 
 void Spring::Push(Character& character) {
-    const Vec2 impulse = Rotated(Direction, SceneObject().Rotation()) * Strength + Vec2(0, 0.25f * Strength);
+    const Vec2 impulse = Rotated(direction, SceneObject().Rotation()) * strength + Vec2(0, 0.25f * strength);
     if (character.AddImpulse(impulse, 0.1f, true)) {
         Audio::PostEvent("SFX_Pieces_Spring", SceneObject());
         if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(character.localNumber, true)) {
             save->IncrementStat("SpringBounces");
         }
     }
-    if (SpringAnimator) SpringAnimator->SetTrigger("Triggered");
-    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    if (springAnimator) springAnimator->SetTrigger("Triggered");
+    if (netSurrogate) netSurrogate->SetTriggerVal();
 }
 
 void Spring::FixedUpdate() {
     Placeable::FixedUpdate();
     // The bounce of a character that another machine pushed.
-    if (NetSurrogate && NetSurrogate->TriggerVal()) Bounce();
+    if (netSurrogate && netSurrogate->TriggerVal()) Bounce();
 }
 
 void Spring::Bounce() {
-    if (SpringAnimator) SpringAnimator->SetTrigger("Triggered");
+    if (springAnimator) springAnimator->SetTrigger("Triggered");
     Audio::PostEvent("SFX_Pieces_Spring", SceneObject());
 }
 

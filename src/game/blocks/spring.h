@@ -14,12 +14,12 @@ struct Collision;
 class Spring : public Placeable {
 public:
     /// The top; a contact that does not involve it pushes nobody.
-    Ref<GameObject> Trigger;
-    float Strength = 20;
+    Ref<GameObject> trigger;
+    float strength = 20;
     /// In its own frame.
-    Vec2 Direction{0, 1};
+    Vec2 direction{0, 1};
     /// Trigger "Triggered".
-    Ref<Animator> SpringAnimator;
+    Ref<Animator> springAnimator;
     /// Seconds between two pushes of one character.
     static constexpr float pushDelay = 0.2f;
 

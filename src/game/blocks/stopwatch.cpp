@@ -25,19 +25,19 @@ void Stopwatch::Start() {
 void Stopwatch::Touch(Collider& other) {
     if (!isActive || disabled) return;
     const Ref<Character> character = other.GetComponentInParent<Character>();
-    if (character && !character->dead && !character->dying) triggerSlowdown();
+    if (character && !character->dead && !character->dying) TriggerSlowdown();
 }
 
-void Stopwatch::triggerSlowdown() {
+void Stopwatch::TriggerSlowdown() {
     if (std::exchange(triggered, true)) return;
     Audio::PostEvent("SFX_Pieces_Stop_Watch_Picked_Up", SceneObject());
-    if (NetSurrogate && !NetSurrogate->BoolVal()) NetSurrogate->SetBoolVal(true);
+    if (netSurrogate && !netSurrogate->BoolVal()) netSurrogate->SetBoolVal(true);
     if (pickupEffect) Instantiate(pickupEffect, SceneObject().Position(), SceneObject().Rotation());
     ShowArt(false);
-    Timekeeper::AddSlowMoSource(SceneObject(), SlowSpeed * Modifiers::Instance().GameSpeed(), SlowDuration,
-                                SlowRampTime, TimeSlowCurve);
+    Timekeeper::AddSlowMoSource(SceneObject(), slowSpeed * Modifiers::Instance().GameSpeed(), slowDuration,
+                                slowRampTime, timeSlowCurve);
     if (!AlwaysRespawn()) {
-        if (ParentPiece) ParentPiece->DetachPiece(*this, false);
+        if (parentPiece) parentPiece->DetachPiece(*this, false);
         markedForDestruction = true;
     }
 }
@@ -45,18 +45,18 @@ void Stopwatch::triggerSlowdown() {
 void Stopwatch::Update() {
     if (disabled) return;
     // A touch that another machine saw.
-    if (!triggered && NetSurrogate && NetSurrogate->BoolVal()) triggerSlowdown();
+    if (!triggered && netSurrogate && netSurrogate->BoolVal()) TriggerSlowdown();
     if (triggered && !AlwaysRespawn() && !Timekeeper::HasSource(SceneObject())) UseUp();
 }
 
 void Stopwatch::UseUp() {
-    if (ParentPiece) ParentPiece->DetachPiece(*this, false);
+    if (parentPiece) parentPiece->DetachPiece(*this, false);
     SwitchColliderTo(ColliderModeEnum::NoColliders);
     markedForDestruction = true;
 }
 
 void Stopwatch::ShowArt(bool shown) {
-    for (const auto& sprite : ArtSprites) {
+    for (const auto& sprite : artSprites) {
         if (sprite) sprite->SetEnabled(shown);
     }
 }
@@ -66,7 +66,7 @@ void Stopwatch::Reset() {
     if (!AlwaysRespawn()) return;
     ShowArt(true);
     triggered = false;
-    if (NetSurrogate && NetSurrogate->BoolVal()) NetSurrogate->SetBoolVal(false);
+    if (netSurrogate && netSurrogate->BoolVal()) netSurrogate->SetBoolVal(false);
     Timekeeper::RemoveSlowMoSource(SceneObject());
 }
 

@@ -15,16 +15,16 @@ public:
     Template pickupEffect;
     Ref<tarnwick::Animator> animator;
     /// The game speed's share over the ramp.
-    Curve TimeSlowCurve = Curve::Eased({{0, 1}, {1, 0}});
-    float SlowRampTime = 0.4f;  // seconds
-    float SlowDuration = 4;     // seconds
+    Curve timeSlowCurve = Curve::Eased({{0, 1}, {1, 0}});
+    float slowRampTime = 0.4f;  // seconds
+    float slowDuration = 4;     // seconds
     /// The time scale meanwhile, before the game speed's rule.
-    float SlowSpeed = 0.5f;
+    float slowSpeed = 0.5f;
     bool triggered = false;
 
     static bool AlwaysRespawn();
 
-    void triggerSlowdown();
+    void TriggerSlowdown();
     void Touch(Collider& other);
 
     void Disable() override;

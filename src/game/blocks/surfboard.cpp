@@ -14,16 +14,16 @@ void Surfboard::Start() {
 }
 
 Vec2 Surfboard::BoardPosition() const {
-    return (SurfboardAnimator ? SurfboardAnimator->SceneObject() : SceneObject()).Position2D();
+    return (surfboardAnimator ? surfboardAnimator->SceneObject() : SceneObject()).Position2D();
 }
 
 void Surfboard::Act(float deltaTime) {
-    if (moving) SceneObject().Translate(SceneObject().Right() * MoveSpeed * deltaTime);
+    if (moving) SceneObject().Translate(SceneObject().Right() * moveSpeed * deltaTime);
     motion.Measure(BoardPosition(), deltaTime);
 }
 
 void Surfboard::AttachToWave(WaveMove&) {
-    if (SurfboardAnimator) SurfboardAnimator->SetBool("Surfing", true);
+    if (surfboardAnimator) surfboardAnimator->SetBool("Surfing", true);
     Log::Info("Surfing");
 }
 
@@ -41,7 +41,7 @@ void Surfboard::Reset() {
     ActiveBlock::Reset();
     Log::Info("Resetting surfboard");
     SceneObject().SetPosition(initialPosition);
-    if (SurfboardAnimator) SurfboardAnimator->SetBool("Surfing", false);
+    if (surfboardAnimator) surfboardAnimator->SetBool("Surfing", false);
     moving = false;
     motion.Renew(BoardPosition());
 }

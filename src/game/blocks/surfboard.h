@@ -13,8 +13,8 @@ class WaveMove;
 class Surfboard : public ActiveBlock {
 public:
     /// The board's own: "Surfing" lifts it onto the wave, and the clip calls `StartMoving` once it is up.
-    Ref<tarnwick::Animator> SurfboardAnimator;
-    float MoveSpeed = 10;  // units per second
+    Ref<tarnwick::Animator> surfboardAnimator;
+    float moveSpeed = 10;  // units per second
     bool moving = false;
 
     void AttachToWave(WaveMove& wave);

@@ -13,18 +13,18 @@ void SurfboardHider::HideSurfboard() {
     if (surfboard) surfboard->SetActive(false);
 }
 
-void SurfboardHider::holdRespawn() {
+void SurfboardHider::HoldRespawn() {
     holding = true;
     GameEventManager::SendEvent(HoldRespawnEvent(true));
 }
 
-void SurfboardHider::allowRespawn() {
+void SurfboardHider::AllowRespawn() {
     holding = false;
     GameEventManager::SendEvent(HoldRespawnEvent(false));
 }
 
 void SurfboardHider::ReleaseHold() {
-    if (holding) allowRespawn();
+    if (holding) AllowRespawn();
 }
 
 }  // namespace tarnwick

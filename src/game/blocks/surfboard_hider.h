@@ -12,8 +12,8 @@ public:
 
     void ShowSurfboard();
     void HideSurfboard();
-    void holdRespawn();
-    void allowRespawn();
+    void HoldRespawn();
+    void AllowRespawn();
     /// Lets go of a hold that the animation made and a reset cut short.
     void ReleaseHold();
 

@@ -13,12 +13,12 @@ void SwingingAxe::Awake() {
 }
 
 void SwingingAxe::LateUpdate() {
-    if (RotateLocked) RotateLocked->SetRotation(0);
+    if (rotateLocked) rotateLocked->SetRotation(0);
 }
 
-float SwingingAxe::SwingSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * SawMoveSpeed; }
+float SwingingAxe::SwingSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * sawMoveSpeed; }
 
-void SwingingAxe::activateSound() { Audio::PostEvent(LinearSawSoundEvent, SceneObject()); }
+void SwingingAxe::ActivateSound() { Audio::PostEvent(linearSawSoundEvent, SceneObject()); }
 
 void SwingingAxe::Disable() {
     ActiveBlock::Disable();

@@ -10,13 +10,13 @@ class Animator;
 class SwingingAxe : public ActiveBlock {
 public:
     Ref<Animator> anim;
-    float SawMoveSpeed = 1;
+    float sawMoveSpeed = 1;
     /// Art that stays upright while the arm swings.
-    Ref<GameObject> RotateLocked;
-    std::string LinearSawSoundEvent;
+    Ref<GameObject> rotateLocked;
+    std::string linearSawSoundEvent;
 
     /// For the animation, at each turn of the swing.
-    void activateSound();
+    void ActivateSound();
 
     void Disable() override;
     void EnablePlacement(bool showGuides) override;

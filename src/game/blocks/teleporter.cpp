@@ -47,7 +47,7 @@ void Teleporter::Awake() {
     AddUnique(AllTeleporters, this);
     CharacterAfterlife::respawning.Connect(*this, &Teleporter::LetGo);
     // It does its work in its own step, in every phase.
-    ActUpdateMode = ActMode::NEVER;
+    actUpdateMode = ActMode::NEVER;
 }
 
 void Teleporter::Start() {
@@ -61,9 +61,9 @@ void Teleporter::OnDestroy() {
 }
 
 float Teleporter::TimeToTeleport() const {
-    if (!Destination) return 1;
+    if (!destination) return 1;
     return GameTuning::Instance().teleporterTimeCurve.Evaluate(
-        Distance(SceneObject().Position(), Destination->SceneObject().Position()));
+        Distance(SceneObject().Position(), destination->SceneObject().Position()));
 }
 
 bool Teleporter::IsBlocker(const GameObject& object) {
@@ -84,22 +84,22 @@ Routine Teleporter::ConnectOnceSpawned() {
     // In a match the host decides, and only once the surrogate that carries its decision exists.
     do {
         co_await NextFrame();
-    } while (IsNetworked && MatchInPlay::Current() && !(NetSurrogate && NetSurrogate->NetID()));
+    } while (isNetworked && MatchInPlay::Current() && !(netSurrogate && netSurrogate->NetID()));
     ConnectToAnotherTeleporter(0);
 }
 
 void Teleporter::ConnectToAnotherTeleporter(int ignoreMe) {
-    if (NetSurrogate && !NetSurrogate->HasAuthority()) {
+    if (netSurrogate && !netSurrogate->HasAuthority()) {
         StartRoutine(FollowHostsPairing(ignoreMe));
         return;
     }
     // The twin a saved level named counts once, at its first pairing: kept longer, it would bring back a twin that
     // has since been destroyed.
     const Ref<Teleporter> saved = std::exchange(startupLinkedTeleporter, nullptr);
-    if (Destination) return;
+    if (destination) return;
     const auto free = [this, ignoreMe](const Ref<Teleporter>& other) {
-        return other && other != this && !other->Destination && other->placed && !other->markedForDestruction &&
-               other->ID != ignoreMe;
+        return other && other != this && !other->destination && other->placed && !other->markedForDestruction &&
+               other->id != ignoreMe;
     };
     Ref<Teleporter> twin = free(saved) ? saved : nullptr;
     if (!twin) {
@@ -122,19 +122,19 @@ void Teleporter::ConnectToAnotherTeleporter(int ignoreMe) {
     }
     lastColorUsed = colour;
     PairWith(*twin, colour);
-    if (NetSurrogate) {
-        NetSurrogate->SetIntVal(twin->ID);
-        NetSurrogate->SetStringVal(ColorText(colour));
+    if (netSurrogate) {
+        netSurrogate->SetIntVal(twin->id);
+        netSurrogate->SetStringVal(ColorText(colour));
     }
 }
 
 Routine Teleporter::FollowHostsPairing(int ignoreMe) {
-    while (!NetSurrogate || NetSurrogate->IntVal() == 0 || NetSurrogate->IntVal() == ignoreMe) co_await NextFrame();
-    const int twinID = NetSurrogate->IntVal();
+    while (!netSurrogate || netSurrogate->IntVal() == 0 || netSurrogate->IntVal() == ignoreMe) co_await NextFrame();
+    const int twinID = netSurrogate->IntVal();
     // A peer wrote the colour: one that does not read keeps the grid as it is, and the pair stands all the same.
-    const std::optional<Color> colour = ParseColorText(NetSurrogate->StringVal());
+    const std::optional<Color> colour = ParseColorText(netSurrogate->StringVal());
     for (const auto& other : std::vector(AllTeleporters)) {
-        if (!other || other->ID != twinID || other == this) continue;
+        if (!other || other->id != twinID || other == this) continue;
         PairWith(*other, colour.value_or(grid ? grid->color : colors::kWhite));
     }
     if (colour) lastColorUsed = *colour;
@@ -143,9 +143,9 @@ Routine Teleporter::FollowHostsPairing(int ignoreMe) {
 void Teleporter::PairWith(Teleporter& twin, Color colour) {
     SetGridColor(colour);
     twin.SetGridColor(colour);
-    twin.Destination = this;
+    twin.destination = this;
     twin.ready = false;
-    Destination = twin;
+    destination = twin;
     twin.SetOn(true);
     SetOn(true);
     ready = false;
@@ -178,8 +178,8 @@ std::optional<Color> Teleporter::ParseColorText(std::string_view text) {
 void Teleporter::SetGridColor(Color colour) {
     if (!grid) return;
     grid->color = colour;
-    for (std::size_t i = 0; i < ArtSprites.size() && i < initialColors.size(); ++i) {
-        if (ArtSprites[i] == grid) initialColors[i] = colour;
+    for (std::size_t i = 0; i < artSprites.size() && i < initialColors.size(); ++i) {
+        if (artSprites[i] == grid) initialColors[i] = colour;
     }
 }
 
@@ -189,7 +189,7 @@ void Teleporter::SetOn(bool on) {
 
 void Teleporter::BothNotReady() {
     ready = false;
-    if (Destination) Destination->ready = false;
+    if (destination) destination->ready = false;
 }
 
 // Each step
@@ -216,26 +216,26 @@ void Teleporter::KeepBookOfMovesAndBlockers() {
 void Teleporter::ActTeleport() {
     recentlyReset = false;
     if (grid) grid->sortingLayer = sorting::kEffects;
-    if (TeleportPosition) {
+    if (teleportPosition) {
         const float turn = SceneObject().Rotation();
-        TeleportPosition->SetLocalPosition({0, (1 - std::abs(turn / 180 - 1)) * TeleportTargetRange, 0});
+        teleportPosition->SetLocalPosition({0, (1 - std::abs(turn / 180 - 1)) * teleportTargetRange, 0});
     }
     if (coolDownTimer > 0 && !Paused()) coolDownTimer -= Time::kStep;
 
-    if (NetSurrogate && NetSurrogate->TriggerVal() && !triggeredLocally) {
+    if (netSurrogate && netSurrogate->TriggerVal() && !triggeredLocally) {
         StartRoutine(SendAnimation());
-        const float cooling = CoolDownTime + TimeToTeleport();
+        const float cooling = coolDownTime + TimeToTeleport();
         ready = false;
         coolDownTimer = cooling;
-        if (Destination) {
-            Destination->ready = false;
-            Destination->coolDownTimer = cooling;
+        if (destination) {
+            destination->ready = false;
+            destination->coolDownTimer = cooling;
         }
     }
-    if (Destination) {
-        if (!ready && !Blocked() && !Destination->Blocked() && coolDownTimer <= 0) {
+    if (destination) {
+        if (!ready && !Blocked() && !destination->Blocked() && coolDownTimer <= 0) {
             SetOn(true);
-            Destination->SetOn(true);
+            destination->SetOn(true);
             coolDownTimer = 0;
         }
     } else {
@@ -243,15 +243,15 @@ void Teleporter::ActTeleport() {
         CancelTeleport();
     }
 
-    if (ChrInTeleport && !Paused()) {
+    if (chrInTeleport && !Paused()) {
         teleportTimer += Time::kStep;
         if (teleportTimer >= teleportTime) {
-            Character& character = *ChrInTeleport;
-            if (Destination && Destination->TeleportPosition)
-                character.PositionCharacter(Destination->TeleportPosition->Position(), false);
+            Character& character = *chrInTeleport;
+            if (destination && destination->teleportPosition)
+                character.PositionCharacter(destination->teleportPosition->Position(), false);
             if (const auto save = SaveOfNetworkPlayer(character.networkNumber, true)) {
                 save->IncrementStat("TimesTeleported");
-                AchievementChecker::Instance().Space_Time_Cadet_AchievementCheck(*save);
+                AchievementChecker::Instance().SpaceTimeCadetAchievementCheck(*save);
             }
             CancelTeleport();
         }
@@ -259,35 +259,35 @@ void Teleporter::ActTeleport() {
 }
 
 void Teleporter::CancelTeleport() {
-    if (!ChrInTeleport) return;
-    if (ChrInTeleport->frozen) ChrInTeleport->Unfreeze();
-    ChrInTeleport = nullptr;
+    if (!chrInTeleport) return;
+    if (chrInTeleport->frozen) chrInTeleport->Unfreeze();
+    chrInTeleport = nullptr;
 }
 
 void Teleporter::LetGo(Character& character) {
-    if (ChrInTeleport == &character) CancelTeleport();
+    if (chrInTeleport == &character) CancelTeleport();
 }
 
 // Contacts
 
 bool Teleporter::OwnOrParents(const Collider& collider) const {
     if (collider.SceneObject().IsAtOrBelow(SceneObject())) return true;
-    return ParentPiece && collider.SceneObject().IsAtOrBelow(ParentPiece->SceneObject());
+    return parentPiece && collider.SceneObject().IsAtOrBelow(parentPiece->SceneObject());
 }
 
 void Teleporter::OnTriggerEnter(Collider& other) {
-    if (recentlyReset || !Destination) return;
+    if (recentlyReset || !destination) return;
     if (other.SceneObject().IsAtOrBelow(SceneObject())) return;
     if (const auto piece = other.GetComponentInParent<Placeable>(); piece && piece->pickedUp) return;
     const int layer = other.SceneObject().Layer();
-    const bool parents = ParentPiece && other.SceneObject().IsAtOrBelow(ParentPiece->SceneObject());
+    const bool parents = parentPiece && other.SceneObject().IsAtOrBelow(parentPiece->SceneObject());
     if (!parents && ((IsBlocker(other.SceneObject()) && layer != layers::kTeleporterPassable) ||
                      layer == layers::kTeleporterBlocker)) {
         if (!Blocked()) {
             SetOn(false);
-            Destination->SetOn(false);
+            destination->SetOn(false);
         }
-        if (NetSurrogate) NetSurrogate->SetTriggerVal();
+        if (netSurrogate) netSurrogate->SetTriggerVal();
         BothNotReady();
         triggeredLocally = true;
         AddUnique(insideGameObjects, Ref<GameObject>(other.SceneObject()));
@@ -315,7 +315,7 @@ void Teleporter::OnTriggerStay(Collider& other) {
     if (IsPlayerBody(CollisionTag::Of(other.SceneObject()))) {
         const Ref<Character> character = CharacterOfBody(other);
         // One held at the start line, or by something else, stays where it is.
-        if (!character || character->inCannon || character->frozen || character->success || character->Waiting ||
+        if (!character || character->inCannon || character->frozen || character->success || character->waiting ||
             !character->HasAuthority()) {
             return;
         }
@@ -333,24 +333,24 @@ void Teleporter::OnTriggerStay(Collider& other) {
 }
 
 void Teleporter::TakeCharacter(Character& character) {
-    Teleporter& twin = *Destination;
+    Teleporter& twin = *destination;
     character.Freeze(true, true, true);
-    if (twin.TeleportPosition) character.PositionCharacter(twin.TeleportPosition->Position(), false);
-    ChrInTeleport = character;
+    if (twin.teleportPosition) character.PositionCharacter(twin.teleportPosition->Position(), false);
+    chrInTeleport = character;
     teleportTimer = 0;
     teleportTime = TimeToTeleport();
     character.giveUp.AllowWhileFrozenFor(teleportTime);
     StartRoutine(SendAnimation());
-    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    if (netSurrogate) netSurrogate->SetTriggerVal();
     BothNotReady();
     triggeredLocally = true;
-    coolDownTimer = CoolDownTime + TimeToTeleport();
-    twin.coolDownTimer = twin.CoolDownTime + twin.TimeToTeleport();
+    coolDownTimer = coolDownTime + TimeToTeleport();
+    twin.coolDownTimer = twin.coolDownTime + twin.TimeToTeleport();
 }
 
 void Teleporter::TrySendProjectile(Projectile& projectile) {
-    if (ActiveCollidersNew.empty() || !ActiveCollidersNew.front()) return;
-    const auto box = ActiveCollidersNew.front()->GetComponent<BoxCollider>();
+    if (activeCollidersNew.empty() || !activeCollidersNew.front()) return;
+    const auto box = activeCollidersNew.front()->GetComponent<BoxCollider>();
     const auto body = projectile.Body();
     const auto shape = projectile.GetComponent<BoxCollider>();
     if (!box || !body || !shape) return;
@@ -373,7 +373,7 @@ void Teleporter::TrySendProjectile(Projectile& projectile) {
 }
 
 void Teleporter::SendProjectile(Projectile& projectile, Vec2 centre, Vec2 size) {
-    Teleporter& twin = *Destination;
+    Teleporter& twin = *destination;
     GameObject& flyer = projectile.SceneObject();
     const auto shape = projectile.GetComponent<BoxCollider>();
     SpawnProjectileSendParticle(WithZ(flyer.TransformPoint(shape->Offset())));
@@ -401,9 +401,9 @@ Routine Teleporter::SendAnimation() {
     if (portalAnimator) portalAnimator->SetTrigger("Send");
     SetOn(false);
     Audio::PostEvent("SFX_Pieces_Teleporter_Send", SceneObject());
-    const Ref<Teleporter> twin = Destination;
+    const Ref<Teleporter> twin = destination;
     if (twin && twin->portalAnimator) twin->portalAnimator->SetTrigger("Receiving");
-    while (timer <= TimeToTeleport() && ChrInTeleport) {
+    while (timer <= TimeToTeleport() && chrInTeleport) {
         co_await NextFrame();
         if (!Paused()) timer += Time::Delta();
     }
@@ -415,21 +415,21 @@ Routine Teleporter::SendAnimation() {
 
 // The portal's clip
 
-void Teleporter::setReadyTrue() {
+void Teleporter::SetReadyTrue() {
     ready = true;
     triggeredLocally = false;
     if (!portalAnimator) return;
     for (const char* trigger : {"Receive", "Receiving", "Send"}) portalAnimator->ResetTrigger(trigger);
 }
 
-void Teleporter::activateSound() { Audio::PostEvent("SFX_Pieces_Teleporter_Activate", SceneObject()); }
+void Teleporter::ActivateSound() { Audio::PostEvent("SFX_Pieces_Teleporter_Activate", SceneObject()); }
 
 // Phases
 
 void Teleporter::Reset() {
     ActiveBlock::Reset();
     CancelTeleport();
-    if (Destination && !Blocked() && !Destination->Blocked()) {
+    if (destination && !Blocked() && !destination->Blocked()) {
         ready = true;
         triggeredLocally = false;
         SetOn(true);
@@ -443,11 +443,11 @@ void Teleporter::DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetwo
     CancelTeleport();
     const bool wasMarked = markedForDestruction;
     ActiveBlock::DestroySelf(destroyChildren, useSmoke, sendNetworkSignal);
-    if (wasMarked || !Destination) return;
-    const Ref<Teleporter> twin = Destination;
-    twin->Destination = nullptr;
+    if (wasMarked || !destination) return;
+    const Ref<Teleporter> twin = destination;
+    twin->destination = nullptr;
     twin->SetOn(false);
-    twin->ConnectToAnotherTeleporter(ID);
+    twin->ConnectToAnotherTeleporter(id);
 }
 
 void Teleporter::Pause() {

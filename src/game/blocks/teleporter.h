@@ -33,7 +33,7 @@ public:
     });
 
     /// Its twin.
-    Ref<Teleporter> Destination;
+    Ref<Teleporter> destination;
     bool ready = false;
     /// This machine began the current use, and lets the echo of its trigger pass.
     bool triggeredLocally = false;
@@ -42,13 +42,13 @@ public:
     /// Bool "On"; triggers "Send", "Receiving" and "Receive".
     Ref<Animator> portalAnimator;
     /// Where characters from the twin come out.
-    Ref<GameObject> TeleportPosition;
+    Ref<GameObject> teleportPosition;
     /// How far the way out rises for a teleporter turned upside down.
-    float TeleportTargetRange = 0;
+    float teleportTargetRange = 0;
     /// Made where a projectile goes in and where it comes out.
     Template sendParticlePrefab;
     /// Seconds after a use, to which the travel time is added.
-    float CoolDownTime = 1;
+    float coolDownTime = 1;
     float coolDownTimer = 0;
     /// The last is never drawn: it is the colour of a teleporter without a twin.
     std::vector<Color> colorOptions;
@@ -57,10 +57,10 @@ public:
     /// A restored teleporter that had no twin must not find one when it is spawned.
     bool preventAutoConnectOnSpawn = false;
     /// Only on the machine that moves the character.
-    Ref<Character> ChrInTeleport;
+    Ref<Character> chrInTeleport;
 
     bool Blocked() const { return !insideGameObjects.empty(); }
-    bool CanTeleport() const { return Destination && placed && ready; }
+    bool CanTeleport() const { return destination && placed && ready; }
     /// Seconds of travel to the twin.
     float TimeToTeleport() const;
 
@@ -79,8 +79,8 @@ public:
     static bool IsBlocker(const GameObject& object);
 
     // The portal's clip calls these.
-    void setReadyTrue();
-    void activateSound();
+    void SetReadyTrue();
+    void ActivateSound();
 
     void Place(int playerNumber, bool sendEvent, bool force) override;
     using Placeable::Place;

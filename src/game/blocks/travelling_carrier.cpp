@@ -22,7 +22,7 @@ void TravellingCarrier::Activate() {
     motion.Renew(BodyPosition());
     if (const Ref<Animator> travel = Travel()) travel->SetBool("Moving", true);
     travelling = true;
-    if (!StartSoundFXString.empty()) Audio::PostEvent(StartSoundFXString, SceneObject());
+    if (!startSoundFxString.empty()) Audio::PostEvent(startSoundFxString, SceneObject());
 }
 
 void TravellingCarrier::Reset() {
@@ -30,8 +30,8 @@ void TravellingCarrier::Reset() {
     motion.Stop();
     if (const Ref<Animator> travel = Travel()) travel->SetBool("Moving", false);
     // Every phase change resets it; only a body that was under way comes to a stop that can be heard.
-    if (std::exchange(travelling, false) && !StopSoundFXString.empty())
-        Audio::PostEvent(StopSoundFXString, SceneObject());
+    if (std::exchange(travelling, false) && !stopSoundFxString.empty())
+        Audio::PostEvent(stopSoundFxString, SceneObject());
 }
 
 void TravellingCarrier::Pause() {

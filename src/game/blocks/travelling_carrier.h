@@ -12,7 +12,7 @@ class Animator;
 class TravellingCarrier : public ActiveBlock {
 public:
     /// Posted when a run sets it going and when it stops; none when empty.
-    std::string StartSoundFXString, StopSoundFXString;
+    std::string startSoundFxString, stopSoundFxString;
 
     ModifierList GetPhysicsModifier() override { return motion.Modifiers(); }
     ModifierList GetPhysicsModifiers() override { return motion.Modifiers(); }

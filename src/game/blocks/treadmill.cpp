@@ -19,7 +19,7 @@ void Treadmill::Awake() {
     MultipieceBlock::Awake();
     IgnoreLargeCollider();
     pms = {{PhysicsModifier::ModType::Treadmill, 0, SceneObject()}};
-    for (const auto& part : Parts) partsRB.push_back(part ? part->GetComponent<Rigidbody>() : nullptr);
+    for (const auto& part : pieceParts) partsRB.push_back(part ? part->GetComponent<Rigidbody>() : nullptr);
     const float r = innerRadius;
     colliderPositions = {Vec2(1, r),   Vec2(0, r),  Vec2(-1, r), Vec2(-(r + 1), 0),
                          Vec2(-1, -r), Vec2(0, -r), Vec2(1, -r), Vec2(r + 1, 0)};
@@ -28,25 +28,25 @@ void Treadmill::Awake() {
 }
 
 void Treadmill::IgnoreLargeCollider() {
-    if (!LargeCollider) return;
+    if (!largeCollider) return;
     for (const auto& part : PresentParts()) {
         for (const auto& collider : part->GetComponentsInChildren<Collider>()) {
-            Physics::IgnoreCollision(*collider, *LargeCollider, true);
+            Physics::IgnoreCollision(*collider, *largeCollider, true);
         }
     }
 }
 
 Placeable::ModifierList Treadmill::GetPhysicsModifiers() {
     PhysicsModifier& belt = pms.front();
-    belt.Direction = {-SceneObject().LocalScale().x, 0};
-    belt.Magnitude = animationOn ? Modifiers::Instance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
+    belt.direction = {-SceneObject().LocalScale().x, 0};
+    belt.magnitude = animationOn ? Modifiers::Instance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
     return pms;
 }
 
 float Treadmill::GetTotalMass() {
     float total = MultipieceBlock::GetTotalMass();
-    for (const auto& child : ChildPieces) {
-        if (child && !Contains(Parts, child)) total += child->GetTotalMass();
+    for (const auto& child : childPieces) {
+        if (child && !Contains(pieceParts, child)) total += child->GetTotalMass();
     }
     return total;
 }
@@ -100,7 +100,7 @@ void Treadmill::ResetPartPositions() {
 
 void Treadmill::Act(float deltaTime) {
     if (!animationOn) return;
-    massSpeedRatio = calculateMassRatio();
+    massSpeedRatio = CalculateMassRatio();
     animationSpeed = 1 / massSpeedRatio;
     animationTimestamp += Modifiers::Instance().RotatorSpeed() * animationSpeed / fullRevolutionTime * deltaTime;
     if (animationTimestamp >= 1) animationTimestamp -= 1;
@@ -109,23 +109,23 @@ void Treadmill::Act(float deltaTime) {
 
 void Treadmill::Activate() {
     MultipieceBlock::Activate();
-    if (TreadmillAnimator) TreadmillAnimator->SetBool("TreadmillOn", true);
+    if (treadmillAnimator) treadmillAnimator->SetBool("TreadmillOn", true);
     animationOn = true;
-    if (!TreadmillSoundEvent.empty()) Audio::PostEvent(TreadmillSoundEvent, SceneObject());
+    if (!treadmillSoundEvent.empty()) Audio::PostEvent(treadmillSoundEvent, SceneObject());
 }
 
 void Treadmill::Disable() {
     MultipieceBlock::Disable();
-    if (TreadmillAnimator) TreadmillAnimator->SetBool("TreadmillOn", false);
+    if (treadmillAnimator) treadmillAnimator->SetBool("TreadmillOn", false);
     animationOn = false;
 }
 
 void Treadmill::Reset() {
     MultipieceBlock::Reset();
     ResetPartPositions();
-    if (TreadmillAnimator) {
-        TreadmillAnimator->SetTrigger("Reset");
-        TreadmillAnimator->SetBool("TreadmillOn", false);
+    if (treadmillAnimator) {
+        treadmillAnimator->SetTrigger("Reset");
+        treadmillAnimator->SetBool("TreadmillOn", false);
     }
     animationOn = false;
 }

@@ -15,10 +15,10 @@ class Rigidbody;
 class Treadmill : public MultipieceBlock {
 public:
     /// Parameters "TreadmillOn" and "Reset".
-    Ref<Animator> TreadmillAnimator;
+    Ref<Animator> treadmillAnimator;
     /// The frame's collider, which the treads pass through.
-    Ref<Collider> LargeCollider;
-    std::string TreadmillSoundEvent;
+    Ref<Collider> largeCollider;
+    std::string treadmillSoundEvent;
     /// Half the height of the track, and the radius of its ends.
     float innerRadius = 0.25f;
     float fullRevolutionTime = 5;  // seconds

@@ -30,13 +30,13 @@ Placeable::ModifierList TreadmillPart::GetPhysicsModifier() {
     MeasureMotion();
     PhysicsModifier& belt = pms.front();
     if (std::abs(angularVel) > 0.001f) {
-        belt.Direction = SceneObject().Position2D();
-        belt.Magnitude = angularVel;
+        belt.direction = SceneObject().Position2D();
+        belt.magnitude = angularVel;
         belt.Switch = belt.Mode == 0;
         belt.Mode = 1;
     } else {
-        belt.Direction = Normalized(velocity);
-        belt.Magnitude = Length(velocity);
+        belt.direction = Normalized(velocity);
+        belt.magnitude = Length(velocity);
         belt.Switch = belt.Mode == 1;
         belt.Mode = 0;
     }

@@ -12,14 +12,14 @@ namespace tarnwick {
 /// in; it can do so again after it has left.
 class TriggerCharacterAudio : public Component {
 public:
-    std::string AudioEventName;  // the suffix
+    std::string audioEventName;  // the suffix
 
 private:
     void OnTriggerEnter(Collider& other) override {
         if (other.SceneObject().Tag() != "Player_Body") return;
         const auto character = other.GetComponentInParent<Character>();
         if (!character || insideColliders[character]++ > 0) return;
-        if (!character->dead && !character->dying) character->audioEvent(AudioEventName);
+        if (!character->dead && !character->dying) character->AudioEvent(audioEventName);
     }
     void OnTriggerExit(Collider& other) override {
         if (other.SceneObject().Tag() != "Player_Body") return;

@@ -50,7 +50,7 @@ void UnLockBox::SetupUnlockTextAndImage(UnLockInfo& unlock) {
     currentUnLockInfo = unlock;
     if (upperText) upperText->text = unlock.GetTextStrings(1);
     if (lowerText) lowerText->text = unlock.GetTextStrings(0);
-    if (SteamNameText) SteamNameText->text = unlock.GetSteamNameString();
+    if (steamNameText) steamNameText->text = unlock.GetSteamNameString();
     if (unlockImage) {
         unlockImage->sprite = unlock.itemSprite;
         const Vec2 size = unlock.itemSprite.Size();
@@ -78,16 +78,16 @@ void UnLockBox::Pop() {
         rb->type = BodyType::Dynamic;
         rb->gravityScale = gravitySpeed;
     }
-    for (const auto& control : AllColliderControls) {
+    for (const auto& control : allColliderControls) {
         if (control) control->Disable();
     }
-    if (Box) Box->SetEnabled(true);
+    if (box) box->SetEnabled(true);
     if (zoomCamera) zoomCamera->AddTarget(SceneObject());
     WriteUnlock();
 }
 
 void UnLockBox::WriteUnlock() const {
-    if (!currentUnLockInfo || !currentUnLockInfo->IsLocal) return;
+    if (!currentUnLockInfo || !currentUnLockInfo->isLocal) return;
     const UnLockInfo& unlock = *currentUnLockInfo;
     StatTracker& tracker = StatTracker::Instance();
     const Ref<SaveFileData> save = tracker.GetSaveFileDataForLocalPlayer(unlock.forPlayerLocalNumber, false);
@@ -168,7 +168,7 @@ Routine UnLockBox::ToCenterScreen() {
         co_await NextFrame();
     }
     if (animator) animator->SetTrigger("OpenCenter");
-    while (timer < RemoveFromSceneTime) {
+    while (timer < removeFromSceneTime) {
         const Vec3 target = eye();
         SceneObject().SetPosition(Vec3{target.x, target.y + belowCenterY * sizeScaleMod, start.z});
         if (!paused) timer += Time::Delta();
@@ -181,7 +181,7 @@ void UnLockBox::Pause() {
     ActiveBlock::Pause();
     if (animator) animator->speed = 0;
     if (popped && !moving && rb) {
-        PrePauseVelocity = rb->Velocity();
+        prePauseVelocity = rb->Velocity();
         rb->type = BodyType::Kinematic;
         rb->SetVelocity({0, 0});
     }
@@ -192,7 +192,7 @@ void UnLockBox::Unpause() {
     if (animator) animator->speed = 1;
     if (popped && !moving && !landed && rb) {
         rb->type = BodyType::Dynamic;
-        rb->SetVelocity(PrePauseVelocity);
+        rb->SetVelocity(prePauseVelocity);
     }
 }
 
@@ -203,7 +203,7 @@ void UnLockBox::ToPlaceMode(bool enableSelection) {
     Destroy(SceneObject());
 }
 
-void UnLockBox::removeCameraTarget() {
+void UnLockBox::RemoveCameraTarget() {
     if (zoomCamera) zoomCamera->RemoveTarget(SceneObject());
     Destroy(SceneObject(), 1);
 }

@@ -25,22 +25,22 @@ public:
     float gravitySpeed = 1;
     Ref<ZoomCamera> zoomCamera;
     float centerInCameraTime = 2;
-    float RemoveFromSceneTime = 10;
+    float removeFromSceneTime = 10;
     bool moving = false;
     Curve x, y;  // the flight's easing over 0..1
     float belowCenterY = -1.5f;
     float sizeScaleMod = 1;
     Ref<UnLockInfo> currentUnLockInfo;
-    Vec2 PrePauseVelocity;
-    Ref<Collider> Box;
-    Ref<Text> upperText, lowerText, SteamNameText;
+    Vec2 prePauseVelocity;
+    Ref<Collider> box;
+    Ref<Text> upperText, lowerText, steamNameText;
     Ref<class SpriteRenderer> unlockImage;
     Vec2 pictureFrame{0, 0};  // units: the prize's picture is scaled to fit it; left as drawn when zero
     float poppedTimer = 7;
 
     void SetupUnlockTextAndImage(UnLockInfo& unlock);
     void Pop();
-    void removeCameraTarget();
+    void RemoveCameraTarget();
     void Tint() override {}
     void ToPlaceMode(bool enableSelection) override;
     void Pause() override;

@@ -5,16 +5,16 @@
 
 namespace tarnwick {
 
-void UnLockBoxTextSortOrder::MoveToFrontSortOrder() { UnlockBoxTextAndImage->sortingOrder = kFrontOrder; }
+void UnLockBoxTextSortOrder::MoveToFrontSortOrder() { unlockBoxTextAndImage->sortingOrder = kFrontOrder; }
 
 void UnLockBoxTextSortOrder::MoveToEffectSortOrder() {
-    UnlockBoxTextAndImage->sortingLayer = sorting::kEffects;
-    UnlockBoxTextAndImage->sortingOrder = 0;
+    unlockBoxTextAndImage->sortingLayer = sorting::kEffects;
+    unlockBoxTextAndImage->sortingOrder = 0;
 }
 
 void UnLockBoxTextSortOrder::MoveToUISortOrder() {
-    UnlockBoxTextAndImage->sortingLayer = sorting::kUI1;
-    UnlockBoxTextAndImage->sortingOrder = kFrontOrder;
+    unlockBoxTextAndImage->sortingLayer = sorting::kUI1;
+    unlockBoxTextAndImage->sortingOrder = kFrontOrder;
 }
 
 }  // namespace tarnwick

@@ -10,7 +10,7 @@ class Canvas;
 /// behind it while it falls, and above the whole level while it is on show in the middle of the screen.
 class UnLockBoxTextSortOrder : public Component {
 public:
-    Ref<Canvas> UnlockBoxTextAndImage;
+    Ref<Canvas> unlockBoxTextAndImage;
 
     static constexpr int kFrontOrder = 15;
 

@@ -26,8 +26,8 @@ void BlowerPusher::Start() { GameEventManager::ChangeListener<PauseEvent>(*this,
 
 void BlowerPusher::OnDestroy() { GameEventManager::ChangeListener<PauseEvent>(*this, false); }
 
-void BlowerPusher::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) pauseAttraction = pause->Paused;
+void BlowerPusher::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) pauseAttraction = pause->paused;
 }
 
 void BlowerPusher::Awake() { SetHearing(ContactPhase::Stay, false); }
@@ -43,7 +43,7 @@ void BlowerPusher::OnTriggerStay(Collider& other) {
     if (projectilePusher) {
         if (const auto projectile = other.GetComponentInParent<Projectile>(); projectile && !projectile->collided)
             affectedProjectiles.insert(projectile);
-    } else if (const auto character = other.GetComponentInParent<Character>(); character && !character->Waiting) {
+    } else if (const auto character = other.GetComponentInParent<Character>(); character && !character->waiting) {
         affectedCharacters.insert(character);
     }
 }
@@ -58,10 +58,10 @@ void BlowerPusher::FixedUpdate() {
     // Most steps the column holds nobody, and nobody has just left it to hear so.
     const bool nobody = projectilePusher ? affectedProjectiles.empty()
                                          : affectedCharacters.empty() && affectedCharactersLastFrame.empty();
-    if (nobody || pauseAttraction || !BlowerDirectionTarget || !BlowerBase || !BlowerPerpendicular) return;
-    const Vec2 base = BlowerBase->Position2D();
-    const Vec2 along = BlowerDirectionTarget->Position2D() - base;
-    const Vec2 across = BlowerPerpendicular->Position2D() - base;
+    if (nobody || pauseAttraction || !blowerDirectionTarget || !blowerBase || !blowerPerpendicular) return;
+    const Vec2 base = blowerBase->Position2D();
+    const Vec2 along = blowerDirectionTarget->Position2D() - base;
+    const Vec2 across = blowerPerpendicular->Position2D() - base;
     const Ref<GameObject> parent = SceneObject().Parent();
     const float castAngle = parent ? parent->Rotation() : SceneObject().Rotation();
     if (Length(along) <= 0) return;
@@ -148,19 +148,19 @@ void UpblowerParticleControl::Start() {
     if (particles) particles->startColor = buildModeParticleGradient;
     if (start && end) distance = Distance(start->Position2D(), end->Position2D());
     parentPiece = GetComponentInParent<Placeable>();
-    boxDims = {DetectorWidth, DetectorWidth};
-    if (start) start->SetPosition(start->Position2D() + start->Up() * DetectorWidth);
-    if (end) end->SetPosition(end->Position2D() - end->Up() * DetectorWidth);
+    boxDims = {detectorWidth, detectorWidth};
+    if (start) start->SetPosition(start->Position2D() + start->Up() * detectorWidth);
+    if (end) end->SetPosition(end->Position2D() - end->Up() * detectorWidth);
 }
 
 void UpblowerParticleControl::OnDestroy() { GameEventManager::ChangeListener<StartPhaseEvent>(*this, false); }
 
-void UpblowerParticleControl::handleEvent(GameEvent& e) {
+void UpblowerParticleControl::HandleEvent(GameEvent& e) {
     const auto* phase = e.As<StartPhaseEvent>();
     if (!phase || !particles) return;
-    if (phase->Phase == GamePhase::PLAY || phase->Phase == GamePhase::SUDDENDEATH) {
+    if (phase->phase == GamePhase::PLAY || phase->phase == GamePhase::SUDDENDEATH) {
         particles->startColor = runModeParticleGradient;
-    } else if (phase->Phase == GamePhase::PLACE) {
+    } else if (phase->phase == GamePhase::PLACE) {
         particles->startColor = buildModeParticleGradient;
     }
 }
@@ -178,13 +178,13 @@ void UpblowerParticleControl::Update() {
     const float angle = parent ? parent->Rotation() : 0;
     const Vec2 from = start->Position2D();
     const Vec2 way = Normalized(end->Position2D() - from);
-    float lifetime = ReduceLengthMod;
+    float lifetime = reduceLengthMod;
     for (const CastHit& hit :
          Physics::BoxCastAll({from, boxDims, angle}, way, distance, {.layers = layerMask, .triggers = true})) {
         const auto piece = hit.collider->GetComponentInParent<Placeable>();
         if (piece && piece == parentPiece) continue;
         if (!HasAny(CollisionTag::Of(hit.collider->SceneObject()), Tag::Solid)) continue;
-        lifetime = std::min(ReduceLengthMod, distance > 0 ? hit.distance / distance : 0);
+        lifetime = std::min(reduceLengthMod, distance > 0 ? hit.distance / distance : 0);
         break;
     }
     particles->startLifetime = lifetime;

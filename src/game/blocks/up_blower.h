@@ -30,12 +30,12 @@ public:
     Curve distanceFactor = Curve::Constant(1);
     /// By the distance from the middle line, as a share of the half width.
     Curve offcenterFactor = Curve::Constant(1);
-    Ref<GameObject> BlowerDirectionTarget, BlowerBase, BlowerPerpendicular;
+    Ref<GameObject> blowerDirectionTarget, blowerBase, blowerPerpendicular;
     bool projectilePusher = false;
     /// What the looks back to the fan see.
     LayerMask layerMask;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;
@@ -63,14 +63,14 @@ class UpblowerParticleControl : public Component, public IGameEventListener {
 public:
     Ref<GameObject> start, end;
     /// Width of the look along the stream.
-    float DetectorWidth = 0.5f;
+    float detectorWidth = 0.5f;
     LayerMask layerMask;
     /// The particles' lifetime when nothing is in the way.
-    float ReduceLengthMod = 1;
+    float reduceLengthMod = 1;
     Gradient runModeParticleGradient, buildModeParticleGradient;
     Ref<ParticleSystem> particles;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

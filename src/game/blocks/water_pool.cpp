@@ -17,24 +17,24 @@ bool FallsIn(const Collider& other) {
 }  // namespace
 
 void WaterPool::Start() {
-    for (int i = 0; i < poolSize && SplashPrefab; ++i) {
-        GameObject& splash = Instantiate(SplashPrefab, SceneObject());
+    for (int i = 0; i < poolSize && splashPrefab; ++i) {
+        GameObject& splash = Instantiate(splashPrefab, SceneObject());
         if (const auto each = splash.GetComponent<WaterSplash>()) splashPool.emplace_back(each, nullptr);
     }
 }
 
-GameObject& WaterPool::getTopParent(GameObject& object) {
+GameObject& WaterPool::GetTopParent(GameObject& object) {
     GameObject* top = &object;
     while (top->Parent()) top = top->Parent().Get();
     return *top;
 }
 
-void WaterPool::createSplash(GameObject& object, Vec2 position) {
-    GameObject& whole = getTopParent(object);
+void WaterPool::CreateSplash(GameObject& object, Vec2 position) {
+    GameObject& whole = GetTopParent(object);
     if (Contains(splashingObjects, Ref<GameObject>(whole))) return;
     for (auto& [splash, owner] : splashPool) {
-        if (!splash || splash->Splashing) continue;
-        removeSplash(*splash);
+        if (!splash || splash->splashing) continue;
+        RemoveSplash(*splash);
         splash->SceneObject().SetPosition(WithZ(position, splash->SceneObject().Position().z));
         splash->Splash();
         owner = whole;
@@ -43,7 +43,7 @@ void WaterPool::createSplash(GameObject& object, Vec2 position) {
     }
 }
 
-void WaterPool::removeSplash(WaterSplash& splash) {
+void WaterPool::RemoveSplash(WaterSplash& splash) {
     for (auto& [each, owner] : splashPool) {
         if (each.Get() != &splash) continue;
         std::erase(splashingObjects, owner);
@@ -53,14 +53,14 @@ void WaterPool::removeSplash(WaterSplash& splash) {
 
 void WaterPool::Update() {
     for (const auto& [splash, owner] : splashPool) {
-        if (splash && !splash->Splashing && owner) removeSplash(*splash);
+        if (splash && !splash->splashing && owner) RemoveSplash(*splash);
     }
 }
 
 void WaterPool::OnCollisionEnter(const Collision& collision) {
     if (!FallsIn(collision.other)) return;
     const Vec2 at = collision.points.empty() ? collision.OtherObject().Position2D() : collision.points.front().point;
-    createSplash(collision.OtherObject(), at);
+    CreateSplash(collision.OtherObject(), at);
 }
 
 void WaterPool::OnTriggerEnter(Collider& other) {
@@ -68,7 +68,7 @@ void WaterPool::OnTriggerEnter(Collider& other) {
     // The splash rises from the surface straight below whatever came in.
     const Collider* surface = GetComponent<Collider>().Get();
     const Vec2 at = other.SceneObject().Position2D();
-    createSplash(other.SceneObject(), surface ? Vec2{at.x, surface->Bounds().max.y} : at);
+    CreateSplash(other.SceneObject(), surface ? Vec2{at.x, surface->Bounds().max.y} : at);
 }
 
 }  // namespace tarnwick

@@ -14,16 +14,16 @@ class WaterSplash;
 /// until that splash is over.
 class WaterPool : public Component {
 public:
-    Template SplashPrefab;
+    Template splashPrefab;
     int poolSize = 10;
     /// Each splash, and the object it splashes for.
     std::vector<std::pair<Ref<WaterSplash>, Ref<GameObject>>> splashPool;
     std::vector<Ref<GameObject>> splashingObjects;
 
-    void createSplash(GameObject& object, Vec2 position);
-    void createSplash(GameObject& object) { createSplash(object, object.Position2D()); }
-    void removeSplash(WaterSplash& splash);
-    static GameObject& getTopParent(GameObject& object);
+    void CreateSplash(GameObject& object, Vec2 position);
+    void CreateSplash(GameObject& object) { CreateSplash(object, object.Position2D()); }
+    void RemoveSplash(WaterSplash& splash);
+    static GameObject& GetTopParent(GameObject& object);
 
 protected:
     void Start() override;

@@ -9,18 +9,18 @@ namespace tarnwick {
 void WaterSplash::Start() {
     if (!animator) animator = GetComponentInChildren<tarnwick::Animator>();
     if (!spriteRenderer) spriteRenderer = GetComponentInChildren<SpriteRenderer>();
-    if (!Splashing) doneSplashing();
+    if (!splashing) DoneSplashing();
 }
 
 void WaterSplash::Splash() {
     if (spriteRenderer) spriteRenderer->SetEnabled(true);
     if (animator) animator->SetTrigger("Splash");
-    Splashing = true;
+    splashing = true;
     Audio::PostEvent("SFX_Level_Iceberg_Water_Splash", SceneObject());
 }
 
-void WaterSplash::doneSplashing() {
-    Splashing = false;
+void WaterSplash::DoneSplashing() {
+    splashing = false;
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
 }
 

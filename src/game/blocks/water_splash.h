@@ -10,13 +10,13 @@ class SpriteRenderer;
 /// One splash of a pool's set: its animation ends it.
 class WaterSplash : public Component {
 public:
-    bool Splashing = false;
+    bool splashing = false;
     Ref<tarnwick::Animator> animator;
     Ref<SpriteRenderer> spriteRenderer;
 
     void Splash();
     /// For the animation, at its end.
-    void doneSplashing();
+    void DoneSplashing();
 
 protected:
     void Start() override;

@@ -14,10 +14,10 @@ void WaveMove::Start() {
 
 void WaveMove::Act(float deltaTime) {
     startTimer += deltaTime;
-    if (startTimer < StartTime) return;
+    if (startTimer < startTime) return;
     motion.Measure(SceneObject().Position2D(), deltaTime);
-    SceneObject().Translate(SceneObject().Right() * MoveSpeed * deltaTime);
-    if (SceneObject().Position().x > EndXPos) {
+    SceneObject().Translate(SceneObject().Right() * moveSpeed * deltaTime);
+    if (SceneObject().Position().x > endXPos) {
         SceneObject().SetPosition(initialPosition);
         // Back at the start by a jump, which is no speed to hand a rider.
         motion.Renew(SceneObject().Position2D());
@@ -26,15 +26,15 @@ void WaveMove::Act(float deltaTime) {
 }
 
 void WaveMove::PickUpBoard() {
-    if (!Surfboard || boardAttached) return;
-    const Ref<Collider> board = Surfboard->SceneObject().GetComponentInChildren<Collider>();
-    const Ref<Collider> crest = Crest ? Crest : SceneObject().GetComponentInChildren<Collider>();
+    if (!surfboard || boardAttached) return;
+    const Ref<Collider> board = surfboard->SceneObject().GetComponentInChildren<Collider>();
+    const Ref<Collider> crest = waveCrest ? waveCrest : SceneObject().GetComponentInChildren<Collider>();
     if (board && crest && crest->Bounds().Overlaps(board->Bounds())) AttachSurfboard();
 }
 
 void WaveMove::AttachSurfboard() {
     boardAttached = true;
-    if (Surfboard) Surfboard->AttachToWave(*this);
+    if (surfboard) surfboard->AttachToWave(*this);
 }
 
 void WaveMove::Activate() {

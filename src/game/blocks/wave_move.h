@@ -12,12 +12,12 @@ class Surfboard;
 /// riders and picking up the surfboard that it meets. Only the first run after the level loads waits `StartTime`.
 class WaveMove : public ActiveBlock {
 public:
-    float MoveSpeed = 10;  // units per second
-    float StartTime = 3;   // seconds
-    float EndXPos = 90;    // world x
-    Ref<tarnwick::Surfboard> Surfboard;
+    float moveSpeed = 10;  // units per second
+    float startTime = 3;   // seconds
+    float endXPos = 90;    // world x
+    Ref<tarnwick::Surfboard> surfboard;
     /// The crest, whose overlap with the board picks the board up; the wave's own object when missing.
-    Ref<Collider> Crest;
+    Ref<Collider> waveCrest;
 
     void AttachSurfboard();
 

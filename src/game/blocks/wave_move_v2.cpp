@@ -50,13 +50,13 @@ void WaveMoveV2::Unpause() {
     if (animator) animator->speed = 1;
 }
 
-void WaveMoveV2::handleEvent(GameEvent& e) {
+void WaveMoveV2::HandleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
     if (e.Is<FreePlayCharacterRespawnEvent>() || e.Is<LevelResetEvent>() ||
-        (start && start->Phase == GamePhase::PLAY && GameState::Instance().UsingHotSeat)) {
+        (start && start->phase == GamePhase::PLAY && GameState::Instance().usingHotSeat)) {
         InstantReset();
     }
-    ActiveBlock::handleEvent(e);
+    ActiveBlock::HandleEvent(e);
 }
 
 }  // namespace tarnwick

@@ -20,7 +20,7 @@ public:
     void Reset() override;
     void Pause() override;
     void Unpause() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     /// A reset can cut the wave between its hold of respawns and its release.

@@ -8,14 +8,14 @@ namespace tarnwick {
 /// `startPoint`, which with the defaults takes it from beyond 40 back by 81. What moves the wave is its own.
 class WaveSpawner : public Component {
 public:
-    Ref<GameObject> WaveOfDoom;
+    Ref<GameObject> waveOfDoom;
     float endPoint = 40;     // world x
     float startPoint = -81;  // a shift in world x
 
 private:
     void Update() override {
-        if (!WaveOfDoom || WaveOfDoom->Position().x <= endPoint) return;
-        WaveOfDoom->SetPosition(WaveOfDoom->Position() + Vec3(startPoint, 0, 0));
+        if (!waveOfDoom || waveOfDoom->Position().x <= endPoint) return;
+        waveOfDoom->SetPosition(waveOfDoom->Position() + Vec3(startPoint, 0, 0));
     }
 };
 

@@ -47,11 +47,11 @@ void WeightedBlockList::ApplySkewNot(PieceTag notTag, float multiplier) {
 }
 
 void WeightedBlockList::ApplyAreaSkewAbove(float areaValue, float multiplier) {
-    Skew(multiplier, [=](const Placeable& item) { return item.Area > areaValue; });
+    Skew(multiplier, [=](const Placeable& item) { return item.area > areaValue; });
 }
 
 void WeightedBlockList::ApplyAreaSkewBelow(float areaValue, float multiplier) {
-    Skew(multiplier, [=](const Placeable& item) { return item.Area < areaValue; });
+    Skew(multiplier, [=](const Placeable& item) { return item.area < areaValue; });
 }
 
 void WeightedBlockList::RecomputeTotalWeights() {

@@ -30,7 +30,7 @@ public:
     int GetWeightForPlaceable(Ref<Placeable> placeable) const;
     /// As of the last RecomputeTotalWeights.
     int GetMaxWeight() const { return maxWeight; }
-    bool isEmpty() const { return totalWeight == 0; }
+    bool IsEmpty() const { return totalWeight == 0; }
 
     /// -1, with an error line, when all weights are 0.
     int GetRandomIndex() const;

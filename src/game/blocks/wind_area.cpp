@@ -16,14 +16,14 @@ constexpr float kCentreReach = 0.01f;
 
 void WindArea::Start() { GameEventManager::ChangeListener<PauseEvent>(*this, true); }
 
-void WindArea::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) pauseWind = pause->Paused;
+void WindArea::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) pauseWind = pause->paused;
 }
 
 void WindArea::Collect(const Collider& other) {
     if (const auto character = other.SceneObject().GetComponentInParent<Character>()) {
         // One still held at the start line feels nothing yet.
-        if (!character->Waiting) affectedCharacters.insert(character);
+        if (!character->waiting) affectedCharacters.insert(character);
     } else if (const auto projectile = other.SceneObject().GetComponentInParent<Projectile>()) {
         if (!projectile->collided) affectedProjectiles.insert(projectile);
     }
@@ -56,10 +56,10 @@ void WindArea::FixedUpdate() {
         if (!body) continue;
         const auto [direction, power] =
             Pull(projectile->SceneObject().Position2D(),
-                 projectile->UseGravity ? projectileBlowPowerAgainstGravity : projectileBlowPower);
+                 projectile->useGravity ? projectileBlowPowerAgainstGravity : projectileBlowPower);
         const Vec2 push = direction * power * Time::kStep;
         Vec2 velocity = body->Velocity() + push;
-        if (!projectile->UseGravity && Dot(push, push) > 0) {
+        if (!projectile->useGravity && Dot(push, push) > 0) {
             // What flies straight turns into the wind, and flies on along its nose at its speed.
             projectile->SoftRotateToTarget(Projectile::GetZRotForVelocity(push), projectileBlowPower);
             velocity = Length(velocity) * Direction(projectile->SceneObject().Rotation() + 90);
@@ -70,10 +70,10 @@ void WindArea::FixedUpdate() {
     for (const auto& character : affectedCharacters) {
         const auto [direction, power] = Pull(character->SceneObject().Position2D(), characterBlowPower);
         PhysicsModifier wind;
-        wind.ModifierType = PhysicsModifier::ModType::Wind;
-        wind.Direction = direction;
-        wind.Magnitude = power;
-        wind.Source = SceneObject();
+        wind.modifierType = PhysicsModifier::ModType::Wind;
+        wind.direction = direction;
+        wind.magnitude = power;
+        wind.source = SceneObject();
         character->ApplyPhysicsModifier(wind);
     }
 }

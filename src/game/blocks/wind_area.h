@@ -31,7 +31,7 @@ public:
     std::set<Ref<Character>> affectedCharacters;
     std::set<Ref<Projectile>> affectedProjectiles;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

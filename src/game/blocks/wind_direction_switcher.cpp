@@ -18,11 +18,11 @@ void WindDirectionSwitcher::Start() {
 
 void WindDirectionSwitcher::OnDestroy() { GameEventManager::ChangeListener<StartPhaseEvent>(*this, false); }
 
-void WindDirectionSwitcher::handleEvent(GameEvent& e) {
+void WindDirectionSwitcher::HandleEvent(GameEvent& e) {
     const auto* started = e.As<StartPhaseEvent>();
     if (!started) return;
-    if (started->Phase == GamePhase::PLAY || started->Phase == GamePhase::SUDDENDEATH) OnSequenceChange();
-    if (started->Phase == GamePhase::PLACE) UpdateGoalFlags();
+    if (started->phase == GamePhase::PLAY || started->phase == GamePhase::SUDDENDEATH) OnSequenceChange();
+    if (started->phase == GamePhase::PLACE) UpdateGoalFlags();
 }
 
 void WindDirectionSwitcher::OnSequenceChange() {

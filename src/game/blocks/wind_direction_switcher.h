@@ -23,7 +23,7 @@ public:
 
     void OnSequenceChange();
     void UpdateGoalFlags();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

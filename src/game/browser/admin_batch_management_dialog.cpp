@@ -259,7 +259,7 @@ void AdminBatchManagementDialog::UpdatePublishLine() {
 void AdminBatchManagementDialog::OnClickFeaturedBatchName(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(
+    adminPanelDialog->PopupModalDialogInput(
         PlayerNumber(cursor), Translate("Moderation/Batches/RenamePrompt"), currentBatchEntry->batchName,
         Translate("Moderation/Batches/NameHint"),
         [self] {
@@ -278,7 +278,7 @@ void AdminBatchManagementDialog::OnSubmitBatchRename() {
 void AdminBatchManagementDialog::OnClickAddNewBatch(Ref<PickCursor> cursor) {
     if (!adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(
+    adminPanelDialog->PopupModalDialogInput(
         PlayerNumber(cursor), Translate("Moderation/Batches/NewPrompt"), Translate("Moderation/Batches/NewName"),
         Translate("Moderation/Batches/NameHint"),
         [self] {
@@ -299,7 +299,7 @@ void AdminBatchManagementDialog::OnConfirmAddNewBatch() {
 void AdminBatchManagementDialog::OnClickPublishAfter(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(
+    adminPanelDialog->PopupModalDialogInput(
         PlayerNumber(cursor), Translate("Moderation/Batches/DatePrompt"),
         AdminPanelDialog::DateToStr(currentBatchEntry->publishAfterUTC), "YYYY/MM/DD HH:MM",
         [self] {
@@ -327,7 +327,7 @@ void AdminBatchManagementDialog::OnSubmitPublishDate() {
 void AdminBatchManagementDialog::OnClickAddCode(Ref<PickCursor> cursor) {
     if (!currentBatchEntry || !adminPanelDialog) return;
     const Ref<AdminBatchManagementDialog> self = this;
-    adminPanelDialog->PopupModalDialog_Input(
+    adminPanelDialog->PopupModalDialogInput(
         PlayerNumber(cursor), Translate("Moderation/Batches/CodePrompt"), "", Translate("Moderation/Batches/CodeHint"),
         [self] {
             if (self) self->OnSubmitAddCode();

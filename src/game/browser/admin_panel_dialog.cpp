@@ -234,9 +234,9 @@ AdminPanelDialog::Action AdminPanelDialog::PopStateAndExecute(Action action) {
 
 void AdminPanelDialog::ConnectModalButton(const Ref<GenericButton>& button, Action action) {
     if (!button) return;
-    button->OnClick.Clear();
+    button->onClick.Clear();
     button->SceneObject().SetActive(static_cast<bool>(action));
-    if (action) button->OnClick.Connect(*this, PopStateAndExecute(std::move(action)));
+    if (action) button->onClick.Connect(*this, PopStateAndExecute(std::move(action)));
 }
 
 void AdminPanelDialog::ShowModalDialog(int playerNumber, const std::string& promptText, bool showInputField,
@@ -255,9 +255,9 @@ void AdminPanelDialog::ShowModalDialog(int playerNumber, const std::string& prom
     if (showInputField) ActivateModalInputField(promptText, playerNumber);
 }
 
-void AdminPanelDialog::PopupModalDialog_Input(int playerNumber, const std::string& promptMessage,
-                                              const std::string& initialValue, const std::string& placeholderText,
-                                              Action onClickOk, Action onClickCancel) {
+void AdminPanelDialog::PopupModalDialogInput(int playerNumber, const std::string& promptMessage,
+                                             const std::string& initialValue, const std::string& placeholderText,
+                                             Action onClickOk, Action onClickCancel) {
     SetModalField(initialValue, placeholderText);
     ShowModalDialog(playerNumber, promptMessage, true, std::move(onClickOk), std::move(onClickCancel));
 }

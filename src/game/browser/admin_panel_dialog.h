@@ -71,8 +71,8 @@ public:
     /// run their action. A button without an action is hidden.
     void ShowModalDialog(int playerNumber, const std::string& promptText, bool showInputField, Action onClickOk,
                          Action onClickCancel);
-    void PopupModalDialog_Input(int playerNumber, const std::string& promptMessage, const std::string& initialValue,
-                                const std::string& placeholderText, Action onClickOk, Action onClickCancel);
+    void PopupModalDialogInput(int playerNumber, const std::string& promptMessage, const std::string& initialValue,
+                               const std::string& placeholderText, Action onClickOk, Action onClickCancel);
     void ActivateModalInputField(const std::string& promptText, int playerNumber);
     void OnClickModalInputField(Ref<PickCursor> cursor);
     /// Return, or Enter, ends the edit as OK does while OK is shown.

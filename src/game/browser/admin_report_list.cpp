@@ -149,7 +149,7 @@ void AdminReportList::OnClickBanCurrentPlayer(Ref<PickCursor> cursor) {
     if (!panel) return;
     const Ref<AdminReportList> self = this;
     const int player = cursor ? cursor->networkNumber.Get() : 0;
-    panel->PopupModalDialog_Input(
+    panel->PopupModalDialogInput(
         player, Translate("Moderation/Reports/BanHoursPrompt"), std::to_string(lastBanHours),
         Translate("Moderation/Reports/BanHoursHint"),
         [self, panel, player] {
@@ -172,7 +172,7 @@ void AdminReportList::OnBanDurationSet(int playerNumber, int hours) {
     const Ref<AdminPanelDialog> panel = userReportsDialog ? userReportsDialog->adminPanelDialog : nullptr;
     if (!panel) return;
     const Ref<AdminReportList> self = this;
-    panel->PopupModalDialog_Input(
+    panel->PopupModalDialogInput(
         playerNumber, Translate("Moderation/Reports/BanReasonPrompt"), lastBanReason,
         Translate("Moderation/Reports/BanReasonHint"),
         [self, panel, hours] {
@@ -294,7 +294,7 @@ void AdminReportEntry::Initialize(Ref<AdminReportList> list, std::shared_ptr<Use
     if (typeText) typeText->text = AdminUserReportsDialog::GetReportReasonString(reportData->reportReason);
     const Ref<AdminReportEntry> self = this;
     if (const auto button = GetComponent<GenericButton>()) {
-        button->OnClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
+        button->onClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
             if (self) self->OnClick(cursor);
         });
     }
@@ -341,7 +341,7 @@ void AdminMostReportedEntry::Initialize(Ref<AdminReportList> list, std::shared_p
         lastReportDateText->text = AdminUserReportsDialog::TicksToDateText(reportData->latestTimestamp);
     const Ref<AdminMostReportedEntry> self = this;
     if (const auto button = GetComponent<GenericButton>()) {
-        button->OnClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
+        button->onClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
             if (self) self->OnClick(cursor);
         });
     }

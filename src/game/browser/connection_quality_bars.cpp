@@ -7,10 +7,10 @@ namespace tarnwick {
 void QualityBars::ShowQuality(const GameObject& object) {
     // It comes from a peer.
     const auto index = static_cast<std::size_t>(Quality);
-    if (index >= QualitySprites.size()) return;
-    if (!QualityImage) QualityImage = object.GetComponentInChildren<Image>();
-    QualityImage->sprite = QualitySprites[index];
-    QualityImage->color = std::array{PoorColour, SlowColour, GoodColour, GoodColour}[index];
+    if (index >= qualitySprites.size()) return;
+    if (!qualityImage) qualityImage = object.GetComponentInChildren<Image>();
+    qualityImage->sprite = qualitySprites[index];
+    qualityImage->color = std::array{poorColour, slowColour, goodColour, goodColour}[index];
 }
 
 }  // namespace tarnwick

@@ -13,13 +13,13 @@ class Image;
 
 /// The bars beside an online player's name.
 struct QualityBars {
-    Color PoorColour;
-    Color SlowColour;
-    Color GoodColour;
+    Color poorColour;
+    Color slowColour;
+    Color goodColour;
     /// When absent, the first image below the bars' object.
-    Ref<Image> QualityImage;
+    Ref<Image> qualityImage;
     /// By quality.
-    std::array<Sprite, 4> QualitySprites;
+    std::array<Sprite, 4> qualitySprites;
     ConnectionQuality Quality = ConnectionQuality::GREAT;
 
 protected:

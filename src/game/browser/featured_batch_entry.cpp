@@ -18,7 +18,7 @@ void FeaturedBatchEntry::InitializeBatch(const std::string& name, const std::str
     batchID = id;
     SetBatchName(name);
     if (const auto button = GetComponent<GenericButton>())
-        button->OnClickWithCursor.Connect(dialog, dialog.OnClickBatch(this));
+        button->onClickWithCursor.Connect(dialog, dialog.OnClickBatch(this));
 }
 
 void FeaturedBatchEntry::SetBatchName(const std::string& name) {
@@ -31,7 +31,7 @@ void FeaturedBatchEntry::InitializeCode(const std::string& levelCode, const std:
     code = levelCode;
     levelName = name;
     if (const auto button = GetComponent<GenericButton>())
-        button->OnClickWithCursor.Connect(dialog, dialog.OnClickCode(this));
+        button->onClickWithCursor.Connect(dialog, dialog.OnClickCode(this));
 }
 
 void FeaturedBatchEntry::Colour(Color background, Color font) {
@@ -40,9 +40,9 @@ void FeaturedBatchEntry::Colour(Color background, Color font) {
     if (dirtyMarker) dirtyMarker->color = font;
 }
 
-void FeaturedBatchEntry::OnSelect() { Colour(SelectedBackgroundColor, SelectedFontColor); }
+void FeaturedBatchEntry::OnSelect() { Colour(selectedBackgroundColor, selectedFontColor); }
 
-void FeaturedBatchEntry::OnDeselect() { Colour(DeselectedBackgroundColor, DeselectedFontColor); }
+void FeaturedBatchEntry::OnDeselect() { Colour(deselectedBackgroundColor, deselectedFontColor); }
 
 void FeaturedBatchEntry::MarkDirty() {
     dirty = true;

@@ -21,7 +21,7 @@ public:
 
     Ref<Image> bgImage;
     Ref<Text> label, dirtyMarker;
-    Color SelectedBackgroundColor, SelectedFontColor, DeselectedBackgroundColor, DeselectedFontColor;
+    Color selectedBackgroundColor, selectedFontColor, deselectedBackgroundColor, deselectedFontColor;
 
     std::string batchName;
     /// The back end's id; "NULL" until the batch is first kept.

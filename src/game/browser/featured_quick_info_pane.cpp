@@ -212,8 +212,8 @@ void FeaturedQuickInfoPane::SetFavorText(int favourites) {
 }
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
-    if (ShareText)
-        ShareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
+    if (shareText)
+        shareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
     Log::Info("分享{}", shareCount);
 }
 
@@ -260,10 +260,10 @@ void FeaturedQuickInfoPane::LoadRecords() {
                 }
                 return list;
             };
-            self->PopulateScoreEntries(read(answer.LbTime, 1000), OwnEntry(answer.MyTime, 1000, who),
+            self->PopulateScoreEntries(read(answer.lbTime, 1000), OwnEntry(answer.myTime, 1000, who),
                                        self->noCoinsBoard);
-            const auto coins = read(answer.LbPoint, 1);
-            self->PopulateScoreEntries(coins, OwnEntry(answer.MyPoint, 1, who), self->allCoinsBoard);
+            const auto coins = read(answer.lbPoint, 1);
+            self->PopulateScoreEntries(coins, OwnEntry(answer.myPoint, 1, who), self->allCoinsBoard);
             if (self->allCoinsBoard.section) self->allCoinsBoard.section->SetActive(!coins.empty());
         },
         [self, code](const FailedResponse&) {
@@ -314,7 +314,7 @@ void FeaturedQuickInfoPane::Update() {
     if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
     if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::levelTerminal) {
         const auto portal =
-            PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
+            PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->controlsLevelSlot));
         if (portal) picture = portal->Thumbnail();
     }
     for (const auto& image : {localLevelImage, onlineLevelImage}) {

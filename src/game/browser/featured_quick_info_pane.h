@@ -51,7 +51,7 @@ public:
     Ref<PickableBuildButton> localLevelNameField;
     Ref<Text> localLevelTypeText, localLevelModsText, localLevelCodeText;
     Ref<Image> localLevelImage;
-    Ref<Text> ShareText;
+    Ref<Text> shareText;
     Color activeLabelColor{0.2f, 0.15f, 0.25f, 1}, dimmedLabelColor{0.49f, 0.44f, 0.53f, 1},
         highlightedScoreColor{0.18f, 0.71f, 0.64f, 1};
 

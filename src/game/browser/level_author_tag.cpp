@@ -21,7 +21,7 @@ SocialPlatform AuthorPlatform(const FeaturedLevelData& level) {
 
 void ShowLevelAuthor(UGCNameTag& tag, const FeaturedLevelData& level, bool anonymous) {
     tag.Initialize(level.authorName, "", level.authorId, AuthorPlatform(level), anonymous);
-    tag.AccountIDOld = level.authorIdOld;
+    tag.accountIdOld = level.authorIdOld;
 }
 
 void ShowLevelAuthor(UGCNameTag& tag, const FeaturedLevelData& level) {

@@ -224,9 +224,9 @@ void LevelTerminal::Update() {
 void LevelTerminal::ReceiveEvent(InputEvent& e) {
     if (computerDisabled) return;
     const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
-    if (!book || book->cursors.empty() || book->CurrentScreenpage != book->SecondScreenPage || !book->ScreenMode)
+    if (!book || book->cursors.empty() || book->currentScreenpage != book->secondScreenPage || !book->screenMode)
         return;
-    if (!e.Valueb || !e.Changed || Controller::InputFieldIsActive()) return;
+    if (!e.Valueb || !e.changed || Controller::InputFieldIsActive()) return;
     if (moderation.TakesWheel(e)) return;
     // The wheel and the bumpers turn the pages, or step through the levels while one is shown.
     if (e.Key == InputKey::RotateRight) OnClickNext();
@@ -248,7 +248,7 @@ Ref<PickCursor> LevelTerminal::GetPickCursorForController(const Controller& cont
     return nullptr;
 }
 
-void LevelTerminal::handleEvent(GameEvent& e) {
+void LevelTerminal::HandleEvent(GameEvent& e) {
     if (dynamic_cast<PickCursorClickedBackgroundEvent*>(&e)) {
         if (Controller::InputFieldWasActiveRecently() && PickableButton::maskAll) {
             Controller::UnlockInputField();
@@ -282,7 +282,7 @@ void LevelTerminal::handleEvent(GameEvent& e) {
         }
     } else if (const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e)) {
         const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
-        if (!rule->Entered && book && book->cursors.empty()) {
+        if (!rule->entered && book && book->cursors.empty()) {
             for (int i = 0; i < 3; ++i) BackOutOfSubmenu(true);
         }
     }

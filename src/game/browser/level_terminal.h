@@ -173,7 +173,7 @@ public:
     void MemorizeBreadcrumbs();
     Ref<PickCursor> GetPickCursorForController(const Controller& controller) const;
     bool HostView() const;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
     // ---- level_terminal_player_levels.cpp: one player's shared levels ----

@@ -28,11 +28,11 @@ void SetClickable(const Ref<DropdownMenu>& dropdown, bool clickable) {
 
 void LevelTerminal::ListenToFilterDropdowns() {
     if (mainFilterDropdown)
-        mainFilterDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnMainFilterDropdownValueChange);
+        mainFilterDropdown->onValueChange.Connect(*this, &LevelTerminal::OnMainFilterDropdownValueChange);
     if (dateCutoffDropdown)
-        dateCutoffDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDateCutoffDropdownValueChange);
+        dateCutoffDropdown->onValueChange.Connect(*this, &LevelTerminal::OnDateCutoffDropdownValueChange);
     if (difficultyDropdown)
-        difficultyDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDifficultyDropdownValueChange);
+        difficultyDropdown->onValueChange.Connect(*this, &LevelTerminal::OnDifficultyDropdownValueChange);
 }
 
 void LevelTerminal::OnMainFilterDropdownValueChange() {

@@ -284,7 +284,7 @@ Routine LevelTerminal::SelectOnNextFrame(int index, std::string name) {
 
 void LevelTerminal::TryRefreshCurrentScreen() {
     const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
-    if (CurrentlyLoading() || !book || !book->ScreenMode || book->CurrentScreenpage != book->SecondScreenPage) return;
+    if (CurrentlyLoading() || !book || !book->screenMode || book->currentScreenpage != book->secondScreenPage) return;
     if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
 }
 
@@ -362,7 +362,7 @@ void LevelTerminal::OnSelectEntry(Ref<PickableBuildButton> button) {
 
 void LevelTerminal::OnSelectLevelSlot(Ref<PickableBuildButton> button) {
     if (!button) return OnSelectEntry(nullptr);
-    const auto portal = doors.Portal(static_cast<int>(button->ControlsLevelSlot));
+    const auto portal = doors.Portal(static_cast<int>(button->controlsLevelSlot));
     if (!portal || !portal->snapshotInfo) return;
     const SnapshotInfo& info = *portal->snapshotInfo;
     if (const auto listed = FindSnapshotInDisplayList(info.code, info.snapshotName)) {

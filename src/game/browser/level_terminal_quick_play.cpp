@@ -45,8 +45,8 @@ void LevelTerminal::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested) {
 
 void LevelTerminal::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx) {
     if (!cursor) return;
-    const Ref<Player> player = cursor->LocalPlayer;
-    if (const Ref<InventoryBook> book = cursor->InventoryBookMenu) book->ForceClose();
+    const Ref<Player> player = cursor->localPlayer;
+    if (const Ref<InventoryBook> book = cursor->inventoryBookMenu) book->ForceClose();
     const Ref<CustomLevelPortal> portal = doors.Portal(portalIdx);
     const Ref<Character> character = player ? player->character : nullptr;
     if (!portal || !character) return;
@@ -55,12 +55,12 @@ void LevelTerminal::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int por
 }
 
 void LevelTerminal::SuggestQuickPlayMode(GameMode mode) {
-    quickPlayMode = GameState::Instance().UsingHotSeat ? GameMode::CREATIVE : mode;
+    quickPlayMode = GameState::Instance().usingHotSeat ? GameMode::CREATIVE : mode;
 }
 
 void LevelTerminal::NextQuickPlayMode() {
     using enum GameMode;
-    if (GameState::Instance().UsingHotSeat) {
+    if (GameState::Instance().usingHotSeat) {
         quickPlayMode = CREATIVE;
         return;
     }
@@ -75,7 +75,7 @@ void LevelTerminal::NextQuickPlayMode() {
 
 void LevelTerminal::PrevQuickPlayMode() {
     using enum GameMode;
-    if (GameState::Instance().UsingHotSeat) {
+    if (GameState::Instance().usingHotSeat) {
         quickPlayMode = CREATIVE;
         return;
     }

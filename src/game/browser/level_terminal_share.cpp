@@ -17,7 +17,7 @@ void CountShare(Ref<LevelTerminal> terminal, std::string code) {
         if (terminal) terminal->RemoveLoadingOperation();
     };
     const auto shown = [terminal](const MapResponse& answer) {
-        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
+        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.msg, answer.suc ? "True" : "False",
                    answer.Data.share, answer.Data.success, answer.Data.attempt);
         if (!terminal) return;
         if (terminal->quickInfoPane) terminal->quickInfoPane->SetShareText(answer.Data.share);

@@ -152,7 +152,7 @@ void MainMenuAnnouncement::UpdatePicture() {
 
 Routine MainMenuAnnouncement::DownloadUpdatePic(std::string address, std::string filename) {
     // Nothing is fetched for a device whose player has not come in yet.
-    while (!PlayerManager::Instance().FirstUserLoggedIn || !ControllerMonitor::Instance().IsMainControllerSet()) {
+    while (!PlayerManager::Instance().firstUserLoggedIn || !ControllerMonitor::Instance().IsMainControllerSet()) {
         co_await NextFrame();
     }
     HttpRequest request;

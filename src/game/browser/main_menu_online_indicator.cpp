@@ -24,11 +24,11 @@ void MainMenuOnlineIndicator::Start() {
     HideBan();
     // A new visit of the main menu starts the online sheet afresh, and no join is under way any more.
     PickableNetworkButton::OnMainMenuStarted();
-    BackendInstance::Instance().PlayerChanged.Connect(*this, &MainMenuOnlineIndicator::OnPlayerChanged);
+    BackendInstance::Instance().playerChanged.Connect(*this, &MainMenuOnlineIndicator::OnPlayerChanged);
     StartRoutine(ShowWhenKnown());
 }
 
-void MainMenuOnlineIndicator::OnDestroy() { BackendInstance::Instance().PlayerChanged.Disconnect(*this); }
+void MainMenuOnlineIndicator::OnDestroy() { BackendInstance::Instance().playerChanged.Disconnect(*this); }
 
 Routine MainMenuOnlineIndicator::ShowWhenKnown() {
     SetPlayOnlineButtonState(true, false);

@@ -52,7 +52,7 @@ void SetTerm(const Ref<Text>& label, const char* term) {
 }  // namespace
 
 std::vector<Ref<PickableOnlineSettingButton>> OnlinePlayerUI::Buttons() const {
-    return {MuteButton, KickButton, PlayerName, ReportButton};
+    return {muteButton, kickButton, playerName, reportButton};
 }
 
 void OnlinePlayerUI::Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& owner) {
@@ -64,14 +64,14 @@ void OnlinePlayerUI::Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& ow
         button->relatedOnlinePlayerUISystem = owner;
     }
     lobbyPlayer = newLobbyPlayer;
-    if (PlayerName && PlayerName->buttonText && newLobbyPlayer)
-        PlayerName->buttonText->text = newLobbyPlayer->playerName;
-    if (KickCountText) KickCountText->SetEnabled(false);
+    if (playerName && playerName->buttonText && newLobbyPlayer)
+        playerName->buttonText->text = newLobbyPlayer->playerName;
+    if (kickCountText) kickCountText->SetEnabled(false);
 
     // The page shows and hides what lies on it; what arrives while it is closed waits for it to open.
     if (const auto page = owner.inventoryPage) {
         page->AddInstantiatedElements(SceneObject());
-        if (!owner.PageOpen()) page->displayContent(false);
+        if (!owner.PageOpen()) page->DisplayContent(false);
     }
     RefreshButtons();
 }
@@ -84,32 +84,32 @@ void OnlinePlayerUI::OnDestroy() {
     for (const auto& button : Buttons()) {
         if (button) page->RemovePickable(Ref<IPickable>(button.Get()));
     }
-    if (ConnectionBars) page->RemovePickable(Ref<IPickable>(ConnectionBars.Get()));
+    if (connectionBars) page->RemovePickable(Ref<IPickable>(connectionBars.Get()));
 }
 
-void OnlinePlayerUI::handleEvent(GameEvent& e) {
+void OnlinePlayerUI::HandleEvent(GameEvent& e) {
     const auto* received = e.As<NetworkMessageReceivedEvent>();
-    if (!received || !lobbyPlayer || !ConnectionBars) return;
+    if (!received || !lobbyPlayer || !connectionBars) return;
     if (const auto* quality = received->Read<MsgConnectionQuality>()) {
-        if (quality->NetworkPlayerNumber == lobbyPlayer->networkNumber) ConnectionBars->Quality = quality->Quality;
+        if (quality->NetworkPlayerNumber == lobbyPlayer->networkNumber) connectionBars->Quality = quality->Quality;
     }
 }
 
 void OnlinePlayerUI::LateUpdate() {
     if (!lobbyPlayer) return;
     LobbyPlayer& player = *lobbyPlayer;
-    NameTag::UpdateIcons(lobbyPlayer, TWKNetIcon, PSNVerifiedIcon, false);
-    if (PlayerName) {
-        if (const Ref<Text> name = PlayerName->buttonText) {
+    NameTag::UpdateIcons(lobbyPlayer, twkNetIcon, psnVerifiedIcon, false);
+    if (playerName) {
+        if (const Ref<Text> name = playerName->buttonText) {
             // As the tablet's rows do, until the name arrives.
             const std::string shown = player.playerName.Get().empty() ? "***" : player.playerName.Get();
             if (name->text != shown) name->text = shown;
             if (player.PlayerColor.Get().a > 0) name->color = player.PlayerColor;
         }
         // A player of another platform has no profile that a press could show here.
-        if (!PlayerName->PickColliders.empty() && player.Initialized &&
+        if (!playerName->pickColliders.empty() && player.initialized &&
             player.platform.Get() != LobbyPlayer::LocalMachinePlatform) {
-            PlayerName->PickColliders.clear();
+            playerName->pickColliders.clear();
         }
     }
     RefreshButtons();
@@ -121,14 +121,14 @@ void OnlinePlayerUI::RefreshButtons() {
     if (!lobbyPlayer) return;
     const LobbyPlayer& player = *lobbyPlayer;
     const bool own = player.IsOwnPlayer();
-    Offer(MuteButton, !own, true);
-    Offer(ReportButton, !own, UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player));
+    Offer(muteButton, !own, true);
+    Offer(reportButton, !own, UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player));
     // A vote is against the whole device, so it is cast at the device's first player; the host is never sent away.
     const bool kickable = !own && !player.IsHost && player.localNumber <= 1;
-    Offer(KickButton, kickable && MayKickHere(), true);
-    SetTerm(MuteLabel, player.Muted ? "Network/Unmute" : "Network/Mute");
+    Offer(kickButton, kickable && MayKickHere(), true);
+    SetTerm(muteLabel, player.muted ? "Network/Unmute" : "Network/Mute");
     const bool votes = !TabletOnlinePlayersScreen::InHub();
-    SetTerm(KickLabel, !votes ? "Network/Kick" : player.VotedToKick ? "Network/CancelKick" : "Network/VoteToKick");
+    SetTerm(kickLabel, !votes ? "Network/Kick" : player.votedToKick ? "Network/CancelKick" : "Network/VoteToKick");
 }
 
 void OnlinePlayerUI::KickPlayer() {
@@ -137,7 +137,7 @@ void OnlinePlayerUI::KickPlayer() {
 
 void OnlinePlayerUI::ToggleMutePlayer() {
     if (!lobbyPlayer || lobbyPlayer->IsOwnPlayer()) return;
-    lobbyPlayer->Muted = !lobbyPlayer->Muted;
+    lobbyPlayer->muted = !lobbyPlayer->muted;
     RefreshButtons();
 }
 
@@ -171,11 +171,11 @@ void OnlinePlayerUI::SetVoteKickCount(int amount, int numVotesRequired) {
 }
 
 void OnlinePlayerUI::UpdateKickCountText() {
-    if (!KickCountText) return;
+    if (!kickCountText) return;
     // With one vote needed, the first vote sends the player away and there is nothing to count.
     const bool shown = votesRequired >= 2 && kickCount >= 1;
-    KickCountText->SetEnabled(shown && (!systemController || systemController->PageOpen()));
-    if (shown) KickCountText->text = fmt::format("({}/{})", kickCount, votesRequired);
+    kickCountText->SetEnabled(shown && (!systemController || systemController->PageOpen()));
+    if (shown) kickCountText->text = fmt::format("({}/{})", kickCount, votesRequired);
 }
 
 }  // namespace tarnwick

@@ -19,15 +19,15 @@ class OnlinePlayerUI : public Component, public IGameEventListener {
 public:
     Ref<LobbyPlayer> lobbyPlayer;
     Ref<OnlinePlayerUISystem> systemController;
-    Ref<PickableOnlineSettingButton> MuteButton, KickButton, PlayerName, ReportButton;
-    Ref<ConnectionQualityBars> ConnectionBars;
+    Ref<PickableOnlineSettingButton> muteButton, kickButton, playerName, reportButton;
+    Ref<ConnectionQualityBars> connectionBars;
     /// "(votes/required)".
-    Ref<Text> KickCountText;
+    Ref<Text> kickCountText;
     /// The labels of the mute and kick buttons, which say what a press would do.
-    Ref<Text> MuteLabel, KickLabel;
+    Ref<Text> muteLabel, kickLabel;
     int kickCount = 0;
     int votesRequired = 0;
-    Ref<Image> TWKNetIcon, PSNVerifiedIcon;
+    Ref<Image> twkNetIcon, psnVerifiedIcon;
 
     void Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& owner);
     void KickPlayer();
@@ -40,7 +40,7 @@ public:
     /// Greys the report button once this player has been reported from this device.
     void RefreshButtons();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

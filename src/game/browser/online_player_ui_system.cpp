@@ -38,10 +38,10 @@ bool InHubScene() { return Scenes::ActiveName() == GameState::kHubScene; }
 
 }  // namespace
 
-OnlinePlayerUISystem::OnlinePlayerUISystem() : OnlinePlayerUis(PlayerManager::maxPlayers) {}
+OnlinePlayerUISystem::OnlinePlayerUISystem() : onlinePlayerUis(PlayerManager::maxPlayers) {}
 
 void OnlinePlayerUISystem::Start() {
-    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash}) {
+    for (const auto& button : {areYouSureMessage, areYouSureYes, areYouSureNo, areYouSureSlash}) {
         if (button) button->relatedOnlinePlayerUISystem = this;
     }
     GameEventManager::ChangeListener<LobbyPlayerCreatedEvent, LobbyPlayerRemovedEvent, NetworkMessageReceivedEvent,
@@ -60,45 +60,45 @@ void OnlinePlayerUISystem::Update() { UpdateVotesRequired(); }
 bool OnlinePlayerUISystem::PageOpen() const {
     if (!inventoryPage) return true;
     const Ref<InventoryBook> book = inventoryPage->inventoryBook;
-    return book && book->Visible && !book->ScreenMode && book->currentPage == inventoryPage->pageNumber;
+    return book && book->Visible && !book->screenMode && book->currentPage == inventoryPage->pageNumber;
 }
 
 // Panels
 
 Ref<OnlinePlayerUI> OnlinePlayerUISystem::PanelOf(int networkNumber) const {
-    if (networkNumber < 1 || networkNumber > Count(OnlinePlayerUis)) return nullptr;
-    return OnlinePlayerUis[networkNumber - 1];
+    if (networkNumber < 1 || networkNumber > Count(onlinePlayerUis)) return nullptr;
+    return onlinePlayerUis[networkNumber - 1];
 }
 
 int OnlinePlayerUISystem::GetNumOnlinePlayerUIs() const {
-    return static_cast<int>(std::ranges::count_if(OnlinePlayerUis, [](const auto& panel) { return bool(panel); }));
+    return static_cast<int>(std::ranges::count_if(onlinePlayerUis, [](const auto& panel) { return bool(panel); }));
 }
 
 void OnlinePlayerUISystem::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
-    if (std::ranges::any_of(OnlinePlayerUis,
+    if (std::ranges::any_of(onlinePlayerUis,
                             [&](const auto& panel) { return panel && panel->lobbyPlayer == &lobbyPlayer; }))
         return;
     // In a room the host's player is the invisible placeholder of the machine that runs it.
     if (lobbyPlayer.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) return;
     const int number = lobbyPlayer.networkNumber;
-    if (number < 1 || number > Count(OnlinePlayerUis)) return Log::Error("Invalid network number!");
-    if (!OnlinePlayerUIPrefab || GetNumOnlinePlayerUIs() >= Count(SlotPositions)) {
+    if (number < 1 || number > Count(onlinePlayerUis)) return Log::Error("Invalid network number!");
+    if (!onlinePlayerUiPrefab || GetNumOnlinePlayerUIs() >= Count(slotPositions)) {
         return Log::Error("No place for the panel of player {}", number);
     }
     // A panel left by a player whose departure went unheard gives way to whoever has the seat now.
-    if (const auto stale = OnlinePlayerUis[number - 1]) DestroyImmediate(stale->SceneObject());
+    if (const auto stale = onlinePlayerUis[number - 1]) DestroyImmediate(stale->SceneObject());
 
-    GameObject& panel = Instantiate(OnlinePlayerUIPrefab, SlotPositions[GetNumOnlinePlayerUIs()]->SceneObject());
+    GameObject& panel = Instantiate(onlinePlayerUiPrefab, slotPositions[GetNumOnlinePlayerUIs()]->SceneObject());
     panel.SetLayerRecursively(SceneObject().Layer());
-    OnlinePlayerUis[number - 1] = panel.GetComponent<OnlinePlayerUI>();
-    OnlinePlayerUis[number - 1]->Setup(&lobbyPlayer, *this);
+    onlinePlayerUis[number - 1] = panel.GetComponent<OnlinePlayerUI>();
+    onlinePlayerUis[number - 1]->Setup(&lobbyPlayer, *this);
     PlacePanels();
     UpdateVotesRequired();
 }
 
 void OnlinePlayerUISystem::RemovePlayer(int networkNumber) {
-    if (networkNumber >= 1 && networkNumber <= Count(OnlinePlayerUis)) {
-        if (const Ref<OnlinePlayerUI> panel = std::exchange(OnlinePlayerUis[networkNumber - 1], nullptr)) {
+    if (networkNumber >= 1 && networkNumber <= Count(onlinePlayerUis)) {
+        if (const Ref<OnlinePlayerUI> panel = std::exchange(onlinePlayerUis[networkNumber - 1], nullptr)) {
             if (lobbyPlayerUpForKick == panel->lobbyPlayer) DoNotKickPlayer();
             DestroyImmediate(panel->SceneObject());
         }
@@ -112,10 +112,10 @@ void OnlinePlayerUISystem::RemovePlayer(int networkNumber) {
 /// In seat order, with no gaps.
 void OnlinePlayerUISystem::PlacePanels() {
     std::size_t slot = 0;
-    for (const auto& panel : OnlinePlayerUis) {
-        if (!panel || slot >= SlotPositions.size()) continue;
+    for (const auto& panel : onlinePlayerUis) {
+        if (!panel || slot >= slotPositions.size()) continue;
         GameObject& object = panel->SceneObject();
-        object.SetParent(SlotPositions[slot++]->SceneObject(), Keep::LocalPose);
+        object.SetParent(slotPositions[slot++]->SceneObject(), Keep::LocalPose);
         object.SetLocalPosition({0, 0, 0});
         object.SetLocalScale(1);
     }
@@ -133,7 +133,7 @@ int OnlinePlayerUISystem::VotesRequired() {
 
 void OnlinePlayerUISystem::UpdateVotesRequired() {
     const int required = VotesRequired();
-    for (const auto& panel : OnlinePlayerUis) {
+    for (const auto& panel : onlinePlayerUis) {
         if (panel && panel->votesRequired != required) panel->SetVotesRequired(required);
     }
 }
@@ -144,27 +144,27 @@ void OnlinePlayerUISystem::GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer) {
     if (ReportDialogShown()) return;
     lobbyPlayerUpForKick = lobbyPlayer;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    const bool few = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
-    const char* question = lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
+    const bool few = !lobby || !lobby->playerTracker || lobby->playerTracker->NumPlayers() < kVotingPlayers;
+    const char* question = lobbyPlayer.votedToKick ? "Network/AreYouSureCancelKick"
                            : InHubScene() || few   ? "Network/AreyousureKick"
                                                    : "Network/AreYouSureVoteToKick";
-    if (AreYouSureMessage && AreYouSureMessage->buttonText) {
-        AreYouSureMessage->buttonText->text = Translate(question, lobbyPlayer.playerName.Get());
+    if (areYouSureMessage && areYouSureMessage->buttonText) {
+        areYouSureMessage->buttonText->text = Translate(question, lobbyPlayer.playerName.Get());
     }
     ShowKickQuestion(true);
 }
 
 bool OnlinePlayerUISystem::KickQuestionShown() const {
-    return AreYouSureYes && AreYouSureYes->SceneObject().ActiveSelf();
+    return areYouSureYes && areYouSureYes->SceneObject().ActiveSelf();
 }
 
 void OnlinePlayerUISystem::ShowKickQuestion(bool shown) {
-    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash})
+    for (const auto& button : {areYouSureMessage, areYouSureYes, areYouSureNo, areYouSureSlash})
         SetShown(button, shown);
     // While the question stands, only its answers can be pressed.
-    if (shown && AreYouSureYes && AreYouSureNo) {
+    if (shown && areYouSureYes && areYouSureNo) {
         PickableButton::AllowOnlyButtons(
-            {Ref<PickableButton>(AreYouSureYes.Get()), Ref<PickableButton>(AreYouSureNo.Get())});
+            {Ref<PickableButton>(areYouSureYes.Get()), Ref<PickableButton>(areYouSureNo.Get())});
     } else if (!shown && questionMasks) {
         PickableButton::ResetMasks();
     }
@@ -178,12 +178,12 @@ void OnlinePlayerUISystem::VoteToKickPlayer() {
     if (!player || !lobby) return;
     if (InHubScene() && lobby->IsHost) return lobby->IssueKickMessage(player->networkNumber, KickReasons::HOST);
 
-    player->VotedToKick = !player->VotedToKick;
+    player->votedToKick = !player->votedToKick;
     for (const auto& local : PlayerManager::Instance()) {
         if (!local || !local->assocLobbyPlayer) continue;
-        SendToHost(MsgVoteToKick{player->networkNumber, local->assocLobbyPlayer->networkNumber, player->VotedToKick});
+        SendToHost(MsgVoteToKick{player->networkNumber, local->assocLobbyPlayer->networkNumber, player->votedToKick});
         // A device votes once; taking a vote back is said for each of its players.
-        if (player->VotedToKick) break;
+        if (player->votedToKick) break;
     }
     if (const auto panel = PanelOf(player->networkNumber)) panel->RefreshButtons();
 }
@@ -215,16 +215,16 @@ bool OnlinePlayerUISystem::ReportDialogShown() const {
     return reportUserDialog && reportUserDialog->SceneObject().ActiveSelf();
 }
 
-void OnlinePlayerUISystem::handleEvent(GameEvent& e) {
+void OnlinePlayerUISystem::HandleEvent(GameEvent& e) {
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
-        if (!created->LobbyPlayerObj) return;
-        if (const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
+        if (!created->lobbyPlayerObj) return;
+        if (const auto player = created->lobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
         RemovePlayer(removed->PlayerNumber);
     } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         const auto* votes = received->Read<MsgUpdateVoteKickCounts>();
         if (!votes) return;
-        for (const auto& panel : OnlinePlayerUis) {
+        for (const auto& panel : onlinePlayerUis) {
             if (panel && panel->lobbyPlayer && panel->lobbyPlayer->networkNumber == votes->networkNumber) {
                 panel->SetVoteKickCount(votes->votes, VotesRequired());
             }
@@ -233,7 +233,7 @@ void OnlinePlayerUISystem::handleEvent(GameEvent& e) {
         const auto* book = e.As<NoteBookDisplayEvent>();
         const auto* turned = e.As<InventoryPageDisplayEvent>();
         const bool left =
-            (book && !book->Opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
+            (book && !book->opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
         if (!left) return;
         if (ReportDialogShown()) HideReportDialog();
         if (lobbyPlayerUpForKick || KickQuestionShown()) DoNotKickPlayer();

@@ -19,12 +19,12 @@ class UiRect;
 /// Kicks and votes go to the host, which decides; the votes that a panel shows need as many as the host needs.
 class OnlinePlayerUISystem : public Component, public IGameEventListener {
 public:
-    Template OnlinePlayerUIPrefab;
+    Template onlinePlayerUiPrefab;
     /// The places for panels, in display order, one for each seat.
-    std::vector<Ref<UiRect>> SlotPositions;
+    std::vector<Ref<UiRect>> slotPositions;
     /// Entry n - 1 holds the panel of the player with network number n.
-    std::vector<Ref<OnlinePlayerUI>> OnlinePlayerUis;
-    Ref<PickableOnlineSettingButton> AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash;
+    std::vector<Ref<OnlinePlayerUI>> onlinePlayerUis;
+    Ref<PickableOnlineSettingButton> areYouSureMessage, areYouSureYes, areYouSureNo, areYouSureSlash;
     Ref<LobbyPlayer> lobbyPlayerUpForKick;
     Ref<InventoryPage> inventoryPage;
     Ref<UiRect> playerListContainer;
@@ -49,7 +49,7 @@ public:
     void HideReportDialog();
     bool ReportDialogShown() const;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// The page shows now, so what is added to it shows too.
     bool PageOpen() const;

@@ -93,8 +93,8 @@ void PickableBuildButton::Awake() {
     Visible = true;
 }
 
-void PickableBuildButton::handleEvent(GameEvent& e) {
-    if (e.As<LanguageChangeEvent>() && !SlotHasLevel && SlotText) SlotText->text = Translate("Snapshot/Empty");
+void PickableBuildButton::HandleEvent(GameEvent& e) {
+    if (e.As<LanguageChangeEvent>() && !slotHasLevel && slotText) slotText->text = Translate("Snapshot/Empty");
 }
 
 void PickableBuildButton::Enable(bool on) {
@@ -122,9 +122,9 @@ bool PickableBuildButton::SlotEntryIsSelectedInOtherPane() const {
 
 void PickableBuildButton::Select(bool allowDeselect) {
     if (allowDeselect && (SlotEntryIsSelectedInOtherPane() || SelectedEntry == this)) return DeselectLastSelected();
-    if (SelectedEntry) SelectedEntry->Selected = false;
+    if (SelectedEntry) SelectedEntry->selected = false;
     SelectedEntry = this;
-    Selected = true;
+    selected = true;
     if (!levelTerminal) return;
     if (job == LevelSlot) {
         levelTerminal->OnSelectLevelSlot(this);
@@ -134,7 +134,7 @@ void PickableBuildButton::Select(bool allowDeselect) {
 }
 
 void PickableBuildButton::DeselectLastSelected() {
-    if (SelectedEntry) SelectedEntry->Selected = false;
+    if (SelectedEntry) SelectedEntry->selected = false;
     SelectedEntry = nullptr;
     if (levelTerminal) levelTerminal->OnSelectEntry(nullptr);
 }
@@ -168,7 +168,7 @@ void PickableBuildButton::PressSlot() {
     if (IsDialog(buildMenuCurrentState)) return;
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return;
-    const int index = static_cast<int>(ControlsLevelSlot);
+    const int index = static_cast<int>(controlsLevelSlot);
     if (terminal->doors.Populated(index)) {
         const auto portal = terminal->doors.Portal(index);
         if (!portal) return;
@@ -180,29 +180,29 @@ void PickableBuildButton::PressSlot() {
         return Select(true);
     }
     if (buildMenuCurrentState == BuildScreenStates::LevelCodesTab) {
-        if (terminal->codes.validated && !terminal->doors.HoldsTypedCode()) LoadIntoSlot(ControlsLevelSlot);
+        if (terminal->codes.validated && !terminal->doors.HoldsTypedCode()) LoadIntoSlot(controlsLevelSlot);
         return;
     }
     if (SelectedEntry && SelectedEntry->job != LevelSlot) {
         const auto entry = SelectedEntry->Entry();
-        if (entry && !terminal->doors.Holds(*entry)) LoadIntoSlot(ControlsLevelSlot);
+        if (entry && !terminal->doors.Holds(*entry)) LoadIntoSlot(controlsLevelSlot);
     }
 }
 
 void PickableBuildButton::SetComputerSlotAppearance(const std::string& levelName, Sprite sprite) {
-    if (SlotText) SlotText->text = levelName;
-    if (LevelImage) {
-        LevelImage->sprite = std::move(sprite);
-        LevelImage->color = colors::kWhite.WithAlpha(0.75f);
+    if (slotText) slotText->text = levelName;
+    if (levelImage) {
+        levelImage->sprite = std::move(sprite);
+        levelImage->color = colors::kWhite.WithAlpha(0.75f);
     }
-    SlotHasLevel = true;
+    slotHasLevel = true;
 }
 
 void PickableBuildButton::ClearComputerSlotContents() {
-    if (SlotText) SlotText->text = Translate("Snapshot/Empty");
-    if (LevelImage) LevelImage->color = colors::kWhite.WithAlpha(0);
+    if (slotText) slotText->text = Translate("Snapshot/Empty");
+    if (levelImage) levelImage->color = colors::kWhite.WithAlpha(0);
     if (SelectedEntry == this) DeselectLastSelected();
-    SlotHasLevel = false;
+    slotHasLevel = false;
 }
 
 // Presses
@@ -243,7 +243,7 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case FavoriteEntry:
                 if (!IsDialog(buildMenuCurrentState)) Select(true);
                 break;
-            case LoadLevelApply: LoadIntoSlot(ControlsLevelSlot); break;
+            case LoadLevelApply: LoadIntoSlot(controlsLevelSlot); break;
             case ClearCode: terminal->doors.ClearAll(); break;
             case PasteCode: terminal->codes.PasteFromClipboard(); break;
             case CopyCodeToClipboard:
@@ -388,7 +388,7 @@ bool PickableBuildButton::Highlighted(bool visible) const {
     switch (job) {
         case LevelSlot: {
             if (SelectedEntry == this) return true;
-            const int slot = static_cast<int>(ControlsLevelSlot);
+            const int slot = static_cast<int>(controlsLevelSlot);
             if (screen == BuildScreenStates::LevelCodesTab) return terminal->doors.HoldsTypedCodeIn(slot);
             const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
             return entry && terminal->doors.HoldsIn(*entry, slot);
@@ -404,7 +404,7 @@ bool PickableBuildButton::Highlighted(bool visible) const {
         case FeaturedUpvoteButton: return terminal->feedback.SelectedVote() == 1;
         case FeaturedDownvoteButton: return terminal->feedback.SelectedVote() == -1;
         case ToggleFavorite: return terminal->feedback.SelectedIsFavourite();
-        default: return IsListEntry(job) && Selected;
+        default: return IsListEntry(job) && selected;
     }
 }
 
@@ -443,7 +443,7 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
 
     if (buttonText) buttonText->SetEnabled(visible);
     if (updateColliders) {
-        for (const auto& collider : PickColliders) {
+        for (const auto& collider : pickColliders) {
             if (collider) collider->SetEnabled(visible);
         }
     }
@@ -455,8 +455,8 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
     for (const auto& graphic : additionalGraphics) {
         if (graphic) graphic->SetEnabled(visible);
     }
-    if (LevelImage) LevelImage->SetEnabled(visible);
-    if (SlotText) SlotText->SetEnabled(visible);
+    if (levelImage) levelImage->SetEnabled(visible);
+    if (slotText) slotText->SetEnabled(visible);
     const bool lit = Highlighted(visible);
     for (const auto& graphic : highlightedGraphics) {
         if (graphic) graphic->SetEnabled(lit);
@@ -470,7 +470,7 @@ void PickableBuildButton::Update() {
         ShowOnTerminal(true, false);
         // An empty slot takes a press only when there is a level to put into it.
         const Ref<LevelTerminal> terminal = levelTerminal;
-        bool pressable = terminal && terminal->doors.Populated(static_cast<int>(ControlsLevelSlot));
+        bool pressable = terminal && terminal->doors.Populated(static_cast<int>(controlsLevelSlot));
         if (terminal && !pressable && SelectedEntry && SelectedEntry->job != LevelSlot) {
             const auto entry = SelectedEntry->Entry();
             pressable = entry && !terminal->doors.Holds(*entry);
@@ -478,7 +478,7 @@ void PickableBuildButton::Update() {
         if (terminal && !pressable && buildMenuCurrentState == BuildScreenStates::LevelCodesTab)
             pressable = terminal->codes.validated && !terminal->doors.HoldsTypedCode();
         if (!terminal || !terminal->HostView()) pressable = false;
-        for (const auto& collider : PickColliders) {
+        for (const auto& collider : pickColliders) {
             if (collider) collider->SetEnabled(pressable);
         }
     } else {

@@ -137,19 +137,19 @@ public:
 
     BuildButtonJobs job = BuildButtonJobs::Close;
     BuildScreenStates buildPage = BuildScreenStates::AlwaysOn;
-    LevelSlotEnum ControlsLevelSlot = LevelSlotEnum::A;
+    LevelSlotEnum controlsLevelSlot = LevelSlotEnum::A;
     /// Shown only while the button is highlighted.
     std::vector<Ref<Graphic>> highlightedGraphics;
     /// Shown and hidden with the button: its icons and badges.
     std::vector<Ref<Graphic>> additionalGraphics;
     /// Slot buttons: the picture and the name of the level in the slot.
-    Ref<Image> LevelImage;
-    Ref<Text> SlotText;
-    bool SlotHasLevel = false;
+    Ref<Image> levelImage;
+    Ref<Text> slotText;
+    bool slotHasLevel = false;
     Ref<InputField> inputField;
     /// Shows when the input field is empty.
     Ref<Text> placeholder;
-    bool Selected = false;
+    bool selected = false;
 
     static inline BuildScreenStates buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
     static inline Ref<PickableBuildButton> SelectedEntry;
@@ -163,7 +163,7 @@ public:
     void OnAccept(Ref<PickCursor> cursor) override;
     void Enable(bool on = true) override;
     void SetAlpha(float alpha) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     void Select(bool allowDeselect);
     static void DeselectLastSelected();

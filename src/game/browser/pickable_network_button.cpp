@@ -62,7 +62,7 @@ void Notice(const std::string& term, float seconds, bool tiedToScene) {
     }
 }
 
-bool UsesRelay() { return SessionStart::Instance().UseEngineRelay; }
+bool UsesRelay() { return SessionStart::Instance().useEngineRelay; }
 
 bool HostsHere() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsHost; }
 
@@ -70,7 +70,7 @@ bool HostsHere() { return !LobbyManager::Instance() || LobbyManager::Instance()-
 bool RegionsOffered() { return !RelaySettings::RegionStore().empty(); }
 
 std::string RegionName(int index) {
-    const auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    const auto& regions = RelayConstants::AvailableRegions();
     if (index < 0 || index >= Count(regions)) return Translate("Network/All");
     return regions[index]->LocalizedName();
 }
@@ -128,12 +128,12 @@ void PickableNetworkButton::Start() {
     if (!inputField) return;
     switch (job) {
         case Job::IpAddress:
-            if (!tuning.NetworkAddress.empty() && tuning.NetworkAddress != "localhost") {
-                inputField->SetValue(tuning.NetworkAddress, false);
+            if (!tuning.networkAddress.empty() && tuning.networkAddress != "localhost") {
+                inputField->SetValue(tuning.networkAddress, false);
             }
             break;
         case Job::Port:
-            if (inputField->placeholder) inputField->placeholder->text = std::to_string(tuning.NetworkPort);
+            if (inputField->placeholder) inputField->placeholder->text = std::to_string(tuning.networkPort);
             break;
         case Job::TwitchChannelName: inputField->SetValue(tuning.twitchChannelName, false); break;
         default: break;
@@ -161,9 +161,9 @@ void PickableNetworkButton::Enable(bool onOff) {
     }
 }
 
-void PickableNetworkButton::handleEvent(GameEvent& e) {
+void PickableNetworkButton::HandleEvent(GameEvent& e) {
     const auto* special = e.As<SpecialUIEvent>();
-    if (special && special->SpecialUIType == SpecialUIEvent::SpecialUI::REFRESHSEARCH && job == Job::RefreshSearch &&
+    if (special && special->specialUiType == SpecialUIEvent::SpecialUI::REFRESHSEARCH && job == Job::RefreshSearch &&
         networkMenuCurrentState == State::FindMatch) {
         RefreshSearch();
     }
@@ -175,7 +175,7 @@ bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && inve
 
 void PickableNetworkButton::SetAlpha(float alpha) {
     PickableButton::SetAlpha(alpha);
-    for (const auto& text : {NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText}) {
+    for (const auto& text : {numPlayersText, regionText, matchProgressText, gameModeText, lobbyTagText}) {
         SetTextAlpha(text, alpha);
     }
 }
@@ -183,7 +183,7 @@ void PickableNetworkButton::SetAlpha(float alpha) {
 void PickableNetworkButton::Show(bool show) {
     const bool visible = show && (networkPage == networkMenuCurrentState || networkPage == State::AlwaysOn);
     PickableButton::Show(visible);
-    for (const auto& text : {NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText}) {
+    for (const auto& text : {numPlayersText, regionText, matchProgressText, gameModeText, lobbyTagText}) {
         if (text) text->SetEnabled(visible);
     }
     if (inputField && job != Job::JoinLobbyByCode) inputField->SceneObject().SetActive(visible);
@@ -215,7 +215,7 @@ void PickableNetworkButton::ApplyVisibilityRule() {
         case Job::RegionDetect:
             Show(true);
             return SetText(buttonText, waitingForPings ? "..." : Translate("Network/AutoDetect"));
-        case Job::RegionFilterButton: Show(true); return SetText(buttonText, RegionName(tuning.RegionFilterIndex));
+        case Job::RegionFilterButton: Show(true); return SetText(buttonText, RegionName(tuning.regionFilterIndex));
         case Job::JoinLobbyByCode: {
             // The field belongs to the code's own plate, and stays.
             return Show(inputField && inputField->Value().size() == kLobbyCodeLength);
@@ -273,18 +273,18 @@ void PickableNetworkButton::ShowResult() {
     if (index >= Count(listedRooms)) return Show(false);
     const RoomData& room = listedRooms[index];
     Show(true);
-    resultRoomUuid = room.RoomUuid;
+    resultRoomUuid = room.roomUuid;
     resultFull = room.IsFull();
-    MatchProgress = room.RoomState == RoomState::Ready ? 0 : 1;
-    deactivatedInBook = MatchProgress != 0 || resultFull;
+    matchProgress = room.roomState == RoomState::Ready ? 0 : 1;
+    deactivatedInBook = matchProgress != 0 || resultFull;
     // As the room list reads them: the host's own player takes a seat, and a new room has no owner yet.
-    const bool owned = !room.RoomOwner.empty() && room.RoomOwner != RoomData::kNoOwner;
-    SetText(buttonText, owned ? room.RoomOwner : Translate(RoomData::kNoOwner));
-    SetText(NumPlayersText, fmt::format("{0}/4", std::clamp(room.RoomCurrentPlayers, 2u, RoomData::kSeats) - 1));
-    SetText(GameModeText, GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.RoomMode)));
-    const auto tag = EnumFromName<LobbyTags>(room.RoomTag);
-    SetText(LobbyTagText, tag ? GameState::GetLocalizedGameLobbyTagName(*tag) : "");
-    SetText(MatchProgressText, Translate(MatchProgress ? "Network/In A Match" : "Network/Waiting"));
+    const bool owned = !room.roomOwner.empty() && room.roomOwner != RoomData::kNoOwner;
+    SetText(buttonText, owned ? room.roomOwner : Translate(RoomData::kNoOwner));
+    SetText(numPlayersText, fmt::format("{0}/4", std::clamp(room.roomCurrentPlayers, 2u, RoomData::kSeats) - 1));
+    SetText(gameModeText, GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.roomMode)));
+    const auto tag = EnumFromName<LobbyTags>(room.roomTag);
+    SetText(lobbyTagText, tag ? GameState::GetLocalizedGameLobbyTagName(*tag) : "");
+    SetText(matchProgressText, Translate(matchProgress ? "Network/In A Match" : "Network/Waiting"));
 }
 
 // Presses
@@ -303,7 +303,7 @@ void PickableNetworkButton::FindRegions() {
     Guarded("finding the relay's regions", [] {
         RegionPinger::FindRegions().OnDone([](const Task<>& found) {
             waitingForPings = false;
-            regionsMissing = found.Failed() && RelayConstants::AVAILABLE_REGIONS().empty();
+            regionsMissing = found.Failed() && RelayConstants::AvailableRegions().empty();
             if (found.Failed()) Log::Warning("The relay's regions could not be found");
         });
     });
@@ -315,7 +315,7 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
     switch (job) {
         case Job::HostGame: return StartHosting();
         case Job::HostGameP2P:
-            start.UseEngineRelay = false;
+            start.useEngineRelay = false;
             start.matchInfo.reset();
             return StartHosting();
         case Job::FindMatch:
@@ -324,20 +324,20 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
             return RefreshSearch();
         case Job::ManualConnection: networkMenuCurrentState = State::ManualConnectionMenu; return;
         case Job::RegionCycle: {
-            const auto& regions = RelayConstants::AVAILABLE_REGIONS();
+            const auto& regions = RelayConstants::AvailableRegions();
             if (regions.empty()) {
                 // A store that failed before is asked again.
                 if (RegionsOffered() && !waitingForPings) FindRegions();
                 return;
             }
-            const auto found = std::ranges::find(regions, start.SelectedRegion);
+            const auto found = std::ranges::find(regions, start.selectedRegion);
             const int index = found == regions.end() ? -1 : static_cast<int>(found - regions.begin());
-            start.SelectedRegion = regions[(index + 1) % Count(regions)];
+            start.selectedRegion = regions[(index + 1) % Count(regions)];
             return;
         }
         case Job::RegionFilterButton: {
-            const int next = tuning.RegionFilterIndex + 1;
-            tuning.RegionFilterIndex = next < Count(RelayConstants::AVAILABLE_REGIONS()) ? next : -1;
+            const int next = tuning.regionFilterIndex + 1;
+            tuning.regionFilterIndex = next < Count(RelayConstants::AvailableRegions()) ? next : -1;
             return RefreshSearch();
         }
         case Job::LobbyTagCycle: {
@@ -376,8 +376,8 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
             if (!NetHost::IsListening()) {
                 Log::Warning(
                     "================================ StartHostingInTreehouse ================================");
-                start.StartAsHost = true;
-                start.StartLocal = false;
+                start.startAsHost = true;
+                start.startLocal = false;
             } else {
                 Log::Warning("================================ StopHosting ================================");
             }
@@ -410,13 +410,13 @@ void PickableNetworkButton::EditField(Ref<PickCursor> cursor, void (PickableNetw
 }
 
 void PickableNetworkButton::SetIP(const std::string& text) {
-    GameTuning::Instance().NetworkAddress = text;
+    GameTuning::Instance().networkAddress = text;
     Log::Info("Ip set to:{}", text);
 }
 
 void PickableNetworkButton::SetPort(const std::string& text) {
-    GameTuning::Instance().NetworkPort = ParsePort(text);
-    Log::Info("port set to:{}", GameTuning::Instance().NetworkPort);
+    GameTuning::Instance().networkPort = ParsePort(text);
+    Log::Info("port set to:{}", GameTuning::Instance().networkPort);
 }
 
 // As the tablet's streaming page keeps it: a name that the chat cannot carry is refused, and marked.
@@ -461,9 +461,9 @@ Ref<TabletMainMenuHome> PickableNetworkButton::Home(const PickableNetworkButton&
 void PickableNetworkButton::StartHosting() {
     Log::Info("================================ StartHosting ================================");
     SessionStart& start = SessionStart::Instance();
-    start.StartAsHost = true;
-    start.StartLocal = false;
-    RoomRules::Instance().gameMode = GameTuning::Instance().DefaultGameMode;
+    start.startAsHost = true;
+    start.startLocal = false;
+    RoomRules::Instance().gameMode = GameTuning::Instance().defaultGameMode;
     const Ref<TabletMainMenuHome> home = Home(*this);
     if (!home || !CloudConfig::IsSet()) return Notice("Rooms/NoService", 3, false);
     home->PrepareOnlinePlay();
@@ -486,12 +486,12 @@ void PickableNetworkButton::StartHosting() {
 
 void PickableNetworkButton::JoinGame() {
     PickableButton::maskAll = true;
-    SessionStart::Instance().StartAsHost = false;
-    SessionStart::Instance().StartLocal = false;
+    SessionStart::Instance().startAsHost = false;
+    SessionStart::Instance().startLocal = false;
 }
 
 void PickableNetworkButton::JoinSearchResult() {
-    if (MatchProgress != 0 || resultFull || resultRoomUuid.empty()) {
+    if (matchProgress != 0 || resultFull || resultRoomUuid.empty()) {
         return Notice("Network/Game In Progress No Join", 3, false);
     }
     JoinGame();
@@ -517,11 +517,11 @@ void PickableNetworkButton::JoinGameManual() {
     Log::Warning("================================ JoinGameManual ================================");
     GameTuning& tuning = GameTuning::Instance();
     SessionStart& start = SessionStart::Instance();
-    start.StartAsHost = false;
-    start.StartLocal = false;
-    start.UseEngineRelay = false;
+    start.startAsHost = false;
+    start.startLocal = false;
+    start.useEngineRelay = false;
     const Ref<TabletMainMenuHome> home = Home(*this);
-    if (!home || tuning.NetworkAddress.empty() || tuning.NetworkPort <= 0) {
+    if (!home || tuning.networkAddress.empty() || tuning.networkPort <= 0) {
         return EndJoin(Translate("Network/No Address"));
     }
     JoinGame();
@@ -529,10 +529,10 @@ void PickableNetworkButton::JoinGameManual() {
     home->PrepareOnlinePlay();
     // A host that no room service started admits whoever comes, without a ticket.
     RoomData room;
-    room.RoomUuid = tuning.NetworkAddress;
-    room.HostIP = tuning.NetworkAddress;
-    room.HostPort = tuning.NetworkPort;
-    RoomManager::Instance().CurRoomData = room;
+    room.roomUuid = tuning.networkAddress;
+    room.hostIp = tuning.networkAddress;
+    room.hostPort = tuning.networkPort;
+    RoomManager::Instance().curRoomData = room;
     home->GoToLobbyScene();
 }
 
@@ -542,7 +542,7 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
     joining = true;
     home->PrepareOnlinePlay();
     RoomManager& rooms = RoomManager::Instance();
-    rooms.IsJoining = true;
+    rooms.isJoining = true;
     UIExtension::OpenWaiting(*GameEntry::UI);
     const auto join = [home](const std::string& uuid, const std::string& password) {
         RoomManager::Instance().JoinRoom(
@@ -555,10 +555,10 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
     };
     const auto onRoom = [join](const RoomData& room, const QueryRoomResponse&) {
         if (room.IsFull()) return EndJoin("房间已满");
-        if (room.RoomState == RoomState::Gameing) return EndJoin("游戏中不支持加入");
-        if (room.RoomPassword.empty()) return join(room.RoomUuid, "");
+        if (room.roomState == RoomState::Gameing) return EndJoin("游戏中不支持加入");
+        if (room.roomPassword.empty()) return join(room.roomUuid, "");
         UIExtension::CloseWaiting(*GameEntry::UI);
-        const std::string uuid = room.RoomUuid;
+        const std::string uuid = room.roomUuid;
         const auto withPassword = [join, uuid](const std::string& password) {
             UIExtension::OpenWaiting(*GameEntry::UI);
             join(uuid, password);
@@ -571,8 +571,8 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
 
 void PickableNetworkButton::EndJoin(const std::string& text) {
     joining = false;
-    RoomManager::Instance().IsJoining = false;
-    RoomManager::Instance().CurRoomData.reset();
+    RoomManager::Instance().isJoining = false;
+    RoomManager::Instance().curRoomData.reset();
     PickableButton::ResetMasks();
     UIExtension::CloseWaiting(*GameEntry::UI);
     Log::Info("The join ended here: {}", text);

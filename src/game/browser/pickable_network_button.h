@@ -90,7 +90,7 @@ public:
     Ref<InputField> inputField;
 
     // A room of the list, on a search result
-    int MatchProgress = 0;
+    int matchProgress = 0;
     bool isAFK = false;
     /// Its place on the page, from 0.
     int resultSlot = 0;
@@ -100,7 +100,7 @@ public:
     static inline bool waitingForPings = false;
     static inline bool regionsAsked = false;
     static inline bool regionsMissing = false;
-    Ref<Text> NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText;
+    Ref<Text> numPlayersText, regionText, matchProgressText, gameModeText, lobbyTagText;
 
     static void BackToMainNetworkMenu();
     /// Fills the region list from the relay's store and selects the closest region.
@@ -113,9 +113,9 @@ public:
     static int ParsePort(const std::string& text);
     /// For the skills of a room's players, "n,mean1,deviation1,mean2,deviation2,...": how fair a match the main user
     /// would make with them, from 0 to 1, or -1 for a text of another form.
-    static double calcMatchQuality(const std::string& skills);
+    static double CalcMatchQuality(const std::string& skills);
     /// The same players' means, each rounded and followed by a blank; "fail" for a text of another form.
-    static std::string readableSkill(const std::string& skills);
+    static std::string ReadableSkill(const std::string& skills);
 
     /// The rooms that the list shows; filled by a refresh.
     static const std::vector<RoomData>& ListedRooms();
@@ -132,7 +132,7 @@ public:
     void OnAccept(Ref<PickCursor> cursor) override;
     void Enable(bool onOff = true) override;
     void SetAlpha(float alpha) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void Show(bool show);
 
 protected:

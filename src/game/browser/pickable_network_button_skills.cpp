@@ -25,9 +25,9 @@ std::optional<std::vector<Rating>> ReadSkills(const std::string& skills) {
     if ((parts.size() - 1) / 2 < static_cast<std::size_t>(*count)) return std::nullopt;
     std::vector<Rating> players(static_cast<std::size_t>(*count));
     for (std::size_t p = 0; p < players.size(); ++p) {
-        if (!Parsing::TryParseDouble(parts[2 * p + 1], players[p].Mean) ||
-            !Parsing::TryParseDouble(parts[2 * p + 2], players[p].StandardDeviation) ||
-            !std::isfinite(players[p].Mean) || !std::isfinite(players[p].StandardDeviation)) {
+        if (!Parsing::TryParseDouble(parts[2 * p + 1], players[p].mean) ||
+            !Parsing::TryParseDouble(parts[2 * p + 2], players[p].standardDeviation) ||
+            !std::isfinite(players[p].mean) || !std::isfinite(players[p].standardDeviation)) {
             return std::nullopt;
         }
     }
@@ -36,7 +36,7 @@ std::optional<std::vector<Rating>> ReadSkills(const std::string& skills) {
 
 }  // namespace
 
-double PickableNetworkButton::calcMatchQuality(const std::string& skills) {
+double PickableNetworkButton::CalcMatchQuality(const std::string& skills) {
     std::optional<std::vector<Rating>> players = ReadSkills(skills);
     if (!players || players->empty()) return -1;
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
@@ -48,12 +48,12 @@ double PickableNetworkButton::calcMatchQuality(const std::string& skills) {
     }
 }
 
-std::string PickableNetworkButton::readableSkill(const std::string& skills) {
+std::string PickableNetworkButton::ReadableSkill(const std::string& skills) {
     const std::optional<std::vector<Rating>> players = ReadSkills(skills);
     if (!players) return "fail";
     std::string readable;
     // Halves go to the even neighbour, as everywhere else that the game rounds; adding 0 makes -0 plain 0.
-    for (const Rating& player : *players) readable += fmt::format("{:.0f} ", std::nearbyint(player.Mean) + 0.0);
+    for (const Rating& player : *players) readable += fmt::format("{:.0f} ", std::nearbyint(player.mean) + 0.0);
     return readable;
 }
 

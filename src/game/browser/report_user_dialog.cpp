@@ -42,7 +42,7 @@ void ReportUserDialog::SetInventoryPage(InventoryPage& bookPage) {
 }
 
 void ReportUserDialog::Initialize(LobbyPlayer& reporter, LobbyPlayer& reported) {
-    NameTag::UpdateIcons(reported, TWKNetIcon, PSNVerifiedIcon, false);
+    NameTag::UpdateIcons(reported, twkNetIcon, psnVerifiedIcon, false);
     if (reportedUserName) reportedUserName->text = reported.playerName;
     if (commentInputField) commentInputField->SetValue("", false);
     if (reasonDropdown) {
@@ -63,7 +63,7 @@ void ReportUserDialog::OnClickSubmit() {
     const Ref<DropdownEntry> reason = reasonDropdown ? reasonDropdown->selectedDropdownEntry : nullptr;
     if (!reason) return Notice("Network/ReportPlayerSelectReason", UserMessageManager::UserMsgPriority::hi);
     if (reportInformation) {
-        reportInformation->reportReason = static_cast<UserReports::ReportReason>(reason->EntryValue);
+        reportInformation->reportReason = static_cast<UserReports::ReportReason>(reason->entryValue);
         reportInformation->reportComments = commentInputField ? commentInputField->Value() : "";
         UserReports::Submit(*reportInformation);
     }

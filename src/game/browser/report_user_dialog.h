@@ -25,7 +25,7 @@ public:
     Ref<GenericButton> submitButton, cancelButton, commentButton;
     Ref<InputField> commentInputField;
     Ref<Text> reportedUserName;
-    Ref<Image> TWKNetIcon, PSNVerifiedIcon;
+    Ref<Image> twkNetIcon, psnVerifiedIcon;
     /// One entry for each reason, whose value is the reason's.
     Ref<DropdownMenu> reasonDropdown;
     Ref<InventoryPage> page;

@@ -110,9 +110,9 @@ void ShareDialog::ShareOn(bool forum) {
     });
 }
 
-void ShareDialog::handleEvent(GameEvent& e) {
+void ShareDialog::HandleEvent(GameEvent& e) {
     const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e);
-    if (!rule || !rule->Entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog) return;
+    if (!rule || !rule->entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) {

@@ -33,7 +33,7 @@ public:
     void OnClickShareTwitter() { ShareOn(false); }
     void OnClose() { HideAllPanes(); }
     void HideAllPanes();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

@@ -17,7 +17,7 @@ void SwitchConnectButton::Update() {
 
 void SwitchConnectButton::SetWorking(bool on) {
     working = on;
-    if (Spinner) Spinner->SetActive(on);
+    if (spinner) spinner->SetActive(on);
     if (tabletButton) tabletButton->SetDisabled(on);
     if (pickableButton) pickableButton->deactivatedInBook = on;
 }

@@ -12,7 +12,7 @@ class TabletButton;
 /// work ends with the join, whichever way that goes.
 class SwitchConnectButton : public Component {
 public:
-    Ref<GameObject> Spinner;
+    Ref<GameObject> spinner;
     Ref<TabletButton> tabletButton;
     Ref<PickableButton> pickableButton;
 

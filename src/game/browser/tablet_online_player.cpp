@@ -82,7 +82,7 @@ void TabletOnlinePlayer::Update() {
     LobbyPlayer& player = *lobbyPlayer;
     if (shownName.empty() && player.playerName.Get() != shownName) playerNameText->text = shownName = player.playerName;
 
-    const auto& room = RoomManager::Instance().CurRoomData;
+    const auto& room = RoomManager::Instance().curRoomData;
     if (TabletOnlinePlayersScreen::InOnlineRoomGame() && SessionSupervisor::GetLocalPlayer() && room) {
         playerNameText->text = room->GetNetIDNickname(networkNumber);
     }
@@ -107,18 +107,18 @@ void TabletOnlinePlayer::RefreshKickButton() {
     const bool mayKick = LocalPlayerMayKick();
     const bool mayPress = mayKick || !inHub;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    const bool fewPlayers = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
+    const bool fewPlayers = !lobby || !lobby->playerTracker || lobby->playerTracker->NumPlayers() < kVotingPlayers;
 
     if (inHub || fewPlayers) {
         kickButtonLabel->SetTerm("Network/Kick");
         if (!mayKick) return Show(voteKickButton, false);
     } else {
-        kickButtonLabel->SetTerm(lobbyPlayer->VotedToKick ? "Network/CancelKick" : "Network/VoteToKick");
+        kickButtonLabel->SetTerm(lobbyPlayer->votedToKick ? "Network/CancelKick" : "Network/VoteToKick");
     }
     if (waitingForLocalNumber || lobbyPlayer->localNumber >= 2) return Show(voteKickButton, false);
 
     Show(voteKickButton, true);
-    voteKickButton->SetDisabled(!mayPress || lobbyPlayer->EmoteSystem || lobbyPlayer->IsHost);
+    voteKickButton->SetDisabled(!mayPress || lobbyPlayer->emoteSystem || lobbyPlayer->IsHost);
 }
 
 void TabletOnlinePlayer::SetVoteKickCount(int amount, int numVotesRequired) {
@@ -143,8 +143,8 @@ void TabletOnlinePlayer::OnClickReport(Ref<PickCursor> cursor) {
 
 void TabletOnlinePlayer::OnClickMute(Ref<PickCursor>) {
     if (!lobbyPlayer || lobbyPlayer->IsOwnPlayer()) return;
-    lobbyPlayer->Muted = !lobbyPlayer->Muted;
-    muteButtonLabel->SetTerm(lobbyPlayer->Muted ? "Network/Unmute" : "Network/Mute");
+    lobbyPlayer->muted = !lobbyPlayer->muted;
+    muteButtonLabel->SetTerm(lobbyPlayer->muted ? "Network/Unmute" : "Network/Mute");
 }
 
 void TabletOnlinePlayer::OnClickKick(Ref<PickCursor> cursor) {

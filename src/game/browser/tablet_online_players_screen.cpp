@@ -61,11 +61,11 @@ Ref<TabletOnlinePlayer> RowOf(const std::vector<Ref<TabletOnlinePlayer>>& rows, 
 bool TabletOnlinePlayersScreen::InOnlineRoomGame() {
     const auto* data = ManagerCenterComponent::GetManager<DataManager>();
     const auto* rooms = ManagerCenterComponent::GetManager<RoomManager>();
-    return data && data->IsOnlineMode() && rooms && rooms->CurRoomData;
+    return data && data->IsOnlineMode() && rooms && rooms->curRoomData;
 }
 
 bool TabletOnlinePlayersScreen::InHub() {
-    return LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
+    return LobbyManager::Instance() && LobbyManager::Instance()->currentLevelSelectController;
 }
 
 void TabletOnlinePlayersScreen::Awake() {
@@ -82,10 +82,10 @@ void TabletOnlinePlayersScreen::Start() {
     }
 }
 
-void TabletOnlinePlayersScreen::handleEvent(GameEvent& e) {
+void TabletOnlinePlayersScreen::HandleEvent(GameEvent& e) {
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
-        if (created->LobbyPlayerObj) {
-            if (const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
+        if (created->lobbyPlayerObj) {
+            if (const auto player = created->lobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
         }
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
         RemovePlayer(removed->PlayerNumber);
@@ -105,7 +105,7 @@ void TabletOnlinePlayersScreen::Update() {
     TabletScreen::Update();
     if (roomCodeText) {
         const std::string code =
-            InOnlineRoomGame() ? Translate("Network/RoomCode", RoomManager::Instance().CurRoomData->RoomUuid) : "";
+            InOnlineRoomGame() ? Translate("Network/RoomCode", RoomManager::Instance().curRoomData->roomUuid) : "";
         if (roomCodeText->GetText() != code) roomCodeText->SetText(code);
     }
     if (!std::exchange(playerSlotsDirty, false)) return;
@@ -168,10 +168,10 @@ void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& l
     kickedLobbyPlayer = lobbyPlayer;
     const bool kicksAtOnce = LobbyManager::Instance() && LobbyManager::Instance()->IsHost && InHub();
     const char* question = kicksAtOnce               ? "Network/AreyousureKick"
-                           : lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
+                           : lobbyPlayer.votedToKick ? "Network/AreYouSureCancelKick"
                                                      : "Network/AreYouSureVoteToKick";
     const char* confirm = kicksAtOnce               ? "Network/Kick"
-                          : lobbyPlayer.VotedToKick ? "Network/CancelKick"
+                          : lobbyPlayer.votedToKick ? "Network/CancelKick"
                                                     : "Network/VoteToKick";
     promptTextLabel->SetText(Translate(question, lobbyPlayer.playerName.Get()));
     promptConfirmButtonLabel->SetTerm(confirm);
@@ -183,8 +183,8 @@ void TabletOnlinePlayersScreen::OnKickPromptConfirm(Ref<PickCursor>) {
         if (LobbyManager::Instance()->IsHost && InHub()) {
             LobbyManager::Instance()->IssueKickMessage(player->networkNumber, KickReasons::HOST);
         } else {
-            player->VotedToKick = !player->VotedToKick;
-            SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, player->VotedToKick});
+            player->votedToKick = !player->votedToKick;
+            SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, player->votedToKick});
             for (const auto& row : activePlayerSlots) {
                 if (row->networkNumber == player->networkNumber) row->RefreshKickButton();
             }

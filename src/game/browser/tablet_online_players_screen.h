@@ -67,7 +67,7 @@ public:
     void SortActivePlayers();
 
     bool OnPressBack(Ref<PickCursor> cursor) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// The device's lobby player of a row is hidden in online rooms: it is the host's placeholder.
     static bool InOnlineRoomGame();

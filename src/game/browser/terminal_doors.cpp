@@ -103,14 +103,14 @@ Routine TerminalDoors::Download(FeaturedLevelData record, int slot, bool selectE
     const Ref<CustomLevelPortal> portal = Portal(slot);
     if (portal && portal->HasAuthority()) portal->isLoading = true;
     const Ref<PickableBuildButton> slotButton = Slot(slot);
-    if (slotButton && slotButton->SlotText) slotButton->SlotText->text = Translate("Snapshot/Loading");
+    if (slotButton && slotButton->slotText) slotButton->slotText->text = Translate("Snapshot/Loading");
 
     // However it ends, the slot stops looking busy and the caller hears how it went.
     const auto finish = [this, portal, slotButton, onFinish](bool loaded, const std::string& logLine,
                                                              const char* notice = kUnreadableLevel) {
         terminal.RemoveLoadingOperation();
         if (portal && portal->HasAuthority()) portal->isLoading = false;
-        if (slotButton && !slotButton->SlotHasLevel) slotButton->ClearComputerSlotContents();
+        if (slotButton && !slotButton->slotHasLevel) slotButton->ClearComputerSlotContents();
         if (!loaded) Failed(logLine, notice);
         if (onFinish) onFinish(loaded);
     };

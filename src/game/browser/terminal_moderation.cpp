@@ -35,7 +35,7 @@ void TerminalModeration::Initialize() {
         if (part) admin_requests::JoinBookPage(*part);
     }
     // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
-    BackendInstance::Instance().PlayerChanged.Connect(terminal,
+    BackendInstance::Instance().playerChanged.Connect(terminal,
                                                       [self = Ref<LevelTerminal>(terminal)](const BackendPlayer&) {
                                                           if (!self) return;
                                                           if (!ModeratorSignedIn()) {
@@ -119,7 +119,7 @@ bool TerminalModeration::TakesWheel(const InputEvent& e) {
     if (screen != BuildScreenStates::AdminPanelDialog && screen != BuildScreenStates::ViewReportsDialog) return false;
     const bool down = e.Key == InputKey::RotateRight;
     if (!down && e.Key != InputKey::RotateLeft) return true;
-    const Ref<PickCursor> cursor = e.Sender ? terminal.GetPickCursorForController(*e.Sender) : nullptr;
+    const Ref<PickCursor> cursor = e.sender ? terminal.GetPickCursorForController(*e.sender) : nullptr;
     if (!cursor) return true;
     if (screen == BuildScreenStates::AdminPanelDialog && panel) {
         down ? panel->OnScrollMinus(cursor) : panel->OnScrollPlus(cursor);

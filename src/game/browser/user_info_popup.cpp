@@ -29,7 +29,7 @@ void UserInfoPopupEntry::Initialize(UserInfoPopup& popup, EntryType type, const 
     }
     if (nameTag) {
         nameTag->Initialize(user.username, user.platformID, user.AccountID, user.platform, user.shouldBeAnonymous);
-        nameTag->AccountIDOld = user.AccountIDOld;
+        nameTag->accountIdOld = user.accountIdOld;
         // The entry is what is pressed; the tag inside it only shows the name.
         nameTag->isClickable = false;
     }
@@ -37,7 +37,7 @@ void UserInfoPopupEntry::Initialize(UserInfoPopup& popup, EntryType type, const 
 
 void UserInfoPopupEntry::Start() {
     if (button) {
-        button->OnClickWithCursor.Connect(*this, &UserInfoPopupEntry::OnClickWithCursor);
+        button->onClickWithCursor.Connect(*this, &UserInfoPopupEntry::OnClickWithCursor);
     }
 }
 
@@ -107,7 +107,7 @@ void UserInfoPopup::OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entr
     Close();
 }
 
-void UserInfoPopup::handleEvent(GameEvent& e) {
+void UserInfoPopup::HandleEvent(GameEvent& e) {
     if (e.Is<PickCursorClickedBackgroundEvent>() || e.Is<NoteBookDisplayEvent>() || e.Is<ScoreboardEvent>()) Close();
 }
 

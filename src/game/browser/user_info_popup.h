@@ -53,7 +53,7 @@ public:
     void ShowNames(const std::vector<UserInfo>& users) override { Show(users, nullptr); }
     int AddEntriesForUser(const UserInfo& user);
     void OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entry);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     static void ShowLevelsForUser(LevelTerminal& terminal, const UserInfo& user, int startPage);
     static void OpenProfileForUser(int playerLocalNumber, const UserInfo& user);

@@ -33,7 +33,7 @@ void AdminLevelReportEntry::Initialize(const std::string& reportType, const std:
     if (!comment.empty()) reasonText->text += "\n" + Translate("Moderation/LevelReports/Comment") + " " + comment;
     const Ref<AdminLevelReportEntry> self = this;
     if (const auto button = GetComponent<GenericButton>()) {
-        button->OnClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
+        button->onClickWithCursor.Connect(*this, [self](Ref<PickCursor> cursor) {
             if (self) self->OnClickCopyReason(cursor);
         });
     }
@@ -132,9 +132,9 @@ void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports
     }
 }
 
-void ViewReportsDialog::handleEvent(GameEvent& e) {
+void ViewReportsDialog::HandleEvent(GameEvent& e) {
     const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e);
-    if (!rule || !rule->Entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog)
+    if (!rule || !rule->entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog)
         return;
     if (!levelTerminal) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;

@@ -61,7 +61,7 @@ public:
     /// `now` on the reports' clock, in milliseconds.
     void DisplayResultData(const std::vector<ReportData>& reports, std::int64_t now);
     void OnClose();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     bool Loading() const { return loading; }
     std::string ReasonLabel(int reason) const;
 

@@ -2,10 +2,10 @@
 
 namespace tarnwick {
 
-void ArrowHitDebris::startSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation,
+void ArrowHitDebris::StartSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation,
                                           float endRotationDiff, float timeOfSettle) {
     StartRoutine(Settle(startLocal, endLocalDiff, startRotation, endRotationDiff, timeOfSettle));
-    Destroy(SceneObject(), DestroyAfterSeconds);
+    Destroy(SceneObject(), destroyAfterSeconds);
 }
 
 Routine ArrowHitDebris::Settle(Vec3 start, Vec3 shift, float startRotation, float turn, float seconds) {

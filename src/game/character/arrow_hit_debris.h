@@ -9,10 +9,10 @@ namespace tarnwick {
 class ArrowHitDebris : public Component {
 public:
     Curve easeSettle{{0, 0}, {1, 1}};
-    float DestroyAfterSeconds = 10;
+    float destroyAfterSeconds = 10;
 
     /// Sinks in from a local pose by a shift and a turn, and is destroyed later.
-    void startSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation, float endRotationDiff,
+    void StartSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation, float endRotationDiff,
                               float timeOfSettle);
 
 private:

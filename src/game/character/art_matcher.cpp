@@ -20,9 +20,9 @@ void ArtMatcher::AttachArtMatcher(Character& wearer) {
 }
 
 void ArtMatcher::SwitchToSpectator() {
-    if (!character->SpectatorImage) return;
+    if (!character->spectatorImage) return;
     character->EnableZombieOutfit(false);
-    Follow(*character->SpectatorImage->GetComponent<SpriteRenderer>(), true);
+    Follow(*character->spectatorImage->GetComponent<SpriteRenderer>(), true);
 }
 
 void ArtMatcher::SwitchToCharacter() { Follow(*character->sprite, false); }
@@ -30,7 +30,7 @@ void ArtMatcher::SwitchToCharacter() { Follow(*character->sprite, false); }
 // Only the pictures move. The spectator image is put elsewhere in the level, and the pieces must stay with the
 // character, where its cursors look for them.
 void ArtMatcher::Follow(SpriteRenderer& target, bool spectating) {
-    SpectatorMode = spectating;
+    spectatorMode = spectating;
     followTarget = target;
     target.SetEnabled(!character->bodyHidden);
     for (const Ref<Outfit>& outfit : outfits) {
@@ -43,7 +43,7 @@ Ref<Outfit> ArtMatcher::GetDefaultForcedOutfit(int type) const {
     return type >= 0 && type < std::ssize(defaultOutfits) ? defaultOutfits[type] : nullptr;
 }
 
-std::optional<int> ArtMatcher::spriteInt(Sprite bodyFrame) const {
+std::optional<int> ArtMatcher::SpriteInt(Sprite bodyFrame) const {
     const auto found = std::find(inputSprites.begin(), inputSprites.end(), bodyFrame);
     if (!bodyFrame || found == inputSprites.end()) return std::nullopt;
     return static_cast<int>(found - inputSprites.begin());
@@ -53,7 +53,7 @@ int ArtMatcher::ExecutionOrder() const { return AnimalFigure::kOrder + 1; }
 
 void ArtMatcher::LateUpdate() {
     if (!followTarget || !character) return;
-    const std::optional<int> frame = spriteInt(followTarget->sprite);
+    const std::optional<int> frame = SpriteInt(followTarget->sprite);
     if (!frame) return;
 
     for (const Ref<Outfit>& outfit : outfits) {
@@ -77,7 +77,7 @@ bool ArtMatcher::IsShown(const Outfit& outfit) const {
     const Outfit& deciding = outfit.Deciding();
     if (!deciding.on) return false;
     if (!character->HasAuthority()) return character->Visible;
-    return (character->Visible || SpectatorMode) && (deciding.Unlocked || deciding.TempUnlocked);
+    return (character->Visible || spectatorMode) && (deciding.unlocked || deciding.tempUnlocked);
 }
 
 void ArtMatcher::Draw(Outfit& outfit, int frame) const {
@@ -88,7 +88,7 @@ void ArtMatcher::Draw(Outfit& outfit, int frame) const {
     }
     SpriteRenderer& renderer = *outfit.outputSpriteRenderer;
     renderer.sprite = outfit.outputSprites.at(frame);
-    renderer.flipX = character->Sitting && MirrorsWhenSitting(character->AnimalType);
+    renderer.flipX = character->sitting && MirrorsWhenSitting(character->AnimalType);
     renderer.sortingLayer = followTarget->sortingLayer;
     renderer.sortingOrder = followTarget->sortingOrder + outfit.OrderFromBody(frame);
 

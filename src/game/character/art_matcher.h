@@ -12,7 +12,7 @@ class Character;
 /// Draws the pieces that a character wears, each with the picture that goes with the frame its body shows.
 class ArtMatcher : public Component {
 public:
-    Animals CharacterSprite = Animals::NONE;
+    Animals characterSprite = Animals::NONE;
     std::vector<Sprite> inputSprites;  // the body's frames
     /// Peers name a piece by its index here, so the list only ever grows at its end.
     std::vector<Ref<Outfit>> outfits;
@@ -21,7 +21,7 @@ public:
 
     Ref<Character> character;
     Ref<SpriteRenderer> followTarget;
-    bool SpectatorMode = false;
+    bool spectatorMode = false;
 
     /// Whether the pieces of that animal are flipped while it sits; its art must allow for that.
     static bool MirrorsWhenSitting(Animals animal);
@@ -35,7 +35,7 @@ public:
         return GetDefaultForcedOutfit(static_cast<int>(type));
     }
     /// The frame number of one of the body's pictures.
-    std::optional<int> spriteInt(Sprite bodyFrame) const;
+    std::optional<int> SpriteInt(Sprite bodyFrame) const;
 
 private:
     int ExecutionOrder() const override;

@@ -30,14 +30,14 @@ void Character::Awake() {
     AllCharacters.emplace_back(this);
     chrRigidBody = GetComponent<Rigidbody>();
     positionSmoother = GetComponent<PositionSmoother>();
-    if (SpectatorImage) spectatorAnimator = SpectatorImage->GetComponent<Animator>();
+    if (spectatorImage) spectatorAnimator = spectatorImage->GetComponent<Animator>();
 
-    DeadColliderInitialPosition = XY(DeadCollider->SceneObject().LocalPosition());
+    deadColliderInitialPosition = XY(deadCollider->SceneObject().LocalPosition());
     DeadColliderSwitch(false, false);
     SetPlayerPlayerColliders(false, ColliderStates::Standing);
 
     giveUp.Awake(holdBEToGiveUpPrefab);
-    idleWatch.Place(XY(AFKWarningCanvas->LocalPosition()));
+    idleWatch.Place(XY(afkWarningCanvas->LocalPosition()));
     idleWatch.Disable(true);
 }
 
@@ -47,7 +47,7 @@ void Character::Start() {
 
     SetSprites(AnimalType);
     SetupJetPackArt(false);
-    if (AssociatedGamePlayer) SetOutfitsFromArray(AssociatedGamePlayer->characterOutfitsList.Items());
+    if (associatedGamePlayer) SetOutfitsFromArray(associatedGamePlayer->characterOutfitsList.Items());
     Audio::SetSwitch("Character", EnumName(AnimalType.Get()), SceneObject());
     StopLoopSounds();
 
@@ -56,7 +56,7 @@ void Character::Start() {
         CmdSetLocalPlayerID(localNumber);
     }
     setRaycastsEnabled(picked);
-    if (CharacterControlClonerInput) static_cast<CharacterTuning&>(*this) = *CharacterControlClonerInput;
+    if (characterControlClonerInput) static_cast<CharacterTuning&>(*this) = *characterControlClonerInput;
 }
 
 void Character::OnDestroy() {
@@ -76,20 +76,20 @@ void Character::FixedUpdate() {
     chrRigidBody->lockPosition = frozen;
     if (feedColliderDeadPosition) {
         const Vec3 below = feetPositionDead * SceneObject().LocalScale().x;
-        Feet->SceneObject().SetPosition(DeadCollider->SceneObject().Position() + below);
+        feet->SceneObject().SetPosition(deadCollider->SceneObject().Position() + below);
     }
 
     ColliderStates posture = dead || dying ? ColliderStates::Dead : ColliderStates::Standing;
     if (secondaryAnim == SecondaryAnimState::CROUCH) posture = ColliderStates::Crouching;
-    SetPlayerPlayerColliders(CollidesWithPlayers() && !frozen && !Sitting, posture);
+    SetPlayerPlayerColliders(CollidesWithPlayers() && !frozen && !sitting, posture);
 
-    for (const auto& fan : {Left, Right, Feet}) fan->RaycastUpdate();
+    for (const auto& fan : {leftRay, rightRay, feet}) fan->RaycastUpdate();
     if (nonLocalColliderMode == NonLocalColliderMode::PickedLocal) {
-        fullUpdate();
+        FullUpdate();
     } else if (replay.HasData()) {
         replay.Step();
     } else {
-        clientUpdate(true);
+        ClientUpdate(true);
     }
 
     if (HasAuthority() && WantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
@@ -100,9 +100,9 @@ void Character::FixedUpdate() {
 }
 
 Character::NonLocalColliderMode Character::WantedColliderMode() const {
-    if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) return NonLocalColliderMode::Unpicked;
+    if (!associatedGamePlayer && !associatedLobbyPlayer) return NonLocalColliderMode::Unpicked;
     const bool local =
-        AssociatedGamePlayer ? AssociatedGamePlayer->IsLocalPlayer() : AssociatedLobbyPlayer->IsLocalPlayer();
+        associatedGamePlayer ? associatedGamePlayer->IsLocalPlayer() : associatedLobbyPlayer->IsLocalPlayer();
     return local ? NonLocalColliderMode::PickedLocal : NonLocalColliderMode::PickedNonLocal;
 }
 
@@ -122,7 +122,7 @@ bool Character::Invisible() const {
 
 bool Character::HasJetpack() {
     const bool has = Modifiers::Instance().JetpackMode() || pickedUpJetpack;
-    if (std::exchange(JetPackArtEnabled, has) != has) SetupJetPackArt(has);
+    if (std::exchange(jetPackArtEnabled, has) != has) SetupJetPackArt(has);
     return has;
 }
 
@@ -134,7 +134,7 @@ bool Character::CollidesWithPlayers() const {
 
 void Character::SetInBlackHole(bool value) {
     inBlackHole = value;
-    if (value) FeetPhysicsCollider->Disable();
+    if (value) feetPhysicsCollider->Disable();
 }
 
 void Character::SetPlayerColor(Color color) {

@@ -96,20 +96,20 @@ public:
     // Tuning that CharacterControlClonerInput does not hand on.
     Curve analogueModifier;  // the share of the acceleration, by how far the stick is pushed
     float minHorizontalGapSpeed = 2;
-    float MinSmokeVelocity = 0;
-    float AirJumpGraceTime = 0.1f;
-    float DEATHFORCE = 0;
+    float minSmokeVelocity = 0;
+    float airJumpGraceTime = 0.1f;
+    float deathforce = 0;
     Vec2 deathLimpForce{3, 13};
-    float SuicideTime = 0.05f;
-    Ref<Character> CharacterControlClonerInput;
-    Ref<GhostRecorder> ReplayRecorder;
+    float suicideTime = 0.05f;
+    Ref<Character> characterControlClonerInput;
+    Ref<GhostRecorder> replayRecorder;
 
     // The body.
-    Ref<CharacterRaycaster> Left, Right, Feet;
+    Ref<CharacterRaycaster> leftRay, rightRay, feet;
     Ref<CharacterGapLifter> gapLifter;
-    Ref<CollisionPiece> Head, HazardHead;
-    Ref<CheckCollidingPlayer> FeetPhysicsCollider, LowerBodyCollider, UpperBodyCollider;
-    Ref<Collider> UpperBodyTrigger, LowerBodyTrigger, DeadCollider, LobbyCollider;
+    Ref<CollisionPiece> head, hazardHead;
+    Ref<CheckCollidingPlayer> feetPhysicsCollider, lowerBodyCollider, upperBodyCollider;
+    Ref<Collider> upperBodyTrigger, lowerBodyTrigger, deadCollider, lobbyCollider;
     Ref<Collider> headCollider, hazardHeadcollider, coinGrabber;
     Ref<Collider> playerPlayerCollider, playerPlayerColliderCrouch, playerPlayerColliderDead;
     Vec3 feetPositionAlive{0, -0.3f, 0};
@@ -119,33 +119,33 @@ public:
     Ref<SpriteRenderer> sprite;
     Ref<Animator> animator;
     Ref<CharacterOpacityController> opacityController;
-    std::map<Animals, Template> AllArtmatchers;  // the outfit drawer of each animal
-    Ref<Spectator> SpectatorImage;
+    std::map<Animals, Template> allArtmatchers;  // the outfit drawer of each animal
+    Ref<Spectator> spectatorImage;
     Ref<NameTag> nameTag;
-    Ref<ParticleSystem> footIceParticleSystem, leftIceParticleSystem, rightIceParticleSystem, JetpackParticles;
-    Ref<SpriteRenderer> JetPackSR, InvincibilityBubbleSR;
-    Ref<Animator> InvincibilityAnimator;
-    Ref<GameObject> SlowedIcon, guideSelectTag, CoinCanvas, AFKWarningCanvas;
-    Ref<Text> CoinNumberText, AFKWarningText;
+    Ref<ParticleSystem> footIceParticleSystem, leftIceParticleSystem, rightIceParticleSystem, jetpackParticles;
+    Ref<SpriteRenderer> jetPackSr, invincibilityBubbleSr;
+    Ref<Animator> invincibilityAnimator;
+    Ref<GameObject> slowedIcon, guideSelectTag, coinCanvas, afkWarningCanvas;
+    Ref<Text> coinNumberText, afkWarningText;
     Template holdBEToGiveUpPrefab, zombieFlyPrefab;
 
     // Found or made on waking.
     Ref<Rigidbody> chrRigidBody;
     Ref<PositionSmoother> positionSmoother;
     Ref<Animator> spectatorAnimator;
-    Ref<ArtMatcher> OutfitArt;
+    Ref<ArtMatcher> outfitArt;
 
     // ---- Whose it is ----
 
     int PlayerNumber = 0;
-    Ref<Player> LocalPlayer;
-    Ref<LobbyPlayer> AssociatedLobbyPlayer;
-    Ref<GamePlayer> AssociatedGamePlayer;
-    std::vector<Ref<Cursor>> HoveredCursors;
+    Ref<Player> localPlayer;
+    Ref<LobbyPlayer> associatedLobbyPlayer;
+    Ref<GamePlayer> associatedGamePlayer;
+    std::vector<Ref<Cursor>> hoveredCursors;
 
     // ---- Its condition ----
 
-    bool Active = false;  // somebody plays it; until then it notices no hazard
+    bool active = false;  // somebody plays it; until then it notices no hazard
     bool Visible = true;
     bool disabled = false;
     bool frozen = true;
@@ -153,10 +153,10 @@ public:
     bool paused = false;
     bool softPause = false;  // its player's menu is open, and the world runs on
     bool scoreboard = false;
-    bool InMenu = false;
+    bool inMenu = false;
     bool Ready = false;    // has voted in the hub
-    bool Sitting = false;  // on the couch
-    bool Waiting = false;  // held at the start line
+    bool sitting = false;  // on the couch
+    bool waiting = false;  // held at the start line
     bool suggestDance = false;
     bool inBlackHole = false;
     bool inCannon = false;
@@ -166,10 +166,10 @@ public:
     bool succeeding = false;  // has touched the goal
     float succeedTimer = 0;
 
-    bool LocallyDead = false;  // the owner has decided what follows the death
+    bool locallyDead = false;  // the owner has decided what follows the death
     bool diedInPit = false;
     bool deathFrozen = false;
-    std::string LastDeath;
+    std::string lastDeath;
     Vec2 deathPauseVel;
     Vec2 deathHazardPoint;  // the body is thrown away from it
     float deathTimer = 0;
@@ -183,14 +183,14 @@ public:
     bool isZombie = false;
     bool zombieLocallyDead = false;
 
-    int CoinsCollected = 0;
+    int coinsCollected = 0;
     bool pickedUpJetpack = false;
     bool jetpackTouched = false;  // the host has been asked for one
-    bool Jetpacking = false;
+    bool jetpacking = false;
     bool lastJetpackState = false;
 
     bool bodyHidden = false;
-    bool CustomItemSoundFX = false;
+    bool customItemSoundFx = false;
     bool ignoreAFK = false;
 
     NonLocalColliderMode nonLocalColliderMode = NonLocalColliderMode::Unpicked;
@@ -242,7 +242,7 @@ public:
     void ResetPhysicsVariablesForCannon();
     void ForceDeathVelocity(Vec2 velocity) { deathPauseVel = velocity; }
     void EnableBoostEffect(float time) { boostEffectTimer = time; }
-    void forceCrouchCommand();
+    void ForceCrouchCommand();
 
     /// The characters played on this machine that overlap `collider`, which need not be on.
     static std::vector<Ref<Character>> GetCharactersInCollider(const Collider& collider);
@@ -267,14 +267,14 @@ public:
 
     // ---- character_movement.cpp, with MovementStep ----
 
-    void fullUpdate();
+    void FullUpdate();
     /// A vertical speed after one step of gravity, with the motion of what carries the character.
     float Fall(float vy);
     void DuplicateCharacterMotion();
     /// Clears what lasts one step.
     void ResetVariables();
     float GetBoostLateralSpeedLimit(float normalMaxSpeed) const;
-    float BoostVMaxX() const { return GetBoostLateralSpeedLimit(VMax.x); }
+    float BoostVMaxX() const { return GetBoostLateralSpeedLimit(vMax.x); }
     float BoostVMaxY() const;
     /// How much of a cannon's boost is left, from 0 to 1.
     float BoostStrength() const;
@@ -283,7 +283,7 @@ public:
 
     /// Only the owner's copy can be killed. `force` overrides invincibility.
     void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force = false);
-    void setupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
+    void SetupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
     /// As late as the smoothed position, so that a copy dies where its owner died.
     void SetupDeathOnCopy(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
     void SetLocalDeadCmdDeadAvoidRespawn();
@@ -298,7 +298,7 @@ public:
 
     // ---- character_copy.cpp: the steps of copies that nobody here plays ----
 
-    void clientUpdate(bool doPhysics);
+    void ClientUpdate(bool doPhysics);
 
     // ---- character_life.cpp ----
 
@@ -322,8 +322,8 @@ public:
 
     void ReceiveEvent(InputEvent& e) override;
     int NetworkNumber() const override { return networkNumber; }
-    void handleEvent(GameEvent& e) override;
-    void checkCameraToggle();
+    void HandleEvent(GameEvent& e) override;
+    void CheckCameraToggle();
     void LockInputTemporarily(float duration);
     void SetUseableProp(Ref<UsableProp> prop);
     Ref<UsableProp> GetUseableProp() const { return standingAtProp; }
@@ -339,7 +339,7 @@ public:
     // ---- character_effects.cpp: played here, and by the owner's copy passed on to the others ----
 
     /// Plays the animal's own sound that ends in `suffix`; without a target, on the character.
-    void audioEvent(const std::string& suffix, Ref<GameObject> target = nullptr, bool ignoreGhostZombie = false);
+    void AudioEvent(const std::string& suffix, Ref<GameObject> target = nullptr, bool ignoreGhostZombie = false);
     void AudioEventExact(const std::string& audioEventName);
     /// Ends the sounds of walking, sprinting, dancing and sliding.
     void StopLoopSounds();
@@ -470,13 +470,13 @@ private:
     std::vector<NetId> grantsOnTheirWay;
 
     bool reverb = false;
-    bool JetPackArtEnabled = false;
+    bool jetPackArtEnabled = false;
     bool honeyStickersDue = false;  // a copy knows what it touches only within its step
     CopyDelay copyDelay;
     Ref<UsableProp> standingAtProp;
 
     bool feedColliderDeadPosition = false;  // the feet's rays follow the dead collider
-    Vec2 DeadColliderInitialPosition;
+    Vec2 deadColliderInitialPosition;
     std::vector<Ref<Collider>> ignoredCollisions;
 
     float hideNameTimer = 0;

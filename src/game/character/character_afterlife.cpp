@@ -33,7 +33,7 @@ void CharacterAfterlife::Decide() {
     if (rule == Rule::Ghost && c.isGhost) {
         if (c.WantsToRetry) return;
     } else if (rule == Rule::Ghost && !c.diedInPit) {
-        if (!c.LocallyDead && !RespawnIfAllowed()) ExtractSoul();
+        if (!c.locallyDead && !RespawnIfAllowed()) ExtractSoul();
         return;
     } else if (rule == Rule::Zombie && !c.isZombie && !c.succeeding && !c.diedInPit && !c.WantsToRetry) {
         Zombify();
@@ -55,7 +55,7 @@ bool CharacterAfterlife::RespawnIfAllowed() {
 }
 
 bool CharacterAfterlife::AttemptRespawn() {
-    if (!c.AssociatedGamePlayer || c.AssociatedGamePlayer->lives < 1) return false;
+    if (!c.associatedGamePlayer || c.associatedGamePlayer->lives < 1) return false;
     PrepareRespawn();
     c.CmdRespawn();
     return true;
@@ -64,7 +64,7 @@ bool CharacterAfterlife::AttemptRespawn() {
 void CharacterAfterlife::PrepareRespawn() {
     c.dying = false;
     c.dead = false;
-    c.LocallyDead = true;
+    c.locallyDead = true;
     respawning.Emit(c);
 }
 
@@ -89,7 +89,7 @@ void CharacterAfterlife::Respawn() {
 }
 
 void CharacterAfterlife::LoseLife() {
-    const Ref<GamePlayer> player = c.AssociatedGamePlayer;
+    const Ref<GamePlayer> player = c.associatedGamePlayer;
     if (!player) return;
     --player->lives;
     const Ref<MatchInPlay> match = MatchInPlay::Current();
@@ -104,7 +104,7 @@ void CharacterAfterlife::LoseLife() {
 void CharacterAfterlife::ExtractSoul() {
     c.CmdSpawnExtraCorpse();
     c.CmdComeBackAsGhost();
-    c.isGhost = c.LocallyDead = waitingToRise = true;
+    c.isGhost = c.locallyDead = waitingToRise = true;
 }
 
 void CharacterAfterlife::Zombify() {
@@ -117,7 +117,7 @@ void CharacterAfterlife::Zombify() {
 void CharacterAfterlife::RiseAgain(const char* sound) {
     c.OnAudioEvent(sound);
     c.dying = false;
-    c.LocallyDead = c.isGhost = true;
+    c.locallyDead = c.isGhost = true;
     waitingToRise = c.deathFrozen = false;
     c.deathPauseVel = {0, 0};
     c.DeadColliderSwitch(false, false);
@@ -160,8 +160,8 @@ void CharacterAfterlife::DestroyFlies() {
 // ---- The body left behind ----
 
 void CharacterAfterlife::BecomeCorpseOf(const Character& owner) {
-    const GamePlayer& player = *owner.AssociatedGamePlayer;
-    c.AssociatedGamePlayer = owner.AssociatedGamePlayer;
+    const GamePlayer& player = *owner.associatedGamePlayer;
+    c.associatedGamePlayer = owner.associatedGamePlayer;
     c.SceneObject().SetName(std::string(EnumName(owner.AnimalType.Get())));
     c.networkNumber = player.networkNumber.Get();
     c.localNumber = player.localNumber.Get();
@@ -182,7 +182,7 @@ void CharacterAfterlife::BecomeCorpseOf(const Character& owner) {
 }
 
 void CharacterAfterlife::HostSpawnCorpse() {
-    if (!c.AssociatedGamePlayer || c.isExtraCorpse) return;
+    if (!c.associatedGamePlayer || c.isExtraCorpse) return;
     HostClearCorpse();
     corpse = Instantiate<Character>(Templates::Get(c.SceneObject().TemplateName()));
     corpse->afterlife.BecomeCorpseOf(c);
@@ -200,7 +200,7 @@ void CharacterAfterlife::LinkCorpseIfDue() {
     const auto found = std::find_if(all.begin(), all.end(), [this](const Ref<Character>& other) {
         return other != &c && other->isExtraCorpse && other->networkNumber == c.networkNumber.Get();
     });
-    if (found == all.end() || !c.AssociatedGamePlayer) return;
+    if (found == all.end() || !c.associatedGamePlayer) return;
     corpse = *found;
     corpse->afterlife.BecomeCorpseOf(c);
     corpse->afterlife.soul = &c;

@@ -33,7 +33,7 @@ Ref<Character> OtherPlayedCharacterIn(const Collider& sensor, const Character& a
 }
 
 void SetPassingThrough(const Character& character, const std::vector<Ref<Collider>>& others, bool passing) {
-    for (const auto& fan : {character.Left, character.Right, character.Feet}) fan->SetEnabled(!passing);
+    for (const auto& fan : {character.leftRay, character.rightRay, character.feet}) fan->SetEnabled(!passing);
     for (const auto& own : character.GetComponentsInChildren<Collider>(Search::IncludeInactive)) {
         for (const auto& other : others) {
             if (other) Physics::IgnoreCollision(*own, *other, passing);
@@ -43,26 +43,26 @@ void SetPassingThrough(const Character& character, const std::vector<Ref<Collide
 
 }  // namespace
 
-void Character::UpperBodyEnable(bool on) { SwitchBodyPart(*UpperBodyCollider, *UpperBodyTrigger, on); }
+void Character::UpperBodyEnable(bool on) { SwitchBodyPart(*upperBodyCollider, *upperBodyTrigger, on); }
 
-void Character::LowerBodyEnable(bool on) { SwitchBodyPart(*LowerBodyCollider, *LowerBodyTrigger, on); }
+void Character::LowerBodyEnable(bool on) { SwitchBodyPart(*lowerBodyCollider, *lowerBodyTrigger, on); }
 
 void Character::DeadColliderSwitch(bool enabled, bool resetPosition) {
     UpperBodyEnable(!enabled);
     LowerBodyEnable(!enabled);
     feedColliderDeadPosition = enabled;
     if (enabled) {
-        FeetPhysicsCollider->Disable();
+        feetPhysicsCollider->Disable();
     } else {
-        FeetPhysicsCollider->Enable();
-        Feet->SceneObject().SetLocalPosition(feetPositionAlive);
+        feetPhysicsCollider->Enable();
+        feet->SceneObject().SetLocalPosition(feetPositionAlive);
     }
-    DeadCollider->SetEnabled(enabled);
-    if (enabled && resetPosition) DeadCollider->SceneObject().SetLocalPosition(WithZ(DeadColliderInitialPosition));
+    deadCollider->SetEnabled(enabled);
+    if (enabled && resetPosition) deadCollider->SceneObject().SetLocalPosition(WithZ(deadColliderInitialPosition));
 }
 
 void Character::setRaycastsEnabled(bool on) {
-    for (const auto& fan : {Left, Right, Feet}) fan->raycastEnabled = on;
+    for (const auto& fan : {leftRay, rightRay, feet}) fan->raycastEnabled = on;
 }
 
 void Character::SetPlayerPlayerColliders(bool on, ColliderStates state) {
@@ -77,7 +77,7 @@ void Character::SetPlayerPlayerColliders(bool on, ColliderStates state) {
 }
 
 void Character::SetNonLocalColliderMode(NonLocalColliderMode mode, bool collidesWithPlayers) {
-    const bool local = mode == NonLocalColliderMode::PickedLocal && !Sitting;
+    const bool local = mode == NonLocalColliderMode::PickedLocal && !sitting;
     const int layer = local ? layers::kPlayer : layers::kNonLocalPlayer;
     if (mode == nonLocalColliderMode && collidesWithPlayers == playerCollisionMode && layer == SceneObject().Layer()) {
         return;
@@ -107,7 +107,7 @@ void Character::PositionCharacter(Vec3 position, bool groundScaleOffset) {
 
 Vec3 Character::SpawnFeetOffset() {
     const Modifiers& rules = Modifiers::Instance();
-    return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.CharacterScales.front()), 0};
+    return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.characterScales.front()), 0};
 }
 
 void Character::ClearVelocity() { chrRigidBody->SetVelocity({0, 0}); }
@@ -117,13 +117,13 @@ void Character::ResetPhysicsVariablesForCannon() {
     canJump = onWall = loGravity = sprint = false;
     onGround = false;
     jumping = forcedJump = true;
-    AirJumps = 0;
-    PreJumpGraceTimer = gravityTransitionTime = timeSinceJump = wallStickTimer = 0;
+    airJumps = 0;
+    preJumpGraceTimer = gravityTransitionTime = timeSinceJump = wallStickTimer = 0;
     left = right = leftResponseTime = rightResponseTime = 0;
     previousVX = previousVY = previousPreviousVX = previousPreviousVY = 0;
 }
 
-void Character::forceCrouchCommand() {
+void Character::ForceCrouchCommand() {
     forceCrouchTimer = kForcedCrouchTime;
     UpperBodyEnable(false);
     SetAnimState(SecondaryAnimState::CROUCH);
@@ -141,7 +141,7 @@ std::vector<Ref<Character>> Character::GetCharactersInCollider(const Collider& c
 bool Character::IsBeingStomped() const { return OtherPlayedCharacterIn(*headCollider, *this) != nullptr; }
 
 Ref<Character> Character::StandingOnCharacter() const {
-    return OtherPlayedCharacterIn(*FeetPhysicsCollider->mainColliders.at(0), *this);
+    return OtherPlayedCharacterIn(*feetPhysicsCollider->mainColliders.at(0), *this);
 }
 
 Ref<Character> Character::StandingOnCharacterNested() {

@@ -24,17 +24,17 @@ void ReplayEvent(Character& c, GhostData::GhostEvent event, const GhostData::Val
         case Event::Flipped: c.flipSpriteX = std::get<int>(value); break;
         case Event::Zombie: c.isZombie = std::get<bool>(value); break;
         case Event::Jetpack: c.ShowJetpackFlame(std::get<bool>(value)); break;
-        case Event::Stopwatch: c.SlowedIcon->SetActive(std::get<bool>(value)); break;
+        case Event::Stopwatch: c.slowedIcon->SetActive(std::get<bool>(value)); break;
         case Event::Coin:
-            c.CoinCanvas->SetActive(std::get<int>(value) > 0);
-            c.CoinNumberText->text = std::to_string(std::max(std::get<int>(value), 0));
+            c.coinCanvas->SetActive(std::get<int>(value) > 0);
+            c.coinNumberText->text = std::to_string(std::max(std::get<int>(value), 0));
             break;
     }
 }
 
 }  // namespace
 
-void Character::clientUpdate(bool doPhysics) {
+void Character::ClientUpdate(bool doPhysics) {
     animator->SceneObject().SetLocalScale(Vec2(flipSpriteX < 0 ? -1 : 1, 1));
     if (doPhysics) {
         previousVX = chrRigidBody->Velocity().x;
@@ -57,7 +57,7 @@ void Character::clientUpdate(bool doPhysics) {
         } else {
             DeadColliderSwitch(dying || dead, false);
         }
-        onGround = Feet->Colliding && !inBlackHole;
+        onGround = feet->colliding && !inBlackHole;
     }
     if (std::exchange(honeyStickersDue, false)) SpawnHoneyStickers();
     CountDown(agonyTimer);
@@ -75,7 +75,7 @@ void CharacterReplay::Step() {
         if (point.valid) c.SceneObject().SetPosition(point.position);
         for (const auto& [event, value] : point.eventVals) ReplayEvent(c, event, value);
     }
-    c.clientUpdate(false);
+    c.ClientUpdate(false);
 }
 
 void CharacterReplay::Setup(std::shared_ptr<const GhostData> record) {
@@ -87,7 +87,7 @@ void CharacterReplay::Setup(std::shared_ptr<const GhostData> record) {
     for (const auto& collider : c.GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
     c.SceneObject().SetPosition(data->GetDataForTime(0, false).position);
     c.SetOutfitsFromArray(data->outfits);
-    if (c.nameTag) c.nameTag->setNameBoxText(data->playerName, c);
+    if (c.nameTag) c.nameTag->SetNameBoxText(data->playerName, c);
 }
 
 void CharacterReplay::Start() {
@@ -95,7 +95,7 @@ void CharacterReplay::Start() {
     startTime = Time::Real();
     c.UpperBodyEnable(false);
     c.LowerBodyEnable(false);
-    c.DeadCollider->SetEnabled(false);
+    c.deadCollider->SetEnabled(false);
 }
 
 void CharacterReplay::Pause() {

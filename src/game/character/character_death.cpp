@@ -63,28 +63,28 @@ bool Character::CanBeKilled(bool force) const {
 }
 
 void Character::KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force) {
-    if (CanBeKilled(force)) setupDeath(cause, deathFreezeOn, causedByPlayerNumber);
+    if (CanBeKilled(force)) SetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
 }
 
-void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber) {
+void Character::SetupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber) {
     const char* pitSound = EntryFor(kPitSounds, cause);
-    LastDeath = cause;
+    lastDeath = cause;
     diedInPit = pitSound != nullptr;
     deathTimer = diedInPit ? fallingDeathSpeedUpAmount : 0;
 
     // Noted now: by the time a frozen body is thrown, its sensors have long been off.
-    deathHazardPoint = XY((LowerBodyCollider->Hazard ? LowerBodyCollider : UpperBodyCollider)->HazardPoint);
-    if (!LowerBodyCollider->Hazard && !UpperBodyCollider->Hazard)
+    deathHazardPoint = XY((lowerBodyCollider->touchedHazard ? lowerBodyCollider : upperBodyCollider)->hazardPoint);
+    if (!lowerBodyCollider->touchedHazard && !upperBodyCollider->touchedHazard)
         deathHazardPoint = SceneObject().Position2D() - Vec2(0, 1);
 
     if (diedInPit) {
-        audioEvent(pitSound, nullptr, cause == "Drowning_In_Lava");
+        AudioEvent(pitSound, nullptr, cause == "Drowning_In_Lava");
     } else {
         const Vec2 away = SceneObject().Position2D() - deathHazardPoint;
         const Vec2 push = Normalized(Vec2(away.x, std::max(away.y, 0.0f)));
         if (!AffectedByImpulse())
-            ApplyPhysicsModifier({PhysicsModifier::ModType::BaseMotion, DEATHFORCE, push, SceneObject()});
-        if (cause != "UFO") audioEvent("_Hurt");
+            ApplyPhysicsModifier({PhysicsModifier::ModType::BaseMotion, deathforce, push, SceneObject()});
+        if (cause != "UFO") AudioEvent("_Hurt");
     }
     StopLoopSounds();
     AnimatorTrigger(AnimParam::DEATHTRIGGER);
@@ -107,13 +107,13 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     SetDying(true);
     CmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
     GameEventManager::SendEvent(
-        PlayerKilledEvent(AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr, cause));
+        PlayerKilledEvent(associatedGamePlayer ? associatedGamePlayer->localPlayer : nullptr, cause));
 }
 
 void Character::SetupDeathOnCopy(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber) {
     copyDelay.Later(Time::PreciseNow(), positionSmoother->delay, [=, this] {
         // A respawn that overtook the wait has the last word.
-        if (dying || dead) setupDeath(cause, deathFreezeOn, causedByPlayerNumber);
+        if (dying || dead) SetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
     });
 }
 
@@ -125,12 +125,12 @@ void Character::CountDeath(const std::string& cause) {
     if (const char* statistic = EntryFor(kTrapStatistics, cause)) save->IncrementStat(statistic);
     save->IncrementStat("CharacterDeaths", static_cast<int>(AnimalType.Get()));
     save->IncrementStat("TotalDeaths");
-    AchievementChecker::Instance().Death_AchievementChecks(*save);
+    AchievementChecker::Instance().DeathAchievementChecks(*save);
 }
 
 void Character::SetLocalDeadCmdDeadAvoidRespawn() {
     CmdSetDead(true);
-    LocallyDead = true;
+    locallyDead = true;
 }
 
 bool Character::IsDeadAndSettled() const {

@@ -22,7 +22,7 @@ void SpawnCloud(SmokeType type, Vec3 position) {
 
 }  // namespace
 
-void Character::audioEvent(const std::string& suffix, Ref<GameObject> target, bool ignoreGhostZombie) {
+void Character::AudioEvent(const std::string& suffix, Ref<GameObject> target, bool ignoreGhostZombie) {
     const std::string name = CharacterSFXName();
     if (name.empty()) return;
     const char* variant = ignoreGhostZombie ? "" : isZombie ? "_Zombie" : isGhost ? "_Ghost" : "";
@@ -41,7 +41,7 @@ void Character::AudioEventExact(const std::string& audioEventName) {
 }
 
 void Character::StopLoopSounds() {
-    for (const char* suffix : {"_Move_Stop", "_Sprint_Stop", "_Dance_Stop", "_WallSlideStop"}) audioEvent(suffix);
+    for (const char* suffix : {"_Move_Stop", "_Sprint_Stop", "_Dance_Stop", "_WallSlideStop"}) AudioEvent(suffix);
 }
 
 void Character::SetAnimatorInt(AnimParam param, int value) {
@@ -88,7 +88,7 @@ void Character::SpawnDustCloudAt(Vec3 position) { SpawnCloud(SmokeType::LAND, po
 
 void Character::SpawnJumpCloudAt(Vec3 position, bool multiJump) {
     if (currentAnim == AnimState::DIE) {
-        position.y += sprite->SceneObject().LocalPosition().y + DeadCollider->SceneObject().LocalPosition().y;
+        position.y += sprite->SceneObject().LocalPosition().y + deadCollider->SceneObject().LocalPosition().y;
     }
     SpawnCloud(multiJump ? SmokeType::MULTIJUMP : SmokeType::JUMP, position);
 }
@@ -104,36 +104,36 @@ void Character::RefreshScale() {
 }
 
 void Character::SetBubble(int animId, bool value, Color color) {
-    if (InvincibilityAnimator->GetBool(AnimatorId(animId)) == value) return;
-    InvincibilityAnimator->SetBool(AnimatorId(animId), value);
-    InvincibilityBubbleSR->color = color.WithAlpha(InvincibilityBubbleSR->color.a);
+    if (invincibilityAnimator->GetBool(AnimatorId(animId)) == value) return;
+    invincibilityAnimator->SetBool(AnimatorId(animId), value);
+    invincibilityBubbleSr->color = color.WithAlpha(invincibilityBubbleSr->color.a);
     if (HasAuthority()) CmdSetBubble(animId, value, color);
 }
 
 void Character::SpawnHoneyStickers() {
     for (const PhysicsModifier& modifier : physicsModifiers) {
-        const auto honey = modifier.Source ? modifier.Source->GetComponent<StickySurface>() : nullptr;
-        if (honey) honey->triggerStickiness(SceneObject());
+        const auto honey = modifier.source ? modifier.source->GetComponent<StickySurface>() : nullptr;
+        if (honey) honey->TriggerStickiness(SceneObject());
     }
     if (HasAuthority()) CmdSpawnHoneyStickers();
 }
 
 void Character::SetupJetPackArt(bool enabled) {
     if (!enabled) {
-        JetPackSR->SetEnabled(false);
+        jetPackSr->SetEnabled(false);
         return;
     }
     GameTuning::AnimalColors paint;
     for (const auto& row : GameTuning::Instance().characterColors) {
         if (row.type == AnimalType) paint = row;
     }
-    JetPackSR->colorShift = {
-        .hue = paint.JetpackHue, .saturation = paint.JetpackSat, .value = paint.JetpackVal, .colorize = true};
+    jetPackSr->colorShift = {
+        .hue = paint.jetpackHue, .saturation = paint.jetpackSat, .value = paint.jetpackVal, .colorize = true};
 }
 
 void Character::SetJetpackEmitting(bool on) {
     on = on && !disabled;
-    if (std::exchange(Jetpacking, on) != on) {
+    if (std::exchange(jetpacking, on) != on) {
         Audio::PostEvent(on ? "SFX_Char_Jetpack_Start" : "SFX_Char_Jetpack_Stop", SceneObject());
     }
     ShowJetpackFlame(on);
@@ -142,7 +142,7 @@ void Character::SetJetpackEmitting(bool on) {
 
 void Character::ShowJetpackFlame(bool burning) {
     const bool unseen = AnimalType == Animals::NONE || AnimalType == Animals::HOST_USE;
-    burning && !unseen ? JetpackParticles->Play() : JetpackParticles->Stop();
+    burning && !unseen ? jetpackParticles->Play() : jetpackParticles->Stop();
 }
 
 }  // namespace tarnwick

@@ -30,7 +30,7 @@ bool AfterDeathRuleIs(Modifiers::PostDeathBehaviors behavior) {
 
 Ref<LivesBoard> LivesBoardFor(const Character& character) {
     const auto match = MatchInPlay::Current();
-    if (!match || !character.AssociatedGamePlayer || !VersusInPlay()) return nullptr;
+    if (!match || !character.associatedGamePlayer || !VersusInPlay()) return nullptr;
     return match->Lives();
 }
 
@@ -50,7 +50,7 @@ void CharacterGiveUp::CountDownAllowance() {
 bool CharacterGiveUp::RespawnInHand() const {
     const RespawnMode mode = RoomRules::Instance().respawnMode;
     return VersusInPlay() && (mode == RespawnMode::RespawnsPerRound || mode == RespawnMode::RespawnsPerMatch) &&
-           c.AssociatedGamePlayer && c.AssociatedGamePlayer->lives > 0 && !holdingRespawns;
+           c.associatedGamePlayer && c.associatedGamePlayer->lives > 0 && !holdingRespawns;
 }
 
 bool CharacterGiveUp::CanAskToRespawn() const {
@@ -69,11 +69,11 @@ bool CharacterGiveUp::MayWhileDown() const {
 void CharacterGiveUp::Step() {
     if (Character::RunTimerHit()) c.OnRunTimerHit();
     const bool mayWhileDown = MayWhileDown() && !retryAsked;
-    if (c.Waiting || ((c.dying || c.dead) && !mayWhileDown)) return;
+    if (c.waiting || ((c.dying || c.dead) && !mayWhileDown)) return;
     if (c.suicideDown || mayWhileDown) RefreshIndicator();
 
     const bool finished = c.succeeding && ModeInPlay() != GameMode::FREEPLAY;
-    if (!c.suicide || !c.AssociatedGamePlayer || c.backDownOnEnable || locked || finished) {
+    if (!c.suicide || !c.associatedGamePlayer || c.backDownOnEnable || locked || finished) {
         heldFor = 0;
         SetFill(0);
         HideIndicator();
@@ -82,8 +82,8 @@ void CharacterGiveUp::Step() {
 
     heldFor += Time::kStep / std::max(Time::Scale(), 0.01f);
     if (!ring->Visible) ring->Show();
-    SetFill(heldFor / c.SuicideTime);
-    if (heldFor <= c.SuicideTime) return;
+    SetFill(heldFor / c.suicideTime);
+    if (heldFor <= c.suicideTime) return;
     HideIndicator();
     Act();
 }
@@ -112,7 +112,7 @@ void CharacterGiveUp::Act() {
     } else if (c.CanBeKilled(false)) {
         const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(c.localNumber, true);
         if (save) save->IncrementStat("DeathsBySuicide");
-        c.setupDeath("Suicide", false, 0);
+        c.SetupDeath("Suicide", false, 0);
     }
     heldFor = 0;
     c.backDownOnEnable = true;
@@ -121,7 +121,7 @@ void CharacterGiveUp::Act() {
 void CharacterGiveUp::RefreshIndicator() {
     const bool down = c.dying || c.diedInPit || (c.isGhost && !c.isZombie);
     const bool respawns = down && RespawnInHand();
-    if (const auto lives = LivesBoardFor(c)) lives->SetCanRespawn(c.AssociatedGamePlayer->networkNumber, respawns);
+    if (const auto lives = LivesBoardFor(c)) lives->SetCanRespawn(c.associatedGamePlayer->networkNumber, respawns);
 
     const char* term = "InGameText/Give Up";
     if (ModeInPlay() == GameMode::FREEPLAY) {

@@ -18,18 +18,18 @@ bool InOnlineMatch() { return LobbyManager::Instance() && LobbyManager::Instance
 }  // namespace
 
 bool CharacterIdleWatch::ControllerIdle() const {
-    const Ref<Player> player = c.AssociatedGamePlayer ? c.AssociatedGamePlayer->LocalPlayer : nullptr;
-    return player && player->controller && player->controller->TimeSinceLastInput > 1;
+    const Ref<Player> player = c.associatedGamePlayer ? c.associatedGamePlayer->localPlayer : nullptr;
+    return player && player->controller && player->controller->timeSinceLastInput > 1;
 }
 
 bool CharacterIdleWatch::ExceededLimit() const {
-    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
+    const auto limit = static_cast<float>(GameTuning::Instance().currentLobbyAfkAutoKickTime);
     return enabled && roomLimit == limit && roomLimit > 0 && idleTime > roomLimit;
 }
 
 void CharacterIdleWatch::Update() {
     const RoomRules& rules = RoomRules::Instance();
-    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
+    const auto limit = static_cast<float>(GameTuning::Instance().currentLobbyAfkAutoKickTime);
     if (std::exchange(roomLimit, limit) != limit) idleTime = 0;
     if (!InOnlineMatch() || roomLimit <= 0) {
         idleTime = 0;
@@ -38,8 +38,8 @@ void CharacterIdleWatch::Update() {
     }
     if (rules.gameMode != GameMode::CREATIVE && rules.gameMode != GameMode::PARTY) return;
 
-    if (c.AssociatedGamePlayer && c.AssociatedGamePlayer->LocalPlayer && !c.ignoreAFK) {
-        if (!ControllerIdle() || c.dying || c.dead || c.success || c.Waiting) {
+    if (c.associatedGamePlayer && c.associatedGamePlayer->localPlayer && !c.ignoreAFK) {
+        if (!ControllerIdle() || c.dying || c.dead || c.success || c.waiting) {
             Disable(false);
             return;
         }
@@ -51,18 +51,18 @@ void CharacterIdleWatch::Update() {
 }
 
 void CharacterIdleWatch::Enable(float timeLeft) {
-    SetTime(timeLeft, static_cast<float>(GameTuning::Instance().AFKWarningTime));
+    SetTime(timeLeft, static_cast<float>(GameTuning::Instance().afkWarningTime));
 }
 
 void CharacterIdleWatch::SetTime(float timeLeft, float showWarningTime) {
     if (timeLeft > 0 && !std::exchange(enabled, true)) {
-        idleTime = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime) - timeLeft;
+        idleTime = static_cast<float>(GameTuning::Instance().currentLobbyAfkAutoKickTime) - timeLeft;
         if (c.HasAuthority() && LobbyManager::Instance()) {
             c.CmdEnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
         }
     }
     if (timeLeft > 0 && timeLeft < showWarningTime && !c.ignoreAFK) {
-        c.AFKWarningText->text =
+        c.afkWarningText->text =
             Translate("Network/AFK Warning") + " " + std::to_string(static_cast<int>(std::ceil(timeLeft)));
         Show();
     } else {
@@ -82,16 +82,16 @@ void CharacterIdleWatch::Disable(bool initializing) {
 // at the start, where they stand together, the warnings would lie over each other. Players who share a machine
 // have theirs one above the other.
 void CharacterIdleWatch::Show() {
-    const Ref<Player> player = c.AssociatedGamePlayer ? c.AssociatedGamePlayer->LocalPlayer : nullptr;
+    const Ref<Player> player = c.associatedGamePlayer ? c.associatedGamePlayer->localPlayer : nullptr;
     if (!player) return Hide(false);
     if (std::exchange(visible, true)) return;
     constexpr float kLineHeight = 0.8f;  // units at the normal size
-    c.AFKWarningCanvas->SetLocalPosition(warningPlace + Vec2(0, kLineHeight * static_cast<float>(player->Number - 1)));
-    c.AFKWarningCanvas->SetActive(true);
+    c.afkWarningCanvas->SetLocalPosition(warningPlace + Vec2(0, kLineHeight * static_cast<float>(player->Number - 1)));
+    c.afkWarningCanvas->SetActive(true);
 }
 
 void CharacterIdleWatch::Hide(bool initializing) {
-    if (std::exchange(visible, false) || initializing) c.AFKWarningCanvas->SetActive(false);
+    if (std::exchange(visible, false) || initializing) c.afkWarningCanvas->SetActive(false);
 }
 
 }  // namespace tarnwick

@@ -31,11 +31,11 @@ void Steer(float value, float& held, float& input, float& responseTime) {
 
 void Press(const InputEvent& e, bool& held, bool& wentDown, bool& wentUp) {
     held = e.Valueb;
-    if (e.Changed) (e.Valueb ? wentDown : wentUp) = true;
+    if (e.changed) (e.Valueb ? wentDown : wentUp) = true;
 }
 
 void EnterOrLeaveMenu(Character& c, bool entered) {
-    if (std::exchange(c.InMenu, entered) == entered) return;
+    if (std::exchange(c.inMenu, entered) == entered) return;
     entered ? c.Freeze(false, false, false) : c.Unfreeze();
 }
 
@@ -54,56 +54,56 @@ void Character::ReceiveEvent(InputEvent& e) {
 
     switch (e.Key) {
         case InputKey::Up:
-        case InputKey::Down: ((e.Key == InputKey::Up) != rules.CameraFlippedOnY() ? up : down) = e.Valuef; break;
+        case InputKey::Down: ((e.Key == InputKey::Up) != rules.CameraFlippedOnY() ? up : down) = e.valuef; break;
         case InputKey::Left:
         case InputKey::Right:
             if ((e.Key == InputKey::Left) == (rules.MirrorControls() == rules.CameraFlippedOnX())) {
-                Steer(e.Valuef, left, leftInput, leftResponseTime);
+                Steer(e.valuef, left, leftInput, leftResponseTime);
             } else {
-                Steer(e.Valuef, right, rightInput, rightResponseTime);
+                Steer(e.valuef, right, rightInput, rightResponseTime);
             }
             break;
         case InputKey::Jump:
             jump = e.Valueb;
-            if (!e.Changed || !e.Valueb) jumpUp = e.Changed;
+            if (!e.changed || !e.Valueb) jumpUp = e.changed;
             if (e.IsPress(InputKey::Jump) && lastJumpDownTimer > kJumpDebounce) {
                 jumpDown = true;
                 lastJumpDownTimer = 0;
             }
             break;
         case InputKey::Suicide:
-            if (InMenu) {
+            if (inMenu) {
                 suicide = false;
                 break;
             }
             Press(e, suicide, suicideDown, suicideUp);
-            if (e.Changed && !e.Valueb) backDownOnEnable = false;
+            if (e.changed && !e.Valueb) backDownOnEnable = false;
             break;
         case InputKey::Sprint:
         case InputKey::RightTrigger: Press(e, sprint, sprintDown, sprintUp); break;
         case InputKey::Inventory: Press(e, dance, danceDown, danceUp); break;
         case InputKey::LeftTrigger: leftTrigger = e.Valueb; break;
-        case InputKey::Up2: up2 = e.Valuef; break;
-        case InputKey::Down2: down2 = e.Valuef; break;
-        case InputKey::Left2: left2 = e.Valuef; break;
-        case InputKey::Right2: right2 = e.Valuef; break;
+        case InputKey::Up2: up2 = e.valuef; break;
+        case InputKey::Down2: down2 = e.valuef; break;
+        case InputKey::Left2: left2 = e.valuef; break;
+        case InputKey::Right2: right2 = e.valuef; break;
         case InputKey::RotateLeft:
         case InputKey::RotateRight:
             (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight) = e.Valueb;
             if (!e.IsPress(e.Key)) break;
             (e.Key == InputKey::RotateLeft ? rotateLeftDown : rotateRightDown) = true;
-            checkCameraToggle();
+            CheckCameraToggle();
             cameraChangeTimeout = kChordTime;
             break;
         case InputKey::Accept:
-            if (e.IsPress(e.Key) && standingAtProp && !InMenu) standingAtProp->Use(AssociatedLobbyPlayer, e.Key);
+            if (e.IsPress(e.Key) && standingAtProp && !inMenu) standingAtProp->Use(associatedLobbyPlayer, e.Key);
             break;
         default: break;
     }
 }
 
-void Character::checkCameraToggle() {
-    if (disabled || frozen || !LobbyManager::Instance() || LobbyManager::Instance()->AllLocal) return;
+void Character::CheckCameraToggle() {
+    if (disabled || frozen || !LobbyManager::Instance() || LobbyManager::Instance()->allLocal) return;
     const bool together = (rotateLeftDown && rotateRightDown) || (rotateLeft && rotateRight && cameraChangeTimeout > 0);
     if (together && ZoomCamera::CurrentZoomCamera) ZoomCamera::ToggleLocalOnly();
 }
@@ -122,26 +122,26 @@ void Character::SetLocalController(Ref<Controller> controller) {
     giveUp.Ring().SetLocalController(controller);
     const auto match = MatchInPlay::Current();
     const auto lives = match ? match->Lives() : nullptr;
-    if (lives && AssociatedGamePlayer) lives->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
+    if (lives && associatedGamePlayer) lives->SetLocalController(associatedGamePlayer->networkNumber, controller);
 }
 
-void Character::handleEvent(GameEvent& e) {
+void Character::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        if (start->Phase == GamePhase::PLAY) opacityController->OnStartPlayPhase();
-        if (start->Phase != GamePhase::END) return;
+        if (start->phase == GamePhase::PLAY) opacityController->OnStartPlayPhase();
+        if (start->phase != GamePhase::END) return;
         idleWatch.Hide(false);
         ignoreAFK = true;
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        scoreboard = board->Showing;
+        scoreboard = board->showing;
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
         paused ? Pause(false) : Unpause(false);
     } else if (const auto* menu = e.As<SoftPauseEvent>()) {
-        if (menu->PlayerNumber == networkNumber) menu->SoftPaused ? Pause(true) : Unpause(true);
+        if (menu->PlayerNumber == networkNumber) menu->softPaused ? Pause(true) : Unpause(true);
     } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
-        if (rules->PlayerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->Entered);
+        if (rules->PlayerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->entered);
     } else if (const auto* hold = e.As<HoldRespawnEvent>()) {
-        giveUp.SetHoldingRespawns(hold->Hold);
+        giveUp.SetHoldingRespawns(hold->hold);
         giveUp.RefreshIndicator();
     } else if (MessageOf<MsgNetworkClientConnected>(e) && HasAuthority() && IsActiveAndEnabled()) {
         StartRoutine(TellOutfitsOnceAllHaveJoined());

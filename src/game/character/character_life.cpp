@@ -26,8 +26,8 @@ namespace {
 constexpr Vec3 kOffStage{-1000, -1000, 0};
 
 void SwitchSensors(Character& c, bool on) {
-    on ? c.FeetPhysicsCollider->Enable() : c.FeetPhysicsCollider->Disable();
-    for (const auto& fan : {c.Feet, c.Left, c.Right}) fan->SetEnabled(on);
+    on ? c.feetPhysicsCollider->Enable() : c.feetPhysicsCollider->Disable();
+    for (const auto& fan : {c.feet, c.leftRay, c.rightRay}) fan->SetEnabled(on);
     c.headCollider->SetEnabled(on);
     c.hazardHeadcollider->SetEnabled(on);
 }
@@ -40,14 +40,14 @@ void SwitchBody(Character& c, bool on) {
 
 void ForgetLastRun(Character& c) {
     c.canJump = c.jumping = c.forcedJump = c.justLanded = c.onWall = c.dancing = c.suggestDance = false;
-    c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.Ready = c.Sitting = false;
-    c.succeeding = c.deathFrozen = c.diedInPit = c.LocallyDead = c.agonyStarted = false;
+    c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.Ready = c.sitting = false;
+    c.succeeding = c.deathFrozen = c.diedInPit = c.locallyDead = c.agonyStarted = false;
     c.isGhost = c.isZombie = c.zombieLocallyDead = c.lastJetpackState = false;
     c.deathTimer = c.deathSettleTimer = c.boringDeathTimer = c.agonyTimer = 0;
-    c.PreJumpGraceTimer = c.boostEffectTimer = 0;
-    c.CoinsCollected = 0;
-    c.LastDeath.clear();
-    c.HoveredCursors.clear();
+    c.preJumpGraceTimer = c.boostEffectTimer = 0;
+    c.coinsCollected = 0;
+    c.lastDeath.clear();
+    c.hoveredCursors.clear();
 
     c.giveUp.Forget();
     c.afterlife.Forget();
@@ -59,14 +59,14 @@ void ForgetLastRun(Character& c) {
 
 void RestoreBody(Character& c) {
     c.DeadColliderSwitch(false, false);
-    if (c.forceCrouch()) c.UpperBodyEnable(false);
+    if (c.ForceCrouch()) c.UpperBodyEnable(false);
     SwitchSensors(c, true);
-    for (const auto& fan : {c.Feet, c.Left, c.Right}) fan->ClearContacts();
-    for (const auto& head : {c.Head, c.HazardHead})
-        head->Colliding = head->CollidingWall = head->CollidingHazard = false;
-    auto& corpseSensor = *c.DeadCollider->GetComponent<CheckCollidingPlayer>();
-    corpseSensor.Hazard = false;
-    corpseSensor.HazardType.clear();
+    for (const auto& fan : {c.feet, c.leftRay, c.rightRay}) fan->ClearContacts();
+    for (const auto& head : {c.head, c.hazardHead})
+        head->colliding = head->collidingWall = head->collidingHazard = false;
+    auto& corpseSensor = *c.deadCollider->GetComponent<CheckCollidingPlayer>();
+    corpseSensor.touchedHazard = false;
+    corpseSensor.hazardType.clear();
 
     c.ClearTemporaryIgnoreCollisions();
     c.ClearVelocity();
@@ -101,7 +101,7 @@ void Character::Enable(bool playSound) {
         SetAnimState(AnimState::IDLE);
     } else {
         SetAnimState(currentAnim.Get());
-        if (!forceCrouch()) SetAnimState(secondaryAnim.Get());
+        if (!ForceCrouch()) SetAnimState(secondaryAnim.Get());
     }
     RestoreBody(*this);
 
@@ -126,9 +126,9 @@ void Character::Disable(bool moveAway) {
     SwitchBody(*this, false);
     SetLobbyCollider(false);
     if (moveAway) SceneObject().SetPosition(kOffStage);
-    CoinCanvas->SetActive(false);
-    CoinNumberText->text = "0";
-    SlowedIcon->SetActive(false);
+    coinCanvas->SetActive(false);
+    coinNumberText->text = "0";
+    slowedIcon->SetActive(false);
     for (const auto& arrow : GetComponentsInChildren<ArrowHitDebris>()) Destroy(arrow->SceneObject());
     RemoveAllPhysicsModifiers();
     AnimateIceStreaks();
@@ -175,7 +175,7 @@ void Character::Unfreeze() {
     if (!dead || isGhost) {
         SwitchBody(*this, true);
     } else if (agonyStarted) {
-        Feet->SetEnabled(true);
+        feet->SetEnabled(true);
     }
     if (dying) DeadColliderSwitch(true, false);
     ShowTouchControls(true);
@@ -223,7 +223,7 @@ void Character::OnGoalTouched(Collider& goal) {
         const auto flag = body->GetComponent<GoalFlag>();
         LastFlagID = flag ? flag->FlagID() : -1;
     }
-    audioEvent("_CatchFlag");
+    AudioEvent("_CatchFlag");
     if (HasAuthority()) {
         SendToHost(MsgCharacterSuccess{networkNumber});
         CmdSetLastFlagID(LastFlagID);
@@ -257,7 +257,7 @@ void Character::SetPickedImmediate(bool value) {
 }
 
 void Character::SetLobbyCollider(bool enable) {
-    LobbyCollider->SetEnabled(enable);
+    lobbyCollider->SetEnabled(enable);
     if (HasAuthority()) CmdSetLobbyCollider(enable);
 }
 

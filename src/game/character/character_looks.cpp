@@ -25,12 +25,12 @@ namespace {
 using OutfitType = Outfit::OutfitType;
 
 bool WearsSkin(const Character& character) {
-    if (character.AssociatedGamePlayer) return character.AssociatedGamePlayer->IsWearingSkin();
-    return character.AssociatedLobbyPlayer && character.AssociatedLobbyPlayer->IsWearingSkin();
+    if (character.associatedGamePlayer) return character.associatedGamePlayer->IsWearingSkin();
+    return character.associatedLobbyPlayer && character.associatedLobbyPlayer->IsWearingSkin();
 }
 
 std::vector<Ref<Outfit>> OutfitsOf(const Character& character) {
-    return character.OutfitArt ? character.OutfitArt->outfits : std::vector<Ref<Outfit>>();
+    return character.outfitArt ? character.outfitArt->outfits : std::vector<Ref<Outfit>>();
 }
 
 bool AnyWornSkin(const std::vector<Ref<Outfit>>& outfits) {
@@ -40,24 +40,24 @@ bool AnyWornSkin(const std::vector<Ref<Outfit>>& outfits) {
 
 /// A drawer that suits the animal already is kept, and with it what is worn.
 void FitOutfitDrawer(Character& character, Animals animal) {
-    if (character.OutfitArt) {
-        if (character.OutfitArt->CharacterSprite == animal) return;
-        for (const Ref<Outfit>& outfit : character.OutfitArt->outfits) {
+    if (character.outfitArt) {
+        if (character.outfitArt->characterSprite == animal) return;
+        for (const Ref<Outfit>& outfit : character.outfitArt->outfits) {
             if (outfit->outputSpriteRenderer) DestroyImmediate(outfit->outputSpriteRenderer->SceneObject());
         }
-        DestroyImmediate(character.OutfitArt->SceneObject());
+        DestroyImmediate(character.outfitArt->SceneObject());
     }
-    const auto drawer = character.AllArtmatchers.find(animal);
-    if (drawer == character.AllArtmatchers.end()) return;
-    character.OutfitArt = Instantiate<ArtMatcher>(drawer->second, character.SceneObject());
-    character.OutfitArt->AttachArtMatcher(character);
+    const auto drawer = character.allArtmatchers.find(animal);
+    if (drawer == character.allArtmatchers.end()) return;
+    character.outfitArt = Instantiate<ArtMatcher>(drawer->second, character.SceneObject());
+    character.outfitArt->AttachArtMatcher(character);
 }
 
 void NameAnimalInHub(const Character& character, bool wearsSkin) {
     const Ref<HubInPlay> hub = HubInPlay::Current();
     if (!hub) return;
     const auto& indicators = hub->JoinIndicators();
-    const Ref<LobbyPlayer> player = character.AssociatedLobbyPlayer;
+    const Ref<LobbyPlayer> player = character.associatedLobbyPlayer;
     const int number = player ? player->networkNumber : character.networkNumber;
     if (number < 1 || number > std::ssize(indicators)) {
         Log::Error("Invalid network number");
@@ -70,9 +70,9 @@ void NameAnimalInHub(const Character& character, bool wearsSkin) {
 Color BodyTint(const Character& character) {
     if (character.isZombie) return CharacterSpriteManager::Instance()->GetZombieColour(character.AnimalType);
     const GameTuning& tuning = GameTuning::Instance();
-    const std::size_t cursors = character.HoveredCursors.size();
-    if (character.picked) return cursors > 0 ? tuning.CharacterNegativeColor : tuning.neutralColor;
-    return cursors == 1 ? tuning.CharacterHighlightColor : tuning.neutralColor;
+    const std::size_t cursors = character.hoveredCursors.size();
+    if (character.picked) return cursors > 0 ? tuning.characterNegativeColor : tuning.neutralColor;
+    return cursors == 1 ? tuning.characterHighlightColor : tuning.neutralColor;
 }
 
 }  // namespace
@@ -83,16 +83,16 @@ void Character::SetSprites(Animals animal) {
     const auto library = sprites ? sprites->GetCharacterSprites(animal) : std::nullopt;
     if (!library) return;
 
-    sprite->GetComponent<AnimalFigure>()->animationSet = library->CharacterSpriteOverride;
-    if (SpectatorImage) SpectatorImage->GetComponent<AnimalFigure>()->animationSet = library->SpectatorSpriteOverride;
+    sprite->GetComponent<AnimalFigure>()->animationSet = library->characterSpriteOverride;
+    if (spectatorImage) spectatorImage->GetComponent<AnimalFigure>()->animationSet = library->spectatorSpriteOverride;
 
     SetDrawingOrder(10 * static_cast<int>(animal));
     FitOutfitDrawer(*this, animal);
 }
 
 void Character::SetDrawingOrder(int order) {
-    sprite->sortingOrder = JetpackParticles->sortingOrder = order;
-    JetPackSR->sortingOrder = order - 5;
+    sprite->sortingOrder = jetpackParticles->sortingOrder = order;
+    jetPackSr->sortingOrder = order - 5;
     nameTag->MatchLayerOrder(*sprite);
 }
 
@@ -103,7 +103,7 @@ void Character::SetOutfitsFromArray(const std::vector<int>& outfits) {
         if (!piece.IsSelectable()) continue;
         const auto type = static_cast<std::size_t>(piece.outfitType);
         piece.on = type < outfits.size() && outfits[type] == index;
-        if (piece.on && !piece.Unlocked) piece.TempUnlocked = true;
+        if (piece.on && !piece.unlocked) piece.tempUnlocked = true;
     }
     OnOutfitsUpdated(pieces);
     if (HasAuthority()) TellEverybodyAboutOutfits();
@@ -122,7 +122,7 @@ std::vector<int> Character::GetOutfitsAsArray() const {
 int Character::GetOutfits() const {
     int bits = 0;
     for (const Ref<Outfit>& outfit : OutfitsOf(*this)) {
-        if (outfit->on) bits |= outfit->OutfitMaskNumber;
+        if (outfit->on) bits |= outfit->outfitMaskNumber;
     }
     return bits;
 }
@@ -130,10 +130,10 @@ int Character::GetOutfits() const {
 void Character::OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits) {
     if (allOutfits.empty()) allOutfits = OutfitsOf(*this);
     bodyHidden = false;
-    CustomItemSoundFX = false;
+    customItemSoundFx = false;
     for (const Ref<Outfit>& outfit : allOutfits) {
         bodyHidden |= outfit->on && outfit->hidesAnimalBody;
-        CustomItemSoundFX |= outfit->on && outfit->specialCharacterSoundFx;
+        customItemSoundFx |= outfit->on && outfit->specialCharacterSoundFx;
     }
     if (picked) NameAnimalInHub(*this, AnyWornSkin(allOutfits));
 }
@@ -141,17 +141,17 @@ void Character::OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits) {
 void Character::TellEverybodyAboutOutfits() { CmdCommunicateOutfitsArray(GetOutfitsAsArray()); }
 
 void Character::EnableZombieOutfit(bool enable) {
-    if (!OutfitArt) return;
-    const std::vector<Ref<Outfit>>& outfits = OutfitArt->outfits;
+    if (!outfitArt) return;
+    const std::vector<Ref<Outfit>>& outfits = outfitArt->outfits;
     const auto isZombieLook = [](const Ref<Outfit>& outfit, bool forSkin) {
-        return outfit->outfitType == OutfitType::Zombie && outfit->ZombieEyesForSkinX == forSkin;
+        return outfit->outfitType == OutfitType::Zombie && outfit->zombieEyesForSkinX == forSkin;
     };
     const bool overSkin = AnyWornSkin(outfits) && std::any_of(outfits.begin(), outfits.end(), [&](const auto& outfit) {
                               return isZombieLook(outfit, true);
                           });
     for (const Ref<Outfit>& outfit : outfits) {
         if (!isZombieLook(outfit, overSkin)) continue;
-        outfit->TempUnlocked = true;
+        outfit->tempUnlocked = true;
         outfit->on = enable;
     }
     if (HasAuthority()) TellEverybodyAboutOutfits();
@@ -160,7 +160,7 @@ void Character::EnableZombieOutfit(bool enable) {
 void Character::Tint() {
     const float opacity = opacityController->currentOpacity;
     sprite->color = BodyTint(*this).WithAlpha(opacity);
-    if (HasJetpack()) JetPackSR->color.a = opacity;
+    if (HasJetpack()) jetPackSr->color.a = opacity;
     nameTag->maxOpacity = opacity;
     giveUp.Ring().maxOpacity = opacity;
 
@@ -168,11 +168,11 @@ void Character::Tint() {
     figure.scarfColor = picked ? playerColor : AnimalFigure::kPlainScarf;
     figure.ghostly = isGhost && !isZombie;
     figure.bodyReplaced = bodyHidden && Visible;
-    if (SpectatorImage) SpectatorImage->GetComponent<AnimalFigure>()->scarfColor = figure.scarfColor;
+    if (spectatorImage) spectatorImage->GetComponent<AnimalFigure>()->scarfColor = figure.scarfColor;
 }
 
 std::string Character::CharacterSFXName() const {
-    return AnimalType == Animals::SNAKE && CustomItemSoundFX ? "HoverboardSnake" : CharacterSFXNameNoCustom();
+    return AnimalType == Animals::SNAKE && customItemSoundFx ? "HoverboardSnake" : CharacterSFXNameNoCustom();
 }
 
 std::string Character::CharacterSFXNameNoCustom() const {

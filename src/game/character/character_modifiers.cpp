@@ -14,7 +14,7 @@ using ModType = PhysicsModifier::ModType;
 
 const PhysicsModifier* FindModifier(const Character& character, ModType type) {
     for (const PhysicsModifier& modifier : character.physicsModifiers) {
-        if (modifier.ModifierType == type) return &modifier;
+        if (modifier.modifierType == type) return &modifier;
     }
     return nullptr;
 }
@@ -23,10 +23,10 @@ const PhysicsModifier* FindModifier(const Character& character, ModType type) {
 bool DisplaceTreadmill(Character& character, const PhysicsModifier& arriving) {
     const PhysicsModifier* stored = FindModifier(character, ModType::Treadmill);
     if (!stored) return true;
-    if (Sign(stored->Direction.x) == Sign(arriving.Direction.x)) return false;
+    if (Sign(stored->direction.x) == Sign(arriving.direction.x)) return false;
 
     const auto distance = [&](const PhysicsModifier& belt) {
-        return belt.Source ? std::abs(belt.Source->Position().x - character.SceneObject().Position().x) : INFINITY;
+        return belt.source ? std::abs(belt.source->Position().x - character.SceneObject().Position().x) : INFINITY;
     };
     if (distance(*stored) <= distance(arriving)) return false;
     character.RemovePhysicsModifier(*stored, true);
@@ -35,7 +35,7 @@ bool DisplaceTreadmill(Character& character, const PhysicsModifier& arriving) {
 
 /// The kind as which a modifier counts beside those already there, if it counts at all.
 std::optional<ModType> Admit(Character& character, const PhysicsModifier& modifier) {
-    const ModType type = modifier.ModifierType;
+    const ModType type = modifier.modifierType;
     const auto has = [&](ModType stored) { return FindModifier(character, stored) != nullptr; };
     const auto unless = [type](bool taken) { return taken ? std::nullopt : std::optional(type); };
     const bool groundTaken = has(ModType::GroundFriction) || has(ModType::Friction);
@@ -55,20 +55,20 @@ std::optional<ModType> Admit(Character& character, const PhysicsModifier& modifi
 }
 
 PhysicsModifier MotionOfTurning(const PhysicsModifier& turning, Vec2 position) {
-    const Vec2 arm = position - turning.Direction;
-    auto motion = PhysicsModifier::Carrying(Vec2(-arm.y, arm.x) * turning.Magnitude * kDegToRad, turning.Source);
+    const Vec2 arm = position - turning.direction;
+    auto motion = PhysicsModifier::Carrying(Vec2(-arm.y, arm.x) * turning.magnitude * kDegToRad, turning.source);
     motion.Mode = turning.Mode;
     return motion;
 }
 
 /// Adds a modifier to the sums, or with a `sign` of -1 takes it out.
 void Accumulate(CharacterMotion& sums, const PhysicsModifier& modifier, float sign) {
-    const float amount = sign * modifier.Magnitude;
+    const float amount = sign * modifier.magnitude;
     const auto addMotion = [&](float& x, float& y) {
-        x += modifier.Direction.x * amount;
-        y += modifier.Direction.y * amount;
+        x += modifier.direction.x * amount;
+        y += modifier.direction.y * amount;
     };
-    switch (modifier.ModifierType) {
+    switch (modifier.modifierType) {
         case ModType::BaseMotion: addMotion(sums.baseHorizontalMotion, sums.baseVerticalMotion); break;
         case ModType::Blackhole: addMotion(sums.blackHoleX, sums.blackholeY); break;
         case ModType::Wind: addMotion(sums.windX, sums.windY); break;
@@ -84,7 +84,7 @@ void Accumulate(CharacterMotion& sums, const PhysicsModifier& modifier, float si
             sums.wallFrictionModifier += amount;
             break;
         case ModType::Treadmill:
-            if (modifier.Mode == 0) sums.baseHorizontalMotion += modifier.Direction.x * amount;
+            if (modifier.Mode == 0) sums.baseHorizontalMotion += modifier.direction.x * amount;
             break;
         case ModType::Rotation: break;  // stored as BaseMotion
     }
@@ -93,15 +93,15 @@ void Accumulate(CharacterMotion& sums, const PhysicsModifier& modifier, float si
 }  // namespace
 
 void Character::ApplyPhysicsModifier(const PhysicsModifier& modifier) {
-    if (paused || scoreboard || !modifier.Source) return;
+    if (paused || scoreboard || !modifier.source) return;
     for (const PhysicsModifier& stored : physicsModifiers) {
-        if (stored.Source == modifier.Source) return;
+        if (stored.source == modifier.source) return;
     }
     const auto type = Admit(*this, modifier);
     if (!type) return;
 
     PhysicsModifier applied = modifier;
-    applied.ModifierType = *type;
+    applied.modifierType = *type;
     if (type == ModType::Rotation || (type == ModType::Treadmill && modifier.Mode == 1)) {
         applied = MotionOfTurning(modifier, SceneObject().Position2D());
     }
@@ -112,7 +112,7 @@ void Character::ApplyPhysicsModifier(const PhysicsModifier& modifier) {
 void Character::RemovePhysicsModifier(PhysicsModifier modifier, bool removedFromDict) {
     Accumulate(*this, modifier, -1);
     if (!removedFromDict) return;
-    std::erase_if(physicsModifiers, [&](const PhysicsModifier& stored) { return stored.Source == modifier.Source; });
+    std::erase_if(physicsModifiers, [&](const PhysicsModifier& stored) { return stored.source == modifier.source; });
 }
 
 void Character::RemoveAllPhysicsModifiers() {
@@ -126,8 +126,8 @@ void Character::RemoveAllPhysicsModifiers() {
 
 void Character::ReproducePhysicsModifiers(const Character& other) {
     const QueryFilter ground{~MaskOf(layers::kPlayer, layers::kPlayerOnlyPhysics), false};
-    for (const auto& collider : Physics::OverlapCollider(*other.FeetPhysicsCollider->mainColliders.at(0), ground)) {
-        FeetPhysicsCollider->PassPhysicsModifier(collider->SceneObject());
+    for (const auto& collider : Physics::OverlapCollider(*other.feetPhysicsCollider->mainColliders.at(0), ground)) {
+        feetPhysicsCollider->PassPhysicsModifier(collider->SceneObject());
     }
 }
 
@@ -136,8 +136,8 @@ bool Character::AddImpulse(Vec2 force, float cooldown, bool resetAirJumps) {
     chrRigidBody->AddImpulse(force);
     impulseAdded = cooldown;
     jumping = forcedJump = true;
-    timeSinceJump = PreJumpGraceTimer = 0;
-    if (resetAirJumps) AirJumps = 0;
+    timeSinceJump = preJumpGraceTimer = 0;
+    if (resetAirJumps) airJumps = 0;
     return true;
 }
 

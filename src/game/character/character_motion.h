@@ -26,15 +26,15 @@ struct CharacterMotion {
     bool lookingUp = false;
     bool crouchingDown = false;
     bool dancing = false;
-    int AirJumps = 0;
+    int airJumps = 0;
     float lastFallSpeed = 0;
 
     // Seconds.
     float impulseAdded = 0;  // until another impulse is taken
     float wallStickTimer = 0;
     float jumpGraceTimer = 0;
-    float PreJumpGraceTimer = 0;
-    float AirJumpGraceTimer = 0;
+    float preJumpGraceTimer = 0;
+    float airJumpGraceTimer = 0;
     float gravityTransitionTime = 0;
     float timeSinceJump = 0;
     float crouchStandupTimer = 0;
@@ -65,8 +65,8 @@ struct CharacterMotion {
     ViewDirection moveViewTimer;
 
     Vec2 Velocity() const { return {previousVX, previousVY}; }
-    Vec2 previousVelocity() const { return {previousPreviousVX, previousPreviousVY}; }
-    bool forceCrouch() const { return forceCrouchTimer > 0; }
+    Vec2 PreviousVelocity() const { return {previousPreviousVX, previousPreviousVY}; }
+    bool ForceCrouch() const { return forceCrouchTimer > 0; }
     bool BoostEffect() const { return boostEffectTimer > 0; }
     bool AffectedByImpulse() const { return impulseAdded > 0; }
 };

@@ -11,24 +11,24 @@ namespace {
 float GravityFactor(Character& c, float vy) {
     if (c.HasJetpack() ? c.succeeding : c.dying) return c.loGravityModDead;
     if (c.onGround && !c.jumping) {
-        if (c.physicsModifiers.empty()) return c.GravityModOnGround;
+        if (c.physicsModifiers.empty()) return c.gravityModOnGround;
         return vy < 0 ? 0 : 1;
     }
     const bool walkedOffALedge = !c.onGround && !c.jumping && !c.onWall && c.CanJump();
-    const float released = InverseLerp(0, c.JumpCapTransitionTime.Evaluate(c.timeSinceJump), c.gravityTransitionTime);
-    return Lerp(c.loGravityMod, c.GravityCurve.Evaluate(walkedOffALedge ? 0 : vy), released);
+    const float released = InverseLerp(0, c.jumpCapTransitionTime.Evaluate(c.timeSinceJump), c.gravityTransitionTime);
+    return Lerp(c.loGravityMod, c.gravityCurve.Evaluate(walkedOffALedge ? 0 : vy), released);
 }
 
 float SlideSpeed(const Character& c) {
-    float speed = c.SlideTerminalVelocity;
-    if (c.up > 0 && c.down == 0) speed = Lerp(speed, c.SlowSlideTerminalVelocity, c.up);
-    if (c.down > 0 && c.up == 0) speed = Lerp(speed, c.FastSlideTerminalVelocity, c.down);
+    float speed = c.slideTerminalVelocity;
+    if (c.up > 0 && c.down == 0) speed = Lerp(speed, c.slowSlideTerminalVelocity, c.up);
+    if (c.down > 0 && c.up == 0) speed = Lerp(speed, c.fastSlideTerminalVelocity, c.down);
     return speed * (1 - Clamp(c.wallFrictionModifier, -1, 1));
 }
 
 }  // namespace
 
-void Character::fullUpdate() {
+void Character::FullUpdate() {
     if (paused || scoreboard || disabled) return;
     if (frozen) {
         if (!giveUp.AllowedWhileFrozen()) return;
@@ -43,8 +43,8 @@ void Character::fullUpdate() {
 }
 
 float Character::Fall(float vy) {
-    if (Sitting || Ready) return 0;
-    const float transition = JumpCapTransitionTime.Evaluate(timeSinceJump);
+    if (sitting || Ready) return 0;
+    const float transition = jumpCapTransitionTime.Evaluate(timeSinceJump);
     gravityTransitionTime = loGravity ? 0 : MoveTowards(gravityTransitionTime, transition, Time::kStep);
 
     const bool thrusting = HasJetpack() && jumping && !dying && !succeeding;
@@ -52,9 +52,9 @@ float Character::Fall(float vy) {
     vy -= Time::kStep * GravityFactor(*this, vy) * gravity * (gravityModifier + 1);
 
     if (!onWall) {
-        vy = std::max(vy, -FallTerminalVelocity);
+        vy = std::max(vy, -fallTerminalVelocity);
     } else if (const float slide = -SlideSpeed(*this); vy < slide) {
-        vy = MoveTowards(vy, slide, WallFrictionForce * Time::kStep);
+        vy = MoveTowards(vy, slide, wallFrictionForce * Time::kStep);
     }
     return vy + baseVerticalMotion + (CollidesWithPlayers() ? characterInheritedMotion.y : 0);
 }
@@ -74,8 +74,8 @@ void Character::ResetVariables() {
     AnimateIceStreaks();
     ResetInput();
     wallJumpThisFrame = false;
-    for (const auto& sensor : {Head, HazardHead}) {
-        sensor->Colliding = sensor->CollidingWall = sensor->CollidingHazard = false;
+    for (const auto& sensor : {head, hazardHead}) {
+        sensor->colliding = sensor->collidingWall = sensor->collidingHazard = false;
     }
     CountDown(impulseAdded);
 
@@ -87,14 +87,14 @@ void Character::ResetVariables() {
     }
     RemoveAllPhysicsModifiers();
 
-    if (Jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame())
+    if (jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame())
         return;
     if (HasAuthority()) {
-        CmdSetRemoteJetpackState(Jetpacking);
+        CmdSetRemoteJetpackState(jetpacking);
     } else {
         SetJetpackEmitting(lastJetpackState);
     }
-    lastJetpackState = Jetpacking;
+    lastJetpackState = jetpacking;
 }
 
 float Character::BoostStrength() const {
@@ -106,6 +106,6 @@ float Character::GetBoostLateralSpeedLimit(float normalMaxSpeed) const {
     return Lerp(normalMaxSpeed, boostVMax.x, BoostStrength());
 }
 
-float Character::BoostVMaxY() const { return Lerp(VMax.y, boostVMax.y, BoostStrength()); }
+float Character::BoostVMaxY() const { return Lerp(vMax.y, boostVMax.y, BoostStrength()); }
 
 }  // namespace tarnwick

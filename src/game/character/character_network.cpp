@@ -10,7 +10,7 @@ namespace tarnwick {
 void Character::HostSetSuccess(bool value) {
     success = value;
     if (!value) return;
-    if (LastDeath.empty()) LastDeath = "Won";
+    if (lastDeath.empty()) lastDeath = "Won";
     RpcSendPlayerSuccessEvent();
 }
 
@@ -28,8 +28,8 @@ void Character::HostSetLocalPlayerID(int number) {
 
 void Character::OnFindLocalPlayer(int number) {
     if (!HasAuthority()) return;
-    LocalPlayer = number == 0 ? nullptr : PlayerManager::Instance().GetPlayer(number);
-    if (LocalPlayer) LocalPlayer->SetPlayerCharacter(this);
+    localPlayer = number == 0 ? nullptr : PlayerManager::Instance().GetPlayer(number);
+    if (localPlayer) localPlayer->SetPlayerCharacter(this);
 
     // Those played on this device are drawn above all others.
     const int rank = static_cast<int>(AnimalType.Get()) + (number < 1 ? 0 : AnimalCount);
@@ -47,7 +47,7 @@ void Character::HostGetLocalController(int number) {
 
 void Character::OnGetLocalController(int number) {
     if (!HasAuthority()) return;
-    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(number);
+    const Ref<Player> player = localPlayer || number == 0 ? localPlayer : PlayerManager::Instance().GetPlayer(number);
     if (!player || !player->controller) return;
     Log::Info("{} Assigned controller: {}", SceneObject().Name(), player->controller->SceneObject().Name());
     player->controller->AddReceiver(this);

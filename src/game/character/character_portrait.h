@@ -9,22 +9,22 @@ namespace tarnwick {
 /// A player's face on a board, with a crown while in the lead and a sign for building or running.
 class CharacterPortrait : public Component {
 public:
-    std::vector<Sprite> Icons;
-    std::vector<Sprite> Phases;
-    Ref<SpriteRenderer> Icon;
-    Ref<SpriteRenderer> Phase;
-    Ref<SpriteRenderer> Name;
-    Ref<SpriteRenderer> Crown;
-    int CurrentPhase = 0;
+    std::vector<Sprite> icons;
+    std::vector<Sprite> phases;
+    Ref<SpriteRenderer> icon;
+    Ref<SpriteRenderer> phase;
+    Ref<SpriteRenderer> name;
+    Ref<SpriteRenderer> crown;
+    int currentPhase = 0;
 
     bool Winning() const { return winning; }
     void SetWinning(bool value) {
         winning = value;
-        Crown->SetEnabled(value);
+        crown->SetEnabled(value);
     }
     void SwapPhase() {
-        CurrentPhase = 1 - CurrentPhase;
-        Phase->sprite = Phases.at(CurrentPhase);
+        currentPhase = 1 - currentPhase;
+        phase->sprite = phases.at(currentPhase);
     }
 
 private:

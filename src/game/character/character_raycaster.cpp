@@ -19,7 +19,7 @@ void CharacterRaycaster::RaycastUpdate() {
     if (!IsEnabled()) return;
     baseHorizontalMotionOfObject = baseVerticalMotionOfObject = 0;
     lastCollisionDistance = approachDistance = kNothingInReach;
-    NumberRayHits = 0;
+    numberRayHits = 0;
     ClearContacts();
     if (!raycastEnabled) return;
 
@@ -47,7 +47,7 @@ void CharacterRaycaster::Feel(const Collider& collider, float distance) {
             modifiers = piece->GetPhysicsModifiers();
     }
     for (const PhysicsModifier& modifier : modifiers) {
-        if (modifier.ModifierType != PhysicsModifier::ModType::BaseMotion) continue;
+        if (modifier.modifierType != PhysicsModifier::ModType::BaseMotion) continue;
         baseHorizontalMotionOfObject = modifier.Motion().x;
         baseVerticalMotionOfObject = modifier.Motion().y;
     }
@@ -61,21 +61,21 @@ void CharacterRaycaster::Feel(const Collider& collider, float distance) {
         lastCollisionDistance = sinks ? ScaledMargin() : distance;
     }
 
-    if (!Colliding || (NoPhysicsModifiersIfOnGround && character->onGround)) return;
+    if (!colliding || (noPhysicsModifiersIfOnGround && character->onGround)) return;
     for (const PhysicsModifier& modifier : modifiers) character->ApplyPhysicsModifier(modifier);
 }
 
 bool CharacterRaycaster::OnRaycastHitCollider(const Collider& collider) {
     const Tag tags = CollisionTag::Of(collider);
-    if (HasAny(tags, Tag::SpecialButton)) CollidingSpecialButton = true;
+    if (HasAny(tags, Tag::SpecialButton)) collidingSpecialButton = true;
     if (HasAny(tags, Tag::Hazard)) {
-        CollidingHazard = true;
+        collidingHazard = true;
         return true;
     }
     if (!HasAny(tags, kStandable)) return false;
-    Colliding = true;
-    CollidingWall = HasAny(tags, Tag::Solid) && !HasAny(tags, Tag::NotWall);
-    ++NumberRayHits;
+    colliding = true;
+    collidingWall = HasAny(tags, Tag::Solid) && !HasAny(tags, Tag::NotWall);
+    ++numberRayHits;
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     int numRays = 3;
     LayerMask layerMask = 0;
     bool raycastEnabled = true;
-    bool NoPhysicsModifiersIfOnGround = false;
+    bool noPhysicsModifiersIfOnGround = false;
     float margin = 0.05f;                // how far the anchors keep from a surface, at the normal size
     float realCollisionDistance = 0.1f;  // what is nearer than this is in contact
 
@@ -35,16 +35,16 @@ public:
     float approachDistance = kNothingInReach;       // to the nearest solid surface
     float baseHorizontalMotionOfObject = 0;
     float baseVerticalMotionOfObject = 0;
-    bool Colliding = false;
-    bool CollidingWall = false;
-    bool CollidingHazard = false;
-    bool CollidingSpecialButton = false;
-    int NumberRayHits = 0;
+    bool colliding = false;
+    bool collidingWall = false;
+    bool collidingHazard = false;
+    bool collidingSpecialButton = false;
+    int numberRayHits = 0;
 
     float ScaledMargin() const;
     /// While the component is disabled, the results stay as they were.
     void RaycastUpdate();
-    void ClearContacts() { Colliding = CollidingWall = CollidingHazard = CollidingSpecialButton = false; }
+    void ClearContacts() { colliding = collidingWall = collidingHazard = collidingSpecialButton = false; }
 
     /// Sets the flags for a collider in contact; false when it is nothing to a character.
     bool OnRaycastHitCollider(const Collider& collider);

@@ -16,34 +16,34 @@ struct ViewDirection {
 /// How a character handles: the values that one character can take over from another. Speeds are in units a second
 /// and times in seconds. Jump speed and gravity are rules, and so belong to Modifiers.
 struct CharacterTuning {
-    float RunSpeed = 0;
-    float RunAccel = 0;             // top speeds gained in a second
-    float StopSpeed = 0;            // a braking character stands still below it
-    float AirInertia = 0;           // the share of RunAccel that steers in the air
-    Curve ResponseTimeModifier;     // the share of the top speed in the air, by how long a direction has been held
-    float GroundFrictionForce = 0;  // braking, in units a second squared
-    Vec2 VMax;
+    float runSpeed = 0;
+    float runAccel = 0;             // top speeds gained in a second
+    float stopSpeed = 0;            // a braking character stands still below it
+    float airInertia = 0;           // the share of RunAccel that steers in the air
+    Curve responseTimeModifier;     // the share of the top speed in the air, by how long a direction has been held
+    float groundFrictionForce = 0;  // braking, in units a second squared
+    Vec2 vMax;
     Vec2 boostVMax;
 
-    Curve JumpCapTransitionTime;  // how long gravity takes to return after a release, by the time since the jump
-    float VelocityPeak = 0;       // a held jump ends when its rise has slowed to this
+    Curve jumpCapTransitionTime;  // how long gravity takes to return after a release, by the time since the jump
+    float velocityPeak = 0;       // a held jump ends when its rise has slowed to this
     float forcedJumpPeakVelocity = 0;
-    float JumpGraceTime = 0;     // a jump still counts this long after leaving a ledge
-    float PreJumpGraceTime = 0;  // and this long before reaching the ground or a wall
+    float jumpGraceTime = 0;     // a jump still counts this long after leaving a ledge
+    float preJumpGraceTime = 0;  // and this long before reaching the ground or a wall
     // Factors of gravity.
-    Curve GravityCurve;  // by vertical speed
+    Curve gravityCurve;  // by vertical speed
     float loGravityMod = 0;
     float loGravityModDead = 0;
-    float GravityModOnGround = 0;
-    float FallTerminalVelocity = 0;
+    float gravityModOnGround = 0;
+    float fallTerminalVelocity = 0;
 
-    float WallFrictionForce = 0;
-    float SlideTerminalVelocity = 0;
-    float FastSlideTerminalVelocity = 0;
-    float SlowSlideTerminalVelocity = 0;
-    float WallStickTime = 0;            // how long steering away from a wall is held back, for a wall jump to follow
-    float WallJumpInertiaModifier = 0;  // added to AirInertia for steering back to the wall just left
-    float WallSlidePressure = 0;
+    float wallFrictionForce = 0;
+    float slideTerminalVelocity = 0;
+    float fastSlideTerminalVelocity = 0;
+    float slowSlideTerminalVelocity = 0;
+    float wallStickTime = 0;            // how long steering away from a wall is held back, for a wall jump to follow
+    float wallJumpInertiaModifier = 0;  // added to AirInertia for steering back to the wall just left
+    float wallSlidePressure = 0;
     float minHorizontalWallStickSpeed = 0;  // arriving faster than this, a character clings without steering
 
     float crouchStandupDelay = 0;

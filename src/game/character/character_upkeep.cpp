@@ -23,7 +23,7 @@ bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->I
 
 void OfferTouchControls(const Character& c) {
     const bool own = LobbyManager::Instance() && c.networkNumber == LobbyManager::Instance()->ALocalNetworkNumber();
-    if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
+    if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.inMenu || c.paused || c.sitting) return;
     TouchPanel::Instance()->SetCharacterControlsVisible(true);
     if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) TouchPanel::Instance()->SetButtonSprite("Back", "重置");
 }
@@ -34,7 +34,7 @@ void Character::Update() {
     lastJumpDownTimer += Time::Delta();
     if (cameraChangeTimeout > 0) cameraChangeTimeout -= Time::UnscaledDelta();
     UpdateGuideSelectTag();
-    if (AssociatedGamePlayer) Active = true;
+    if (associatedGamePlayer) active = true;
     OfferTouchControls(*this);
     UpdateNameText();
     FadeNameTag();
@@ -46,33 +46,33 @@ void Character::Update() {
 
 void Character::LateUpdate() {
     sprite->SetEnabled(Visible && !bodyHidden);
-    if (HasJetpack()) JetPackSR->SetEnabled(Visible);
+    if (HasJetpack()) jetPackSr->SetEnabled(Visible);
     afterlife.LinkCorpseIfDue();
     Tint();
 }
 
 void Character::UpdateGuideSelectTag() {
-    const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
+    const bool free = Visible && !active && !picked && networkNumber == 0 && !associatedGamePlayer;
     const Ref<HubInPlay> hub = HubInPlay::Current();
     guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
 }
 
 void Character::UpdateNameText() {
-    if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) {
-        if (!nameTag->Currentname().empty()) nameTag->setNameBoxText("", *this);
+    if (!associatedGamePlayer && !associatedLobbyPlayer) {
+        if (!nameTag->Currentname().empty()) nameTag->SetNameBoxText("", *this);
     } else if (nameTag->Currentname().empty()) {
-        nameTag->setNameBoxText(
-            AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
+        nameTag->SetNameBoxText(
+            associatedGamePlayer ? associatedGamePlayer->playerName : associatedLobbyPlayer->playerName, *this);
     }
-    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::Instance();
-    nameTag->UpdateIcons(mustLookUp ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
+    const bool mustLookUp = !associatedLobbyPlayer && LobbyManager::Instance();
+    nameTag->UpdateIcons(mustLookUp ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : associatedLobbyPlayer);
 }
 
 void Character::FadeNameTag() {
     const GameTuning& tuning = GameTuning::Instance();
     float& alpha = nameTag->currentAlpha;
     const auto fade = [&](float to, float haste = 1) {
-        alpha = MoveTowards(alpha, to, haste * tuning.SteamNameHideSpeed * Time::UnscaledDelta());
+        alpha = MoveTowards(alpha, to, haste * tuning.steamNameHideSpeed * Time::UnscaledDelta());
     };
 
     if (hideNameTimer > 0) {
@@ -82,15 +82,15 @@ void Character::FadeNameTag() {
         alpha = 0;
     } else if (leftTrigger) {
         // The emote wheel takes its place, and a keyboard's stays open after the key is released.
-        if (LocalPlayer && LocalPlayer->controller && LocalPlayer->controller->IsKeyboard()) {
+        if (localPlayer && localPlayer->controller && localPlayer->controller->IsKeyboard()) {
             hideNameTimer = 2 * tuning.emoteUIDisplayTime;
         }
         fade(0, 3);
-    } else if (tuning.OnlinePlayerNames != OnlinePlayerNames::Auto) {
-        fade(tuning.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
+    } else if (tuning.onlinePlayerNames != OnlinePlayerNames::Auto) {
+        fade(tuning.onlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
     } else if (std::abs(previousVX) > 0.1f) {
         fade(0);
-        if (alpha < 0.4f) nameBoxTimer = tuning.NameBoxTime;
+        if (alpha < 0.4f) nameBoxTimer = tuning.nameBoxTime;
     } else {
         nameBoxTimer -= Time::UnscaledDelta();
         if (nameBoxTimer < 0) fade(1);
@@ -101,9 +101,9 @@ void Character::AnimateIceStreaks() {
     float carried = 0;
     bool onIce = false;
     for (const PhysicsModifier& modifier : physicsModifiers) {
-        if (modifier.ModifierType == PhysicsModifier::ModType::BaseMotion) carried += modifier.Motion().x;
-        if (modifier.ModifierType == PhysicsModifier::ModType::Friction && modifier.Source) {
-            onIce |= modifier.Source->GetComponent<IcySurface>() != nullptr;
+        if (modifier.modifierType == PhysicsModifier::ModType::BaseMotion) carried += modifier.Motion().x;
+        if (modifier.modifierType == PhysicsModifier::ModType::Friction && modifier.source) {
+            onIce |= modifier.source->GetComponent<IcySurface>() != nullptr;
         }
     }
     if (frozen || paused) onIce = false;

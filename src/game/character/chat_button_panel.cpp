@@ -16,19 +16,19 @@ bool IsUnderPointer(GameObject& object) { return UiRect::Of(object).ContainsScre
 }  // namespace
 
 EmoteMeanings ChatButtonPanel::EmoteAt(int index) const {
-    const std::array lists{&emoteSystem->UpContentEnums, &emoteSystem->RightContentEnums,
-                           &emoteSystem->DownContentEnums, &emoteSystem->LeftContentEnums};
+    const std::array lists{&emoteSystem->upContentEnums, &emoteSystem->rightContentEnums,
+                           &emoteSystem->downContentEnums, &emoteSystem->leftContentEnums};
     return lists.at(index / 4)->at(index % 4);
 }
 
 void ChatButtonPanel::Relabel() {
     if (!emoteSystem) return;
-    for (int i = 0; i < kButtonCount; ++i) ButtonTexts[i]->text = EmoteSystem::EmoteConverter(EmoteAt(i));
+    for (int i = 0; i < kButtonCount; ++i) buttonTexts[i]->text = EmoteSystem::EmoteConverter(EmoteAt(i));
 }
 
 void ChatButtonPanel::OnClickButton(int index) {
-    if (!emoteSystem || emoteSystem->EmoteLimitRemaining <= 0) return;
-    --emoteSystem->EmoteLimitRemaining;
+    if (!emoteSystem || emoteSystem->emoteLimitRemaining <= 0) return;
+    --emoteSystem->emoteLimitRemaining;
     const EmoteMeanings emote = EmoteAt(index);
     ChatDisplay::NewChatMessage(EmoteSystem::EmoteConverter(emote), emote, emoteSystem->LobbyPlayer->networkNumber);
 }
@@ -36,8 +36,8 @@ void ChatButtonPanel::OnClickButton(int index) {
 void ChatButtonPanel::Update() {
     // The chat button toggles the panel by itself.
     const bool pressedOutside =
-        Input::GetMouseButtonDown(0) && !IsUnderPointer(SceneObject()) && !IsUnderPointer(ChatButton->SceneObject());
-    if (!pressedOutside && ChatButton->IsVisible()) return;
+        Input::GetMouseButtonDown(0) && !IsUnderPointer(SceneObject()) && !IsUnderPointer(chatButton->SceneObject());
+    if (!pressedOutside && chatButton->IsVisible()) return;
     if (TouchPanel::Instance()->chatButtonHide) TouchPanel::Instance()->ChatButtonDown();
     SceneObject().SetActive(false);
 }

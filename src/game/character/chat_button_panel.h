@@ -18,8 +18,8 @@ public:
 
     Ref<EmoteSystem> emoteSystem;
     /// Four each of the wheel's upper, right, lower and left lists.
-    std::array<Ref<Text>, kButtonCount> ButtonTexts;
-    Ref<TouchControl> ChatButton;
+    std::array<Ref<Text>, kButtonCount> buttonTexts;
+    Ref<TouchControl> chatButton;
 
     void OnClickButton(int index);
     void Relabel();

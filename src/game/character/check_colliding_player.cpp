@@ -23,17 +23,17 @@ void CheckCollidingPlayer::Awake() { tagComparer.Initialize(CollisionTag::Of(*th
 
 void CheckCollidingPlayer::Enable() {
     for (const auto& collider : mainColliders) collider->SetEnabled(true);
-    Enabled = true;
+    enabled = true;
 }
 
 void CheckCollidingPlayer::Disable() {
     for (const auto& collider : mainColliders) collider->SetEnabled(false);
     DisableClaw();
-    Enabled = false;
+    enabled = false;
 }
 
 void CheckCollidingPlayer::EnableClaw() {
-    if (claw && Enabled) claw->SetEnabled(true);
+    if (claw && enabled) claw->SetEnabled(true);
 }
 
 void CheckCollidingPlayer::DisableClaw() {
@@ -49,13 +49,13 @@ void CheckCollidingPlayer::OnCollisionEnter(const Collision& collision) { Touch(
 void CheckCollidingPlayer::OnCollisionStay(const Collision& collision) { Touch(collision.other.SceneObject()); }
 
 void CheckCollidingPlayer::Touch(const GameObject& touched) {
-    if (AssociatedCharacter && !AssociatedCharacter->Active) return;
+    if (AssociatedCharacter && !AssociatedCharacter->active) return;
     const Tag tags = CollisionTag::Of(touched);
     bool isHazard = false;
     if (TagComparer::DoTagMatch(tagComparer, tags, isHazard)) return;
 
     // A pit touched in this step stays one, or a harmless contact reported after it would save an invincible character.
-    if (isHazard || !Hazard) DeathPit = false;
+    if (isHazard || !touchedHazard) deathPit = false;
     if (isHazard) {
         NoteHazard(touched);
     } else if (HasAny(tags, Tag::Deathpit)) {
@@ -65,26 +65,26 @@ void CheckCollidingPlayer::Touch(const GameObject& touched) {
 }
 
 void CheckCollidingPlayer::NoteHazard(const GameObject& hazard) {
-    Colliding = Hazard = true;
-    HazardPoint = hazard.Position();
-    HazardType = "World";
-    HazardPlacedByPlayer = 0;
+    colliding = touchedHazard = true;
+    hazardPoint = hazard.Position();
+    hazardType = "World";
+    hazardPlacedByPlayer = 0;
 
     Ref<Harm> harm = hazard.GetComponentInParent<PlacedPiece>();
     if (!harm) harm = FirstFrom(hazard.GetComponents<Harm>(), Harm::Source::Shot);
     if (!harm) harm = FirstFrom(hazard.GetComponentsInParent<Harm>(), Harm::Source::Swarm);
     if (!harm) return;
-    if (auto name = harm->KillName()) HazardType = std::move(*name);
-    HazardPlacedByPlayer = harm->PlacerNumber();
+    if (auto name = harm->KillName()) hazardType = std::move(*name);
+    hazardPlacedByPlayer = harm->PlacerNumber();
 }
 
 void CheckCollidingPlayer::NotePit(const GameObject& pit) {
-    DeathPit = Hazard = true;
-    HazardPoint = SceneObject().Position();
-    HazardPlacedByPlayer = 0;
+    deathPit = touchedHazard = true;
+    hazardPoint = SceneObject().Position();
+    hazardPlacedByPlayer = 0;
 
     const auto liquid = pit.GetComponent<DrownComponent>();
-    HazardType = !liquid ? "Falling" : liquid->isLava ? "Drowning_In_Lava" : "Drowning";
+    hazardType = !liquid ? "Falling" : liquid->isLava ? "Drowning_In_Lava" : "Drowning";
 }
 
 void CheckCollidingPlayer::PassPhysicsModifier(const GameObject& touched) {

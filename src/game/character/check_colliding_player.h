@@ -21,16 +21,16 @@ public:
     Ref<Collider> claw;  // reaches for the wall that the character slides along
 
     // Of the last physics step.
-    bool Colliding = false;  // a hazard
-    bool Hazard = false;     // a hazard or a pit
+    bool colliding = false;      // a hazard
+    bool touchedHazard = false;  // a hazard or a pit
     // Of the last such contact.
-    bool DeathPit = false;
-    std::string HazardType;
-    int HazardPlacedByPlayer = 0;  // a network number, or 0 for the level
-    Vec3 HazardPoint;
+    bool deathPit = false;
+    std::string hazardType;
+    int hazardPlacedByPlayer = 0;  // a network number, or 0 for the level
+    Vec3 hazardPoint;
 
     /// Whether the main colliders are on.
-    bool Enabled = false;
+    bool enabled = false;
 
     void Enable();
     void Disable();
@@ -42,7 +42,7 @@ public:
 private:
     int ExecutionOrder() const override { return kLate; }  // the character reads the flags before they are cleared
     void Awake() override;
-    void FixedUpdate() override { Colliding = Hazard = false; }
+    void FixedUpdate() override { colliding = touchedHazard = false; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;

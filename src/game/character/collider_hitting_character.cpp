@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 void ColliderHittingCharacter::FixedUpdate() {
-    const Vec2 center = CenterOfMass->Position2D();
+    const Vec2 center = centerOfMass->Position2D();
     velocity = (center - previousCenterOfMass) / Time::kStep;
     previousCenterOfMass = center;
 }
@@ -16,9 +16,9 @@ void ColliderHittingCharacter::OnCollisionEnter(const Collision& collision) {
     if (!character) return;
 
     const Vec2 heading = Normalized(velocity);
-    const Vec2 toCharacter = Normalized(character->SceneObject().Position2D() - CenterOfMass->Position2D());
+    const Vec2 toCharacter = Normalized(character->SceneObject().Position2D() - centerOfMass->Position2D());
     const float share = ignoreCom ? 1 : Dot(heading, toCharacter);
-    if (share > 0) character->AddImpulse(share * heading * Strength + Vec2(0, extraUp), 0.1f, false);
+    if (share > 0) character->AddImpulse(share * heading * strength + Vec2(0, extraUp), 0.1f, false);
 }
 
 }  // namespace tarnwick

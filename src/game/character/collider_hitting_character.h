@@ -8,14 +8,14 @@ namespace tarnwick {
 class ColliderHittingCharacter : public Component {
 public:
     /// Its movement gives the direction of the blow.
-    Ref<GameObject> CenterOfMass;
+    Ref<GameObject> centerOfMass;
     /// Strikes in full wherever the character is, instead of by how squarely it lies ahead.
     bool ignoreCom = false;
-    float Strength = 0;
+    float strength = 0;
     float extraUp = 0;
 
 private:
-    void Start() override { previousCenterOfMass = CenterOfMass->Position2D(); }
+    void Start() override { previousCenterOfMass = centerOfMass->Position2D(); }
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
 

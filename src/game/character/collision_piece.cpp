@@ -8,10 +8,10 @@ namespace tarnwick {
 void CollisionPiece::OnTriggerStay(Collider& other) {
     const Tag tags = CollisionTag::Of(other);
     if (HasAny(tags, Tag::Solid | Tag::NotWall | Tag::SolidNotWall)) {
-        Colliding = true;
-        CollidingWall = false;
+        colliding = true;
+        collidingWall = false;
     }
-    if (HasAny(tags, Tag::Hazard)) CollidingHazard = true;
+    if (HasAny(tags, Tag::Hazard)) collidingHazard = true;
 }
 
 }  // namespace tarnwick

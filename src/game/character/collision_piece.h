@@ -7,9 +7,9 @@ namespace tarnwick {
 /// A trigger on a character that notes solids and hazards. Its character clears the notes.
 class CollisionPiece : public Component {
 public:
-    bool Colliding = false;
-    bool CollidingWall = false;
-    bool CollidingHazard = false;
+    bool colliding = false;
+    bool collidingWall = false;
+    bool collidingHazard = false;
 
 private:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }

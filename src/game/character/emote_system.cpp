@@ -51,8 +51,8 @@ Vec2 ScreenPointOf(const Component& target, const Camera& camera) {
 
 void EmoteSystem::Start() {
     if (const auto lobby = LobbyManager::Instance()) {
-        if (const auto zoom = lobby->GetCurrentZoomCamera()) SceneCamera = zoom->useCamera;
-        UICamera = lobby->GetCurrentUICamera();
+        if (const auto zoom = lobby->GetCurrentZoomCamera()) sceneCamera = zoom->useCamera;
+        uiCamera = lobby->GetCurrentUICamera();
     }
     GameEventManager::ChangeListener<GameStartEvent, StartPhaseEvent>(*this, true);
     SetEmoteContext(EmoteContext::CONTEXT_LOBBY);
@@ -62,18 +62,18 @@ void EmoteSystem::Start() {
 
 Routine EmoteSystem::Refill() {
     while (true) {
-        EmoteLimitRemaining = std::min(EmoteLimitRemaining + 1, kEmoteLimit);
-        co_await Seconds(60.0f / static_cast<float>(GameTuning::Instance().MaxEmotesPerMinute));
+        emoteLimitRemaining = std::min(emoteLimitRemaining + 1, kEmoteLimit);
+        co_await Seconds(60.0f / static_cast<float>(GameTuning::Instance().maxEmotesPerMinute));
     }
 }
 
 void EmoteSystem::SetEmoteContext(EmoteContext context) {
     const Catalogue& catalogue = catalogues.at(static_cast<std::size_t>(context));
     contentTitleEnum = catalogue.titles;
-    UpContentEnums = catalogue.messages[UP];
-    RightContentEnums = catalogue.messages[RIGHT];
-    DownContentEnums = catalogue.messages[DOWN];
-    LeftContentEnums = catalogue.messages[LEFT];
+    upContentEnums = catalogue.messages[UP];
+    rightContentEnums = catalogue.messages[RIGHT];
+    downContentEnums = catalogue.messages[DOWN];
+    leftContentEnums = catalogue.messages[LEFT];
     if (TouchPanel::Instance()) TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
 }
 
@@ -82,27 +82,27 @@ void EmoteSystem::TakeTouchButtons() {
     if (buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = this;
 }
 
-void EmoteSystem::handleEvent(GameEvent& e) {
+void EmoteSystem::HandleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
-    if (!start || start->Phase == GamePhase::PLACE) {
+    if (!start || start->phase == GamePhase::PLACE) {
         SetEmoteContext(EmoteContext::CONTEXT_BUILD);
-    } else if (start->Phase == GamePhase::PLAY || start->Phase == GamePhase::SUDDENDEATH) {
+    } else if (start->phase == GamePhase::PLAY || start->phase == GamePhase::SUDDENDEATH) {
         SetEmoteContext(EmoteContext::CONTEXT_RUN);
     }
 }
 
 void EmoteSystem::HideEmoteUI() {
     state = EmoteState::Nothing;
-    EmoteCanvasGroup->alpha = TargetVisibility = KeyBoardVisibilityTimer = 0;
+    emoteCanvasGroup->alpha = targetVisibility = keyBoardVisibilityTimer = 0;
     lockEmotePosition = false;
 }
 
 void EmoteSystem::ReceiveEvent(InputEvent& e) {
     if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame() || !LobbyPlayer) return;
-    const bool fromPad = !e.Sender || !e.Sender->IsKeyboard();
+    const bool fromPad = !e.sender || !e.sender->IsKeyboard();
     if (e.Key == InputKey::LeftTrigger) {
         if (fromPad) {
-            OnPadTrigger(e.Valuef);
+            OnPadTrigger(e.valuef);
         } else if (e.IsPress(e.Key)) {
             Open();
             ShowForAWhile();
@@ -123,11 +123,11 @@ void EmoteSystem::ReceiveEvent(InputEvent& e) {
 
 void EmoteSystem::OnPadTrigger(float value) {
     if (value <= kTriggerRest) {
-        TriggerNeedsReleasing = false;
+        triggerNeedsReleasing = false;
         state = EmoteState::Nothing;
-    } else if (!TriggerNeedsReleasing) {
+    } else if (!triggerNeedsReleasing) {
         if (state == EmoteState::Nothing) Open();
-        TargetVisibility = value;
+        targetVisibility = value;
     }
 }
 
@@ -138,35 +138,35 @@ void EmoteSystem::Open() {
 }
 
 void EmoteSystem::ShowForAWhile() {
-    TargetVisibility = 1;
-    KeyBoardVisibilityTimer = GameTuning::Instance().emoteUIDisplayTime;
+    targetVisibility = 1;
+    keyBoardVisibilityTimer = GameTuning::Instance().emoteUIDisplayTime;
 }
 
 void EmoteSystem::ChooseCategory(EmoteDirections direction) {
     state = EmoteState::SelectingMessage;
-    possibleContent = std::array{UpContentEnums, RightContentEnums, DownContentEnums, LeftContentEnums}[direction];
+    possibleContent = std::array{upContentEnums, rightContentEnums, downContentEnums, leftContentEnums}[direction];
     SetLabels(possibleContent);
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Select");
 }
 
 void EmoteSystem::ChooseMessage(EmoteDirections direction, bool fromPad) {
-    if (EmoteLimitRemaining < 1) {
+    if (emoteLimitRemaining < 1) {
         if (const auto notices = UserMessageManager::Instance()) {
             notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::lo, false);
         }
         return;
     }
-    --EmoteLimitRemaining;
+    --emoteLimitRemaining;
     state = EmoteState::EmoteSent;
-    TriggerNeedsReleasing = fromPad;
+    triggerNeedsReleasing = fromPad;
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Confirm");
     ChatDisplay::NewChatMessage(shownTexts[direction], possibleContent[direction], LobbyPlayer->networkNumber);
 }
 
 void EmoteSystem::SetLabels(const Emotes& emotes) {
-    const Ref<Player> player = LobbyPlayer->LocalPlayer;
+    const Ref<Player> player = LobbyPlayer->localPlayer;
     const bool numbered = player && player->controller && player->controller->IsKeyboard();
     shownTexts = EmoteArrayConvert(emotes);
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -179,24 +179,24 @@ void EmoteSystem::Update() {
         Destroy(SceneObject());
         return;
     }
-    float& alpha = EmoteCanvasGroup->alpha;
-    alpha = MoveTowards(alpha, TargetVisibility, GameTuning::Instance().emoteUIFadeSpeed * Time::UnscaledDelta());
-    if (TriggerNeedsReleasing || state == EmoteState::EmoteSent) return;
+    float& alpha = emoteCanvasGroup->alpha;
+    alpha = MoveTowards(alpha, targetVisibility, GameTuning::Instance().emoteUIFadeSpeed * Time::UnscaledDelta());
+    if (triggerNeedsReleasing || state == EmoteState::EmoteSent) return;
     if (state == EmoteState::Nothing) {
-        TargetVisibility = 0;
+        targetVisibility = 0;
         if (alpha < 0.01f) HideEmoteUI();
         return;
     }
 
-    if (!Place() || KeyBoardVisibilityTimer <= 0) return;
-    KeyBoardVisibilityTimer -= Time::UnscaledDelta();
-    if (KeyBoardVisibilityTimer <= 0) state = EmoteState::Nothing;
+    if (!Place() || keyBoardVisibilityTimer <= 0) return;
+    keyBoardVisibilityTimer -= Time::UnscaledDelta();
+    if (keyBoardVisibilityTimer <= 0) state = EmoteState::Nothing;
 }
 
 bool EmoteSystem::Place() {
-    if (!SceneCamera) {
+    if (!sceneCamera) {
         Log::Info("Scene EmoteSystem Camera is Null");
-        if (!UICamera) {
+        if (!uiCamera) {
             Log::Info("UI EmoteSystem Camera is Null, no camera's available. Emote System hidden");
             return false;
         }
@@ -215,18 +215,18 @@ bool EmoteSystem::Place() {
 }
 
 std::optional<Vec2> EmoteSystem::FollowedPoint() const {
-    const Camera& scene = *(SceneCamera ? SceneCamera : UICamera);
-    if (GamePlayer && GamePlayer->CharacterInstance) {
+    const Camera& scene = *(sceneCamera ? sceneCamera : uiCamera);
+    if (GamePlayer && GamePlayer->characterInstance) {
         const bool builds = RoomRules::Instance().gameMode != GameMode::CHALLENGE;
         if (IsPointing(GamePlayer->PartyPickCursor)) {
-            return ScreenPointOf(*GamePlayer->PartyPickCursor, UICamera ? *UICamera : scene);
+            return ScreenPointOf(*GamePlayer->PartyPickCursor, uiCamera ? *uiCamera : scene);
         }
-        if (builds && IsPointing(GamePlayer->CursorInstance)) return ScreenPointOf(*GamePlayer->CursorInstance, scene);
-        if (IsRunning(*GamePlayer->CharacterInstance)) return ScreenPointOf(*GamePlayer->CharacterInstance, scene);
+        if (builds && IsPointing(GamePlayer->cursorInstance)) return ScreenPointOf(*GamePlayer->cursorInstance, scene);
+        if (IsRunning(*GamePlayer->characterInstance)) return ScreenPointOf(*GamePlayer->characterInstance, scene);
         return std::nullopt;
     }
     const Ref<Character> character = LobbyPlayer->characterInstance;
-    if (character && character->Enabled() && !character->InMenu) return ScreenPointOf(*character, scene);
+    if (character && character->Enabled() && !character->inMenu) return ScreenPointOf(*character, scene);
     const Ref<Cursor> cursor = LobbyPlayer->cursorInstance;
     if (cursor && cursor->Enabled()) return ScreenPointOf(*cursor, scene);
     return std::nullopt;

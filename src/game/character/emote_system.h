@@ -43,17 +43,17 @@ public:
     /// Says whose wheel it is while there is nothing to follow.
     Ref<Image> characterPortrait;
     Ref<UiRect> centerHolder;
-    Ref<CanvasGroup> EmoteCanvasGroup;
+    Ref<CanvasGroup> emoteCanvasGroup;
     Ref<Animator> animator;
 
     Ref<tarnwick::LobbyPlayer> LobbyPlayer;
     Ref<tarnwick::GamePlayer> GamePlayer;
-    Ref<Camera> SceneCamera, UICamera;
-    int EmoteLimitRemaining = kEmoteLimit;
+    Ref<Camera> sceneCamera, uiCamera;
+    int emoteLimitRemaining = kEmoteLimit;
 
     // Those of the current context.
     Emotes contentTitleEnum{};
-    Emotes UpContentEnums{}, RightContentEnums{}, DownContentEnums{}, LeftContentEnums{};
+    Emotes upContentEnums{}, rightContentEnums{}, downContentEnums{}, leftContentEnums{};
 
     EmoteState State() const { return state; }
     void SetEmoteContext(EmoteContext context);
@@ -67,7 +67,7 @@ public:
     static std::string GetExpletive(int minLength, int maxLength);
 
     void ReceiveEvent(InputEvent& e) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;
@@ -89,9 +89,9 @@ private:
     EmoteState state = EmoteState::Nothing;
     Emotes possibleContent{};
     std::array<std::string, 4> shownTexts;  // without the keys' numbers
-    float TargetVisibility = 0;
-    float KeyBoardVisibilityTimer = 0;
-    bool TriggerNeedsReleasing = false;
+    float targetVisibility = 0;
+    float keyBoardVisibilityTimer = 0;
+    bool triggerNeedsReleasing = false;
     bool lockEmotePosition = false;
 };
 

@@ -97,7 +97,7 @@ GhostData::GhostDataPoint GhostData::GetDataForTime(float time, bool interpolate
     return point;
 }
 
-std::string GhostData::printData() const {
+std::string GhostData::PrintData() const {
     std::string text = "Ghost data:";
     for (const GhostDataPoint& point : dataPoints) text += "\n" + point.ToString();
     return text;

@@ -51,7 +51,7 @@ public:
     /// Not valid before the first point; from the last point on, that one.
     GhostDataPoint GetDataForTime(float time, bool interpolate) const;
 
-    std::string printData() const;
+    std::string PrintData() const;
     /// A compressed XML document.
     Bytes Serialize() const;
 };

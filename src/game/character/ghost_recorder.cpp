@@ -26,8 +26,8 @@ GhostData::Value CurrentValue(const Character& character, GhostEvent event) {
         case GhostEvent::SecondaryAnim: return static_cast<int>(character.secondaryAnim.Get());
         case GhostEvent::Flipped: return character.flipSpriteX.Get();
         case GhostEvent::Zombie: return character.isZombie;
-        case GhostEvent::Jetpack: return character.Jetpacking;
-        case GhostEvent::Coin: return character.CoinsCollected;
+        case GhostEvent::Jetpack: return character.jetpacking;
+        case GhostEvent::Coin: return character.coinsCollected;
         case GhostEvent::Stopwatch: return Timekeeper::Slowing();
         default: return false;
     }

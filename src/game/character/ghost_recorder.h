@@ -31,7 +31,7 @@ public:
     /// Notes the animal, its outfits and its player's name again.
     void UpdateCharacter();
 
-    std::string PrintCurrentData() const { return ghostData.printData(); }
+    std::string PrintCurrentData() const { return ghostData.PrintData(); }
     Bytes SerializeData() const { return ghostData.Serialize(); }
 
 private:

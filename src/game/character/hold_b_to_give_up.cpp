@@ -35,7 +35,7 @@ void HoldBToGiveUp::SetLocalController(Ref<Controller> controller) {
 }
 
 void HoldBToGiveUp::SwitchGraphics(bool on) {
-    FadeActive = on;
+    fadeActive = on;
     text->SetEnabled(on);
     buttonImage->SetEnabled(on);
     buttonbackground->SetEnabled(on);
@@ -44,7 +44,7 @@ void HoldBToGiveUp::SwitchGraphics(bool on) {
 }
 
 void HoldBToGiveUp::Update() {
-    if (!FadeActive) {
+    if (!fadeActive) {
         canvasGroup->alpha = maxOpacity;
         return;
     }

@@ -44,7 +44,7 @@ private:
     void LateUpdate() override;
     void SwitchGraphics(bool on);
 
-    bool FadeActive = false;
+    bool fadeActive = false;
     bool pulsing = false;
     float fadeT = 0;
     float lastScale = 1;

@@ -13,8 +13,8 @@ void ModExplosionCharacterForce::Awake() {
     animator = GetComponent<Animator>();
 }
 
-void ModExplosionCharacterForce::handleEvent(GameEvent& e) {
-    if (auto* pause = e.As<PauseEvent>()) pause->Paused ? Pause() : Unpause();
+void ModExplosionCharacterForce::HandleEvent(GameEvent& e) {
+    if (auto* pause = e.As<PauseEvent>()) pause->paused ? Pause() : Unpause();
 }
 
 void ModExplosionCharacterForce::Pause() { animator->speed = 0; }
@@ -28,10 +28,10 @@ void ModExplosionCharacterForce::OnTriggerEnter(Collider& other) {
 }
 
 Vec2 ModExplosionCharacterForce::ForceAt(Vec2 position) const {
-    const Vec2 offset = position - CenterOfMass->Position2D();
+    const Vec2 offset = position - centerOfMass->Position2D();
     const float scale = Modifiers::Instance().ProjectileExplosionScale();
-    const float factor = Lerp(CenterStrengthMultiplier, EdgeStrengthModifier, InverseLerp(0, scale, Length(offset)));
-    return factor * (Normalized(offset) * scale * Strength) + Vec2(0, extraUp);
+    const float factor = Lerp(centerStrengthMultiplier, edgeStrengthModifier, InverseLerp(0, scale, Length(offset)));
+    return factor * (Normalized(offset) * scale * strength) + Vec2(0, extraUp);
 }
 
 }  // namespace tarnwick

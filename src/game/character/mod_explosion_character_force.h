@@ -10,18 +10,18 @@ class Animator;
 /// The blast of an exploding projectile: pushes away the characters that enter its trigger.
 class ModExplosionCharacterForce : public Component, public IGameEventListener {
 public:
-    Ref<GameObject> CenterOfMass;
-    float Strength = 0;
+    Ref<GameObject> centerOfMass;
+    float strength = 0;
     float extraUp = 0;
-    float CenterStrengthMultiplier = 1;
-    float EdgeStrengthModifier = 1;
+    float centerStrengthMultiplier = 1;
+    float edgeStrengthModifier = 1;
 
     /// The impulse for a character at that world position.
     Vec2 ForceAt(Vec2 position) const;
 
     void Pause();
     void Unpause();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

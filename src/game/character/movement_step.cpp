@@ -35,7 +35,7 @@ void MovementStep::Run() {
     vx = own.x;
     vy = own.y;
     const bool slippery = rules.Frictionless() || c.BoostEffect();
-    friction = slippery ? rules.FrictionlessFrictionValue : Clamp(c.groundFrictionModifier, -1, 1);
+    friction = slippery ? rules.frictionlessFrictionValue : Clamp(c.groundFrictionModifier, -1, 1);
 
     TouchHazards();
     SenseGround();
@@ -51,11 +51,11 @@ void MovementStep::Run() {
     c.giveUp.Step();
     if (c.disabled) return;  // giving up in free play took it out of the level
 
-    if (c.Ready || c.Waiting) {
+    if (c.Ready || c.waiting) {
         StandReady();
     } else if (c.succeeding) {
         Celebrate();
-    } else if (c.dying || (c.LocallyDead && !c.isZombie && !c.isGhost)) {
+    } else if (c.dying || (c.locallyDead && !c.isZombie && !c.isGhost)) {
         LieDead();
     } else {
         Live();
@@ -65,7 +65,7 @@ void MovementStep::Run() {
 
 void MovementStep::RunTimers() {
     CountDown(c.agonyTimer);
-    if (!c.Waiting) {
+    if (!c.waiting) {
         for (float* timer : {&c.boostEffectTimer, &c.invincibleTimer, &c.forceCrouchTimer}) CountDown(*timer);
     }
     if (!c.BoostEffect()) return;
@@ -115,53 +115,54 @@ void MovementStep::TimeHeldDirections() {
 }
 
 void MovementStep::TouchHazards() {
-    const bool alreadyDead = c.dying || (c.isZombie ? c.zombieLocallyDead : c.LocallyDead);
-    if (c.Waiting || c.succeeding || c.success || alreadyDead) return;
-    const CheckCollidingPlayer& part = *(c.LowerBodyCollider->Hazard ? c.LowerBodyCollider : c.UpperBodyCollider);
-    if (!part.Hazard || (c.Invincible() && !part.DeathPit)) return;
+    const bool alreadyDead = c.dying || (c.isZombie ? c.zombieLocallyDead : c.locallyDead);
+    if (c.waiting || c.succeeding || c.success || alreadyDead) return;
+    const CheckCollidingPlayer& part =
+        *(c.lowerBodyCollider->touchedHazard ? c.lowerBodyCollider : c.upperBodyCollider);
+    if (!part.touchedHazard || (c.Invincible() && !part.deathPit)) return;
 
-    const std::string cause = part.HazardType.empty() ? "World" : part.HazardType;
+    const std::string cause = part.hazardType.empty() ? "World" : part.hazardType;
     const bool sweptAway = cause == "WreckingBall" || cause == "RollerCoaster";
-    c.setupDeath(cause, !sweptAway, part.HazardPlacedByPlayer);
+    c.SetupDeath(cause, !sweptAway, part.hazardPlacedByPlayer);
 }
 
 void MovementStep::SenseGround() {
-    const CharacterRaycaster& feet = *c.Feet;
-    const bool onFloor = feet.Colliding && !c.inBlackHole;
+    const CharacterRaycaster& feet = *c.feet;
+    const bool onFloor = feet.colliding && !c.inBlackHole;
     const bool liftingOff = c.HasJetpack() && c.jumping;
 
     c.justLanded = !c.onGround && onFloor && !liftingOff;
     if (c.justLanded) {
         const bool inAgony = c.dying && rules.PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony;
-        c.audioEvent(inAgony ? "_Agony_Land" : "_Land");
-        if (c.lastFallSpeed < -c.MinSmokeVelocity) c.SpawnDustCloud();
+        c.AudioEvent(inAgony ? "_Agony_Land" : "_Land");
+        if (c.lastFallSpeed < -c.minSmokeVelocity) c.SpawnDustCloud();
     }
 
     CharacterGapLifter& lifter = *c.gapLifter;
     const bool fastEnough = !lifter.speedCheck || (c.sprinting && std::abs(vx) > c.minHorizontalGapSpeed);
     floating = lifter.CanFloat() && (!lifter.insideWallCheck || lifter.lastCollisionDistance > 0.01f) && fastEnough &&
-               !feet.Colliding;
+               !feet.colliding;
 
     const bool unhurt = c.dying || c.dead || c.Invincible();
-    c.onGround = floating || (onFloor && (unhurt || !liftingOff)) || (unhurt && feet.CollidingHazard) || !c.picked;
+    c.onGround = floating || (onFloor && (unhurt || !liftingOff)) || (unhurt && feet.collidingHazard) || !c.picked;
 }
 
 void MovementStep::SenseWall() {
-    const bool wallLeft = c.Left->CollidingWall && !rules.WallSlidesDisabled();
-    const bool wallRight = c.Right->CollidingWall && !rules.WallSlidesDisabled();
+    const bool wallLeft = c.leftRay->collidingWall && !rules.WallSlidesDisabled();
+    const bool wallRight = c.rightRay->collidingWall && !rules.WallSlidesDisabled();
     const bool arrivesFast = std::abs(c.previousPreviousVX) > c.minHorizontalWallStickSpeed;
     const bool steersIn = (wallLeft && c.left > 0) || (wallRight && c.right > 0);
-    const bool grips = c.onWall || (c.UpperBodyCollider->Enabled && (arrivesFast || steersIn));
+    const bool grips = c.onWall || (c.upperBodyCollider->enabled && (arrivesFast || steersIn));
     const bool able = !c.onGround && !c.crouchingDown && !c.dying && !(c.HasJetpack() && c.jump);
 
     const bool onWall = (wallLeft || wallRight) && grips && able;
-    if (onWall != c.onWall) c.audioEvent(onWall ? "_WallSlideStart" : "_WallSlideStop");
+    if (onWall != c.onWall) c.AudioEvent(onWall ? "_WallSlideStart" : "_WallSlideStop");
     c.onWall = onWall;
 }
 
 void MovementStep::SenseHead() {
-    if (c.Head->Colliding) {
-        if (!c.collidingHead && !c.crouchingDown && !c.inBlackHole) c.audioEvent("_HitObject");
+    if (c.head->colliding) {
+        if (!c.collidingHead && !c.crouchingDown && !c.inBlackHole) c.AudioEvent("_HitObject");
         c.collidingHead = true;
     } else if (vy < 0) {
         c.collidingHead = false;
@@ -171,37 +172,37 @@ void MovementStep::SenseHead() {
 void MovementStep::SwitchClaws() {
     const auto set = [](CheckCollidingPlayer& part, bool out) { out ? part.EnableClaw() : part.DisableClaw(); };
     const bool out = std::abs(vy) >= kClawSpeed && (!c.onGround || c.dying || c.dead);
-    set(*c.LowerBodyCollider, out);
-    set(*c.UpperBodyCollider, out && !c.crouchingDown);
+    set(*c.lowerBodyCollider, out);
+    set(*c.upperBodyCollider, out && !c.crouchingDown);
 }
 
 void MovementStep::ChoosePosture() {
-    if (c.forceCrouch()) {
+    if (c.ForceCrouch()) {
         c.crouchingDown = true;
     } else if (!c.onGround) {
         c.crouchingDown = c.lookingUp = false;
     } else {
-        if (c.down > kStickPressed && !c.crouchingDown) c.audioEvent("_Crouch");
+        if (c.down > kStickPressed && !c.crouchingDown) c.AudioEvent("_Crouch");
         c.crouchingDown = c.down > kStickPressed || (c.crouchingDown && c.down >= kStickReleased);
 
         bool looksUp = c.up > kStickPressed && !c.crouchingDown;
         if (looksUp && rules.playerPlayerCollisions) {
-            looksUp = !c.Head->Colliding && !c.HazardHead->CollidingHazard && !c.IsBeingStomped();
+            looksUp = !c.head->colliding && !c.hazardHead->collidingHazard && !c.IsBeingStomped();
         }
-        if (looksUp && !c.lookingUp) c.audioEvent("_Lookup");
+        if (looksUp && !c.lookingUp) c.AudioEvent("_Lookup");
         c.lookingUp = looksUp;
     }
 
     const bool mayDance = c.onGround || (rules.DanceInvincibility() && c.dancing && !c.jump);
     const bool dances = mayDance && c.dance && !c.crouchingDown && !c.lookingUp;
-    if (dances != c.dancing) c.audioEvent(dances ? "_Dance_Start" : "_Dance_Stop");
+    if (dances != c.dancing) c.AudioEvent(dances ? "_Dance_Start" : "_Dance_Stop");
     c.dancing = dances;
 }
 
 void MovementStep::FitBodyToPosture() {
     const auto setStanding = [&](bool standing) {
         c.UpperBodyEnable(standing);
-        c.Left->raycastEnabled = c.Right->raycastEnabled = standing;
+        c.leftRay->raycastEnabled = c.rightRay->raycastEnabled = standing;
         if (!standing) c.crouchStandupTimer = 0;
     };
     if (c.crouchingDown) {
@@ -213,8 +214,8 @@ void MovementStep::FitBodyToPosture() {
         return;
     }
 
-    const bool heldDown = c.CollidesWithPlayers() && !c.UpperBodyTrigger->IsEnabled() && c.IsBeingStomped();
-    if (!c.Head->Colliding && !c.Head->CollidingWall && !heldDown) {
+    const bool heldDown = c.CollidesWithPlayers() && !c.upperBodyTrigger->IsEnabled() && c.IsBeingStomped();
+    if (!c.head->colliding && !c.head->collidingWall && !heldDown) {
         setStanding(true);
     } else if (c.onGround) {
         c.crouchingDown = true;
@@ -224,8 +225,8 @@ void MovementStep::FitBodyToPosture() {
 }
 
 MovementStep::Side MovementStep::SideOf(int sign) const {
-    if (sign < 0) return {-1, c.left, *c.Left, c.airInertiaModifierL};
-    return {1, c.right, *c.Right, c.airInertiaModifierR};
+    if (sign < 0) return {-1, c.left, *c.leftRay, c.airInertiaModifierL};
+    return {1, c.right, *c.rightRay, c.airInertiaModifierR};
 }
 
 Vec2 MovementStep::InheritedMotion() const { return c.CollidesWithPlayers() ? c.characterInheritedMotion : Vec2(0); }

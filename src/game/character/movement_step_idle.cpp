@@ -18,12 +18,12 @@ constexpr float kAgonyHopDelay = 0.1f;
 }  // namespace
 
 void MovementStep::StandReady() {
-    if (c.Ready) StrikePose(c.Sitting ? AnimState::SIT : AnimState::WIN);
-    if (c.Waiting) {
+    if (c.Ready) StrikePose(c.sitting ? AnimState::SIT : AnimState::WIN);
+    if (c.waiting) {
         vx = vy = 0;
     } else if (c.onGround) {
         if (vx != 0) {
-            c.audioEvent("_Move_Stop");
+            c.AudioEvent("_Move_Stop");
             SetMoveSpeedSound(0);
         }
         vx = 0;
@@ -39,8 +39,8 @@ void MovementStep::StandReady() {
 void MovementStep::StrikePose(AnimState state) {
     if (c.animator->GetInteger(Character::AnimToString(AnimParam::STATE)) == static_cast<int>(state)) return;
     c.SetAnimState(state);
-    c.audioEvent("_Move_Stop");
-    c.audioEvent("_Sprint_Stop");
+    c.AudioEvent("_Move_Stop");
+    c.AudioEvent("_Sprint_Stop");
     SetMoveSpeedSound(0);
 }
 
@@ -64,8 +64,8 @@ void MovementStep::Celebrate() {
 
     c.succeedTimer += kDt;
     if (!c.HasJetpack()) return;
-    FlyInSpiral({rules.JetpackWinSpiralTime, rules.JetpackWinSpiralNoise, rules.JetpackWinSpiralCenterAccel,
-                 rules.JetpackWinSpiralRPS, rules.JetpackWinSpiralUpAccel, rules.JetPackWinSpiralDecay},
+    FlyInSpiral({rules.jetpackWinSpiralTime, rules.jetpackWinSpiralNoise, rules.jetpackWinSpiralCenterAccel,
+                 rules.jetpackWinSpiralRps, rules.jetpackWinSpiralUpAccel, rules.jetPackWinSpiralDecay},
                 c.succeedTimer);
 }
 
@@ -89,7 +89,7 @@ void MovementStep::AwaitSettling() {
     c.boringDeathTimer = c.jumping || c.onGround || c.onWall ? 0 : c.boringDeathTimer + kDt;
     if (c.deathFrozen && c.deathTimer > c.freezeDeath) ThrowBody();
 
-    const bool undecided = !c.LocallyDead || (c.isZombie && !c.zombieLocallyDead);
+    const bool undecided = !c.locallyDead || (c.isZombie && !c.zombieLocallyDead);
     if (c.afterlife.WaitingToRise() || c.dead || c.succeeding || !undecided) return;
     const bool atRest = c.deathTimer > c.minDeathDelay && c.deathSettleTimer > c.deathSettleTimeMax;
     if (atRest || c.deathTimer > c.maxDeathDelay || c.boringDeathTimer > c.boringDeathTimerLimit) {
@@ -102,7 +102,7 @@ void MovementStep::ThrowBody() {
     c.deathTimer = 0;
     c.deathFrozen = false;
     const Vec2 away = c.SceneObject().Position2D() - c.deathHazardPoint;
-    const Vec2 thrown = c.deathPauseVel + Normalized(Vec2(away.x, std::abs(std::max(away.y, away.x)))) * c.DEATHFORCE;
+    const Vec2 thrown = c.deathPauseVel + Normalized(Vec2(away.x, std::abs(std::max(away.y, away.x)))) * c.deathforce;
     vx = thrown.x;
     vy = thrown.y;
 }
@@ -134,8 +134,8 @@ void MovementStep::LieDead() {
     if (!c.HasJetpack() || c.diedInPit || leftByAGhost) {
         c.SetJetpackEmitting(false);
     } else if (FlyInSpiral(
-                   {rules.JetpackDeathSpiralTime, rules.JetpackDeathSpiralNoise, rules.JetpackDeathSpiralCenterAccel,
-                    rules.JetpackDeathSpiralRPS, rules.JetpackDeathSpiralUpAccel, rules.JetPackDeathSpiralDecay},
+                   {rules.jetpackDeathSpiralTime, rules.jetpackDeathSpiralNoise, rules.jetpackDeathSpiralCenterAccel,
+                    rules.jetpackDeathSpiralRps, rules.jetpackDeathSpiralUpAccel, rules.jetPackDeathSpiralDecay},
                    c.deathTimer)) {
         c.boringDeathTimer = 0;
     } else if (agonyRule && !std::exchange(c.agonyStarted, true)) {
@@ -144,8 +144,8 @@ void MovementStep::LieDead() {
 }
 
 void MovementStep::HopInAgony(float carried) {
-    const auto body = c.DeadCollider->GetComponent<CheckCollidingPlayer>();
-    if (c.deathFrozen || (body->Hazard && body->HazardType == "Drowning_In_Lava")) {
+    const auto body = c.deadCollider->GetComponent<CheckCollidingPlayer>();
+    if (c.deathFrozen || (body->touchedHazard && body->hazardType == "Drowning_In_Lava")) {
         vx = vy = 0;
         return;
     }
@@ -168,7 +168,7 @@ void MovementStep::HopInAgony(float carried) {
 
     c.agonyJumpDelayTimer = kAgonyHopDelay;
     c.deathTimer = c.boringDeathTimer = 0;
-    c.audioEvent("_Agony_Jump");
+    c.AudioEvent("_Agony_Jump");
     c.SpawnJumpCloud(false);
     if (direction != 0) c.facing = direction;
     FlipSprite(c.facing);

@@ -8,9 +8,9 @@
 namespace tarnwick {
 
 void MovementStep::Jump() {
-    if (c.onGround || c.onWall) c.AirJumps = 0;
-    const bool airJumpLeft = c.AirJumps < rules.MaxAirJumps();
-    const bool justLeftALedge = vy <= 0 && c.jumpGraceTimer < c.JumpGraceTime;
+    if (c.onGround || c.onWall) c.airJumps = 0;
+    const bool airJumpLeft = c.airJumps < rules.MaxAirJumps();
+    const bool justLeftALedge = vy <= 0 && c.jumpGraceTimer < c.jumpGraceTime;
 
     if (c.forcedJump && !c.HasJetpack() && !(c.jumpDown && airJumpLeft)) {
         RideImpulse();
@@ -27,17 +27,17 @@ void MovementStep::Jump() {
 void MovementStep::RideImpulse() {
     if (c.jumpDown && c.canJump) {
         c.timeSinceJump = 0;
-        c.PreJumpGraceTimer = c.PreJumpGraceTime;
+        c.preJumpGraceTimer = c.preJumpGraceTime;
     }
-    if (c.jump) c.PreJumpGraceTimer -= kDt;
-    if (c.onWall && c.PreJumpGraceTimer > 0) {
+    if (c.jump) c.preJumpGraceTimer -= kDt;
+    if (c.onWall && c.preJumpGraceTimer > 0) {
         c.forcedJump = c.jumping = false;
         c.canJump = true;
     }
     c.timeSinceJump += kDt;
-    CountDown(c.AirJumpGraceTimer);
+    CountDown(c.airJumpGraceTimer);
 
-    c.loGravity = vy > (c.jump ? c.VelocityPeak : c.forcedJumpPeakVelocity);
+    c.loGravity = vy > (c.jump ? c.velocityPeak : c.forcedJumpPeakVelocity);
     if (!c.jump) c.canJump = true;
     if (vy <= 0) c.loGravity = c.forcedJump = c.canJump = c.jumping = false;
 }
@@ -50,13 +50,13 @@ void MovementStep::JumpFromGround() {
         c.jumping = false;
     }
     if (!pressed) {
-        c.PreJumpGraceTimer = 0;
+        c.preJumpGraceTimer = 0;
         return;
     }
 
-    if (((!c.jumping && c.CanJump()) || c.PreJumpGraceTimer > 0) && !c.AffectedByImpulse()) {
-        if (std::exchange(c.dancing, false)) c.audioEvent("_Dance_Stop");
-        if (!c.forceNextJump) c.audioEvent("_Jump");
+    if (((!c.jumping && c.CanJump()) || c.preJumpGraceTimer > 0) && !c.AffectedByImpulse()) {
+        if (std::exchange(c.dancing, false)) c.AudioEvent("_Dance_Stop");
+        if (!c.forceNextJump) c.AudioEvent("_Jump");
         TakeOff(false);
         c.SpawnHoneyStickers();
     }
@@ -64,23 +64,23 @@ void MovementStep::JumpFromGround() {
 }
 
 void MovementStep::JumpInAir() {
-    CountDown(c.AirJumpGraceTimer);
-    if (!c.jumpDown || c.jumpGraceTimer < c.JumpGraceTime || c.AirJumpGraceTimer > 0) return;
-    c.AirJumpGraceTimer = c.AirJumpGraceTime;
-    ++c.AirJumps;
-    c.audioEvent("_Jump");
+    CountDown(c.airJumpGraceTimer);
+    if (!c.jumpDown || c.jumpGraceTimer < c.jumpGraceTime || c.airJumpGraceTimer > 0) return;
+    c.airJumpGraceTimer = c.airJumpGraceTime;
+    ++c.airJumps;
+    c.AudioEvent("_Jump");
     TakeOff(true);
 }
 
 void MovementStep::TakeOff(bool inAir) {
     float speed = rules.JumpSpeed() * rules.CharacterSizeSpeedMultiplier() * (c.jumpForceModifier + 1);
     if (c.isZombie) speed *= rules.zombificationJumpSpeedMultiplier;
-    if (c.HasJetpack()) speed *= rules.JetpackJumpSpeedModifier;
+    if (c.HasJetpack()) speed *= rules.jetpackJumpSpeedModifier;
     vy = std::max(vy, 0.0f) + speed;
 
     c.jumping = c.loGravity = true;
     c.canJump = false;
-    c.PreJumpGraceTimer = 0;
+    c.preJumpGraceTimer = 0;
     c.SpawnJumpCloud(inAir);
     if (const auto save = Save()) save->IncrementStat("Jumps");
 }
@@ -89,64 +89,65 @@ void MovementStep::HoldJump() {
     if (!c.jump) {
         c.jumping = c.loGravity = false;
         if (c.onWall) c.canJump = true;
-        c.PreJumpGraceTimer = 0;
+        c.preJumpGraceTimer = 0;
         return;
     }
 
     if (c.jumpDown && !c.jumping) {
         c.timeSinceJump = 0;
-        c.PreJumpGraceTimer = c.PreJumpGraceTime;
+        c.preJumpGraceTimer = c.preJumpGraceTime;
     }
-    c.PreJumpGraceTimer -= kDt;
+    c.preJumpGraceTimer -= kDt;
     if (c.jumping) c.timeSinceJump += kDt;
 
-    c.loGravity = !c.HasJetpack() && vy > c.VelocityPeak;
+    c.loGravity = !c.HasJetpack() && vy > c.velocityPeak;
     if (c.HasJetpack()) {
         Thrust();
     } else if (!c.loGravity) {
         c.jumping = false;
     }
 
-    const bool atWall = c.onWall || (rules.WallSlidesDisabled() && (c.Left->CollidingWall || c.Right->CollidingWall));
-    if (atWall && !rules.WallJumpsDisabled() && c.PreJumpGraceTimer > 0) JumpOffWall();
+    const bool atWall =
+        c.onWall || (rules.WallSlidesDisabled() && (c.leftRay->collidingWall || c.rightRay->collidingWall));
+    if (atWall && !rules.WallJumpsDisabled() && c.preJumpGraceTimer > 0) JumpOffWall();
 }
 
 void MovementStep::Thrust() {
     c.jumping = true;
     if (c.facing == 0) c.facing = c.flipSpriteX;
     vy += rules.jetpackThrust * rules.jetpackVelocityModifier.Evaluate(vy) * kDt;
-    vx += rules.JetpackHorizontalForcedSpeed * static_cast<float>(c.facing) * kDt;
+    vx += rules.jetpackHorizontalForcedSpeed * static_cast<float>(c.facing) * kDt;
 }
 
 void MovementStep::JumpOffWall() {
-    float push = (c.jumpForceModifier + 1) * c.RunSpeed * rules.WallJumpHorizontalPush() * SprintFactor();
+    float push = (c.jumpForceModifier + 1) * c.runSpeed * rules.WallJumpHorizontalPush() * SprintFactor();
     if (c.isZombie) push *= rules.zombificationSpeedMultiplier;
-    if (c.HasJetpack()) push *= rules.JetpackWallJumpSpeedModifier;
+    if (c.HasJetpack()) push *= rules.jetpackWallJumpSpeedModifier;
 
     // Between two walls the pushes cancel, and the character goes straight up.
     vx = 0;
     for (const Side& wall : {SideOf(-1), SideOf(1)}) {
-        if (!wall.fan.Colliding) continue;
+        if (!wall.fan.colliding) continue;
         c.wallJumpThisFrame = true;
         c.facing = wall.held > 0 ? wall.sign : -wall.sign;
-        if (wall.held > 0) wall.inertiaModifier = c.WallJumpInertiaModifier;
+        if (wall.held > 0) wall.inertiaModifier = c.wallJumpInertiaModifier;
         vx -= static_cast<float>(wall.sign) * push;
         c.SpawnWallJumpCloud(wall.sign > 0);
     }
     vy = rules.WallJumpVerticalPush() * (c.jumpForceModifier / 2 + 1);
-    if (c.HasJetpack()) vy *= rules.JetpackJumpSpeedModifier;
+    if (c.HasJetpack()) vy *= rules.jetpackJumpSpeedModifier;
 
     c.jumping = true;
     c.canJump = c.loGravity = false;
-    c.PreJumpGraceTimer = 0;
-    c.audioEvent("_WallJump");
+    c.preJumpGraceTimer = 0;
+    c.AudioEvent("_WallJump");
     c.SpawnHoneyStickers();
 
     const auto save = Save();
     if (!save) return;
     save->IncrementStat("WallJumps");
     if (save->Stat<StatCount>("WallJumps").count == 1000)
-        AchievementChecker::Instance().Neat_and_Nimble_AchievementChecks(*save);
+        AchievementChecker::Instance().NeatAndNimbleAchievementChecks(*save);
 }
 
 }  // namespace tarnwick

@@ -22,7 +22,7 @@ void MovementStep::Live() {
     Jump();
 
     // A sprinter whose toes still hold an edge is about to float, and must not sink first.
-    const bool entersGap = c.Feet->Colliding && !c.gapLifter->obstacleStraightDown && c.sprinting &&
+    const bool entersGap = c.feet->colliding && !c.gapLifter->obstacleStraightDown && c.sprinting &&
                            std::abs(vx) >= c.minHorizontalGapSpeed;
     if (!floating && !entersGap && !c.AffectedByImpulse()) vy = c.Fall(vy);
 
@@ -42,11 +42,11 @@ void MovementStep::NoteFooting() {
         c.lastFallSpeed = 0;
         if (c.CanJump()) c.jumpGraceTimer = 0;
     } else {
-        c.jumpGraceTimer = c.jumping ? c.JumpGraceTime : c.jumpGraceTimer + kDt;
+        c.jumpGraceTimer = c.jumping ? c.jumpGraceTime : c.jumpGraceTimer + kDt;
     }
 
     const auto clings = [&](int sign) {
-        return SideOf(sign).fan.Colliding && (SideOf(sign).held != 0 || SideOf(-sign).held == 0);
+        return SideOf(sign).fan.colliding && (SideOf(sign).held != 0 || SideOf(-sign).held == 0);
     };
     if (!c.onWall) {
         c.movedFromWall = true;
@@ -56,16 +56,16 @@ void MovementStep::NoteFooting() {
     }
     if (c.movedFromWall) c.wallStickTimer += kDt;
 
-    if (c.Head->Colliding && !c.HasJetpack()) c.jumping = false;
+    if (c.head->colliding && !c.HasJetpack()) c.jumping = false;
     c.characterInheritedMotion = {0, 0};
     if (c.CollidesWithPlayers()) c.DuplicateCharacterMotion();
 }
 
 float MovementStep::TopSpeed() const {
-    return c.RunSpeed * rules.SprintSpeed() * rules.CharacterSizeSpeedMultiplier() * SprintFactor();
+    return c.runSpeed * rules.SprintSpeed() * rules.CharacterSizeSpeedMultiplier() * SprintFactor();
 }
 
-float MovementStep::SprintFactor() const { return c.sprint ? 1 + rules.DefaultSprintExtraSpeed : 1; }
+float MovementStep::SprintFactor() const { return c.sprint ? 1 + rules.defaultSprintExtraSpeed : 1; }
 
 float MovementStep::StickShare() const { return c.analogueModifier.Evaluate(std::abs(c.right - c.left)); }
 
@@ -74,22 +74,22 @@ void MovementStep::RunOnGround() {
     const float limit =
         TopSpeed() * (sticky ? 1 - friction : 1) * (c.isZombie ? rules.zombificationSpeedMultiplier : 1);
     const float grip = sticky ? 1 - friction : (1 + friction / 2) * (1 + friction / 2);
-    const float accel = grip * kDt * StickShare() * c.RunAccel * limit;
-    const float braking = (sticky ? 1 : 1 + friction) * c.GroundFrictionForce * kDt;
+    const float accel = grip * kDt * StickShare() * c.runAccel * limit;
+    const float braking = (sticky ? 1 : 1 + friction) * c.groundFrictionForce * kDt;
 
-    const bool gazing = c.lookingUp && (c.Feet->NumberRayHits > 2 || (c.left < 0.3f && c.right < 0.3f));
+    const bool gazing = c.lookingUp && (c.feet->numberRayHits > 2 || (c.left < 0.3f && c.right < 0.3f));
     if (c.crouchingDown || gazing || c.dancing) {
         ShuffleInPlace(accel, braking);
     } else if ((c.left > 0) != (c.right > 0)) {
         const int direction = c.left > 0 ? -1 : 1;
-        if (c.facing == -direction && Turn(direction)) c.audioEvent("_FlipOnGround");
+        if (c.facing == -direction && Turn(direction)) c.AudioEvent("_FlipOnGround");
         c.facing = direction;
         if (vx * static_cast<float>(direction) < 0) vx = MoveTowards(vx, 0, braking);
         vx += static_cast<float>(direction) * accel;
         NoteSprinting();
     } else {
         vx = MoveTowards(vx, 0, braking);
-        if (std::abs(vx) < c.StopSpeed) vx = 0;
+        if (std::abs(vx) < c.stopSpeed) vx = 0;
     }
     vx = Clamp(vx, -limit, limit);
 }
@@ -97,9 +97,9 @@ void MovementStep::RunOnGround() {
 /// The character only turns, unless something keeps it from standing up: then it can crawl out from under that.
 void MovementStep::ShuffleInPlace(float accel, float braking) {
     const int direction = c.left > 0.4f ? -1 : c.right > 0.4f ? 1 : c.facing;
-    if (Turn(direction)) c.audioEvent("_FlipOnGround");
+    if (Turn(direction)) c.AudioEvent("_FlipOnGround");
 
-    const bool pinned = c.Head->CollidingWall || c.Head->Colliding || c.HazardHead->CollidingHazard ||
+    const bool pinned = c.head->collidingWall || c.head->colliding || c.hazardHead->collidingHazard ||
                         (rules.playerPlayerCollisions && c.IsBeingStomped());
     const bool digsIn = c.crouchingDown && c.groundFrictionModifier > -0.1f && !c.justLanded;
     vx = MoveTowards(vx, pinned ? 2 * accel * static_cast<float>(c.facing) : 0, digsIn ? 5 * braking : braking);
@@ -111,38 +111,38 @@ void MovementStep::PlayFootsteps() {
         return;
     }
     if (c.walking && c.sprint && !c.sprinting) {
-        c.audioEvent("_Sprint_Start");
+        c.AudioEvent("_Sprint_Start");
         c.sprinting = true;
     } else if (!c.walking && !c.sprinting) {
-        c.audioEvent("_Move_Start");
+        c.AudioEvent("_Move_Start");
         c.walking = true;
     }
     SetMoveSpeedSound(std::abs(vx) / TopSpeed());
     if (c.sprinting && !c.sprint) {
-        c.audioEvent("_Sprint_Stop");
-        c.audioEvent("_Move_Start");
+        c.AudioEvent("_Sprint_Stop");
+        c.AudioEvent("_Move_Start");
         c.sprinting = false;
     }
 }
 
 void MovementStep::StopFootsteps() {
     if (std::exchange(c.walking, false)) {
-        c.audioEvent("_Move_Stop");
+        c.AudioEvent("_Move_Stop");
         SetMoveSpeedSound(0);
     }
-    if (std::exchange(c.sprinting, false)) c.audioEvent("_Sprint_Stop");
+    if (std::exchange(c.sprinting, false)) c.AudioEvent("_Sprint_Stop");
 }
 
 void MovementStep::SteerInAir() {
-    float limit = TopSpeed() * c.ResponseTimeModifier.Evaluate(std::max(c.leftResponseTime, c.rightResponseTime));
+    float limit = TopSpeed() * c.responseTimeModifier.Evaluate(std::max(c.leftResponseTime, c.rightResponseTime));
     if (c.BoostEffect()) limit = c.GetBoostLateralSpeedLimit(limit);
     if (c.isZombie) limit *= rules.zombificationSpeedMultiplier;
 
     if (c.left > 0 || c.right > 0) {
-        SteerTowards(c.left > 0 ? -1 : 1, kDt * limit * StickShare() * c.RunAccel);
+        SteerTowards(c.left > 0 ? -1 : 1, kDt * limit * StickShare() * c.runAccel);
     } else {
-        if (c.onWall && !c.jumping && c.Left->Colliding) vx -= c.WallSlidePressure;
-        if (c.onWall && !c.jumping && c.Right->Colliding) vx += c.WallSlidePressure;
+        if (c.onWall && !c.jumping && c.leftRay->colliding) vx -= c.wallSlidePressure;
+        if (c.onWall && !c.jumping && c.rightRay->colliding) vx += c.wallSlidePressure;
         c.airInertiaModifierL = c.airInertiaModifierR = 0;
     }
     vx = Clamp(vx, -limit, limit);
@@ -154,11 +154,11 @@ void MovementStep::SteerTowards(int direction, float accel) {
     behind.inertiaModifier = 0;
     if (!c.onWall) {
         Turn(direction);
-    } else if (behind.fan.Colliding) {
+    } else if (behind.fan.colliding) {
         c.movedFromWall = true;
-        if (c.wallStickTimer < c.WallStickTime) return;
+        if (c.wallStickTimer < c.wallStickTime) return;
     }
-    const float inertia = c.AirInertia + c.airInertiaModifier + SideOf(direction).inertiaModifier;
+    const float inertia = c.airInertia + c.airInertiaModifier + SideOf(direction).inertiaModifier;
     vx += static_cast<float>(direction) * accel * inertia;
 }
 
@@ -168,7 +168,7 @@ void MovementStep::NoteSprinting() const {
 }
 
 void MovementStep::Animate() {
-    if (c.JetPackSR) c.JetPackSR->SetEnabled(c.HasJetpack());
+    if (c.jetPackSr) c.jetPackSr->SetEnabled(c.HasJetpack());
     c.SetJetpackEmitting(c.HasJetpack() && c.jumping);
     c.SetAnimatorFloat(AnimParam::VERTICALDIRFLOAT, vy);
 
@@ -176,7 +176,7 @@ void MovementStep::Animate() {
     if (c.onGround) {
         const AnimState state = GroundState();
         c.SetAnimState(state);
-        if (state == AnimState::IDLE && c.lookingUp && !c.forceCrouch()) secondary = SecondaryAnimState::LOOKUP;
+        if (state == AnimState::IDLE && c.lookingUp && !c.ForceCrouch()) secondary = SecondaryAnimState::LOOKUP;
     } else if (c.onWall) {
         c.SetAnimState(AnimState::SLIDE);
         FaceAwayFromWall();
@@ -196,8 +196,8 @@ AnimState MovementStep::GroundState() const {
 }
 
 void MovementStep::FaceAwayFromWall() {
-    if (c.Left->Colliding != c.Right->Colliding) {
-        Turn(c.Left->Colliding ? 1 : -1);
+    if (c.leftRay->colliding != c.rightRay->colliding) {
+        Turn(c.leftRay->colliding ? 1 : -1);
     } else if (c.left > 0.1f || c.right > 0.1f) {
         Turn(c.left > 0.1f ? 1 : -1);
     }
@@ -207,7 +207,7 @@ void MovementStep::Move() {
     if (!c.onWall && !c.jumpDown) vx += c.baseHorizontalMotion;
     vx += InheritedMotion().x;
 
-    const Vec2 limit = c.BoostEffect() ? Vec2(c.BoostVMaxX(), c.BoostVMaxY()) : c.VMax;
+    const Vec2 limit = c.BoostEffect() ? Vec2(c.BoostVMaxX(), c.BoostVMaxY()) : c.vMax;
     const float verticalLimit = std::max(limit.y, rules.JumpSpeed() * 1.05f * rules.CharacterSizeSpeedMultiplier());
     vx = Clamp(vx, -limit.x, limit.x);
     vy = Clamp(vy, -verticalLimit, verticalLimit);
@@ -229,9 +229,9 @@ void MovementStep::Move() {
 }
 
 void MovementStep::HoldOnFloor(Vec2& position) {
-    const CharacterRaycaster& feet = *c.Feet;
+    const CharacterRaycaster& feet = *c.feet;
     const float floorSpeed = c.baseVerticalMotion + InheritedMotion().y;
-    if (feet.Colliding && !feet.CollidingSpecialButton) {
+    if (feet.colliding && !feet.collidingSpecialButton) {
         vy = std::max(vy, floorSpeed);
         position.y += feet.ScaledMargin() - feet.lastCollisionDistance + feet.baseVerticalMotionOfObject * kDt;
     } else if (floating) {
@@ -243,7 +243,7 @@ void MovementStep::HoldOnFloor(Vec2& position) {
 void MovementStep::HoldOffWall(const Side& side, Vec2& position) {
     const CharacterRaycaster& fan = side.fan;
     const auto sign = static_cast<float>(side.sign);
-    if (fan.CollidingWall && c.timeSinceJump > 0.01f) {
+    if (fan.collidingWall && c.timeSinceJump > 0.01f) {
         if (side.held < SideOf(-side.sign).held) return;
         if (!c.jumpDown && !c.wallJumpThisFrame) {
             position.x +=

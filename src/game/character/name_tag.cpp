@@ -26,8 +26,8 @@ void NameTag::LateUpdate() {
 
 const std::string& NameTag::Currentname() const { return nameBox->text; }
 
-void NameTag::setNameBoxText(const std::string& name, const Character& character) {
-    ShowName(name, character.AssociatedLobbyPlayer, character.AssociatedGamePlayer);
+void NameTag::SetNameBoxText(const std::string& name, const Character& character) {
+    ShowName(name, character.associatedLobbyPlayer, character.associatedGamePlayer);
 }
 
 void NameTag::ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer) {

@@ -21,7 +21,7 @@ public:
     Ref<Text> nameBox;
     Ref<CanvasGroup> nameCanvasGroup;
     Ref<Canvas> canvas;
-    Ref<Image> TWKNetIcon, PSNVerifiedIcon;
+    Ref<Image> twkNetIcon, psnVerifiedIcon;
 
     float currentAlpha = 1;
     float maxOpacity = 1;
@@ -30,12 +30,12 @@ public:
 
     const std::string& Currentname() const;
     /// `name` is shown only when there is no game player's.
-    void setNameBoxText(const std::string& name, const Character& character);
+    void SetNameBoxText(const std::string& name, const Character& character);
     /// As for the character, for whatever else the players own (a cursor).
     void ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer);
     void MatchLayerOrder(const SpriteRenderer& renderer);
 
-    void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer) { UpdateIcons(lobbyPlayer, TWKNetIcon, PSNVerifiedIcon, true); }
+    void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer) { UpdateIcons(lobbyPlayer, twkNetIcon, psnVerifiedIcon, true); }
     static void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer, Ref<Image> platformIcon, Ref<Image> verifiedIcon,
                             bool usePlayerColor);
 

@@ -11,7 +11,7 @@ class Spectator : public Component {
 public:
     enum class SpectatorState { IDLE, VICTORY, DYING, DEAD };
 
-    Ref<SpriteRenderer> SpriteRender;
+    Ref<SpriteRenderer> spriteRender;
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
@@ -25,12 +25,12 @@ public:
 private:
     void Awake() override {
         animator = GetComponent<Animator>();
-        SpriteRender = GetComponent<SpriteRenderer>();
+        spriteRender = GetComponent<SpriteRenderer>();
         Hide();
     }
 
     void SetShown(bool shown) {
-        SpriteRender->SetEnabled(shown);
+        spriteRender->SetEnabled(shown);
         animator->SetEnabled(shown);
     }
 

@@ -10,13 +10,13 @@ namespace tarnwick {
 
 void Outfit::Awake() {
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
-    Unlocked = (save.GetStat<StatCountArray>("OutfitsUnlocked")->At(AssociatedCharacter) & OutfitMaskNumber) != 0;
+    unlocked = (save.GetStat<StatCountArray>("OutfitsUnlocked")->At(AssociatedCharacter) & outfitMaskNumber) != 0;
     GameEventManager::ChangeListener<CheatUnlockEvent, CheatUnlockOutFitEvent>(*this, true);
 }
 
 int Outfit::OrderFromBody(int frame) const {
-    const bool inverted = SpecialLayering && InvertFrontBack.at(frame);
-    return BehindLayer != inverted ? -LayerNumber : LayerNumber;
+    const bool inverted = specialLayering && invertFrontBack.at(frame);
+    return behindLayer != inverted ? -layerNumber : layerNumber;
 }
 
 void Outfit::ApplyHSVMaterialProperties(SpriteRenderer& renderer) const {

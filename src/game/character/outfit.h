@@ -38,21 +38,21 @@ public:
     std::string outfitString;
     OutfitType outfitType = OutfitType::Accessory;
     Animals AssociatedCharacter = Animals::NONE;
-    int OutfitMaskNumber = 0;  // its bit in that animal's enumeration
+    int outfitMaskNumber = 0;  // its bit in that animal's enumeration
     Ref<Outfit> followThisOutfit;
     bool hidesAnimalBody = false;
     bool specialCharacterSoundFx = false;
-    bool ZombieEyesForSkinX = false;  // the zombie look that goes over a skin
+    bool zombieEyesForSkinX = false;  // the zombie look that goes over a skin
 
-    Sprite UISprite;
-    Vec2 UISpriteOffset;
-    float UISpriteScale = 1;
+    Sprite uiSprite;
+    Vec2 uiSpriteOffset;
+    float uiSpriteScale = 1;
 
     std::vector<Sprite> outputSprites;  // one for each frame of the body
-    int LayerNumber = 1;
-    bool BehindLayer = false;
-    bool SpecialLayering = false;
-    std::vector<bool> InvertFrontBack;  // for each frame, with SpecialLayering
+    int layerNumber = 1;
+    bool behindLayer = false;
+    bool specialLayering = false;
+    std::vector<bool> invertFrontBack;  // for each frame, with SpecialLayering
     float hueShift = 0;
     float saturationShift = 0;
     float valueShift = 0;
@@ -60,8 +60,8 @@ public:
     bool colorize = false;
 
     bool on = false;
-    bool Unlocked = false;
-    bool TempUnlocked = false;  // shown although this machine's player does not own it
+    bool unlocked = false;
+    bool tempUnlocked = false;  // shown although this machine's player does not own it
     Ref<SpriteRenderer> outputSpriteRenderer;
 
     bool IsSelectable() const { return static_cast<int>(outfitType) < NumOutfitTypes; }
@@ -71,7 +71,7 @@ public:
     int OrderFromBody(int frame) const;
     void ApplyHSVMaterialProperties(SpriteRenderer& renderer) const;
 
-    void handleEvent(GameEvent&) override { Unlocked = true; }
+    void HandleEvent(GameEvent&) override { unlocked = true; }
 
 private:
     void Awake() override;

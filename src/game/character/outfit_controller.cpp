@@ -24,7 +24,7 @@ namespace {
 constexpr float kInputLockAfterClosing = 0.2f;  // seconds
 constexpr const char* kArrowSound = "UI_Lobby_Arrow_Selection";
 
-bool Released(const InputEvent& e, InputKey key) { return e.Key == key && e.Changed && !e.Valueb; }
+bool Released(const InputEvent& e, InputKey key) { return e.Key == key && e.changed && !e.Valueb; }
 
 /// 0 and 1 wrap round through 0 ... last.
 int Wrap(int value, int last) { return value > last ? 0 : value < 0 ? last : value; }
@@ -38,7 +38,7 @@ void OutfitRowController::Awake() {
 }
 
 void OutfitRowController::ShowAll(bool on) {
-    for (const auto& art : {OutfitImage, leftArrow, RightArrow}) {
+    for (const auto& art : {outfitImage, leftArrow, rightArrow}) {
         if (art) art->SetEnabled(on);
     }
     if (amountText) amountText->SetEnabled(on);
@@ -61,48 +61,48 @@ void OutfitRowController::Right() {
     Audio::PostEvent(kArrowSound, SceneObject());
 }
 
-void OutfitRowController::setText(const std::string& amount) {
+void OutfitRowController::SetText(const std::string& amount) {
     if (amountText) amountText->text = amount;
 }
 
-void OutfitRowController::setOutfitImage(const Outfit* outfit) {
-    if (!outfit || !OutfitImage) return;
-    if (OutfitType == Outfit::OutfitType::Skin) {
-        OutfitImage->sprite = {};
+void OutfitRowController::SetOutfitImage(const Outfit* outfit) {
+    if (!outfit || !outfitImage) return;
+    if (outfitType == Outfit::OutfitType::Skin) {
+        outfitImage->sprite = {};
         return;
     }
-    OutfitImage->sprite = outfit->UISprite;
-    OutfitImage->SceneObject().SetLocalPosition(WithZ(outfit->UISpriteOffset, 0));
-    OutfitImage->SceneObject().SetLocalScale(outfit->UISpriteScale);
-    OutfitImage->color = colors::kWhite;
-    outfit->ApplyHSVMaterialProperties(*OutfitImage);
+    outfitImage->sprite = outfit->uiSprite;
+    outfitImage->SceneObject().SetLocalPosition(WithZ(outfit->uiSpriteOffset, 0));
+    outfitImage->SceneObject().SetLocalScale(outfit->uiSpriteScale);
+    outfitImage->color = colors::kWhite;
+    outfit->ApplyHSVMaterialProperties(*outfitImage);
 }
 
-void OutfitRowController::setOutfitImage(const Sprite& picture, Color colour, float scale, Vec3 shift) {
-    if (!picture || !OutfitImage || OutfitType == Outfit::OutfitType::Skin) return;
-    OutfitImage->sprite = picture;
-    OutfitImage->SceneObject().SetLocalPosition(Vec3{});
-    OutfitImage->SceneObject().SetLocalScale(scale);
-    OutfitImage->color = colour;
-    OutfitImage->colorShift.hue = shift.x;
-    OutfitImage->colorShift.saturation = shift.y;
-    OutfitImage->colorShift.value = shift.z;
+void OutfitRowController::SetOutfitImage(const Sprite& picture, Color colour, float scale, Vec3 shift) {
+    if (!picture || !outfitImage || outfitType == Outfit::OutfitType::Skin) return;
+    outfitImage->sprite = picture;
+    outfitImage->SceneObject().SetLocalPosition(Vec3{});
+    outfitImage->SceneObject().SetLocalScale(scale);
+    outfitImage->color = colour;
+    outfitImage->colorShift.hue = shift.x;
+    outfitImage->colorShift.saturation = shift.y;
+    outfitImage->colorShift.value = shift.z;
 }
 
 // The lists
 
 const std::vector<Ref<Outfit>>* OutfitController::GetUnlockedOutfitListForCharacter(const Character& character,
                                                                                     int type) const {
-    if (!OutfitManager || type < 0 || type >= numRows) return nullptr;
-    const auto lists = OutfitManager->characterOutfitsUnlocked.find(Ref<Character>(const_cast<Character*>(&character)));
-    return lists == OutfitManager->characterOutfitsUnlocked.end() ? nullptr : &lists->second[type];
+    if (!outfitManager || type < 0 || type >= numRows) return nullptr;
+    const auto lists = outfitManager->characterOutfitsUnlocked.find(Ref<Character>(const_cast<Character*>(&character)));
+    return lists == outfitManager->characterOutfitsUnlocked.end() ? nullptr : &lists->second[type];
 }
 
 const std::vector<Ref<Outfit>>* OutfitController::GetAllOutfitListForCharacter(const Character& character,
                                                                                int type) const {
-    if (!OutfitManager || type < 0 || type >= numRows) return nullptr;
-    const auto lists = OutfitManager->characterOutfitsAll.find(Ref<Character>(const_cast<Character*>(&character)));
-    return lists == OutfitManager->characterOutfitsAll.end() ? nullptr : &lists->second[type];
+    if (!outfitManager || type < 0 || type >= numRows) return nullptr;
+    const auto lists = outfitManager->characterOutfitsAll.find(Ref<Character>(const_cast<Character*>(&character)));
+    return lists == outfitManager->characterOutfitsAll.end() ? nullptr : &lists->second[type];
 }
 
 Ref<Outfit> OutfitController::GetOutfitForCharacter(const Character& character, int type, int index) const {
@@ -117,7 +117,7 @@ void OutfitController::SetOutfitsOnOff(int which, const std::vector<Ref<Outfit>>
 }
 
 bool OutfitController::HasForcedDefault(int type) const {
-    return characterUsing && characterUsing->OutfitArt && characterUsing->OutfitArt->GetDefaultForcedOutfit(type);
+    return characterUsing && characterUsing->outfitArt && characterUsing->outfitArt->GetDefaultForcedOutfit(type);
 }
 
 bool OutfitController::TypeHasOutfits(int type) const {
@@ -131,7 +131,7 @@ void OutfitController::Show() {
     column.fill(0);
     if (!characterUsing) return;
     const std::vector<Ref<Outfit>> pieces =
-        characterUsing->OutfitArt ? characterUsing->OutfitArt->outfits : std::vector<Ref<Outfit>>{};
+        characterUsing->outfitArt ? characterUsing->outfitArt->outfits : std::vector<Ref<Outfit>>{};
     if (player && player->characterOutfitsList.Count() >= numRows) {
         for (int type = 0; type < numRows; ++type) {
             const int index = player->characterOutfitsList[type];
@@ -144,11 +144,11 @@ void OutfitController::Show() {
     for (int type = 0; type < numRows; ++type) {
         if (column[type] != 0 || !HasForcedDefault(type)) continue;
         const auto* unlocked = GetUnlockedOutfitListForCharacter(*characterUsing, type);
-        const int at = unlocked ? IndexOf(*unlocked, characterUsing->OutfitArt->GetDefaultForcedOutfit(type)) : -1;
+        const int at = unlocked ? IndexOf(*unlocked, characterUsing->outfitArt->GetDefaultForcedOutfit(type)) : -1;
         column[type] = at + 1;
     }
     SelectFirstPopulatedRow();
-    updateImages();
+    UpdateImages();
     if (backgroundSprite) backgroundSprite->SetActive(true);
 }
 
@@ -198,23 +198,23 @@ void OutfitController::ShouldRowExist() {
     }
 }
 
-void OutfitController::updateImages() {
+void OutfitController::UpdateImages() {
     for (int i = 0; i < std::ssize(outfitRowControllers); ++i) {
         outfitRowControllers[i]->Select(i == row);
         outfitRowControllers[i]->Show();
     }
     if (!characterUsing) return;
-    const bool hasLists = OutfitManager && OutfitManager->characterOutfitsUnlocked.contains(characterUsing);
+    const bool hasLists = outfitManager && outfitManager->characterOutfitsUnlocked.contains(characterUsing);
     if (hasLists) {
         UpdateNumOutfits();
         for (const auto& each : outfitRowControllers) {
-            const int type = static_cast<int>(each->OutfitType);
-            each->setText(fmt::format("{}/{}", column[type], numOutfits[type]));
+            const int type = static_cast<int>(each->outfitType);
+            each->SetText(fmt::format("{}/{}", column[type], numOutfits[type]));
             const Ref<Outfit> worn = GetOutfitForCharacter(*characterUsing, type, column[type] - 1);
             if (numOutfits[type] > 0 && column[type] != 0 && worn) {
-                each->setOutfitImage(worn.Get());
+                each->SetOutfitImage(worn.Get());
             } else {
-                each->setOutfitImage(nullSprite, nullSpriteColor, nullSpriteScale, {});
+                each->SetOutfitImage(nullSprite, nullSpriteColor, nullSpriteScale, {});
             }
         }
         for (int type = 0; type < numRows; ++type) {
@@ -225,8 +225,8 @@ void OutfitController::updateImages() {
         characterUsing->TellEverybodyAboutOutfits();
     } else {
         for (const auto& each : outfitRowControllers) {
-            each->setText("0/0");
-            each->setOutfitImage(nullSprite, nullSpriteColor, nullSpriteScale, {});
+            each->SetText("0/0");
+            each->SetOutfitImage(nullSprite, nullSpriteColor, nullSpriteScale, {});
         }
     }
     characterUsing->OnOutfitsUpdated();
@@ -248,7 +248,7 @@ void OutfitController::Close(bool unFreeze) {
 
 void OutfitController::ReceiveEvent(InputEvent& e) {
     if (!characterUsing) return;
-    if (outfitChangeProp && e.Key == outfitChangeProp->usedInputKey && e.Changed && !e.Valueb) {
+    if (outfitChangeProp && e.Key == outfitChangeProp->usedInputKey && e.changed && !e.Valueb) {
         outfitChangeProp->usedInputKey = InputKey::NoKey;
         return;
     }
@@ -265,7 +265,7 @@ void OutfitController::ReceiveEvent(InputEvent& e) {
     if (e.Key == ChangeMode) return;
 
     UpdateNumOutfits();
-    if (!e.Changed || !e.Valueb) return;
+    if (!e.changed || !e.Valueb) return;
     const bool mirrored = Modifiers::Instance().CameraFlippedOnY();
     const int sideways = e.Key == OrthoRight || e.Key == RotateRight ? 1
                          : e.Key == OrthoLeft || e.Key == RotateLeft ? -1
@@ -274,13 +274,13 @@ void OutfitController::ReceiveEvent(InputEvent& e) {
     if (sideways == 0 && upwards == 0) return;
     if (sideways != 0) Step(mirrored ? -sideways : sideways);
     if (upwards != 0) MoveRow(mirrored ? -upwards : upwards);
-    updateImages();
+    UpdateImages();
 }
 
 void OutfitController::Step(int direction) {
     if (row < 0 || row >= std::ssize(outfitRowControllers)) return;
     OutfitRowController& selected = *outfitRowControllers[row];
-    const int type = static_cast<int>(selected.OutfitType);
+    const int type = static_cast<int>(selected.outfitType);
     int& at = column[type];
     at = Wrap(at + direction, numOutfits[type]);
     // A type that is always worn never shows nothing.
@@ -296,13 +296,13 @@ void OutfitController::MoveRow(int direction) {
 
 void OutfitController::Release(bool unFreeze) {
     if (outfitChangeProp) outfitChangeProp->Release(false);
-    const Ref<Player> local = player ? player->LocalPlayer : nullptr;
+    const Ref<Player> local = player ? player->localPlayer : nullptr;
     if (local && local->assocLobbyPlayer && characterUsing) {
         local->assocLobbyPlayer->CmdSetOutfitsFromArray(characterUsing->GetOutfitsAsArray());
     }
     SetUseController(nullptr);
     if (unFreeze && characterUsing) {
-        characterUsing->InMenu = false;
+        characterUsing->inMenu = false;
         characterUsing->Unfreeze();
     }
 }

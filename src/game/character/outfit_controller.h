@@ -23,22 +23,22 @@ class UsableProp;
 /// One row of the wardrobe: the outfit of one type that is worn, and arrows to the others.
 class OutfitRowController : public Component {
 public:
-    Ref<SpriteRenderer> OutfitImage;
+    Ref<SpriteRenderer> outfitImage;
     Ref<SpriteRenderer> leftArrow;
-    Ref<SpriteRenderer> RightArrow;
+    Ref<SpriteRenderer> rightArrow;
     Ref<Animator> animator;
     Ref<Text> amountText;
-    Outfit::OutfitType OutfitType = Outfit::OutfitType::Accessory;
+    Outfit::OutfitType outfitType = Outfit::OutfitType::Accessory;
 
     void Show();
     void Hide();
     void Select(bool selected);
     void Left();
     void Right();
-    void setText(const std::string& amount);
-    void setOutfitImage(const Outfit* outfit);
+    void SetText(const std::string& amount);
+    void SetOutfitImage(const Outfit* outfit);
     /// `shift` is hue, saturation and value.
-    void setOutfitImage(const Sprite& picture, Color colour, float scale, Vec3 shift);
+    void SetOutfitImage(const Sprite& picture, Color colour, float scale, Vec3 shift);
 
 private:
     void Awake() override;
@@ -57,7 +57,7 @@ public:
     Ref<UsableProp> outfitChangeProp;
     Ref<LobbyPlayer> player;
     Ref<Character> characterUsing;
-    Ref<tarnwick::OutfitManager> OutfitManager;
+    Ref<tarnwick::OutfitManager> outfitManager;
     int row = 1;
     /// By type: 0 for nothing, k for the k-th unlocked outfit of the type.
     std::array<int, numRows> column{};
@@ -77,7 +77,7 @@ public:
     void UpdateNumOutfits();
     void ShouldRowExist();
     void SelectFirstPopulatedRow();
-    void updateImages();
+    void UpdateImages();
     /// Null when the character has no lists.
     const std::vector<Ref<Outfit>>* GetUnlockedOutfitListForCharacter(const Character& character, int type) const;
     const std::vector<Ref<Outfit>>* GetAllOutfitListForCharacter(const Character& character, int type) const;

@@ -10,9 +10,9 @@ namespace {
 
 /// True for a forced default that the player does not own, which is then lent.
 bool LendIfForced(const ArtMatcher& drawer, Outfit& outfit) {
-    if (outfit.Unlocked || !outfit.IsSelectable()) return false;
+    if (outfit.unlocked || !outfit.IsSelectable()) return false;
     if (drawer.GetDefaultForcedOutfit(outfit.outfitType) != &outfit) return false;
-    outfit.TempUnlocked = true;
+    outfit.tempUnlocked = true;
     return true;
 }
 
@@ -23,7 +23,7 @@ void OutfitManager::Start() {
                                                                                                             true);
 }
 
-void OutfitManager::handleEvent(GameEvent& e) {
+void OutfitManager::HandleEvent(GameEvent& e) {
     if (!e.As<NetworkHostLobbyLoadedEvent>()) ResetTempUnlocksForDefaultOutfits();
     StartRoutine(RebuildNextFrame());
 }
@@ -44,7 +44,7 @@ void OutfitManager::RebuildDatabase() {
             if (!outfit->IsSelectable()) continue;
             const auto type = static_cast<std::size_t>(outfit->outfitType);
             all[type].push_back(outfit);
-            if (outfit->Unlocked || LendIfForced(*drawer, *outfit)) unlocked[type].push_back(outfit);
+            if (outfit->unlocked || LendIfForced(*drawer, *outfit)) unlocked[type].push_back(outfit);
         }
     }
 }
@@ -53,7 +53,7 @@ void OutfitManager::ResetTempUnlocksForDefaultOutfits() {
     RemoveAbsent(characterArtMatchers);
     for (const Ref<ArtMatcher>& drawer : characterArtMatchers) {
         for (const Ref<Outfit>& outfit : drawer->defaultOutfits) {
-            if (outfit) outfit->TempUnlocked = false;
+            if (outfit) outfit->tempUnlocked = false;
         }
     }
 }

@@ -25,7 +25,7 @@ public:
     /// Lets every character of the scene show its forced defaults, owned or not.
     static void ProcessForcedOutfits();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -30,20 +30,20 @@ struct PhysicsModifier {
         Wind,
     };
 
-    ModType ModifierType = ModType::BaseMotion;
-    float Magnitude = 0;
-    Vec2 Direction{0, 0};
-    float Elapsed = 0;    // for the source's own use
+    ModType modifierType = ModType::BaseMotion;
+    float magnitude = 0;
+    Vec2 direction{0, 0};
+    float elapsed = 0;    // for the source's own use
     bool Switch = false;  // likewise
     int Mode = 0;
     /// A character takes one modifier from each source.
-    Ref<GameObject> Source;
+    Ref<GameObject> source;
 
     PhysicsModifier() = default;
     PhysicsModifier(ModType type, float magnitude, Ref<GameObject> source)
-        : ModifierType(type), Magnitude(magnitude), Source(source) {}
+        : modifierType(type), magnitude(magnitude), source(source) {}
     PhysicsModifier(ModType type, float magnitude, Vec2 direction, Ref<GameObject> source)
-        : ModifierType(type), Magnitude(magnitude), Direction(direction), Source(source) {}
+        : modifierType(type), magnitude(magnitude), direction(direction), source(source) {}
 
     /// The BaseMotion of something that moves at `velocity`.
     static PhysicsModifier Carrying(Vec2 velocity, Ref<GameObject> source) {
@@ -53,11 +53,11 @@ struct PhysicsModifier {
     /// Makes a BaseMotion carry along at `velocity`; at rest it carries nothing.
     void Carry(Vec2 velocity) {
         const bool moving = Dot(velocity, velocity) > 0;
-        Direction = moving ? Normalized(velocity) : Vec2{0, 0};
-        Magnitude = moving ? Length(velocity) : 0;
+        direction = moving ? Normalized(velocity) : Vec2{0, 0};
+        magnitude = moving ? Length(velocity) : 0;
     }
 
-    Vec2 Motion() const { return Direction * Magnitude; }
+    Vec2 Motion() const { return direction * magnitude; }
 };
 
 /// A piece of the level that hands its modifiers to the characters that touch it.
@@ -80,7 +80,7 @@ class StickySurface {
 public:
     virtual ~StickySurface() = default;
 
-    virtual void triggerStickiness(GameObject& target) = 0;
+    virtual void TriggerStickiness(GameObject& target) = 0;
 };
 
 }  // namespace tarnwick

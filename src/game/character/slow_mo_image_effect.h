@@ -8,8 +8,8 @@ namespace tarnwick {
 class SlowMoImageEffect : public Component {
 public:
     // Both as at half speed.
-    float FisheyeStrength = 0.12f;
-    float Saturation = 0.75f;
+    float fisheyeStrength = 0.12f;
+    float saturation = 0.75f;
 
 private:
     void Update() override;

@@ -17,7 +17,7 @@ void SmokeEffect::Poof() {
     animator->SetTrigger("Poof");
 }
 
-void SmokeEffect::donePoofing() {
+void SmokeEffect::DonePoofing() {
     SetPlaying(false);
     SceneObject().SetLocalPosition(Vec3());
 }

@@ -12,11 +12,11 @@ class SmokeEffect : public Component {
 public:
     Ref<Animator> animator;
     Ref<SpriteRenderer> spriteRenderer;
-    Vec3 PositionOffset;
-    Vec3 DefaultScale{1, 1, 1};
+    Vec3 positionOffset;
+    Vec3 defaultScale{1, 1, 1};
 
     void Poof();
-    void donePoofing();
+    void DonePoofing();
 
 private:
     void Awake() override;

@@ -55,8 +55,8 @@ Ref<SmokeEffect> SmokePool::SpawnSmoke(SmokeType type, Vec3 position, float scal
     const Ref<SmokeEffect> effect = TakeOldest(type);
     if (!effect) return nullptr;
     GameObject& object = effect->SceneObject();
-    object.SetPosition(position + effect->PositionOffset * (type == MULTIJUMP ? 1 : scale));
-    object.SetLocalScale(effect->DefaultScale * scale);
+    object.SetPosition(position + effect->positionOffset * (type == MULTIJUMP ? 1 : scale));
+    object.SetLocalScale(effect->defaultScale * scale);
     if (layer >= 0) object.SetLayer(layer);
     effect->spriteRenderer->color = tint;
     effect->Poof();

@@ -17,16 +17,16 @@
 namespace tarnwick {
 
 void UsableProp::Start() {
-    if (NetClient::IsActive()) EventMarkInUse.emplace_back([this](bool used) { authSetUsed(used); });
+    if (NetClient::IsActive()) eventMarkInUse.emplace_back([this](bool used) { AuthSetUsed(used); });
 }
 
 bool UsableProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
     const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
-    if (inUse || hidden || !character || character->InMenu) return false;
+    if (inUse || hidden || !character || character->inMenu) return false;
     usedInputKey = key;
     inUse = true;
     characterUsing = character;
-    character->InMenu = true;
+    character->inMenu = true;
     character->Freeze(false, false, false);
     return true;
 }
@@ -34,14 +34,14 @@ bool UsableProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
 void UsableProp::Release(bool unFreeze) {
     inUse = false;
     if (characterUsing && unFreeze) {
-        characterUsing->InMenu = false;
+        characterUsing->inMenu = false;
         characterUsing->Unfreeze();
     }
     characterUsing = nullptr;
 }
 
 void UsableProp::CmdMarkInUse(bool used) {
-    for (const auto& handler : EventMarkInUse) handler(used);
+    for (const auto& handler : eventMarkInUse) handler(used);
 }
 
 void UsableProp::OnTriggerStay(Collider& other) {
@@ -49,14 +49,14 @@ void UsableProp::OnTriggerStay(Collider& other) {
     if (!character) return;
     const Vec2 velocity = character->chrRigidBody ? character->chrRigidBody->Velocity() : Vec2{};
     const bool still = std::abs(velocity.x) < 0.5f && character->right < 0.1f && character->left < 0.1f;
-    if (still || character->InMenu) {
+    if (still || character->inMenu) {
         if (character->GetUseableProp() != this) character->SetUseableProp(this);
         AddUnique(hoverCharacters, character);
     } else if (character->GetUseableProp() == this) {
         character->SetUseableProp(nullptr);
         Remove(hoverCharacters, character);
     }
-    const Ref<LobbyPlayer> owner = character->AssociatedLobbyPlayer;
+    const Ref<LobbyPlayer> owner = character->associatedLobbyPlayer;
     if (!hidden && owner && owner->IsLocalPlayer() && GameEntry::UI) {
         GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintTerm()});
     }
@@ -87,8 +87,8 @@ void UsableProp::Update() {
         spriteRenderer->color = !hoverCharacters.empty() && !inUse ? tuning.highlightColor2 : tuning.neutralColor;
     }
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (!lobby || ShowInLobby == LobbyType::ALL) return;
-    SetHidden((ShowInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
+    if (!lobby || showInLobby == LobbyType::ALL) return;
+    SetHidden((showInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
 }
 
 }  // namespace tarnwick

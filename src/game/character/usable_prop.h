@@ -21,10 +21,10 @@ public:
     bool inUse = false;
     Ref<SpriteRenderer> spriteRenderer;
     std::vector<Ref<Character>> hoverCharacters;
-    LobbyType ShowInLobby = LobbyType::ALL;
+    LobbyType showInLobby = LobbyType::ALL;
     bool hidden = false;
     InputKey usedInputKey = InputKey::NoKey;
-    std::vector<std::function<void(bool)>> EventMarkInUse;
+    std::vector<std::function<void(bool)>> eventMarkInUse;
     Ref<Character> characterUsing;
     /// What a player who stops at it is told: how to use it, and what it opens.
     std::string hintTerm = "InLobby/Prop/HowToUse";
@@ -34,7 +34,7 @@ public:
     virtual bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key);
     virtual void Release(bool unFreeze);
     void CmdMarkInUse(bool used);
-    void authSetUsed(bool used) { inUse = used; }
+    void AuthSetUsed(bool used) { inUse = used; }
 
 protected:
     void Start() override;

@@ -25,39 +25,39 @@ void CharacterSpriteManager::SetInstance(std::shared_ptr<const CharacterSpriteMa
 
 std::optional<CharacterSpriteLibrary> CharacterSpriteManager::GetCharacterSprites(Animals animal) const {
     if (HasNoPictures(animal)) {
-        const Sprite blank = DefaultBlankSprite;
+        const Sprite blank = defaultBlankSprite;
         CharacterSpriteLibrary library{blank, blank, blank, blank, blank, blank, nullptr, nullptr};
         if (animal == Animals::HOST_USE) {
-            library.CharacterSpriteOverride = CharacterSpriteOverrides.at(0);
-            library.SpectatorSpriteOverride = SpectatorSpriteOverrides.at(0);
+            library.characterSpriteOverride = characterSpriteOverrides.at(0);
+            library.spectatorSpriteOverride = spectatorSpriteOverrides.at(0);
         }
         return library;
     }
     const auto index = IndexOf(animal, "sprite library");
     if (!index) return std::nullopt;
-    return CharacterSpriteLibrary{OKCursors.at(*index),
-                                  BadCursors.at(*index),
-                                  NotebookCursors.at(*index),
-                                  Portraits.at(*index),
-                                  LiveOutlines.at(*index),
-                                  DeadOutlines.at(*index),
-                                  CharacterSpriteOverrides.at(*index),
-                                  SpectatorSpriteOverrides.at(*index)};
+    return CharacterSpriteLibrary{okCursors.at(*index),
+                                  badCursors.at(*index),
+                                  notebookCursors.at(*index),
+                                  portraits.at(*index),
+                                  liveOutlines.at(*index),
+                                  deadOutlines.at(*index),
+                                  characterSpriteOverrides.at(*index),
+                                  spectatorSpriteOverrides.at(*index)};
 }
 
 Color CharacterSpriteManager::GetZombieColour(Animals animal) const {
-    return ZombieColors.at(HasNoPictures(animal) ? 0 : IndexOf(animal, "portrait").value_or(0));
+    return zombieColors.at(HasNoPictures(animal) ? 0 : IndexOf(animal, "portrait").value_or(0));
 }
 
 Sprite CharacterSpriteManager::Picture(const std::vector<Sprite>& pictures, Animals animal) const {
-    if (HasNoPictures(animal)) return DefaultBlankSprite;
+    if (HasNoPictures(animal)) return defaultBlankSprite;
     const auto index = IndexOf(animal, "portrait");
     return index ? pictures.at(*index) : Sprite();
 }
 
 std::optional<std::size_t> CharacterSpriteManager::IndexOf(Animals animal, const char* wanted) const {
     const auto index = static_cast<std::size_t>(animal) - 1;
-    if (index < OKCursors.size()) return index;
+    if (index < okCursors.size()) return index;
     Log::Error("Error getting {} for character {}", wanted, EnumName(animal));
     return std::nullopt;
 }

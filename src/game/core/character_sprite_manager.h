@@ -13,14 +13,14 @@ namespace tarnwick {
 struct AnimationSet;
 
 struct CharacterSpriteLibrary {
-    Sprite OKCursor;
-    Sprite BadCursor;
-    Sprite NotebookCursor;
-    Sprite Portrait;
-    Sprite LiveOutline;
-    Sprite DeadOutline;
-    std::shared_ptr<const AnimationSet> CharacterSpriteOverride;
-    std::shared_ptr<const AnimationSet> SpectatorSpriteOverride;
+    Sprite okCursor;
+    Sprite badCursor;
+    Sprite notebookCursor;
+    Sprite portrait;
+    Sprite liveOutline;
+    Sprite deadOutline;
+    std::shared_ptr<const AnimationSet> characterSpriteOverride;
+    std::shared_ptr<const AnimationSet> spectatorSpriteOverride;
 };
 
 /// The pictures of every animal. NONE and HOST_USE get blank ones; a number that is no animal is logged and gets none.
@@ -31,24 +31,24 @@ public:
     static void SetInstance(std::shared_ptr<const CharacterSpriteManager> manager);
 
     std::optional<CharacterSpriteLibrary> GetCharacterSprites(Animals animal) const;
-    Sprite GetCharaterPortrait(Animals animal) const { return Picture(Portraits, animal); }
-    Sprite GetCharaterAliveIcon(Animals animal) const { return Picture(LiveOutlines, animal); }
-    Sprite GetCharaterDeadIcon(Animals animal) const { return Picture(DeadOutlines, animal); }
+    Sprite GetCharaterPortrait(Animals animal) const { return Picture(portraits, animal); }
+    Sprite GetCharaterAliveIcon(Animals animal) const { return Picture(liveOutlines, animal); }
+    Sprite GetCharaterDeadIcon(Animals animal) const { return Picture(deadOutlines, animal); }
     /// Falls back on the first animal's.
     Color GetZombieColour(Animals animal) const;
 
     // Indexed by the animal's number less 1.
-    std::vector<Sprite> OKCursors;
-    std::vector<Sprite> BadCursors;
-    std::vector<Sprite> NotebookCursors;
-    std::vector<Sprite> Portraits;
-    std::vector<Sprite> LiveOutlines;
-    std::vector<Sprite> DeadOutlines;
-    std::vector<std::shared_ptr<const AnimationSet>> CharacterSpriteOverrides;
-    std::vector<std::shared_ptr<const AnimationSet>> SpectatorSpriteOverrides;
-    std::vector<Color> ZombieColors;
+    std::vector<Sprite> okCursors;
+    std::vector<Sprite> badCursors;
+    std::vector<Sprite> notebookCursors;
+    std::vector<Sprite> portraits;
+    std::vector<Sprite> liveOutlines;
+    std::vector<Sprite> deadOutlines;
+    std::vector<std::shared_ptr<const AnimationSet>> characterSpriteOverrides;
+    std::vector<std::shared_ptr<const AnimationSet>> spectatorSpriteOverrides;
+    std::vector<Color> zombieColors;
 
-    Sprite DefaultBlankSprite;
+    Sprite defaultBlankSprite;
 
 private:
     std::optional<std::size_t> IndexOf(Animals animal, const char* wanted) const;

@@ -19,8 +19,8 @@ struct DebugSwitches {
     /// A pad's stick maps its circle onto the square of the keys' directions.
     bool newDiagonalMapping = true;
     /// A match's end hands out DebugUnlock in place of what it earned.
-    bool UseDebugUnlock = false;
-    Ref<UnLockInfo> DebugUnlock;
+    bool useDebugUnlock = false;
+    Ref<UnLockInfo> debugUnlock;
 
     static DebugSwitches& Instance();
 };

@@ -13,9 +13,9 @@ namespace tarnwick {
 
 class FsmBase {
 public:
-    std::string Name;
-    std::string FullName;  ///< the owner's class, a point and Name
-    bool IsDestroyed = false;
+    std::string shortName;
+    std::string fullName;  ///< the owner's class, a point and Name
+    bool isDestroyed = false;
 
     virtual ~FsmBase() = default;
     virtual void Update(float deltaTime, float realDeltaTime) = 0;
@@ -50,8 +50,8 @@ public:
     using StateList = std::vector<std::shared_ptr<State>>;
 
     Fsm(T& owner, StateList states, std::string name) : states(std::move(states)), owner(&owner) {
-        Name = std::move(name);
-        FullName = TypeName(typeid(owner)) + "." + Name;
+        shortName = std::move(name);
+        fullName = TypeName(typeid(owner)) + "." + shortName;
     }
     Fsm(T& owner, StateList states) : Fsm(owner, std::move(states), TypeName(typeid(owner))) {}
 
@@ -71,7 +71,7 @@ public:
         if (isStarted) throw std::logic_error("状态已经启动过，不能重复启动！");
         currentState = Require(type);
         isStarted = true;
-        IsDestroyed = false;
+        isDestroyed = false;
         currentState->OnEnter(*this);
     }
 
@@ -96,12 +96,12 @@ public:
 
     void Update(float /*deltaTime*/, float /*realDeltaTime*/) override {
         // The copy keeps alive a state that moves on and shuts the machine down within its own update.
-        if (const auto state = currentState; state && !IsDestroyed) state->OnUpdate(*this);
+        if (const auto state = currentState; state && !isDestroyed) state->OnUpdate(*this);
     }
 
     /// Stops the machine without leaving the current state.
     void ShutDown() override {
-        IsDestroyed = true;
+        isDestroyed = true;
         states.clear();
     }
 
@@ -117,7 +117,7 @@ private:
 
     std::shared_ptr<State> Require(const std::type_info& type) const {
         auto state = Find(type);
-        if (!state) throw std::out_of_range(FullName + " has no state " + TypeName(type));
+        if (!state) throw std::out_of_range(fullName + " has no state " + TypeName(type));
         return state;
     }
 

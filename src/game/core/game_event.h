@@ -8,13 +8,13 @@ namespace tarnwick {
 /// The base of everything sent through GameEventManager. An event is made for one sending.
 class GameEvent {
 public:
-    bool Sent = false;
+    bool sent = false;
     /// Once set, no further listener hears the event.
-    bool Resolved = false;
+    bool resolved = false;
 
     virtual ~GameEvent() = default;
 
-    void Resolve() { Resolved = true; }
+    void Resolve() { resolved = true; }
     /// As in "GameEvent.StartPhaseEvent".
     virtual std::string ToString() const;
 
@@ -33,7 +33,7 @@ public:
 class IGameEventListener {
 public:
     virtual ~IGameEventListener() = default;
-    virtual void handleEvent(GameEvent& e) = 0;
+    virtual void HandleEvent(GameEvent& e) = 0;
 };
 
 }  // namespace tarnwick

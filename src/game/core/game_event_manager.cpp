@@ -28,7 +28,7 @@ public:
     void Dispatch(GameEvent& e) {
         ++walks;
         const std::size_t count = listeners.size();
-        for (std::size_t i = 0; i < count && !e.Resolved; ++i) {
+        for (std::size_t i = 0; i < count && !e.resolved; ++i) {
             if (IGameEventListener* listener = listeners[i].Get()) Call(*listener, e);
         }
         --walks;
@@ -39,7 +39,7 @@ private:
     static void Call(IGameEventListener& listener, GameEvent& e) {
         const std::type_info& listenerClass = typeid(listener);
         try {
-            listener.handleEvent(e);
+            listener.HandleEvent(e);
         } catch (const std::exception& error) {
             Log::Caught(fmt::format("Exception while handling {} event on {}: {}", e.ToString(),
                                     TypeName(listenerClass), error.what()));
@@ -79,12 +79,12 @@ void GameEventManager::RemoveListenerFromAll(Ref<IGameEventListener> listener) {
 }
 
 bool GameEventManager::SendEvent(GameEvent& e) {
-    e.Sent = true;
+    e.sent = true;
     const auto found = Listeners().find(typeid(e));
     if (found == Listeners().end()) return false;
 
     found->second.Dispatch(e);
-    e.Resolved = true;
+    e.resolved = true;
     return true;
 }
 

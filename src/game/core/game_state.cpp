@@ -35,7 +35,7 @@ void GameState::ListPieces() {
 }
 
 void GameState::Update() {
-    if (!Paused) TimeElapsed += Time::UnscaledDelta();
+    if (!paused) timeElapsed += Time::UnscaledDelta();
     if (services.eachFrame) services.eachFrame(*this);
 }
 

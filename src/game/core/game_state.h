@@ -78,25 +78,25 @@ public:
     static inline const bool forgetsServices = Resets::Add(Resets::Engine, [] { services = {}; });
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
-    Ref<KeyboardInput> Keyboard;
+    Ref<KeyboardInput> keyboard;
     Ref<TouchController> touchController;
     /// One for each pad that was ever plugged in.
-    std::vector<Ref<Controller>> Controllers;
+    std::vector<Ref<Controller>> controllers;
     std::shared_ptr<ControlTipData> controlTips;
 
-    LevelName SelectedLevel = LevelName::FARM;
+    LevelName selectedLevel = LevelName::FARM;
     std::shared_ptr<PlayedSnapshotInfo> currentSnapshotInfo;
     std::string lastLevelPlayed;
     /// What each player is to be granted after the match.
     OrderedMap<Ref<LobbyPlayer>, Ref<UnLockInfo>> nextUnlocks;
     OrderedMap<Ref<LobbyPlayer>, bool> guaranteedUnlocks;
-    bool UsingHotSeat = false;
-    bool PreservePlayers = false;  // over the next scene change
-    int LastLobbyScore = 0;
+    bool usingHotSeat = false;
+    bool preservePlayers = false;  // over the next scene change
+    int lastLobbyScore = 0;
 
-    bool Paused = false;
-    float TimeStarted = 0;  // of the current match
-    float TimeElapsed = 0;  // unscaled seconds while not paused
+    bool paused = false;
+    float timeStarted = 0;  // of the current match
+    float timeElapsed = 0;  // unscaled seconds while not paused
 
     Ref<OnScreenLog> onScreenLog;
 

@@ -16,8 +16,8 @@ public:
 /// These throw FormatError at malformed text.
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
-inline float ParseFloat_InvariantCulture(std::string_view text) { return ParseFloat(text); }
-inline double ParseDouble_InvariantCulture(std::string_view text) { return ParseDouble(text); }
+inline float ParseFloatInvariantCulture(std::string_view text) { return ParseFloat(text); }
+inline double ParseDoubleInvariantCulture(std::string_view text) { return ParseDouble(text); }
 
 /// Malformed text gives false and a value of 0.
 bool TryParseFloat(std::string_view text, float& value);

@@ -20,18 +20,18 @@ struct SessionStart {
         std::uint16_t nodeId = 0;
     };
 
-    bool StartAsHost = true;
-    bool StartLocal = false;
-    bool UseEngineRelay = false;
-    bool ModeLocked = false;
-    bool LockPartyButton = false;
+    bool startAsHost = true;
+    bool startLocal = false;
+    bool useEngineRelay = false;
+    bool modeLocked = false;
+    bool lockPartyButton = false;
     LobbyTags lobbyTag = LobbyTags::Fun;
     std::optional<MatchInfo> matchInfo;
-    std::shared_ptr<AvailableRegion> ClosestRegion;
-    std::shared_ptr<AvailableRegion> SelectedRegion;
-    std::shared_ptr<ServerConnectionData> RelayServerConnectionData;
+    std::shared_ptr<AvailableRegion> closestRegion;
+    std::shared_ptr<AvailableRegion> selectedRegion;
+    std::shared_ptr<ServerConnectionData> relayServerConnectionData;
     /// The splash screens showed once this run; the main menu skips them from then on.
-    bool SplashScreenOnce = false;
+    bool splashScreenOnce = false;
 
     static SessionStart& Instance();
 };

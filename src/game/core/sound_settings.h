@@ -6,7 +6,7 @@ namespace tarnwick {
 /// only; a new engine starts both at full.
 struct SoundSettings {
     float Music = 1;
-    float Sound = 1;
+    float sound = 1;
 
     static SoundSettings& Instance();
 };

@@ -9,7 +9,7 @@ namespace tarnwick {
 
 void BookPauseMenu::PauseFor(Ref<PickCursor> cursor) {
     pausingCursor = cursor;
-    AssociatedPlayer = cursor ? cursor->localNumber.Get() : 0;
+    associatedPlayer = cursor ? cursor->localNumber.Get() : 0;
     Pause();
 }
 
@@ -19,7 +19,7 @@ void BookPauseMenu::OnBack() {
     const Ref<PickCursor> cursor = pausingCursor;
     if (cursor && cursor->BackWithinBook()) return;
     // The pause cannot be left while the book still opens for it.
-    if (book && book->FrozenWhileOpening) return;
+    if (book && book->frozenWhileOpening) return;
     UIPauseMenu::OnBack();
     if (cursor) {
         cursor->ClearHoverPick();

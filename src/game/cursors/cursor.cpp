@@ -68,8 +68,8 @@ void Cursor::ChangeListener(bool adding) {
 void Cursor::Update() {
     if (nameTag) UpdateNameTag();
     TrackIdleTime();
-    if (waitingForFixedUpdate && FixedUpdateHappened) {
-        waitingForFixedUpdate = FixedUpdateHappened = false;
+    if (waitingForFixedUpdate && fixedUpdateHappened) {
+        waitingForFixedUpdate = fixedUpdateHappened = false;
         OnAccept();
     }
     if (!CanAct() || waitingForFixedUpdate) return;
@@ -89,13 +89,13 @@ void Cursor::SetLocalPlayerID(int number) {
 
 void Cursor::BindLocalPlayer(int number) {
     if (!IsOwner() || number == 0) return;
-    LocalPlayer = PlayerManager::Instance().GetPlayer(number);
-    if (LocalPlayer) LocalPlayer->SetPlayerCursor(this);
+    localPlayer = PlayerManager::Instance().GetPlayer(number);
+    if (localPlayer) localPlayer->SetPlayerCursor(this);
 }
 
 void Cursor::BindLocalController(int number) {
     if (!IsOwner()) return;
-    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(number);
+    const Ref<Player> player = localPlayer || number == 0 ? localPlayer : PlayerManager::Instance().GetPlayer(number);
     if (!player || !player->controller) return;
     player->controller->AddReceiver(this);
     InitControllerButtons(player->controller);
@@ -106,11 +106,11 @@ void Cursor::InitControllerButtons(Ref<Controller> usedController) {
 }
 
 Ref<Player> Cursor::FindLocalPlayer() const {
-    return LocalPlayer || localNumber == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(localNumber);
+    return localPlayer || localNumber == 0 ? localPlayer : PlayerManager::Instance().GetPlayer(localNumber);
 }
 
 Ref<LobbyPlayer> Cursor::FindLobbyPlayer() const {
-    if (AssociatedLobbyPlayer || !LobbyManager::Instance()) return AssociatedLobbyPlayer;
+    if (associatedLobbyPlayer || !LobbyManager::Instance()) return associatedLobbyPlayer;
     return LobbyManager::Instance()->GetLobbyPlayer(networkNumber);
 }
 
@@ -123,7 +123,7 @@ void Cursor::Enable() {
     disabled = false;
     frozen = false;
     sprint = false;
-    StillShowingOnClient = false;
+    stillShowingOnClient = false;
     afkTimer = 0;
     ResetInput();
     DropWaitingAccept();
@@ -141,8 +141,8 @@ void Cursor::ShowArt() {
 }
 
 void Cursor::Disable(bool sound, bool showNotebookSprite) {
-    StillShowingOnClient = showNotebookSprite && !IsOwner();
-    if (StillShowingOnClient) {
+    stillShowingOnClient = showNotebookSprite && !IsOwner();
+    if (stillShowingOnClient) {
         cursorSpriteRenderer->sprite = notebook;
     } else {
         HideArt();
@@ -196,14 +196,14 @@ void Cursor::SetPaused(bool value) {
     value ? Pause() : Unpause();
 }
 
-void Cursor::handleEvent(GameEvent& e) {
+void Cursor::HandleEvent(GameEvent& e) {
     if (const auto* phase = e.As<StartPhaseEvent>()) {
-        currentGamePhase = phase->Phase;
+        currentGamePhase = phase->phase;
     } else if (const auto* scores = e.As<ScoreboardEvent>()) {
-        scoreboard = scores->Showing;
-        scores->Showing ? Pause() : Unpause();
+        scoreboard = scores->showing;
+        scores->showing ? Pause() : Unpause();
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        SetPaused(pause->Paused);
+        SetPaused(pause->paused);
     }
 }
 
@@ -223,8 +223,8 @@ void Cursor::SetSprites(Animals animal) {
     std::optional<CharacterSpriteLibrary> sprites = manager ? manager->GetCharacterSprites(animal) : std::nullopt;
     if (!sprites) return;
     if (animal == Animals::NONE) {
-        sprites->OKCursor = sprites->BadCursor = plainSprite;
-        sprites->NotebookCursor = plainNotebookSprite;
+        sprites->okCursor = sprites->badCursor = plainSprite;
+        sprites->notebookCursor = plainNotebookSprite;
     }
     cursorAnimal = animal;
     ApplyTint();
@@ -232,10 +232,10 @@ void Cursor::SetSprites(Animals animal) {
 }
 
 void Cursor::UseSprites(const CharacterSpriteLibrary& spriteLib) {
-    ok = spriteLib.OKCursor;
-    bad = spriteLib.BadCursor;
-    notebook = spriteLib.NotebookCursor;
-    cursorSpriteRenderer->sprite = StillShowingOnClient ? notebook : ok;
+    ok = spriteLib.okCursor;
+    bad = spriteLib.badCursor;
+    notebook = spriteLib.notebookCursor;
+    cursorSpriteRenderer->sprite = stillShowingOnClient ? notebook : ok;
     UpdateLayerOrder(cursorAnimal);
 }
 
@@ -248,28 +248,28 @@ void Cursor::UpdateLayerOrder(Animals animal) {
 
 void Cursor::UpdateNameTag() {
     const bool unnamed = nameTag->Currentname().empty();
-    if (AssociatedLobbyPlayer || AssociatedGamePlayer) {
-        const auto& name = AssociatedLobbyPlayer ? AssociatedLobbyPlayer->playerName : AssociatedGamePlayer->playerName;
-        if (unnamed) nameTag->ShowName(name, AssociatedLobbyPlayer, AssociatedGamePlayer);
+    if (associatedLobbyPlayer || associatedGamePlayer) {
+        const auto& name = associatedLobbyPlayer ? associatedLobbyPlayer->playerName : associatedGamePlayer->playerName;
+        if (unnamed) nameTag->ShowName(name, associatedLobbyPlayer, associatedGamePlayer);
     } else if (!unnamed) {
-        nameTag->ShowName("", AssociatedLobbyPlayer, AssociatedGamePlayer);
+        nameTag->ShowName("", associatedLobbyPlayer, associatedGamePlayer);
         nameTag->currentAlpha = 0;
     }
     if (const Ref<LobbyPlayer> player = FindLobbyPlayer()) nameTag->UpdateIcons(player);
 
-    if (!StillShowingOnClient && (disabled || frozen || !InOnlineGame())) {
+    if (!stillShowingOnClient && (disabled || frozen || !InOnlineGame())) {
         nameTag->currentAlpha = 0;
         return;
     }
     const GameTuning& tuning = GameTuning::Instance();
-    const bool shown = !nameTag->Currentname().empty() && tuning.OnlinePlayerNames != OnlinePlayerNames::AlwaysOff;
+    const bool shown = !nameTag->Currentname().empty() && tuning.onlinePlayerNames != OnlinePlayerNames::AlwaysOff;
     nameTag->currentAlpha =
-        MoveTowards(nameTag->currentAlpha, shown ? 1.0f : 0.0f, tuning.SteamNameHideSpeed * Time::UnscaledDelta());
+        MoveTowards(nameTag->currentAlpha, shown ? 1.0f : 0.0f, tuning.steamNameHideSpeed * Time::UnscaledDelta());
 }
 
 bool Cursor::IsControllerAFK() const {
-    const Ref<Player> player = AssociatedLobbyPlayer ? AssociatedLobbyPlayer->LocalPlayer : nullptr;
-    return player && player->controller && player->controller->TimeSinceLastInput > kSecondsUntilIdle;
+    const Ref<Player> player = associatedLobbyPlayer ? associatedLobbyPlayer->localPlayer : nullptr;
+    return player && player->controller && player->controller->timeSinceLastInput > kSecondsUntilIdle;
 }
 
 void Cursor::TrackIdleTime() { afkTimer = InOnlineGame() && IsControllerAFK() ? afkTimer + Time::UnscaledDelta() : 0; }

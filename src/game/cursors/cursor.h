@@ -50,9 +50,9 @@ public:
     Synced<Color> cursorColor{*this, colors::kWhite};
     Synced<Animals> cursorAnimal{*this};
 
-    Ref<Player> LocalPlayer;
-    Ref<LobbyPlayer> AssociatedLobbyPlayer;
-    Ref<GamePlayer> AssociatedGamePlayer;
+    Ref<Player> localPlayer;
+    Ref<LobbyPlayer> associatedLobbyPlayer;
+    Ref<GamePlayer> associatedGamePlayer;
 
     /// Shows that controller's buttons in the hints. It does not make the cursor a receiver.
     void SetLocalController(Ref<Controller> usedController) { InitControllerButtons(usedController); }
@@ -67,7 +67,7 @@ public:
     // The events set `paused` and `scoreboard`; these two do not.
     virtual void Pause();
     virtual void Unpause();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     bool Enabled() const { return !disabled; }
     bool Paused() const { return paused; }
@@ -78,11 +78,11 @@ public:
     // Where it is (cursor_pointing.cpp)
 
     /// Its middle lies under the touch point.
-    Ref<BoxCollider> BoundingBox;
-    Vec2 PieceOffset;
-    Ref<Camera> UseCamera;
-    bool UseScreenPosition = true;
-    Ref<Controller> ScreenPositionController;
+    Ref<BoxCollider> boundingBox;
+    Vec2 pieceOffset;
+    Ref<Camera> useCamera;
+    bool useScreenPosition = true;
+    Ref<Controller> screenPositionController;
     Rect boundary;
     Ref<Collider> boundingCollider;
     float extraZoomSpeed = 2;
@@ -102,9 +102,9 @@ public:
     Ref<IPickable> hoveredPick;
     Ref<IPickable> lastHoveredPick;
 
-    virtual bool hoverState() const;
-    virtual bool hoverStatePick() const;
-    bool isHovering() const { return hoverState() || hoverStatePick(); }
+    virtual bool HoverState() const;
+    virtual bool HoverStatePick() const;
+    bool IsHovering() const { return HoverState() || HoverStatePick(); }
 
     // Its look
 
@@ -184,8 +184,8 @@ protected:
     /// Mirrors the cursor with the camera, so that it still reads the right way round.
     void FollowCameraFlip();
 
-    Ref<Placeable> potentialHoverPiece(const Collider& collider) const;
-    void checkHoveredPieceAdd(Ref<Placeable> piece);
+    Ref<Placeable> PotentialHoverPiece(const Collider& collider) const;
+    void CheckHoveredPieceAdd(Ref<Placeable> piece);
     void LeaveHoveredPiece();
 
     ButtonInput accept, start, back, inventory, rotateLeft, rotateRight;
@@ -218,13 +218,13 @@ private:
     void RequestRotation(bool left);
     void CheckCameraToggle();
 
-    bool StillShowingOnClient = false;
+    bool stillShowingOnClient = false;
     std::int64_t padMovedInFrame = -1;
     float afkTimer = 0;
 
     bool escDown = false;
     bool zoomToggle = false;
-    bool FixedUpdateHappened = false;
+    bool fixedUpdateHappened = false;
     bool requestRotateLeft = false;
     bool requestRotateRight = false;
     int lastRotation = 3;

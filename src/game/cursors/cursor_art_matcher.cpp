@@ -49,7 +49,7 @@ void CursorArtMatcher::LateUpdate() {
     if (!artMatcher) artMatcher = character->GetComponentInChildren<ArtMatcher>(Search::IncludeInactive);
     if (!artMatcher || followTarget->sprite == lastSprite) return;
 
-    const std::optional<int> frame = artMatcher->spriteInt(followTarget->sprite);
+    const std::optional<int> frame = artMatcher->SpriteInt(followTarget->sprite);
     if (!frame) return;
     for (int index = 0; index < Count(artMatcher->outfits); ++index) Draw(index, *artMatcher->outfits[index], *frame);
     lastSprite = followTarget->sprite;
@@ -58,7 +58,7 @@ void CursorArtMatcher::LateUpdate() {
 void CursorArtMatcher::Draw(int index, const Outfit& outfit, int frame) {
     const Outfit& deciding = outfit.Deciding();
     // What another device's player wears need not be unlocked here.
-    const bool shown = deciding.on && (deciding.Unlocked || deciding.TempUnlocked || !character->HasAuthority());
+    const bool shown = deciding.on && (deciding.unlocked || deciding.tempUnlocked || !character->HasAuthority());
     if (!shown && !outputSpriteHolders.contains(index)) return;
 
     Ref<SpriteRenderer>& holder = outputSpriteHolders[index];

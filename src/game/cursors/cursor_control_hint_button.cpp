@@ -30,8 +30,8 @@ void UsePlacingLayout(TouchPanel& panel, bool placing) {
 }  // namespace
 
 void CursorControlHintButton::Awake() {
-    DefaultImageColor = image->color;
-    DefaultTextColor = buttonText->color;
+    defaultImageColor = image->color;
+    defaultTextColor = buttonText->color;
     image->SceneObject().SetActive(false);
     buttonText->SceneObject().SetActive(false);
 }
@@ -43,8 +43,8 @@ bool CursorControlHintButton::SetVisible(bool visible, std::string_view textKey,
     visibleCache = visible;
     SceneObject().SetActive(visible);
     if (std::exchange(highlightCache, highlighted) != highlighted) {
-        image->color = highlighted ? highlightImageColor : DefaultImageColor;
-        buttonText->color = highlighted ? highlightTextColor : DefaultTextColor;
+        image->color = highlighted ? highlightImageColor : defaultImageColor;
+        buttonText->color = highlighted ? highlightTextColor : defaultTextColor;
     }
     if (newText) {
         stringCache = textKey;

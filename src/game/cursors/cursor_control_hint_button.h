@@ -37,8 +37,8 @@ private:
     bool visibleCache = true;
     bool highlightCache = false;
     std::string stringCache;
-    Color DefaultImageColor;
-    Color DefaultTextColor;
+    Color defaultImageColor;
+    Color defaultTextColor;
 };
 
 }  // namespace tarnwick

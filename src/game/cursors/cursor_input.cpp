@@ -17,7 +17,7 @@ constexpr int kStepsBetweenRotations = 3;
 
 void Cursor::ButtonInput::Record(const InputEvent& e) {
     held = e.Valueb;
-    if (!e.Valueb || !e.Changed) return;
+    if (!e.Valueb || !e.changed) return;
     // A finger that rests on a button reports a fresh press in every frame.
     const std::int64_t frame = Time::FrameCount();
     wentDown |= std::exchange(pressedInFrame, frame) != frame - 1;
@@ -26,24 +26,24 @@ void Cursor::ButtonInput::Record(const InputEvent& e) {
 void Cursor::ReceiveEvent(InputEvent& e) {
     switch (e.Key) {
         case InputKey::ChangeMode:
-            UseScreenPosition = e.Valueb;
-            if (e.Valueb) ScreenPositionController = e.Sender;
+            useScreenPosition = e.Valueb;
+            if (e.Valueb) screenPositionController = e.sender;
             break;
         case InputKey::Sprint:
         case InputKey::RightTrigger: sprint = e.Valueb; break;
         case InputKey::Zoom:
-        case InputKey::LeftTrigger: zoomToggle ^= !disabled && e.Valueb && e.Changed; break;
+        case InputKey::LeftTrigger: zoomToggle ^= !disabled && e.Valueb && e.changed; break;
         case InputKey::RotateLeft:
         case InputKey::RotateRight:
             (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight).Record(e);
-            if (e.Valueb && e.Changed) CheckCameraToggle();
+            if (e.Valueb && e.changed) CheckCameraToggle();
             break;
         case InputKey::Inventory: inventory.Record(e); break;
         case InputKey::Start: start.Record(e); break;
         case InputKey::Accept: accept.Record(e); break;
         case InputKey::Back: back.Record(e); break;
         case InputKey::Esc:
-            if (e.Changed) escDown = e.Valueb;
+            if (e.changed) escDown = e.Valueb;
             break;
         default: break;
     }
@@ -55,13 +55,13 @@ void Cursor::ResetInput() {
     rotateLeft.held = rotateRight.held = escDown = false;
 }
 
-void Cursor::DropWaitingAccept() { waitingForFixedUpdate = FixedUpdateHappened = accept.wentDown = false; }
+void Cursor::DropWaitingAccept() { waitingForFixedUpdate = fixedUpdateHappened = accept.wentDown = false; }
 
 /// Both rotate buttons together switch the camera between all players and this device's.
 void Cursor::CheckCameraToggle() {
     const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera;
-    if (disabled || frozen || !zoom || zoom->useCamera != UseCamera) return;
-    if (!LobbyManager::Instance() || LobbyManager::Instance()->AllLocal) return;
+    if (disabled || frozen || !zoom || zoom->useCamera != useCamera) return;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->allLocal) return;
     if ((rotateLeft.wentDown && rotateRight.wentDown) || (rotateLeft.held && rotateRight.held)) {
         ZoomCamera::ToggleLocalOnly();
     }
@@ -75,8 +75,8 @@ bool Cursor::UsesTouchController() const {
 bool Cursor::ScrollingMouseWheel() const { return Input::MouseScrollDelta().y != 0 && UsesTouchController(); }
 
 bool Cursor::IsTyping() const {
-    return Controller::InputFieldIsActive() && LocalPlayer && LocalPlayer->controller &&
-           LocalPlayer->controller->IsKeyboard();
+    return Controller::InputFieldIsActive() && localPlayer && localPlayer->controller &&
+           localPlayer->controller->IsKeyboard();
 }
 
 void Cursor::LateUpdate() {
@@ -109,7 +109,7 @@ void Cursor::RequestRotation(bool left) {
 void Cursor::FixedUpdate() {
     if (!CanAct()) return;
     if (waitingForFixedUpdate) {
-        FixedUpdateHappened = true;
+        fixedUpdateHappened = true;
         return;
     }
     lastRotation = std::min(lastRotation + 1, kStepsBetweenRotations);

@@ -18,13 +18,13 @@
 namespace tarnwick {
 namespace {
 
-bool IsHoverable(Ref<Placeable> piece) { return piece && !piece->pickedUp && !piece->Permanent && !piece->Protected; }
+bool IsHoverable(Ref<Placeable> piece) { return piece && !piece->pickedUp && !piece->permanent && !piece->Protected; }
 
 /// The parts of a block that cannot be separated are handled as one.
 Ref<Placeable> WholePieceOf(Ref<Placeable> piece) {
     const Ref<MultipiecePart> part = piece.As<MultipiecePart>();
     const Ref<GameObject> parent = piece->SceneObject().Parent();
-    if (!part || !parent || !part->MainBlock || part->MainBlock->Separable) return piece;
+    if (!part || !parent || !part->mainBlock || part->mainBlock->separable) return piece;
     const Ref<Placeable> whole = parent->GetComponentInParent<Placeable>();
     return whole ? whole : piece;
 }
@@ -42,14 +42,14 @@ void Cursor::ClampToBoundary(const Rect& bounds) {
 
 /// Every cursor of this device's players that no pad steers follows its one touch point.
 void Cursor::ResolvePointer() {
-    if (ScreenPositionController && UseCamera) return;
+    if (screenPositionController && useCamera) return;
     if (InOnlineGame() && !LobbyManager::Instance()->IsLocalNetworkNumber(networkNumber)) return;
-    if (!ScreenPositionController) ScreenPositionController = GameState::Instance().touchController;
-    if (!UseCamera) UseCamera = Camera::Main();
+    if (!screenPositionController) screenPositionController = GameState::Instance().touchController;
+    if (!useCamera) useCamera = Camera::Main();
 }
 
 bool Cursor::PointsWithMouse() const {
-    const auto touch = ScreenPositionController.As<TouchController>();
+    const auto touch = screenPositionController.As<TouchController>();
     return touch && touch->PointsWithMouse();
 }
 
@@ -61,17 +61,17 @@ Ref<PadController> Cursor::SteeringPad() const {
 
 bool Cursor::MoveToTouchPoint() {
     ResolvePointer();
-    if (const Ref<PadController> pad = SteeringPad(); pad && UseCamera) {
+    if (const Ref<PadController> pad = SteeringPad(); pad && useCamera) {
         MoveWithPad(*pad);
         return true;
     }
-    if (!UseScreenPosition || !ScreenPositionController || !UseCamera) return false;
+    if (!useScreenPosition || !screenPositionController || !useCamera) return false;
 
     GameObject& object = SceneObject();
-    const Vec2 point = XY(UseCamera->ScreenToPlanePoint(ScreenPositionController->GetVector(true)));
-    const Vec2 boxOffset = BoundingBox->Offset() * XY(object.WorldScale());
+    const Vec2 point = XY(useCamera->ScreenToPlanePoint(screenPositionController->GetVector(true)));
+    const Vec2 boxOffset = boundingBox->Offset() * XY(object.WorldScale());
     object.SetPosition(WithZ(point - boxOffset + OffsetFromTouchPoint()));
-    if (const auto zoom = UseCamera->GetComponent<ZoomCamera>()) ClampToBoundary(zoom->GetBounds());
+    if (const auto zoom = useCamera->GetComponent<ZoomCamera>()) ClampToBoundary(zoom->GetBounds());
     return true;
 }
 
@@ -85,22 +85,22 @@ void Cursor::MoveWithPad(const PadController& pad) {
     const Vec3 here = object.Position();
     const Vec2 step = pad.PointerDirection() * kScreenHeightsPerSecond * Screen::Size().y * Time::UnscaledDelta();
     if (step != Vec2()) {
-        const Vec2 there = XY(UseCamera->ScreenToPlanePoint(XY(UseCamera->WorldToScreenPoint(here)) + step, here.z));
+        const Vec2 there = XY(useCamera->ScreenToPlanePoint(XY(useCamera->WorldToScreenPoint(here)) + step, here.z));
         object.SetPosition(WithZ(there, here.z));
     }
     // Unlike a touch point, a pad has no screen's edge to stop at: even the placement cursor, which a touch point may
     // take anywhere, is held in its area, and in view as a pointer is.
-    const auto zoom = UseCamera->GetComponent<ZoomCamera>();
+    const auto zoom = useCamera->GetComponent<ZoomCamera>();
     Cursor::ClampToBoundary(boundary.Size() != Vec2() || !zoom ? boundary : zoom->GetBounds());
-    const Vec3 onScreen = UseCamera->WorldToScreenPoint(object.Position());
+    const Vec3 onScreen = useCamera->WorldToScreenPoint(object.Position());
     const Vec2 inView{std::clamp(onScreen.x, 0.0f, Screen::Size().x), std::clamp(onScreen.y, 0.0f, Screen::Size().y)};
-    if (inView != XY(onScreen)) object.SetPosition(WithZ(XY(UseCamera->ScreenToPlanePoint(inView, here.z)), here.z));
+    if (inView != XY(onScreen)) object.SetPosition(WithZ(XY(useCamera->ScreenToPlanePoint(inView, here.z)), here.z));
 }
 
 /// The other machines see it appear there, and not slide over from where it last was.
 void Cursor::JumpToTouchPoint() {
     if (!MoveToTouchPoint()) return;
-    ScreenPositionController->SetPreciseCursor(true);
+    screenPositionController->SetPreciseCursor(true);
     const auto smoother = GetComponent<PositionSmoother>();
     if (smoother && IsOwner()) smoother->Teleport(SceneObject().Position());
 }
@@ -113,32 +113,32 @@ void Cursor::FollowCameraFlip() {
     if (upright != XY(scale)) SceneObject().SetLocalScale(upright);
 }
 
-bool Cursor::hoverState() const { return static_cast<bool>(hoveredPiece); }
+bool Cursor::HoverState() const { return static_cast<bool>(hoveredPiece); }
 
-bool Cursor::hoverStatePick() const { return static_cast<bool>(hoveredPick); }
+bool Cursor::HoverStatePick() const { return static_cast<bool>(hoveredPick); }
 
-Ref<Placeable> Cursor::potentialHoverPiece(const Collider& collider) const {
+Ref<Placeable> Cursor::PotentialHoverPiece(const Collider& collider) const {
     if (disabled || frozen) return nullptr;
     if (HasAny(CollisionTag::Of(collider), Tag::NoPhysicModifier | Tag::StartProtection)) return nullptr;
     const Ref<Placeable> piece = collider.GetComponentInParent<Placeable>();
     return IsHoverable(piece) ? piece : nullptr;
 }
 
-void Cursor::checkHoveredPieceAdd(Ref<Placeable> piece) {
+void Cursor::CheckHoveredPieceAdd(Ref<Placeable> piece) {
     if (!IsHoverable(piece)) return;
     if (hoveredPiece && hoveredPiece != piece) {
-        if (piece->ParentPiece != hoveredPiece) return;
+        if (piece->parentPiece != hoveredPiece) return;
         LeaveHoveredPiece();
     }
     hoveredPiece = WholePieceOf(piece);
-    AddUnique(hoveredPiece->HoveredCursors, this);
+    AddUnique(hoveredPiece->hoveredCursors, this);
     hoveredPiece->Tint();
 }
 
 void Cursor::LeaveHoveredPiece() {
     const Ref<Placeable> piece = std::exchange(hoveredPiece, nullptr);
     if (!piece) return;
-    Remove(piece->HoveredCursors, this);
+    Remove(piece->hoveredCursors, this);
     piece->Tint();
 }
 

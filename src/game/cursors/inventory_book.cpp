@@ -59,7 +59,7 @@ bool IsLevelAboutToLoad() {
 void InventoryBook::Awake() {
     CollectPages();
     NumberPages();
-    if (Rings) Rings->SetPosition(pageHolder->Position());
+    if (rings) rings->SetPosition(pageHolder->Position());
     UpdatePages(0);
     ShowWindowLayer(true);
     GameEventManager::ChangeListener<PlayerInventoryEvent, PlayerInGameRuleEvent, PauseEvent, SoftPauseEvent,
@@ -71,7 +71,7 @@ void InventoryBook::Start() {
     FitToScreen();
     if (!SceneObject().Parent()) {
         Log::Warning("Rule book is missing its parent.");
-    } else if (!UiCamera) {
+    } else if (!uiCamera) {
         Log::Error("Still missing camera in parent for rule book. ");
     }
 }
@@ -90,54 +90,54 @@ void InventoryBook::CollectPages() {
         const auto page = child->GetComponent<InventoryPage>();
         if (!page) continue;
         if (page->BelongsInBook()) {
-            InventoryPages.push_back(page);
+            inventoryPages.push_back(page);
         } else {
             child->SetActive(false);
         }
     }
-    if (DynamicOptionPageNumber) {
-        OptionPageNumber = 0;
-        for (const auto& page : InventoryPages)
-            OptionPageNumber += IsItemPage(page->pageType) || page->AmongItems ? 1 : 0;
+    if (dynamicOptionPageNumber) {
+        optionPageNumber = 0;
+        for (const auto& page : inventoryPages)
+            optionPageNumber += IsItemPage(page->pageType) || page->amongItems ? 1 : 0;
     }
 }
 
 void InventoryBook::NumberPages() {
-    const int count = Count(InventoryPages);
+    const int count = Count(inventoryPages);
     const auto allPages = pageHolder->GetComponentsInChildren<InventoryPage>(Search::IncludeInactive);
     const bool hasTitle = std::any_of(allPages.begin(), allPages.end(),
                                       [](const auto& page) { return page->pageType == PageTypes::TitlePage; });
     for (int index = 0; index < count; ++index) {
         // The item pages and the option pages are counted apart.
         // A title page is never counted.
-        const bool isOption = index >= OptionPageNumber;
-        const int total = isOption ? count - OptionPageNumber : std::min(OptionPageNumber, count) - (hasTitle ? 1 : 0);
+        const bool isOption = index >= optionPageNumber;
+        const int total = isOption ? count - optionPageNumber : std::min(optionPageNumber, count) - (hasTitle ? 1 : 0);
 
-        InventoryPage& page = *InventoryPages[index];
+        InventoryPage& page = *inventoryPages[index];
         page.inventoryBook = this;
         page.SceneObject().SetPosition(pageHolder->Position());
-        page.setPageLayer(-10 * index);
-        page.SetPageNumber(index, index - (isOption ? OptionPageNumber : 0) + startNumberingAt, total);
+        page.SetPageLayer(-10 * index);
+        page.SetPageNumber(index, index - (isOption ? optionPageNumber : 0) + startNumberingAt, total);
     }
     int screenNumber = 0;
-    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+    for (const auto& screen : {screenPage, secondScreenPage, tabletPage}) {
         --screenNumber;
         if (screen) screen->SetPageNumber(screenNumber, screenNumber, 0);
     }
 }
 
 void InventoryBook::FitToScreen() {
-    if (!UiCamera) UiCamera = GetComponentInParent<Camera>(Search::IncludeInactive);
-    if (!UiCamera) return;
+    if (!uiCamera) uiCamera = GetComponentInParent<Camera>(Search::IncludeInactive);
+    if (!uiCamera) return;
     lastScreenSize = Screen::Size();
-    const float leftEdge = UiCamera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
+    const float leftEdge = uiCamera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
     SceneObject().SetPosition(Vec2(leftEdge + horizontalPosition, SceneObject().Position().y));
     // The book keeps to the left edge. The screens that it raises are shrunk to fit a narrow view (their
     // AutoCenterComputerScreen keeps them in its middle); a screen's paper is its frame.
     const float viewWidth = 2 *
-                            UiCamera->HalfHeightAt(SceneObject().Position().z - UiCamera->SceneObject().Position().z) *
+                            uiCamera->HalfHeightAt(SceneObject().Position().z - uiCamera->SceneObject().Position().z) *
                             Screen::Aspect() / std::abs(SceneObject().LocalScale().x);
-    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+    for (const auto& screen : {screenPage, secondScreenPage, tabletPage}) {
         if (!screen) continue;
         GameObject& object = screen->SceneObject();
         const Ref<SpriteRenderer> frame = screen->pagePaper;
@@ -148,8 +148,8 @@ void InventoryBook::FitToScreen() {
 }
 
 Rect InventoryBook::GetBoundsForCurrentAspect(const Rect& bounds) const {
-    if (!UiCamera) return bounds;
-    const float height = 2 * UiCamera->HalfHeightAt(SceneObject().Position().z - UiCamera->SceneObject().Position().z);
+    if (!uiCamera) return bounds;
+    const float height = 2 * uiCamera->HalfHeightAt(SceneObject().Position().z - uiCamera->SceneObject().Position().z);
     return bounds.Expanded({height * (Screen::Aspect() - 16.0f / 9) / 2, 0});
 }
 
@@ -182,11 +182,11 @@ void InventoryBook::Show(bool openSound) {
 
 void InventoryBook::Hide() {
     if (OrderButton::Instance()) OrderButton::Instance()->SetClickable(true);
-    if (FrozenOnPage) return;
+    if (frozenOnPage) return;
     bookAnimator->SetBool("On", false);
     const bool wasVisible = std::exchange(Visible, false);
     if (wasVisible) lastCurrentPage = currentPage;
-    if (ScreenMode) {
+    if (screenMode) {
         if (const auto tablet = ShownTablet()) tablet->OnHideTablet();
         TurnOffScreens(false);
     } else {
@@ -202,34 +202,34 @@ void InventoryBook::Hide() {
 }
 
 void InventoryBook::ShowAnnouncement(bool show) {
-    if (!Announcement) return;
+    if (!announcement) return;
     // The news card keeps running while out, to fetch its picture and slide.
-    if (const auto card = Announcement->GetComponentInChildren<BookAnnouncement>())
+    if (const auto card = announcement->GetComponentInChildren<BookAnnouncement>())
         return show ? card->Show() : card->Hide();
-    Announcement->SetActive(show);
+    announcement->SetActive(show);
 }
 
 void InventoryBook::FreezeUntilNextFrame() {
-    FrozenWhileOpening = true;
+    frozenWhileOpening = true;
     StartRoutine(Unfreeze());
 }
 
 Routine InventoryBook::Unfreeze() {
     co_await NextStep();
     co_await EndOfFrame();
-    FrozenWhileOpening = false;
+    frozenWhileOpening = false;
 }
 
 // Turning
 
 void InventoryBook::NextPage(int pageDifference, bool allowClearBackPage, bool pageTurnSound) {
-    if (FrozenOnPage) return;
+    if (frozenOnPage) return;
     Controller::UnlockInputField();
     const int target = currentPage + pageDifference;
-    const bool isOptionPage = target >= OptionPageNumber;
-    if (ScreenMode || isOptionPage != PauseMode) return;
+    const bool isOptionPage = target >= optionPageNumber;
+    if (screenMode || isOptionPage != pauseMode) return;
     TurnTo(target, pageTurnSound);
-    if (allowClearBackPage && ClearBackPage) backEnabled = ClearBackPage = false;
+    if (allowClearBackPage && clearBackPage) backEnabled = clearBackPage = false;
 }
 
 void InventoryBook::PreviousPage(bool allowClearBackPage, bool pageTurnSound) {
@@ -237,7 +237,7 @@ void InventoryBook::PreviousPage(bool allowClearBackPage, bool pageTurnSound) {
 }
 
 void InventoryBook::TurnTo(int page, bool sound) {
-    currentPage = std::max(0, std::min(page, Count(InventoryPages) - 1));
+    currentPage = std::max(0, std::min(page, Count(inventoryPages) - 1));
     if (sound && currentPage == page) Audio::PostEvent("UI_InGame_Inventory_Page_Turn", SceneObject());
     UpdatePages(currentPage);
     RefreshPageButtons();
@@ -245,8 +245,8 @@ void InventoryBook::TurnTo(int page, bool sound) {
 
 void InventoryBook::SetPageStates(int openPage) {
     using enum InventoryPage::State;
-    for (const auto& page : InventoryPages) {
-        page->setPageState(page->pageNumber < openPage ? Turned : page->pageNumber == openPage ? Open : Ahead);
+    for (const auto& page : inventoryPages) {
+        page->SetPageState(page->pageNumber < openPage ? Turned : page->pageNumber == openPage ? Open : Ahead);
     }
 }
 
@@ -256,14 +256,14 @@ void InventoryBook::UpdatePages(int openPage) {
 }
 
 void InventoryBook::RefreshPageButtons() {
-    if (pageButtonPanel) pageButtonPanel->RefreshPageNumber(currentPage, OptionPageNumber);
+    if (pageButtonPanel) pageButtonPanel->RefreshPageNumber(currentPage, optionPageNumber);
 }
 
 void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
     // A frozen book keeps its page, and where Back leads from it.
-    if (FrozenOnPage) return;
+    if (frozenOnPage) return;
     if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFrist();
-    if (ScreenMode) {
+    if (screenMode) {
         TurnOffScreens(true);
     } else {
         backEnabled = enableBack;
@@ -271,7 +271,7 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
     }
     Controller::UnlockInputField();
     if (targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
-    if (backEnabled) ClearBackPage = true;
+    if (backEnabled) clearBackPage = true;
 }
 
 void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTurnSounds) {
@@ -279,15 +279,15 @@ void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTur
     // A book without the screen asked for treats it as a missing page.
     switch (targetPage) {
         case PageTypes::ComputerTerminal:
-            if (ScreenPage) return TurnScreenOn(*ScreenPage);
+            if (screenPage) return TurnScreenOn(*screenPage);
             break;
         case PageTypes::SecondComputerTerminal:
-            if (SecondScreenPage) return TurnScreenOn(*SecondScreenPage);
+            if (secondScreenPage) return TurnScreenOn(*secondScreenPage);
             break;
         case PageTypes::TabletInterface:
         case PageTypes::TabletInterfaceMods:
-            if (!TabletPage) break;
-            TurnScreenOn(*TabletPage);
+            if (!tabletPage) break;
+            TurnScreenOn(*tabletPage);
             if (const auto tablet = ShownTablet()) {
                 tablet->OnShowTablet();
                 if (targetPage == PageTypes::TabletInterfaceMods) tablet->GotoModifiers();
@@ -295,7 +295,7 @@ void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTur
             return;
         default: break;
     }
-    for (const auto& page : InventoryPages) {
+    for (const auto& page : inventoryPages) {
         if (page->pageType == targetPage) return GotoPage(page->pageNumber, enableBack, pageTurnSounds);
     }
     GotoPage(0, enableBack, false);
@@ -305,26 +305,26 @@ void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTur
 // Screens
 
 void InventoryBook::LowerScreens() {
-    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+    for (const auto& screen : {screenPage, secondScreenPage, tabletPage}) {
         if (screen) screen->animator->SetBool("Up", false);
     }
 }
 
 void InventoryBook::TurnScreenOn(InventoryPage& thisScreen) {
-    const bool isTablet = TabletPage == &thisScreen;
+    const bool isTablet = tabletPage == &thisScreen;
     LowerScreens();
     bookAnimator->SetBool("On", false);
     thisScreen.animator->SetBool("Up", true);
     if (thisScreen.SceneObject().Name() == "ComputerScreen") ShowBackOverlay(false);
-    CurrentScreenpage = thisScreen;
-    ScreenMode = true;
+    currentScreenpage = thisScreen;
+    screenMode = true;
     currentPage = thisScreen.pageNumber;
     RefreshPageButtons();
     ShowAnnouncement(isTablet);
     if (!isTablet) {
         for (const auto& cursor : cursors) SetCursorBounds(*cursor, true);
     }
-    thisScreen.showContent();
+    thisScreen.ShowContent();
     TakeTapsAsAccept(true);
 }
 
@@ -332,9 +332,9 @@ void InventoryBook::TurnOffScreens(bool showBook) {
     Controller::FullScreenComputerIsActive = false;
     bookAnimator->SetBool("On", showBook);
     LowerScreens();
-    CurrentScreenpage = nullptr;
-    ScreenMode = false;
-    currentPage = Count(InventoryPages) > 1 ? 1 : 0;
+    currentScreenpage = nullptr;
+    screenMode = false;
+    currentPage = Count(inventoryPages) > 1 ? 1 : 0;
     SetPageStates(currentPage);
     RefreshPageButtons();
     ShowAnnouncement(true);
@@ -345,8 +345,8 @@ void InventoryBook::TurnOffScreens(bool showBook) {
 }
 
 Ref<BookTablet> InventoryBook::ShownTablet() const {
-    if (!ScreenMode || !TabletPage || CurrentScreenpage != TabletPage) return nullptr;
-    return TabletPage->GetComponentInChildren<BookTablet>(Search::IncludeInactive);
+    if (!screenMode || !tabletPage || currentScreenpage != tabletPage) return nullptr;
+    return tabletPage->GetComponentInChildren<BookTablet>(Search::IncludeInactive);
 }
 
 // The rest

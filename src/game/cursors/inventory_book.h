@@ -31,35 +31,35 @@ public:
     static constexpr int kMaxCursors = 5;
 
     Ref<GameObject> pageHolder;
-    Ref<GameObject> Rings;
+    Ref<GameObject> rings;
     /// "On" raises the book.
     Ref<Animator> bookAnimator;
     Ref<PageButtonPanel> pageButtonPanel;
     /// The news picture, shown with the book.
-    Ref<GameObject> Announcement;
-    Ref<InventoryPage> ScreenPage;
-    Ref<InventoryPage> SecondScreenPage;
-    Ref<InventoryPage> TabletPage;
+    Ref<GameObject> announcement;
+    Ref<InventoryPage> screenPage;
+    Ref<InventoryPage> secondScreenPage;
+    Ref<InventoryPage> tabletPage;
     /// A level's book: the pause of a match on this machine.
     Ref<BookPauseMenu> pauseMenu;
     Template pickCursorPrefab;
     /// By local player number less 1.
     std::array<Vec3, kMaxCursors> cursorSpawnLocation{};
     // The cursors' areas on a 16:9 screen.
-    Rect BoundingBox;
-    Rect BoundingBoxComputerScreen;
+    Rect boundingBox;
+    Rect boundingBoxComputerScreen;
     /// From the screen's left edge, in units.
     float horizontalPosition = 0;
     int startNumberingAt = 1;
     /// The first page after the item pages. By hand, players stay below it, or from it on while pausing.
-    int OptionPageNumber = 0;
-    bool DynamicOptionPageNumber = false;
-    bool MainMenuBook = false;
+    int optionPageNumber = 0;
+    bool dynamicOptionPageNumber = false;
+    bool mainMenuBook = false;
 
-    Ref<Camera> UiCamera;
-    std::vector<Ref<InventoryPage>> InventoryPages;
+    Ref<Camera> uiCamera;
+    std::vector<Ref<InventoryPage>> inventoryPages;
     std::vector<Ref<PickCursor>> cursors;
-    Ref<InventoryPage> CurrentScreenpage;
+    Ref<InventoryPage> currentScreenpage;
     /// Negative while a screen is raised.
     int currentPage = 0;
     int lastCurrentPage = 0;
@@ -67,14 +67,14 @@ public:
     bool backEnabled = false;
     int backPage = 0;
     bool Visible = false;
-    bool ScreenMode = false;
-    bool PauseMode = false;
+    bool screenMode = false;
+    bool pauseMode = false;
     /// This machine may change the rules in it.
-    bool ShowingOnHost = false;
+    bool showingOnHost = false;
     /// It neither turns nor closes.
-    bool FrozenOnPage = false;
+    bool frozenOnPage = false;
     /// The pause menu is opening and cannot be left yet.
-    bool FrozenWhileOpening = false;
+    bool frozenWhileOpening = false;
 
     void Show(bool openSound = true);
     void Hide();
@@ -104,13 +104,13 @@ public:
     void ShowCursor(int playerNumber);
     int ActiveCursors() const { return static_cast<int>(cursors.size()); }
     /// Somebody is choosing.
-    bool inInventory() const;
+    bool InInventory() const;
 
     void DisableAllTextElements();
     /// Switches the next few on again. True when none is left.
     bool EnableTextElements(int num);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     // Its pages and their pickables wake first.
@@ -142,9 +142,9 @@ private:
 
     /// How many players have it open.
     int cursorCounter = 0;
-    int PrepausePage = 0;
+    int prepausePage = 0;
     /// The next turn by hand drops the back target.
-    bool ClearBackPage = false;
+    bool clearBackPage = false;
     SwipeMeter swipe;
     Vec2 lastScreenSize;
     std::vector<Ref<Text>> disabledTextElements;

@@ -25,8 +25,8 @@ Ref<PickCursor> InventoryBook::GetCursor(int playerNumber) const {
     return nullptr;
 }
 
-bool InventoryBook::inInventory() const {
-    return std::any_of(cursors.begin(), cursors.end(), [](const auto& cursor) { return cursor && cursor->Picking; });
+bool InventoryBook::InInventory() const {
+    return std::any_of(cursors.begin(), cursors.end(), [](const auto& cursor) { return cursor && cursor->picking; });
 }
 
 PickCursor& InventoryBook::SeatCursor(int localNumber, int networkNumber, Vec3 place, Animals animal) {
@@ -39,10 +39,10 @@ PickCursor& InventoryBook::SeatCursor(int localNumber, int networkNumber, Vec3 p
     }
     Audio::SetSwitch("Character", EnumName(animal), SceneObject());
     cursor->SceneObject().SetLocalPosition(place);
-    cursor->InventoryBookMenu = this;
+    cursor->inventoryBookMenu = this;
     cursor->networkNumber = networkNumber;
     cursor->localNumber = localNumber;
-    cursor->UseCamera = UiCamera;
+    cursor->useCamera = uiCamera;
     cursor->SetLayer(layers::kUI, false);
     if (animal != Animals::NONE) cursor->SetSprites(animal);
     SetCursorBounds(*cursor, false);
@@ -54,7 +54,7 @@ Ref<PickCursor> InventoryBook::AddPlayer(int localPlayerNumber, int networkPlaye
     if (localPlayerNumber < 1 || localPlayerNumber > kMaxCursors) return nullptr;
     PickCursor& cursor =
         SeatCursor(localPlayerNumber, networkPlayerNumber, cursorSpawnLocation[localPlayerNumber - 1], animal);
-    cursor.LocalPlayer = PlayerManager::Instance().GetPlayer(localPlayerNumber);
+    cursor.localPlayer = PlayerManager::Instance().GetPlayer(localPlayerNumber);
     cursor.Disable(true);
     if (input) input->AddReceiver(cursor);
     return cursor;
@@ -64,8 +64,8 @@ Ref<PickCursor> InventoryBook::AddMainMenuPlayer(int playerNumber, int networkNu
                                                  Animals animal) {
     if (!input) return nullptr;
     PickCursor& cursor = SeatCursor(playerNumber, networkNumber, cursorSpawnLocation.front(), animal);
-    if (!cursor.LocalPlayer || cursor.LocalPlayer->Removed)
-        cursor.LocalPlayer = PlayerManager::Instance().AddPlayer(input);
+    if (!cursor.localPlayer || cursor.localPlayer->removed)
+        cursor.localPlayer = PlayerManager::Instance().AddPlayer(input);
     input->AddPlayer(1);
     input->AssumeUser(true);
     cursor.Disable(false);
@@ -82,7 +82,7 @@ void InventoryBook::RemovePlayer(int networkPlayerNumber, Ref<Controller> input)
 }
 
 void InventoryBook::SetCursorBounds(PickCursor& cursor, bool overComputer) const {
-    const Rect area = GetBoundsForCurrentAspect(overComputer ? BoundingBoxComputerScreen : BoundingBox);
+    const Rect area = GetBoundsForCurrentAspect(overComputer ? boundingBoxComputerScreen : boundingBox);
     const float scale = SceneObject().LocalScale().x;
     const Vec2 shift = overComputer ? XY(SceneObject().LocalPosition()) : Vec2(0, 0);
     cursor.SetBounds(Rect::FromCenter(area.Center() / scale - shift, area.Size() / scale));
@@ -92,13 +92,13 @@ void InventoryBook::ShowCursor(int playerNumber) {
     const auto cursor = GetCursor(playerNumber);
     if (!cursor) return;
     if (!cursor->Enabled()) cursor->Enable();
-    if (ScreenMode) SetCursorBounds(*cursor, true);
+    if (screenMode) SetCursorBounds(*cursor, true);
 }
 
 void InventoryBook::ForceClose() {
     for (const auto& cursor : std::vector(cursors)) {
-        if (!cursor || !cursor->LocalPlayer) continue;
-        if (const auto controller = cursor->LocalPlayer->controller) controller->RemoveReceiver(cursor);
+        if (!cursor || !cursor->localPlayer) continue;
+        if (const auto controller = cursor->localPlayer->controller) controller->RemoveReceiver(cursor);
         cursor->Freeze();
         cursor->Disable(true);
         GameEventManager::SendEvent(PlayerInGameRuleEvent(false, cursor->networkNumber, true));
@@ -108,26 +108,26 @@ void InventoryBook::ForceClose() {
 
 void InventoryBook::OnOpenedBy(int playerNumber) {
     const auto cursor = GetCursor(playerNumber);
-    if (cursor && !cursor->Picking) ++cursorCounter;
+    if (cursor && !cursor->picking) ++cursorCounter;
     ShowCursor(playerNumber);
 }
 
 void InventoryBook::OnLeft(bool leavingPauseMenu) {
     if (--cursorCounter > 0) return;
     Hide();
-    if (leavingPauseMenu) lastCurrentPage = PrepausePage;
+    if (leavingPauseMenu) lastCurrentPage = prepausePage;
 }
 
 void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
     const int number = opening.PlayerNumber;
     if (!Visible) {
         lastCurrentPage = 0;
-        Show(opening.SoundEffect);
+        Show(opening.soundEffect);
     }
     if (const auto player = LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(number) : nullptr) {
         const Animals animal = player->PickedAnimal;
-        if (!HasCursor(number) && player->LocalPlayer) {
-            AddPlayer(player->localNumber, number, player->LocalPlayer->controller, animal);
+        if (!HasCursor(number) && player->localPlayer) {
+            AddPlayer(player->localNumber, number, player->localPlayer->controller, animal);
         }
         if (const auto cursor = GetCursor(number)) {
             cursor->SetSprites(animal);
@@ -138,52 +138,52 @@ void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
 }
 
 void InventoryBook::OnPause(int playerNumber) {
-    PauseMode = true;
+    pauseMode = true;
     if (!Visible) Show(false);
     const auto cursor = GetCursor(playerNumber);
-    if (cursor && !cursor->PauseMode) {
-        if (!ScreenMode) PrepausePage = currentPage;
-        if (!cursor->Picking) ++cursorCounter;
+    if (cursor && !cursor->pauseMode) {
+        if (!screenMode) prepausePage = currentPage;
+        if (!cursor->picking) ++cursorCounter;
     }
     GotoPage(PageTypes::TabletInterface);
-    backPage = OptionPageNumber;
+    backPage = optionPageNumber;
     FreezeUntilNextFrame();
     if (!cursor) return;
-    cursor->PauseMode = true;
+    cursor->pauseMode = true;
     cursor->Enable();
 }
 
 void InventoryBook::OnUnpause() {
-    PauseMode = false;
-    if (!inInventory()) return;
+    pauseMode = false;
+    if (!InInventory()) return;
     if (const auto tablet = ShownTablet()) tablet->OnHideTablet();
-    GotoPage(PrepausePage);
+    GotoPage(prepausePage);
     backEnabled = false;
     backPage = 0;
 }
 
-void InventoryBook::handleEvent(GameEvent& e) {
+void InventoryBook::HandleEvent(GameEvent& e) {
     if (const auto* items = e.As<PlayerInventoryEvent>()) {
-        if (!items->Entered) return OnLeft(items->LeavingPauseMenu);
+        if (!items->entered) return OnLeft(items->leavingPauseMenu);
         if (!Visible) Show(true);
         OnOpenedBy(items->PlayerNumber);
     } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
-        rules->Entered ? OnRuleBookOpened(*rules) : OnLeft(false);
+        rules->entered ? OnRuleBookOpened(*rules) : OnLeft(false);
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        ShowingOnHost = true;
-        pause->Paused ? OnPause(pause->PlayerNumber) : OnUnpause();
-        if (const auto cursor = pause->Paused && pauseMenu ? GetCursor(pause->PlayerNumber) : nullptr) {
+        showingOnHost = true;
+        pause->paused ? OnPause(pause->PlayerNumber) : OnUnpause();
+        if (const auto cursor = pause->paused && pauseMenu ? GetCursor(pause->PlayerNumber) : nullptr) {
             pauseMenu->PauseFor(cursor);
         }
-        if (pauseMenu && !pause->Paused && pauseMenu->Visible) pauseMenu->Hide();
+        if (pauseMenu && !pause->paused && pauseMenu->Visible) pauseMenu->Hide();
     } else if (const auto* softPause = e.As<SoftPauseEvent>()) {
-        softPause->SoftPaused ? OnPause(softPause->PlayerNumber) : OnUnpause();
-        ShowingOnHost = softPause->HostPausing;
+        softPause->softPaused ? OnPause(softPause->PlayerNumber) : OnUnpause();
+        showingOnHost = softPause->hostPausing;
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
-        if (!connection->Connected || !connection->Player || !connection->Player->controller) return;
+        if (!connection->Connected || !connection->player || !connection->player->controller) return;
         for (const auto& cursor : cursors) {
-            if (cursor && cursor->LocalPlayer == connection->Player)
-                connection->Player->controller->AddReceiver(cursor);
+            if (cursor && cursor->localPlayer == connection->player)
+                connection->player->controller->AddReceiver(cursor);
         }
     }
 }

@@ -40,12 +40,12 @@ void InventoryPage::CollectGraphics(const GameObject& container) {
 
 bool InventoryPage::BelongsInBook() const {
     const GameMode mode = RoomRules::Instance().gameMode;
-    if (Deactivated || !SceneObject().ActiveSelf()) return false;
-    if (OnlineOnly && LobbyManager::Instance() && !LobbyManager::Instance()->IsInOnlineGame()) return false;
-    if (FreeplayOnly && mode != GameMode::FREEPLAY) return false;
-    if (BuildingModesOnly && mode != GameMode::FREEPLAY && mode != GameMode::CREATIVE) return false;
-    if (HideInChallengeMode && mode == GameMode::CHALLENGE) return false;
-    if (BlankLevelOnly && Scenes::ActiveName() != "BlankLevel") return false;
+    if (deactivated || !SceneObject().ActiveSelf()) return false;
+    if (onlineOnly && LobbyManager::Instance() && !LobbyManager::Instance()->IsInOnlineGame()) return false;
+    if (freeplayOnly && mode != GameMode::FREEPLAY) return false;
+    if (buildingModesOnly && mode != GameMode::FREEPLAY && mode != GameMode::CREATIVE) return false;
+    if (hideInChallengeMode && mode == GameMode::CHALLENGE) return false;
+    if (blankLevelOnly && Scenes::ActiveName() != "BlankLevel") return false;
     const auto platforms = GetComponent<AllowedOnPlatform>();
     return !platforms || platforms->GetAllowed();
 }
@@ -61,7 +61,7 @@ void InventoryPage::ReplaceSelfWithPrefab() {
     DestroyImmediate(old);
 }
 
-void InventoryPage::displayContent(bool show) {
+void InventoryPage::DisplayContent(bool show) {
     RemoveAbsent(graphicsOnPage);
     RemoveAbsent(spriteRenders);
     RemoveAbsent(pickableOnPage);
@@ -77,20 +77,20 @@ void InventoryPage::ShowPaper(bool show) {
     if (pageEdge) pageEdge->SetEnabled(show);
 }
 
-void InventoryPage::setPageLayer(int order) {
+void InventoryPage::SetPageLayer(int order) {
     if (textCanvas) textCanvas->sortingOrder = order;
     for (const auto& sprite : spriteRenders) sprite->sortingOrder = order;
     for (const auto& pickable : pickableOnPage) {
-        pickable->SpriteSortOrder().setSortOrder(order);
+        pickable->SpriteSortOrder().SetSortOrder(order);
         pickable->SetTextCanvasOrder(order);
     }
     if (pagePaper) pagePaper->sortingOrder = order - 4;
     if (pageEdge) pageEdge->sortingOrder = order - 5;
 }
 
-void InventoryPage::setPageLayerFrontOfRing() { pagePaper->sortingLayer = sorting::kDefault; }
+void InventoryPage::SetPageLayerFrontOfRing() { pagePaper->sortingLayer = sorting::kDefault; }
 
-void InventoryPage::setPageLayerBackOfRing() { pagePaper->sortingLayer = sorting::kGraphPaper; }
+void InventoryPage::SetPageLayerBackOfRing() { pagePaper->sortingLayer = sorting::kGraphPaper; }
 
 void InventoryPage::SetPageNumber(int newPageNumber, int shownPageNumber, int totalPages) {
     pageNumber = newPageNumber;
@@ -103,7 +103,7 @@ void InventoryPage::SetPageNumber(int newPageNumber, int shownPageNumber, int to
     }
 }
 
-void InventoryPage::setPageState(State state) { animator->SetInteger("PageState", static_cast<int>(state)); }
+void InventoryPage::SetPageState(State state) { animator->SetInteger("PageState", static_cast<int>(state)); }
 
 void InventoryPage::SetCanvasShow(bool isShow) {
     if (!canvasGroup) return;

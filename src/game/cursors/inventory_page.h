@@ -27,19 +27,19 @@ public:
 
     PageTypes pageType = PageTypes::nonePage;
     /// Where a screen's back button leads.
-    PageTypes ScreenBackButtonTarget = PageTypes::nonePage;
+    PageTypes screenBackButtonTarget = PageTypes::nonePage;
     Template useThisPrefabInstead;
     /// Turned to from the item sheets, as one of them, though it holds no items.
-    bool AmongItems = false;
+    bool amongItems = false;
 
     // Reasons to leave the page out of its book.
-    bool OnlineOnly = false;
-    bool FreeplayOnly = false;
+    bool onlineOnly = false;
+    bool freeplayOnly = false;
     /// Free play and creative.
-    bool BuildingModesOnly = false;
-    bool BlankLevelOnly = false;
-    bool HideInChallengeMode = false;
-    bool Deactivated = false;
+    bool buildingModesOnly = false;
+    bool blankLevelOnly = false;
+    bool hideInChallengeMode = false;
+    bool deactivated = false;
 
     Ref<SpriteRenderer> pagePaper;
     Ref<SpriteRenderer> pageEdge;
@@ -58,11 +58,11 @@ public:
     bool BelongsInBook() const;
     void ReplaceSelfWithPrefab();
 
-    void displayContent(bool show);
-    void setPageLayer(int order);
+    void DisplayContent(bool show);
+    void SetPageLayer(int order);
     /// With `totalPages` below 1 the number stands alone.
     void SetPageNumber(int newPageNumber, int shownPageNumber, int totalPages);
-    void setPageState(State state);
+    void SetPageState(State state);
     void SetCanvasShow(bool isShow);
 
     /// For rows that are made at run time.
@@ -71,12 +71,12 @@ public:
     void RemovePickable(Ref<IPickable> removePickable) { std::erase(pickableOnPage, removePickable); }
 
     // The clips of a turning page call these.
-    void showContent() { displayContent(true); }
-    void hideContent() { displayContent(false); }
-    void showPage() { ShowPaper(true); }
-    void hidePage() { ShowPaper(false); }
-    void setPageLayerFrontOfRing();
-    void setPageLayerBackOfRing();
+    void ShowContent() { DisplayContent(true); }
+    void HideContent() { DisplayContent(false); }
+    void ShowPage() { ShowPaper(true); }
+    void HidePage() { ShowPaper(false); }
+    void SetPageLayerFrontOfRing();
+    void SetPageLayerBackOfRing();
 
 private:
     void Awake() override;

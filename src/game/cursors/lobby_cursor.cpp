@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kSecondsHeldToLeave = 0.08f;
 
-bool InALevel() { return LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController; }
+bool InALevel() { return LobbyManager::Instance() && LobbyManager::Instance()->currentGameController; }
 
 void DiscardActor(Ref<Component> actor) {
     if (!actor) return;
@@ -46,12 +46,12 @@ void LobbyCursor::EndMatchForAll() {
     const auto session = LobbyManager::Instance();
     const Ref<MatchInPlay> match = MatchInPlay::Current();
     if (!session || !match) return;
-    if (session->PlayerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
-    for (const NetId id : session->PlayerTracker->GetAllGameNetIDs()) {
+    if (session->playerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
+    for (const NetId id : session->playerTracker->GetAllGameNetIDs()) {
         const auto player = NetObjects::Find<GamePlayer>(id);
         if (!player) continue;
-        DiscardActor(std::exchange(player->CharacterInstance, nullptr));
-        DiscardActor(std::exchange(player->CursorInstance, nullptr));
+        DiscardActor(std::exchange(player->characterInstance, nullptr));
+        DiscardActor(std::exchange(player->cursorInstance, nullptr));
     }
     match->EndGame();
 }
@@ -86,7 +86,7 @@ void LobbyCursor::ShowTouchControlsForChoosing() {
 
 void LobbyCursor::Enable() {
     Cursor::Enable();
-    BoundingBox->SetEnabled(true);
+    boundingBox->SetEnabled(true);
     LeaveHoveredCharacter();
     leaveTimer = 0;
     ShowTouchControlsForChoosing();
@@ -94,22 +94,22 @@ void LobbyCursor::Enable() {
 
 void LobbyCursor::Disable(bool sound, bool showNotebookSprite) {
     Cursor::Disable(sound, showNotebookSprite);
-    BoundingBox->SetEnabled(false);
+    boundingBox->SetEnabled(false);
     LeaveHoveredCharacter();
     holdBIndicatorInstance->Hide();
     leaveTimer = 0;
 }
 
-void LobbyCursor::handleEvent(GameEvent& e) {
-    if (InGame) return;
-    Cursor::handleEvent(e);
+void LobbyCursor::HandleEvent(GameEvent& e) {
+    if (inGame) return;
+    Cursor::HandleEvent(e);
     const auto* book = e.As<PlayerInGameRuleEvent>();
     if (!book || book->PlayerNumber != networkNumber || !IsChoosing()) return;
-    book->Entered ? Disable(true, true) : Enable();
+    book->entered ? Disable(true, true) : Enable();
 }
 
 bool LobbyCursor::IsChoosing() const {
-    return AssociatedLobbyPlayer && AssociatedLobbyPlayer->playerStatus == LobbyPlayer::Status::CURSOR;
+    return associatedLobbyPlayer && associatedLobbyPlayer->playerStatus == LobbyPlayer::Status::CURSOR;
 }
 
 void LobbyCursor::FixedUpdate() {
@@ -137,7 +137,7 @@ void LobbyCursor::Update() {
 void LobbyCursor::ReceiveEvent(InputEvent& e) {
     if (Controller::FullScreenComputerIsActive && e.Key != InputKey::Back) return;
     Cursor::ReceiveEvent(e);
-    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.Changed && !disabled;
+    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.changed && !disabled;
 }
 
 void LobbyCursor::TrackHoldToLeave() {
@@ -159,9 +159,9 @@ void LobbyCursor::TrackHoldToLeave() {
 void LobbyCursor::Leave() {
     LeaveHoveredCharacter();
     if (!IsChoosing()) return;
-    AssociatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+    associatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
     if (PlayerManager::Instance().NumPlayers() > 1) {
-        AssociatedLobbyPlayer->RemoveFromSession();
+        associatedLobbyPlayer->RemoveFromSession();
     } else if (const Ref<HubInPlay> hub = HubInPlay::Current()) {
         SendToAll(MsgHostEndedGame{});
         hub->BackToMainMenu();
@@ -169,7 +169,7 @@ void LobbyCursor::Leave() {
     Destroy(SceneObject());
 }
 
-bool LobbyCursor::hoverState() const { return static_cast<bool>(over); }
+bool LobbyCursor::HoverState() const { return static_cast<bool>(over); }
 
 Ref<Character> LobbyCursor::CharacterOf(const Collider& collider) { return collider.GetComponentInParent<Character>(); }
 
@@ -178,7 +178,7 @@ void LobbyCursor::Hover(Collider& other) {
     if (disabled || !character || character->picked) return;
     if (character != over) LeaveHoveredCharacter();
     over = character;
-    AddUnique(character->HoveredCursors, this);
+    AddUnique(character->hoveredCursors, this);
 }
 
 void LobbyCursor::OnTriggerExit(Collider& other) {
@@ -186,13 +186,13 @@ void LobbyCursor::OnTriggerExit(Collider& other) {
 }
 
 void LobbyCursor::LeaveHoveredCharacter() {
-    if (const Ref<Character> left = std::exchange(over, nullptr)) Remove(left->HoveredCursors, this);
+    if (const Ref<Character> left = std::exchange(over, nullptr)) Remove(left->hoveredCursors, this);
 }
 
 bool LobbyCursor::MayPickHoveredCharacter() const {
-    if (!over || !over->Enabled() || over->picked || Picked) return false;
+    if (!over || !over->Enabled() || over->picked || picked) return false;
     if (IsTyping() || Controller::FullScreenComputerIsActive) return false;
-    return !AssociatedLobbyPlayer || !AssociatedLobbyPlayer->characterUnpickRequested;
+    return !associatedLobbyPlayer || !associatedLobbyPlayer->characterUnpickRequested;
 }
 
 void LobbyCursor::OnAccept() {
@@ -211,9 +211,9 @@ void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
     MakeMagicSmoke(requestedCharacter->SceneObject(), 0.6f, false);
     requestedCharacter->SetPlayerColor(CursorColor());
     requestedCharacter->SetLobbyCollider(true);
-    requestedCharacter->Active = true;
-    requestedCharacter->HoveredCursors.clear();
-    Picked = requestedCharacter;
+    requestedCharacter->active = true;
+    requestedCharacter->hoveredCursors.clear();
+    picked = requestedCharacter;
 }
 
 void LobbyCursor::OnCharacterPickDenied() {

@@ -17,7 +17,7 @@ public:
     /// Ends the match, and everybody's animal and cursor in it. On the host.
     static void EndMatchForAll();
 
-    Ref<Collider> SelectionBox;
+    Ref<Collider> selectionBox;
     /// Grows as the camera zooms out.
     Ref<GameObject> sizeScaler;
     /// Its scale for each degree of the camera's field of view.
@@ -25,11 +25,11 @@ public:
     Ref<HoldBToGiveUp> holdBIndicatorInstance;
 
     /// The character that this player got.
-    Ref<Character> Picked;
+    Ref<Character> picked;
     /// The hovered character.
     Ref<Character> over;
     /// The match is loading, and the cursor ignores events.
-    bool InGame = false;
+    bool inGame = false;
 
     // The host's answers to a pick.
     void OnCharacterPickConfirmed(Ref<Character> requestedCharacter);
@@ -39,8 +39,8 @@ public:
 
     void Enable() override;
     void Disable(bool sound = true, bool showNotebookSprite = false) override;
-    void handleEvent(GameEvent& e) override;
-    bool hoverState() const override;
+    void HandleEvent(GameEvent& e) override;
+    bool HoverState() const override;
     void ReceiveEvent(InputEvent& e) override;
     void OnAccept() override;
 

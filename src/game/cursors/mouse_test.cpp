@@ -11,7 +11,7 @@ namespace tarnwick {
 void MouseTest::Start() { GameState::Instance(); }
 
 void MouseTest::Update() {
-    if (Hovering && Input::GetMouseButtonDown(0)) OnAccept();
+    if (hovering && Input::GetMouseButtonDown(0)) OnAccept();
     if (const Ref<Camera> camera = Camera::Main()) {
         SceneObject().SetPosition(camera->ScreenToPlanePoint(Input::MousePosition()));
     }
@@ -20,10 +20,10 @@ void MouseTest::Update() {
 void MouseTest::FixedUpdate() {
     Cursor::FixedUpdate();
     const Ref<IPickable> hovered = std::exchange(hoveredPick, nullptr);
-    Hovering = static_cast<bool>(hovered);
+    hovering = static_cast<bool>(hovered);
     if (!hovered) return;
     if (std::exchange(lastHoveredPick, hovered) != hovered) hovered->PlayHoverSound();
-    Remove(hovered->HoveredCursors, this);
+    Remove(hovered->hoveredCursors, this);
 }
 
 void MouseTest::OnAccept() {

@@ -7,7 +7,7 @@ namespace tarnwick {
 /// For trying pickables out: it follows the bare mouse and logs what is clicked. No scene of the game has one.
 class MouseTest : public Cursor {
 public:
-    bool Hovering = false;
+    bool hovering = false;
 
     void OnAccept() override;
 

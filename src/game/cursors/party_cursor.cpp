@@ -18,7 +18,7 @@ void PartyCursor::Puff(Vec2 offset) {
 
 void PartyCursor::UseSprites(const CharacterSpriteLibrary& spriteLib) {
     PiecePlacementCursor::UseSprites(spriteLib);
-    SelectionCollider->SetOffset(-PieceOffset / 2.0f);
+    selectionCollider->SetOffset(-pieceOffset / 2.0f);
     bad = ok;
 }
 
@@ -28,18 +28,18 @@ void PartyCursor::FixedUpdate() {
     placementLock.Release(this);
 }
 
-void PartyCursor::OnAccept() { StartRoutine(tryPickPiece()); }
+void PartyCursor::OnAccept() { StartRoutine(TryPickPiece()); }
 
-Routine PartyCursor::tryPickPiece() {
+Routine PartyCursor::TryPickPiece() {
     while (placementLock.IsHeld()) co_await NextFrame();
     placementLock.Take(this);
     const Ref<Placeable> piece = hoveredPiece;
-    if (Piece || !piece || piece->pickedUp) co_return;
+    if (heldPiece || !piece || piece->pickedUp) co_return;
 
     SetPiece(piece, true, true);
-    piece->HoveredCursors.clear();
+    piece->hoveredCursors.clear();
     Puff({0, 0});
-    PlaySound("UI_Inventory_Select_" + piece->SFXEventName);
+    PlaySound("UI_Inventory_Select_" + piece->sfxEventName);
     PlaySound("UI_InGame_PartyBox_Select_Item");
     Freeze();
     Disable(true, false);

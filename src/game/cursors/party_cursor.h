@@ -15,7 +15,7 @@ private:
     void FixedUpdate() override;
     void UseSprites(const CharacterSpriteLibrary& spriteLib) override;
     Vec2 OffsetFromTouchPoint() const override { return {}; }
-    Routine tryPickPiece();
+    Routine TryPickPiece();
     void Puff(Vec2 offset);
 
     static inline PickLock placementLock;

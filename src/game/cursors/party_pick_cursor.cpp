@@ -24,26 +24,26 @@ void PartyPickCursor::Enable() {
 void PartyPickCursor::OnAccept() {
     if (!hoveredPick) return;
     if (hoveredPick->ThisPickableBlock()) {
-        StartRoutine(tryPickPiece());
+        StartRoutine(TryPickPiece());
     } else {
         hoveredPick->OnAccept(this);
     }
 }
 
 void PartyPickCursor::TakeItem(IPickable& item) {
-    pickedPiece = NetObjects::Find(item.netIdValue());
-    if (IsOwner()) SendPick(item.netIdValue());
+    pickedPiece = NetObjects::Find(item.NetIdValue());
+    if (IsOwner()) SendPick(item.NetIdValue());
 }
 
 void PartyPickCursor::SendPick(NetId item) {
     SendToHost(MsgPiecePicked{.PickableNetID = item, .PlayerNumber = networkNumber});
 }
 
-void PartyPickCursor::handleEvent(GameEvent& e) {
+void PartyPickCursor::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
-        SetPaused(pause->Paused);
+        SetPaused(pause->paused);
     } else if (const auto* soft = e.As<SoftPauseEvent>()) {
-        if (soft->PlayerNumber == networkNumber) SetPaused(soft->SoftPaused);
+        if (soft->PlayerNumber == networkNumber) SetPaused(soft->softPaused);
     } else if (e.Is<PlacementTimerDoneEvent>()) {
         Log::Info("Received PlacementTimerDoneEvent");
         // The event comes in every frame until the box has closed.
@@ -51,7 +51,7 @@ void PartyPickCursor::handleEvent(GameEvent& e) {
         if (open && IsOwner()) SendPick(0);
         if (open) Close();
     } else {
-        PickCursor::handleEvent(e);
+        PickCursor::HandleEvent(e);
     }
 }
 

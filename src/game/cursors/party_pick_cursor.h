@@ -11,7 +11,7 @@ public:
     Synced<bool> SpawnedOnClient{*this, false, DirtyBit{8}};
 
     void Enable() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     void OnAccept() override;
     void OnBack() override {}

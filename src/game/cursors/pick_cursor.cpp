@@ -59,24 +59,24 @@ void PickCursor::SetLayer(int layer, bool isServer) {
 }
 
 Ref<BookTablet> PickCursor::ShownTablet() const {
-    return InventoryBookMenu ? InventoryBookMenu->ShownTablet() : nullptr;
+    return inventoryBookMenu ? inventoryBookMenu->ShownTablet() : nullptr;
 }
 
 void PickCursor::Enable() {
     Cursor::Enable();
     ClearHoverPick();
     pickedPiece = Ref<GameObject>();
-    SelectionCollider->SetEnabled(true);
+    selectionCollider->SetEnabled(true);
     Puff();
-    if (!PauseMode) Picking = true;
+    if (!pauseMode) picking = true;
 }
 
 void PickCursor::Disable(bool sound, bool showNotebookSprite) {
     if (!disabled && sound) Puff();
     Cursor::Disable(sound, showNotebookSprite);
-    SelectionCollider->SetEnabled(false);
+    selectionCollider->SetEnabled(false);
     ClearHoverPick();
-    Picking = false;
+    picking = false;
 }
 
 void PickCursor::Close() {
@@ -101,10 +101,10 @@ void PickCursor::FixedUpdate() {
 }
 
 void PickCursor::ClearHoverPick() {
-    if (const Ref<IPickable> left = std::exchange(hoveredPick, nullptr)) Remove(left->HoveredCursors, this);
+    if (const Ref<IPickable> left = std::exchange(hoveredPick, nullptr)) Remove(left->hoveredCursors, this);
 }
 
-void PickCursor::checkHoveredPickAdd(Collider& other) {
+void PickCursor::CheckHoveredPickAdd(Collider& other) {
     if (disabled) return;
     const GameObject& object = other.SceneObject();
     Ref<IPickable> pickable = object.GetComponent<IPickable>();
@@ -112,7 +112,7 @@ void PickCursor::checkHoveredPickAdd(Collider& other) {
     if (!pickable || !MayHover(*pickable)) return;
     ClearHoverPick();
     hoveredPick = pickable;
-    AddUnique(pickable->HoveredCursors, this);
+    AddUnique(pickable->hoveredCursors, this);
 }
 
 bool PickCursor::MayHover(IPickable& pickable) const {
@@ -120,12 +120,12 @@ bool PickCursor::MayHover(IPickable& pickable) const {
     auto* button = dynamic_cast<PickableButton*>(&pickable);
     if (button && !(button->IsButtonAllowed() && button->CursorInsideMaskedArea(cursorPoint->Position2D())))
         return false;
-    return !InventoryBookMenu || !pickable.inventoryBook || pickable.pageNumber == InventoryBookMenu->currentPage;
+    return !inventoryBookMenu || !pickable.inventoryBook || pickable.pageNumber == inventoryBookMenu->currentPage;
 }
 
 void PickCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
-    const Vec2 scroll = ScrollDirectionOf(e.Key) * e.Valuef;
+    const Vec2 scroll = ScrollDirectionOf(e.Key) * e.valuef;
     if (scroll == Vec2()) return;
     if (const Ref<BookTablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, scroll.x, scroll.y);
 }
@@ -137,29 +137,29 @@ void PickCursor::OnAccept() {
         return;
     }
     lastHoveredPick = hoveredPick;
-    if (hoveredPick->ThisPickableBlock() && !PauseMode) {
-        dealWithPickable();
+    if (hoveredPick->ThisPickableBlock() && !pauseMode) {
+        DealWithPickable();
     } else {
         hoveredPick->OnAccept(this);
     }
     ClearHoverPick();
 }
 
-void PickCursor::dealWithPickable() {
+void PickCursor::DealWithPickable() {
     if (hoveredPick->ThisPickableBlock()->Available()) {
-        StartRoutine(tryPickPiece());
+        StartRoutine(TryPickPiece());
     } else {
         PlaySound("UI_Inventory_CannotPlace");
     }
 }
 
-Routine PickCursor::tryPickPiece() {
+Routine PickCursor::TryPickPiece() {
     while (placementLock.IsHeld()) co_await NextFrame();
     placementLock.Take(this);
     const Ref<IPickable> item = hoveredPick;
     if (pickedPiece.Get() || !item || !item->ThisPickableBlock()) co_return;
 
-    Picking = false;
+    picking = false;
     PlaySound("UI_Inventory_Select_" + item->SFXEventName());
     PlaySound("UI_InGame_PartyBox_Select_Item");
     TakeItem(*item);
@@ -169,7 +169,7 @@ Routine PickCursor::tryPickPiece() {
 void PickCursor::TakeItem(IPickable& item) {
     SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::UIPOOF, SceneObject().Position(), 0.7f, colors::kWhite,
                                      SceneObject().Layer());
-    if (!InventoryBookMenu) return;
+    if (!inventoryBookMenu) return;
     GameEventManager::SendEvent(PlayerInventoryEvent(false, networkNumber));
     GameEventManager::SendEvent(PickBlockEvent(networkNumber, item.ThisPickableBlock()));
 }
@@ -180,11 +180,11 @@ void PickCursor::OnRotateRight() { TurnPage(true); }
 
 void PickCursor::TurnPage(bool forward) {
     ClearHoverPick();
-    if (!InventoryBookMenu) return;
+    if (!inventoryBookMenu) return;
     // A mirrored level swaps the rotate buttons, but the book is never mirrored.
     forward ^= Modifiers::Instance().CameraFlippedOnX();
-    if (!InventoryBookMenu->ScreenMode) {
-        InventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
+    if (!inventoryBookMenu->screenMode) {
+        inventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
     } else if (const Ref<BookTablet> tablet = ShownTablet()) {
         if (forward) {
             tablet->OnRotateRight(this);
@@ -195,37 +195,37 @@ void PickCursor::TurnPage(bool forward) {
 }
 
 void PickCursor::OnStart() {
-    if (InventoryBookMenu && !Controller::InputFieldWasActiveRecently()) OnBack();
+    if (inventoryBookMenu && !Controller::InputFieldWasActiveRecently()) OnBack();
 }
 
 void PickCursor::OnBack() {
     ClearHoverPick();
-    if (!InventoryBookMenu || BackWithinBook()) return;
+    if (!inventoryBookMenu || BackWithinBook()) return;
     OnInventory();
 }
 
 void PickCursor::OnBackKey() {
-    const Ref<BookPauseMenu> pause = InventoryBookMenu ? InventoryBookMenu->pauseMenu : nullptr;
+    const Ref<BookPauseMenu> pause = inventoryBookMenu ? inventoryBookMenu->pauseMenu : nullptr;
     if (pause && pause->HearsBackOf(*this)) return;
     OnBack();
 }
 
 bool PickCursor::BackWithinBook() {
-    if (!InventoryBookMenu) return false;
+    if (!inventoryBookMenu) return false;
     // The tablet backs out of its own screens before the book turns away from it.
     if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
     // Back on the very page that Back leads to would go nowhere: it closes the book instead.
-    InventoryBook& book = *InventoryBookMenu;
-    if (book.backEnabled && !book.ScreenMode && book.currentPage == book.backPage) book.backEnabled = false;
+    InventoryBook& book = *inventoryBookMenu;
+    if (book.backEnabled && !book.screenMode && book.currentPage == book.backPage) book.backEnabled = false;
     if (!book.backEnabled) return false;
     book.GotoPage(book.backPage, false, false);
     return true;
 }
 
 void PickCursor::OnInventory() {
-    if (!InventoryBookMenu || InventoryBookMenu->FrozenOnPage) return;
+    if (!inventoryBookMenu || inventoryBookMenu->frozenOnPage) return;
     if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
-    if (PauseMode) {
+    if (pauseMode) {
         LeavePauseMenu();
         return;
     }
@@ -235,29 +235,29 @@ void PickCursor::OnInventory() {
 
 void PickCursor::LeavePauseMenu() {
     ClearHoverPick();
-    if (InventoryBookMenu->FrozenWhileOpening) return;
+    if (inventoryBookMenu->frozenWhileOpening) return;
     if (InOnlineGame()) {
         GameEventManager::SendEvent(SoftPauseEvent(false, networkNumber, IsServer()));
     } else {
-        GameState::Instance().Paused = false;
+        GameState::Instance().paused = false;
         GameEventManager::SendEvent(PauseEvent(false, networkNumber));
     }
 }
 
-void PickCursor::handleEvent(GameEvent& e) {
-    Cursor::handleEvent(e);
+void PickCursor::HandleEvent(GameEvent& e) {
+    Cursor::HandleEvent(e);
     if (const auto* pause = e.As<PauseEvent>()) {
-        if (!ignoreDirectPauseEvents && pause->PlayerNumber == networkNumber) FollowOwnPause(pause->Paused);
+        if (!ignoreDirectPauseEvents && pause->PlayerNumber == networkNumber) FollowOwnPause(pause->paused);
     } else if (const auto* soft = e.As<SoftPauseEvent>()) {
-        if (soft->PlayerNumber == networkNumber && (InventoryBookMenu || !soft->SoftPaused)) {
-            FollowOwnPause(soft->SoftPaused);
+        if (soft->PlayerNumber == networkNumber && (inventoryBookMenu || !soft->softPaused)) {
+            FollowOwnPause(soft->softPaused);
         }
     } else if (e.Is<PlacementTimerDoneEvent>()) {
-        const Ref<InventoryBook> book = InventoryBookMenu;
+        const Ref<InventoryBook> book = inventoryBookMenu;
         // The pause menu's pages are numbered below 0, and the timer is no reason to close that.
-        if (!disabled && book && !book->ScreenMode && book->currentPage < book->OptionPageNumber) OnInventory();
+        if (!disabled && book && !book->screenMode && book->currentPage < book->optionPageNumber) OnInventory();
     } else if (const auto* shot = e.As<PrepareBlankLevelForScreenShot>()) {
-        SceneObject().Translate(shot->Hidden ? kOutOfPicture : -kOutOfPicture);
+        SceneObject().Translate(shot->hidden ? kOutOfPicture : -kOutOfPicture);
     }
 }
 
@@ -267,8 +267,8 @@ void PickCursor::FollowOwnPause(bool pausing) {
         SetPaused(false);
         return;
     }
-    PauseMode = false;
-    if (Picking) return;
+    pauseMode = false;
+    if (picking) return;
     Close();
     GameEventManager::SendEvent(PlayerInventoryEvent(false, networkNumber, true));
 }

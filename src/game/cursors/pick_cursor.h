@@ -12,15 +12,15 @@ class BookTablet;
 /// hands presses, turns and scrolling on to that.
 class PickCursor : public Cursor {
 public:
-    Ref<Collider> SelectionCollider;
+    Ref<Collider> selectionCollider;
     /// The book that owns it, if any.
-    Ref<InventoryBook> InventoryBookMenu;
+    Ref<InventoryBook> inventoryBookMenu;
     /// Its tip.
     Ref<GameObject> cursorPoint;
     /// It is open for a pick.
-    bool Picking = false;
+    bool picking = false;
     /// It serves its player's pause menu.
-    bool PauseMode = false;
+    bool pauseMode = false;
     bool ignoreDirectPauseEvents = false;
 
     /// The item that it took from the party box.
@@ -36,7 +36,7 @@ public:
 
     void Enable() override;
     void Disable(bool sound = true, bool showNotebookSprite = false) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     void ReceiveEvent(InputEvent& e) override;
     void OnAccept() override;
@@ -55,13 +55,13 @@ protected:
     void Start() override;
     void FixedUpdate() override;
     void OnDisable() override;
-    void OnTriggerEnter(Collider& other) override { checkHoveredPickAdd(other); }
-    void OnTriggerStay(Collider& other) override { checkHoveredPickAdd(other); }
+    void OnTriggerEnter(Collider& other) override { CheckHoveredPickAdd(other); }
+    void OnTriggerStay(Collider& other) override { CheckHoveredPickAdd(other); }
     void ChangeListener(bool adding) override;
 
     /// An item was pressed.
-    virtual void dealWithPickable();
-    Routine tryPickPiece();
+    virtual void DealWithPickable();
+    Routine TryPickPiece();
     /// What a pick does, once it is this cursor's turn.
     virtual void TakeItem(IPickable& item);
     /// Freezes it and disables it with sound.
@@ -70,7 +70,7 @@ protected:
     Ref<BookTablet> ShownTablet() const;
 
 private:
-    void checkHoveredPickAdd(Collider& other);
+    void CheckHoveredPickAdd(Collider& other);
     bool MayHover(IPickable& pickable) const;
     void TurnPage(bool forward);
     void LeavePauseMenu();

@@ -55,8 +55,8 @@ void PickableButton::Start() {
 void PickableButton::Update() {
     if (cantClick || !Visible || !initialized) return;
     const GameTuning& tuning = GameTuning::Instance();
-    RemoveAbsent(HoveredCursors);
-    const bool hovered = !HoveredCursors.empty();
+    RemoveAbsent(hoveredCursors);
+    const bool hovered = !hoveredCursors.empty();
     const float elapsed = Time::Delta() * outlineHighlightSpeedModifier;
 
     const float growth = hovered ? (tuning.hoverScaledAmount - 1) * hoveredScaleModifier + 1 : 1;
@@ -68,7 +68,7 @@ void PickableButton::Update() {
 }
 
 void PickableButton::Enable(bool on) {
-    for (const auto& collider : PickColliders) {
+    for (const auto& collider : pickColliders) {
         if (!collider) Log::Warning("Warning: PickableButton \"{}\" has a null PickCollider", Name());
     }
     Visible = on;
@@ -78,7 +78,7 @@ void PickableButton::Enable(bool on) {
 }
 
 void PickableButton::Show(bool show) {
-    for (const auto& collider : PickColliders) {
+    for (const auto& collider : pickColliders) {
         if (collider) collider->SetEnabled(show);
     }
     ShowGraphics(show);
@@ -93,15 +93,15 @@ void PickableButton::ShowGraphics(bool show) {
 void PickableButton::OnAccept(Ref<PickCursor> cursor) {
     if (cantClick) return;
     lastCursor = cursor;
-    Audio::PostEvent(ClickSoundEvent.empty() ? "UI_Notebook_DefaultClickButton" : ClickSoundEvent, SceneObject());
+    Audio::PostEvent(clickSoundEvent.empty() ? "UI_Notebook_DefaultClickButton" : clickSoundEvent, SceneObject());
 }
 
 void PickableButton::PlayHoverSound() {
     if (cantClick) return;
-    Audio::PostEvent(HoverSoundEvent.empty() ? "UI_Notebook_DefaultHoverButton" : HoverSoundEvent, SceneObject());
+    Audio::PostEvent(hoverSoundEvent.empty() ? "UI_Notebook_DefaultHoverButton" : hoverSoundEvent, SceneObject());
 }
 
-void PickableButton::setInitialScale(float scale) {
+void PickableButton::SetInitialScale(float scale) {
     initialScale = Vec3(scale);
     (scaleTarget ? *scaleTarget : SceneObject()).SetLocalScale(initialScale);
 }

@@ -30,7 +30,7 @@ public:
     PickableButton();
     ~PickableButton() override;
 
-    std::vector<Ref<Collider>> PickColliders;
+    std::vector<Ref<Collider>> pickColliders;
     Ref<Text> buttonText;
     Ref<Image> image;
     Ref<SpriteRenderer> sprite;
@@ -42,8 +42,8 @@ public:
     Ref<GameObject> tipContainer;
     Signal<bool> onShowTip;
 
-    std::string HoverSoundEvent;
-    std::string ClickSoundEvent;
+    std::string hoverSoundEvent;
+    std::string clickSoundEvent;
     bool Visible = false;
     bool cantClick = false;
     int maskingLayer = 0;
@@ -72,7 +72,7 @@ public:
     /// The left and bottom edges are inside, the right and top ones outside.
     static bool IsPointInRect(Vec2 point, const UiRect& rect);
 
-    virtual void setInitialScale(float scale);
+    virtual void SetInitialScale(float scale);
     virtual void SetAlpha(float alpha);
     void ResetScale();
     void SetOutlineColor(Color color);
@@ -85,20 +85,20 @@ public:
     void ResetTipElements() { RemoveAbsent(tipElements); }
 
     std::string Name() const override { return SceneObject().Name(); }
-    std::string SFXEventName() const override { return HoverSoundEvent; }
+    std::string SFXEventName() const override { return hoverSoundEvent; }
     Ref<PickableBlock> ThisPickableBlock() override { return nullptr; }
-    std::uint32_t netIdValue() const override { return 0; }
+    std::uint32_t NetIdValue() const override { return 0; }
     SortOrder& SpriteSortOrder() override { return *spriteSortOrder; }
     void OnAccept(Ref<PickCursor> cursor) override;
     void PlayHoverSound() override;
     void Enable(bool on = true) override;
     void Disable() override { Enable(false); }
     void SetTextCanvasOrder(int /*order*/) override {}
-    void handleEvent(GameEvent& /*e*/) override {}
+    void HandleEvent(GameEvent& /*e*/) override {}
 
     void ArmButton(bool armed) override { SetEnabled(armed); }
     void ShowButton() override { Enable(true); }
-    std::vector<Ref<Collider>>& PressArea() override { return PickColliders; }
+    std::vector<Ref<Collider>>& PressArea() override { return pickColliders; }
 
 protected:
     void Awake() override;

@@ -15,7 +15,7 @@ namespace tarnwick {
 
 bool HoldableButton::IsHeld(bool withSprint) const {
     return SceneObject().ActiveInHierarchy() &&
-           std::any_of(HoveredCursors.begin(), HoveredCursors.end(), [&](const Ref<Cursor>& cursor) {
+           std::any_of(hoveredCursors.begin(), hoveredCursors.end(), [&](const Ref<Cursor>& cursor) {
                return cursor && cursor->Held() && (!withSprint || cursor->Sprinting());
            });
 }
@@ -29,8 +29,8 @@ void GenericButton::Start() {
 void GenericButton::OnAccept(Ref<PickCursor> cursor) {
     if (cantClick) return;
     PickableButton::OnAccept(cursor);
-    OnClick.Emit();
-    OnClickWithCursor.Emit(cursor);
+    onClick.Emit();
+    onClickWithCursor.Emit(cursor);
 }
 
 void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
@@ -41,7 +41,7 @@ void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
 void PickableTableOfContents::Update() {
     PickableButton::Update();
     const bool online = LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame();
-    if (Visible && OnlineOnly && !online) Disable();
+    if (Visible && onlineOnly && !online) Disable();
 }
 
 void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
@@ -58,10 +58,10 @@ void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
 void PickableInventoryButton::Update() {
     PickableButton::Update();
     if (!Visible || !inventoryBook) return;
-    deactivatedInBook = !inventoryBook->ShowingOnHost && job > ButtonJobs::PREVIOUSPAGE;
+    deactivatedInBook = !inventoryBook->showingOnHost && job > ButtonJobs::PREVIOUSPAGE;
     if (job == ButtonJobs::NEXTPAGE) {
         const int next = pageNumber + 1;
-        Show(next != inventoryBook->OptionPageNumber && next != Count(inventoryBook->InventoryPages));
+        Show(next != inventoryBook->optionPageNumber && next != Count(inventoryBook->inventoryPages));
     } else if (job == ButtonJobs::PREVIOUSPAGE) {
         Show(pageNumber != 0);
     }
@@ -81,10 +81,10 @@ void PickableInterfaceButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PageButtonPanel::RefreshPageNumber(int page, int totalpage) {
     const bool creative = RoomRules::Instance().gameMode == GameMode::CREATIVE;
-    for (int index = 0; index < Count(PageButtons); ++index) {
-        PickableInventoryButton& button = *PageButtons[index];
+    for (int index = 0; index < Count(pageButtons); ++index) {
+        PickableInventoryButton& button = *pageButtons[index];
         button.pageNumber = page;
-        button.PickColliders.front()->SetEnabled(true);
+        button.pickColliders.front()->SetEnabled(true);
         button.SceneObject().SetActive(index < totalpage && !(creative && index == 0));
     }
 }

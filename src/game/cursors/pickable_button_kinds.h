@@ -20,8 +20,8 @@ private:
 /// Tells its listeners of each press.
 class GenericButton : public PickableButton {
 public:
-    Signal<> OnClick;
-    Signal<Ref<PickCursor>> OnClickWithCursor;
+    Signal<> onClick;
+    Signal<Ref<PickCursor>> onClickWithCursor;
 
     void OnAccept(Ref<PickCursor> cursor) override;
 
@@ -33,7 +33,7 @@ protected:
 class PickableTableOfContents : public PickableButton {
 public:
     PageTypes targetPageType = PageTypes::TableOfContents;
-    bool OnlineOnly = false;
+    bool onlineOnly = false;
 
     void OnAccept(Ref<PickCursor> cursor) override;
 

@@ -54,17 +54,17 @@ void PiecePlacementCursor::ChangeListener(bool adding) {
 void PiecePlacementCursor::OnDestroy() {
     LeaveHoveredPiece();
     HandOverPendingPlacements();
-    if (!Piece || ModeIs(GameMode::PARTY) || WaitingForPlaceMessageResponse) return;
-    if (Piece->placed) {
-        Piece->ResetTransform(networkNumber);
+    if (!heldPiece || ModeIs(GameMode::PARTY) || waitingForPlaceMessageResponse) return;
+    if (heldPiece->placed) {
+        heldPiece->ResetTransform(networkNumber);
     } else if (IsOwner()) {
-        Piece->DestroySelf(true, false, true);
+        heldPiece->DestroySelf(true, false, true);
     }
 }
 
 void PiecePlacementCursor::UseSprites(const CharacterSpriteLibrary& spriteLib) {
     Cursor::UseSprites(spriteLib);
-    cursorSpriteRenderer->SceneObject().SetLocalPosition(-PieceOffset);
+    cursorSpriteRenderer->SceneObject().SetLocalPosition(-pieceOffset);
     for (const auto& [canvas, above] :
          {std::pair{placementsLeftCanvas, 20}, {controlsCanvas, 30}, {refusalCanvas, 40}}) {
         if (!canvas) continue;
@@ -78,7 +78,9 @@ void PiecePlacementCursor::InitControllerButtons(Ref<Controller> usedController)
     holdBIndicatorInstance->SetLocalController(usedController);
 }
 
-Vec2 PiecePlacementCursor::OffsetFromTouchPoint() const { return Piece && !PointsWithMouse() ? kBesideFinger : Vec2(); }
+Vec2 PiecePlacementCursor::OffsetFromTouchPoint() const {
+    return heldPiece && !PointsWithMouse() ? kBesideFinger : Vec2();
+}
 
 void PiecePlacementCursor::ShowPlacementsLeft(int count) {
     placementsLeftText->text = count == 0 ? "" : std::to_string(count);
@@ -86,11 +88,11 @@ void PiecePlacementCursor::ShowPlacementsLeft(int count) {
 
 void PiecePlacementCursor::RefuseDrop() {
     PlaySound("UI_Inventory_CannotPlace");
-    if (Piece) ShowRefusal(Piece->WhyRefused());
+    if (heldPiece) ShowRefusal(heldPiece->WhyRefused());
 }
 
 void PiecePlacementCursor::ShowRefusal(PlacementRefusal refusal) {
-    refusalTimer = refusal == PlacementRefusal::None ? 0 : RefusalNoteTime;
+    refusalTimer = refusal == PlacementRefusal::None ? 0 : refusalNoteTime;
     if (!refusalNote) return;
     refusalNote->SetActive(refusalTimer > 0);
     if (refusalTimer <= 0) return;
@@ -102,14 +104,14 @@ void PiecePlacementCursor::FadeRefusal() {
     if (refusalTimer <= 0) return;
     refusalTimer -= Time::UnscaledDelta();
     // The reason goes as soon as it no longer holds.
-    if (refusalTimer <= 0 || !Piece || Piece->CanPlace()) return ShowRefusal(PlacementRefusal::None);
+    if (refusalTimer <= 0 || !heldPiece || heldPiece->CanPlace()) return ShowRefusal(PlacementRefusal::None);
     PlaceRefusalNote();
 }
 
 void PiecePlacementCursor::PlaceRefusalNote() {
     constexpr float kAbovePiece = 0.3f;  // units
     Rect piece = Rect::FromCenter(SceneObject().Position2D(), {});
-    for (const auto& collider : Piece->GetComponentsInChildren<Collider>()) {
+    for (const auto& collider : heldPiece->GetComponentsInChildren<Collider>()) {
         if (collider->IsEnabled()) piece.Encapsulate(collider->Bounds());
     }
     GameObject& note = refusalCanvas->SceneObject();
@@ -120,7 +122,7 @@ void PiecePlacementCursor::PlaceRefusalNote() {
 void PiecePlacementCursor::FixedUpdate() {
     Cursor::FixedUpdate();
     if (disabled || waitingForFixedUpdate) return;
-    if (!Piece) {
+    if (!heldPiece) {
         HoverPieceUnderCursor();
     } else if (!IsPieceHeldStill()) {
         DragPiece();
@@ -134,18 +136,18 @@ void PiecePlacementCursor::HoverPieceUnderCursor() {
 
     Ref<Placeable> chosen;
     for (const auto& collider : Physics::OverlapBox(box, {.layers = selectionLayerMask})) {
-        const Ref<Placeable> piece = potentialHoverPiece(*collider);
-        if (piece && (!chosen || (piece->IsSubElement && !chosen->IsSubElement))) chosen = piece;
+        const Ref<Placeable> piece = PotentialHoverPiece(*collider);
+        if (piece && (!chosen || (piece->isSubElement && !chosen->isSubElement))) chosen = piece;
     }
-    checkHoveredPieceAdd(chosen);
+    CheckHoveredPieceAdd(chosen);
 }
 
 void PiecePlacementCursor::Update() {
     Cursor::Update();
     FollowCameraFlip();
-    if (!Piece) TrackHoldToSwitch();
-    if (Piece && Piece->markedForDestruction) SetPiece(nullptr);
-    if (Piece) Piece->Tint();
+    if (!heldPiece) TrackHoldToSwitch();
+    if (heldPiece && heldPiece->markedForDestruction) SetPiece(nullptr);
+    if (heldPiece) heldPiece->Tint();
     FadeRefusal();
     if (IsOwner()) LiftOnLongPress();
 }
@@ -155,7 +157,7 @@ void PiecePlacementCursor::LateUpdate() {
     if (paused || disabled) return;
     UIUpdate();
     if (std::exchange(firstFrame, false)) return;
-    cursorSpriteRenderer->sprite = !Piece || Piece->CanPlace() ? ok : bad;
+    cursorSpriteRenderer->sprite = !heldPiece || heldPiece->CanPlace() ? ok : bad;
     ResetInput();
 }
 
@@ -169,16 +171,16 @@ void PiecePlacementCursor::TrackHoldToSwitch() {
         switchTimer += Time::UnscaledDelta();
     }
 
-    if (switchTimer >= kSecondsHeldToSwitch) switchToPlay();
+    if (switchTimer >= kSecondsHeldToSwitch) SwitchToPlay();
     if (switchTimer > 0) {
         indicator.Show();
-        indicator.SetFillAmount(1 - switchTimer / SwitchTime);
+        indicator.SetFillAmount(1 - switchTimer / switchTime);
     } else {
         indicator.Hide();
     }
 }
 
-void PiecePlacementCursor::switchToPlay() {
+void PiecePlacementCursor::SwitchToPlay() {
     if (!ModeIs(GameMode::FREEPLAY)) return;
     Disable(true, false);
     AnnounceSwitchToPlay();
@@ -190,7 +192,7 @@ void PiecePlacementCursor::AnnounceSwitchToPlay() {
 }
 
 void PiecePlacementCursor::UIUpdate() {
-    if (frozen || placementPhysicsLock || !AssociatedGamePlayer || !AssociatedGamePlayer->IsLocalPlayer()) return;
+    if (frozen || placementPhysicsLock || !associatedGamePlayer || !associatedGamePlayer->IsLocalPlayer()) return;
     // The touch panel belongs to one player. Another's pad must not take its buttons away.
     cursorControlHints->drivesTouchPanel = UsesTouchController();
 
@@ -200,16 +202,16 @@ void PiecePlacementCursor::UIUpdate() {
         shown.push_back(cursorControlHints->SetButtonVisibleReturn(hint, true, term, highlighted));
     };
 
-    if (!Piece) {
+    if (!heldPiece) {
         show(Inventory, "Inventory/InventoryTitle");
         if (ModeIs(GameMode::FREEPLAY)) show(Switch, "InGameText/Switch");
         if (hoveredPiece && hoveredPiece->InteractableInCurrentMode()) show(PickUp, "Inventory/Pick Up");
     } else {
         if (const std::string_view term = InventoryHintTerm(); !term.empty()) show(Inventory, term);
         show(Cancel, "Inventory/Cancel");
-        const std::string_view turn = HintTermOf(Piece->Orientation);
+        const std::string_view turn = HintTermOf(heldPiece->orientation);
         const std::string_view other =
-            Piece->OrientationAlt != Piece->Orientation ? HintTermOf(Piece->OrientationAlt) : "";
+            heldPiece->orientationAlt != heldPiece->orientation ? HintTermOf(heldPiece->orientationAlt) : "";
         if (!turn.empty()) show(Rotate, sprint && !other.empty() ? other : turn);
         if (!other.empty()) show(Copy, other, sprint);
     }
@@ -219,17 +221,17 @@ void PiecePlacementCursor::UIUpdate() {
 /// What the inventory button does with the held piece; empty when nothing.
 std::string_view PiecePlacementCursor::InventoryHintTerm() const {
     if (ModeIs(GameMode::PARTY)) return {};
-    if (ModeIs(GameMode::CHALLENGE) || !Piece->placed) return "Inventory/InventoryTitle";
-    return !Piece->inDestructible && Piece->InteractableInCurrentMode() ? "Inventory/Stash" : "";
+    if (ModeIs(GameMode::CHALLENGE) || !heldPiece->placed) return "Inventory/InventoryTitle";
+    return !heldPiece->inDestructible && heldPiece->InteractableInCurrentMode() ? "Inventory/Stash" : "";
 }
 
 void PiecePlacementCursor::Enable() {
     Cursor::Enable();
-    if (Piece) Piece->EnablePlacement(true);
-    if (ScreenPositionController) ScreenPositionController->SetPreciseCursor(false);
+    if (heldPiece) heldPiece->EnablePlacement(true);
+    if (screenPositionController) screenPositionController->SetPreciseCursor(false);
     SetWaitingForInventory(false);
     placementsLeftText->SetEnabled(true);
-    SelectionCollider->SetEnabled(!Piece);
+    selectionCollider->SetEnabled(!heldPiece);
 
     if (IsOwner() && ServesHostPlaceholder()) {
         SetPiece(nullptr);
@@ -248,11 +250,11 @@ void PiecePlacementCursor::SetWaitingForInventory(bool waiting) {
 void PiecePlacementCursor::Disable(bool sound, bool showNotebookSprite) {
     Cursor::Disable(sound, showNotebookSprite);
     spritesHiddenByPause.clear();
-    if (Piece) Piece->Disable();
+    if (heldPiece) heldPiece->Disable();
     HideHints();
     LeaveHoveredPiece();
     switchTimer = 0;
-    SelectionCollider->SetEnabled(false);
+    selectionCollider->SetEnabled(false);
 }
 
 void PiecePlacementCursor::HideHints() {
@@ -262,7 +264,7 @@ void PiecePlacementCursor::HideHints() {
 }
 
 void PiecePlacementCursor::Hide() {
-    Placed = true;
+    placed = true;
     HideArt();
     HideHints();
     LeaveHoveredPiece();
@@ -273,8 +275,8 @@ void PiecePlacementCursor::Pause() {
     Cursor::Pause();
     if (disabled) return;
     HideHints();
-    if (!Piece) return;
-    for (const auto& sprite : Piece->GetComponentsInChildren<SpriteRenderer>()) {
+    if (!heldPiece) return;
+    for (const auto& sprite : heldPiece->GetComponentsInChildren<SpriteRenderer>()) {
         if (sprite->IsEnabled()) spritesHiddenByPause.push_back(sprite);
         sprite->SetEnabled(false);
     }
@@ -284,7 +286,7 @@ void PiecePlacementCursor::Unpause() {
     Cursor::Unpause();
     if (disabled || paused || scoreboard) return;
     ShowSpritesHiddenByPause();
-    placementsLeftText->SetEnabled(!Placed);
+    placementsLeftText->SetEnabled(!placed);
     if (IsOwner()) RestoreTouchButtons();
 }
 
@@ -304,15 +306,15 @@ void PiecePlacementCursor::RestoreTouchButtons() {
     if (ModeIs(GameMode::FREEPLAY) || ModeIs(GameMode::CHALLENGE)) panel->SetButtonVisible(true, "Inventory");
 }
 
-void PiecePlacementCursor::handleEvent(GameEvent& e) {
-    Cursor::handleEvent(e);
+void PiecePlacementCursor::HandleEvent(GameEvent& e) {
+    Cursor::HandleEvent(e);
     if (const auto* pick = e.As<PickBlockEvent>()) {
         if (pick->PlayerNumber == networkNumber) OnPick(*pick);
     } else if (const auto* phase = e.As<StartPhaseEvent>()) {
-        if (phase->Phase == GamePhase::PLACE) Placed = false;
+        if (phase->phase == GamePhase::PLACE) placed = false;
     } else if (const auto* pause = e.As<SoftPauseEvent>()) {
         if (pause->PlayerNumber != networkNumber) return;
-        SetPaused(pause->SoftPaused);
+        SetPaused(pause->softPaused);
         if (paused) cursorSpriteRenderer->sprite = notebook;
     } else if (const auto* book = e.As<PlayerInventoryEvent>()) {
         if (book->PlayerNumber == networkNumber && IsOwner() && !ModeIs(GameMode::PARTY)) OnPlayerInventory(*book);
@@ -323,12 +325,12 @@ void PiecePlacementCursor::handleEvent(GameEvent& e) {
 
 void PiecePlacementCursor::OnPlayerInventory(const PlayerInventoryEvent& e) {
     const bool placing = currentGamePhase == GamePhase::PLACE;
-    if (e.Entered) {
+    if (e.entered) {
         if (placing && !disabled) Disable(true, InOnlineGame());
     } else if (ModeIs(GameMode::FREEPLAY)) {
         const Ref<Player> player = FindLocalPlayer();
-        if (player && player->FreeplayPhase == GamePhase::PLACE) Enable();
-    } else if (placing && !Placed && disabled) {
+        if (player && player->freeplayPhase == GamePhase::PLACE) Enable();
+    } else if (placing && !placed && disabled) {
         Enable();
     }
 }

@@ -28,7 +28,7 @@ class PiecePlacementCursor : public Cursor {
 public:
     Ref<CursorControlHints> cursorControlHints;
     /// On while the hands are empty.
-    Ref<Collider> SelectionCollider;
+    Ref<Collider> selectionCollider;
     Ref<HoldBToGiveUp> holdBIndicatorInstance;
     Ref<Canvas> controlsCanvas;
     Ref<Canvas> placementsLeftCanvas;
@@ -38,21 +38,21 @@ public:
     Ref<GameObject> refusalNote;
     Ref<Text> refusalText;
     /// Seconds for which the reason stays, unless the piece fits sooner.
-    float RefusalNoteTime = 2.5f;
+    float refusalNoteTime = 2.5f;
     /// Seconds over which the hold indicator would fill.
-    float SwitchTime = 0.5f;
+    float switchTime = 0.5f;
     LayerMask selectionLayerMask;
     Vec2 selectionBoxSize{0.2f, 0.2f};
     Vec3 selectionOffset;
 
     /// What it holds. Write it through SetPiece.
-    Ref<Placeable> Piece;
+    Ref<Placeable> heldPiece;
     /// This player's placing is done for the phase.
-    bool Placed = false;
+    bool placed = false;
     /// After a fresh piece is placed, the player holds another of its kind.
-    bool KeepPiece = false;
+    bool keepPiece = false;
     /// A request to place or lift is out, and its echo has not come back.
-    bool WaitingForPlaceMessageResponse = false;
+    bool waitingForPlaceMessageResponse = false;
     /// A routine of this cursor is placing a piece or putting one back.
     bool placementPhysicsLock = false;
     /// Where the held piece belongs, if it is not constrained.
@@ -67,7 +67,7 @@ public:
     void PerformLeftRotation(bool sprintPressed);
     void PerformRightRotation(bool sprintPressed);
     /// In free play, hands the player over to running.
-    void switchToPlay();
+    void SwitchToPlay();
     virtual void UIUpdate();
 
     // What the host's echoes do
@@ -81,7 +81,7 @@ public:
     void Hide() override;
     void Pause() override;
     void Unpause() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     /// It is never held back: a piece beyond the level's bounds just does not fit.
     void ClampToBoundary(const Rect& /*bounds*/) override {}
     using Cursor::ClampToBoundary;
@@ -153,7 +153,7 @@ private:
     void HandOverPendingPlacements();
     void LiftOnLongPress();
     void OnPiecePickedUp(const MsgPiecePickedUp& message);
-    Routine waitForPieceReset();
+    Routine WaitForPieceReset();
     void SpawnNetSurrogate(int spawnForBlockID);
 
     std::vector<std::shared_ptr<PendingPlacement>> pendingPlacements;

@@ -32,9 +32,9 @@ bool IsPartyBoxOpen() {
 
 void PiecePlacementCursor::SetPiece(Ref<Placeable> piece, bool destroyPrevious, bool pickup) {
     ShowSpritesHiddenByPause();
-    if (Piece && destroyPrevious) Piece->DestroySelf(true, false, true);
-    Piece = piece;
-    SelectionCollider->SetEnabled(!piece);
+    if (heldPiece && destroyPrevious) heldPiece->DestroySelf(true, false, true);
+    heldPiece = piece;
+    selectionCollider->SetEnabled(!piece);
     if (!piece) return;
 
     TakeHold(*piece, pickup);
@@ -48,14 +48,14 @@ void PiecePlacementCursor::SetPiece(Ref<Placeable> piece, bool destroyPrevious, 
 
 void PiecePlacementCursor::TakeHold(Placeable& piece, bool pickup) {
     if (const auto body = piece.GetComponent<Rigidbody>()) body->type = BodyType::Dynamic;
-    for (const auto& check : piece.GetComponentsInChildren<CheckColliding>()) check->CheckBounds = boundingCollider;
+    for (const auto& check : piece.GetComponentsInChildren<CheckColliding>()) check->checkBounds = boundingCollider;
     if (pickup) {
-        piece.setPickedUp(true);
+        piece.SetPickedUp(true);
         piece.DetachAllChildren(true);
-        for (const auto& child : piece.ChildPieces) {
-            if (child) child->setPickedUp(true);
+        for (const auto& child : piece.childPieces) {
+            if (child) child->SetPickedUp(true);
         }
-        if (piece.ParentPiece) piece.ParentPiece->DetachPiece(piece, false);
+        if (piece.parentPiece) piece.parentPiece->DetachPiece(piece, false);
     }
     piece.SwitchColliderTo(ColliderModeEnum::PlacementPhase);
     for (const auto& sprite : piece.GetComponentsInChildren<SpriteRenderer>()) sprite->sortingLayer = sorting::kUI1;
@@ -73,32 +73,32 @@ void PiecePlacementCursor::SetHeldPositionOffset(Vec3 offset) {
 
 Vec3 PiecePlacementCursor::SnappedPosition() {
     const Vec3 point = SceneObject().Position() + heldPositionOffset.Get();
-    gridPosition = WithZ(Vec2(Round(point.x), Round(point.y)) + XY(Piece->GetTransformedPlacementOffset()));
-    if (Piece->ConstrainX) return {Piece->OriginalPosition.x, gridPosition.y, 0};
-    if (Piece->ConstrainY) return {gridPosition.x, Piece->OriginalPosition.y, 0};
+    gridPosition = WithZ(Vec2(Round(point.x), Round(point.y)) + XY(heldPiece->GetTransformedPlacementOffset()));
+    if (heldPiece->constrainX) return {heldPiece->originalPosition.x, gridPosition.y, 0};
+    if (heldPiece->constrainY) return {gridPosition.x, heldPiece->originalPosition.y, 0};
     return gridPosition;
 }
 
 void PiecePlacementCursor::DragPiece() {
     constexpr float kAudibleMove = 0.3f;
     const Vec3 target = SnappedPosition();
-    if (Distance(Piece->SceneObject().Position(), target) > kAudibleMove) PlaySound("UI_InGame_Move_Object");
-    Piece->SceneObject().SetPosition(target);
+    if (Distance(heldPiece->SceneObject().Position(), target) > kAudibleMove) PlaySound("UI_InGame_Move_Object");
+    heldPiece->SceneObject().SetPosition(target);
 }
 
 bool PiecePlacementCursor::IsPieceHeldStill() const {
-    return tryingToCancel || placementPhysicsLock || WaitingForPlaceMessageResponse;
+    return tryingToCancel || placementPhysicsLock || waitingForPlaceMessageResponse;
 }
 
 void PiecePlacementCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
-    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.Changed;
-    if (e.Key == InputKey::Sprint && e.Changed && !paused && !disabled) e.Valueb ? OnSprintDown() : OnSprintUp();
+    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.changed;
+    if (e.Key == InputKey::Sprint && e.changed && !paused && !disabled) e.Valueb ? OnSprintDown() : OnSprintUp();
 }
 
 void PiecePlacementCursor::OnAccept() {
-    if (IsPieceHeldStill() || !Piece || (ModeIs(GameMode::PARTY) && IsPartyBoxOpen())) return;
-    if (Piece->CanPlace()) {
+    if (IsPieceHeldStill() || !heldPiece || (ModeIs(GameMode::PARTY) && IsPartyBoxOpen())) return;
+    if (heldPiece->CanPlace()) {
         RequestPlacement(false);
     } else {
         RefuseDrop();
@@ -107,21 +107,21 @@ void PiecePlacementCursor::OnAccept() {
 }
 
 void PiecePlacementCursor::OnBack() {
-    if (IsPieceHeldStill() || !Piece || ModeIs(GameMode::PARTY)) return;
+    if (IsPieceHeldStill() || !heldPiece || ModeIs(GameMode::PARTY)) return;
     // The press that let go of the piece must not also switch to running.
     backJustPressed = false;
-    if (Piece->placed) {
-        Piece->ResetTransform(networkNumber);
-        StartRoutine(waitForPieceReset());
+    if (heldPiece->placed) {
+        heldPiece->ResetTransform(networkNumber);
+        StartRoutine(WaitForPieceReset());
     } else {
         ClearCurrentPiece();
     }
 }
 
 void PiecePlacementCursor::OnInventory() {
-    if (ModeIs(GameMode::PARTY) || WaitingForPlaceMessageResponse || tryingToCancel) return;
-    const bool lifted = Piece && Piece->placed;
-    const bool stashed = Piece && !Piece->inDestructible;
+    if (ModeIs(GameMode::PARTY) || waitingForPlaceMessageResponse || tryingToCancel) return;
+    const bool lifted = heldPiece && heldPiece->placed;
+    const bool stashed = heldPiece && !heldPiece->inDestructible;
     if (stashed) ClearCurrentPiece();
     if (lifted) {
         const bool goesOn = ModeIs(GameMode::FREEPLAY) || (ModeIs(GameMode::CREATIVE) && !InOnlineGame());
@@ -144,7 +144,7 @@ void PiecePlacementCursor::ClearCurrentPiece() {
 }
 
 void PiecePlacementCursor::ClearPiece() {
-    const Ref<Placeable> piece = Piece;
+    const Ref<Placeable> piece = heldPiece;
     if (!piece) return;
     SetPiece(nullptr);
     if (piece->placed) GameEventManager::SendEvent(DestroyPieceEvent(piece, networkNumber));
@@ -161,24 +161,25 @@ void PiecePlacementCursor::OnRotateRight() {
 }
 
 void PiecePlacementCursor::PerformRightRotation(bool sprintPressed) {
-    if (!Piece) return;
-    const bool alternative = sprintPressed && Piece->OrientationAlt != OrientMode::NONE;
-    if (alternative || Piece->Orientation != OrientMode::NONE) {
-        Piece->SceneObject().Rotate(-90);
+    if (!heldPiece) return;
+    const bool alternative = sprintPressed && heldPiece->orientationAlt != OrientMode::NONE;
+    if (alternative || heldPiece->orientation != OrientMode::NONE) {
+        heldPiece->SceneObject().Rotate(-90);
         NoteTurn();
     }
-    Piece->Flip(sprintPressed);
+    heldPiece->Flip(sprintPressed);
     if (IsOwner()) CmdRotatePiece(true, sprintPressed);
 }
 
 void PiecePlacementCursor::PerformLeftRotation(bool) {
-    if (!Piece) return;
-    const OrientMode mode = Piece->OrientationAlt != OrientMode::NONE ? Piece->OrientationAlt : Piece->Orientation;
+    if (!heldPiece) return;
+    const OrientMode mode =
+        heldPiece->orientationAlt != OrientMode::NONE ? heldPiece->orientationAlt : heldPiece->orientation;
     if (mode != OrientMode::NONE) {
-        Piece->SceneObject().SetLocalScale(MirroredScale(Piece->SceneObject().LocalScale(), mode));
+        heldPiece->SceneObject().SetLocalScale(MirroredScale(heldPiece->SceneObject().LocalScale(), mode));
         NoteTurn();
     }
-    Piece->Flip(true);
+    heldPiece->Flip(true);
     if (IsOwner()) CmdRotatePiece(false, true);
 }
 
@@ -193,16 +194,16 @@ void PiecePlacementCursor::RepeatRotation(bool clockwise, bool sprintPressed) {
 }
 
 bool PiecePlacementCursor::CanCopyHoveredPiece() const {
-    return !ModeIs(GameMode::PARTY) && !Piece && hoveredPiece && hoveredPiece->duplicable &&
+    return !ModeIs(GameMode::PARTY) && !heldPiece && hoveredPiece && hoveredPiece->duplicable &&
            hoveredPiece->InteractableInCurrentMode();
 }
 
 void PiecePlacementCursor::OnSprintDown() {
-    if (!WaitingForPlaceMessageResponse) sprintDownHoveredPiece = CanCopyHoveredPiece() ? hoveredPiece : nullptr;
+    if (!waitingForPlaceMessageResponse) sprintDownHoveredPiece = CanCopyHoveredPiece() ? hoveredPiece : nullptr;
 }
 
 void PiecePlacementCursor::OnSprintUp() {
-    if (WaitingForPlaceMessageResponse) return;
+    if (waitingForPlaceMessageResponse) return;
     const Ref<Placeable> original = std::exchange(sprintDownHoveredPiece, nullptr);
     if (!CanCopyHoveredPiece() || hoveredPiece != original) return;
 
@@ -210,8 +211,8 @@ void PiecePlacementCursor::OnSprintUp() {
         const Vec3 grip = OffsetOf(*original);
         GameEventManager::SendEvent(PickBlockEvent(networkNumber, original->PickableBlock, original));
         SetHeldPositionOffset(grip);
-    } else if (const auto part = original.As<MultipiecePart>(); part && part->MainBlock) {
-        GameEventManager::SendEvent(PickBlockEvent(networkNumber, part->MainBlock->PickableBlock, original));
+    } else if (const auto part = original.As<MultipiecePart>(); part && part->mainBlock) {
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, part->mainBlock->PickableBlock, original));
     }
 }
 

@@ -41,11 +41,11 @@ void Dress(Placeable& piece, bool colored, Color color, int damage) {
 }
 
 MsgBookPiecePicked DescribePick(const Placeable& piece, int playerNumber, Ref<Placeable> model) {
-    MsgBookPiecePicked message{.pieceNumber = PlaceableMetadataList::Instance()->GetIndexForPlaceable(piece.Name),
+    MsgBookPiecePicked message{.pieceNumber = PlaceableMetadataList::Instance()->GetIndexForPlaceable(piece.name),
                                .NetworkPlayerNumber = playerNumber,
-                               .PieceID = piece.ID,
+                               .PieceID = piece.id,
                                .canSetCustomColor = piece.canSetCustomColor,
-                               .customColor = piece.CustomColor,
+                               .customColor = piece.customColor,
                                .damageLevel = piece.damageLevel};
     if (model) {
         message.SetTransform = true;
@@ -59,15 +59,15 @@ MsgBookPiecePicked DescribePick(const Placeable& piece, int playerNumber, Ref<Pl
 
 void TakeSentPose(Placeable& piece, const MsgPiecePlaced& message) {
     Log::Info("Waiting to place {}", piece.UsefulName());
-    if (piece.ID != message.PieceID) {
-        Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.ID, message.PieceID);
+    if (piece.id != message.PieceID) {
+        Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.id, message.PieceID);
     }
-    GameState::Instance().IncrementPieceCount(piece.Name);
+    GameState::Instance().IncrementPieceCount(piece.name);
     piece.SceneObject().SetPosition(message.PiecePosition);
     piece.SceneObject().SetLocalScale(message.PieceScale);
     piece.SceneObject().SetRotation(message.PieceRotation.Angle());
     if (message.PieceWasMoved) return;
-    piece.ID = message.PieceID;
+    piece.id = message.PieceID;
     piece.UpdateChildIDs();
 }
 
@@ -102,14 +102,14 @@ void PiecePlacementCursor::HandleMessages(const GameEvent& e) {
 
 void PiecePlacementCursor::OnPick(const PickBlockEvent& pick) {
     const bool party = ModeIs(GameMode::PARTY);
-    if (const Ref<PickableBlock> item = pick.PickablePiece) {
+    if (const Ref<PickableBlock> item = pick.pickablePiece) {
         Placeable& piece = item->placeablePrefab->InstantiateFromPrototype();
-        piece.GenerateIDOnPick(piece.ID, networkNumber);
-        const Ref<Placeable> model = pick.ReuseTransformPlaceable;
+        piece.GenerateIDOnPick(piece.id, networkNumber);
+        const Ref<Placeable> model = pick.reuseTransformPlaceable;
         if (model) {
-            Dress(piece, model->canSetCustomColor, model->CustomColor, model->damageLevel);
+            Dress(piece, model->canSetCustomColor, model->customColor, model->damageLevel);
         } else {
-            Dress(piece, item->canHaveCustomColorSet, item->CustomColor, item->DamageLevel);
+            Dress(piece, item->canHaveCustomColorSet, item->customColor, item->damageLevel);
         }
 
         if (!party) {
@@ -117,7 +117,7 @@ void PiecePlacementCursor::OnPick(const PickBlockEvent& pick) {
             piece.ApplyTransformFromMessage(message);
             SendToHost(message);
         } else if (IsOwner()) {
-            SendToHost(MsgSetPartyPieceID{.NetworkPlayerNumber = networkNumber, .PieceID = piece.ID});
+            SendToHost(MsgSetPartyPieceID{.NetworkPlayerNumber = networkNumber, .PieceID = piece.id});
         }
         SetPiece(piece, true, true);
     }
@@ -139,7 +139,7 @@ void PiecePlacementCursor::OnBookPiecePicked(const MsgBookPiecePicked& message) 
         return;
     }
     Placeable& piece = item->InstantiateFromPrototype();
-    piece.ID = message.PieceID;
+    piece.id = message.PieceID;
     piece.UpdateChildIDs();
     piece.ApplyTransformFromMessage(message);
     Dress(piece, message.canSetCustomColor, message.customColor, message.damageLevel);
@@ -149,39 +149,39 @@ void PiecePlacementCursor::OnBookPiecePicked(const MsgBookPiecePicked& message) 
 
 void PiecePlacementCursor::OnPartyPieceID(const MsgSetPartyPieceID& message) {
     if (IsOwner()) return;
-    if (!Piece) {
+    if (!heldPiece) {
         Log::Error(
             "ERROR while handling MsgSetPartyPieceID in PiecePlacementCursor: Piece is null (Piece ID: {} "
             "PlayerNumber: {})",
             message.PieceID, message.NetworkPlayerNumber);
         return;
     }
-    Piece->ID = message.PieceID;
-    Piece->UpdateChildIDs();
+    heldPiece->id = message.PieceID;
+    heldPiece->UpdateChildIDs();
 }
 
 // Placing
 
 void PiecePlacementCursor::RequestPlacement(bool putBack) {
-    const GameObject& object = Piece->SceneObject();
-    WaitingForPlaceMessageResponse = true;
+    const GameObject& object = heldPiece->SceneObject();
+    waitingForPlaceMessageResponse = true;
     SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber,
                               .PiecePosition = object.Position(),
                               .PieceScale = object.LocalScale(),
                               .PieceRotation = Quat::FromAngle(object.Rotation()),
-                              .PieceID = Piece->ID,
-                              .PieceWasMoved = putBack || Piece->placed,
+                              .PieceID = heldPiece->id,
+                              .PieceWasMoved = putBack || heldPiece->placed,
                               .ResetPosition = putBack});
 }
 
 void PiecePlacementCursor::OnPiecePlaced(const MsgPiecePlaced& message) {
-    WaitingForPlaceMessageResponse = false;
+    waitingForPlaceMessageResponse = false;
     const Ref<Placeable> piece = message.PieceID != 0 ? Placeable::FindByID(message.PieceID) : nullptr;
     if (!piece && message.PieceID != 0) Log::Error("MsgPiecePlaced: Failed to find piece with ID {}", message.PieceID);
     if (message.PieceID < 1) {
         GameEventManager::SendEvent(PlacementSkippedEvent(networkNumber));
     } else if (piece) {
-        if (Piece == piece) SetPiece(nullptr);
+        if (heldPiece == piece) SetPiece(nullptr);
         PlacePieceDeferred(message, piece, piece->placed);
     }
 }
@@ -220,11 +220,11 @@ void PiecePlacementCursor::FinishPlacement(PendingPlacement& placement) {
     placement.done = true;
     Placeable& piece = *placement.piece;
     SetDown(piece, networkNumber, !IsOwner());
-    if (!piece.SFXEventName.empty()) PlaySound("UI_Inventory_Drop_" + piece.SFXEventName);
+    if (!piece.sfxEventName.empty()) PlaySound("UI_Inventory_Drop_" + piece.sfxEventName);
     if (!IsOwner()) return;
 
-    if (piece.IsNetworked && !piece.NetSurrogate) CmdSpawnNetSurrogate(piece.ID);
-    if (KeepPiece && !placement.pieceWasPickedUp && !Piece && !disabled) {
+    if (piece.isNetworked && !piece.netSurrogate) CmdSpawnNetSurrogate(piece.id);
+    if (keepPiece && !placement.pieceWasPickedUp && !heldPiece && !disabled) {
         GameEventManager::SendEvent(PickBlockEvent(networkNumber, piece.PickableBlock, piece));
     }
 }
@@ -251,20 +251,20 @@ void PiecePlacementCursor::LiftOnLongPress() {
     const Ref<TouchController> touch = GameState::Instance().touchController;
     if (!touch || !touch->isTouch) return;
     touch->isTouchEnd = true;
-    if (!CanAct() || WaitingForPlaceMessageResponse || Piece) return;
-    if (!hoveredPiece || hoveredPiece->PlacementLock || !hoveredPiece->InteractableInCurrentMode()) return;
+    if (!CanAct() || waitingForPlaceMessageResponse || heldPiece) return;
+    if (!hoveredPiece || hoveredPiece->placementLock || !hoveredPiece->InteractableInCurrentMode()) return;
     // A finger that rests on a button is not on the piece under the touch point.
     if (TouchController::IsOverTouchControl(Input::MousePosition())) return;
 
     touch->isTouch = false;
     acceptDownHoveredPiece = hoveredPiece;
     acceptDownPositionOffset = OffsetOf(*hoveredPiece);
-    WaitingForPlaceMessageResponse = true;
-    SendToHost(MsgPiecePickedUp{.PlayerNumber = networkNumber, .PieceID = hoveredPiece->ID});
+    waitingForPlaceMessageResponse = true;
+    SendToHost(MsgPiecePickedUp{.PlayerNumber = networkNumber, .PieceID = hoveredPiece->id});
 }
 
 void PiecePlacementCursor::OnPiecePickedUp(const MsgPiecePickedUp& message) {
-    WaitingForPlaceMessageResponse = false;
+    waitingForPlaceMessageResponse = false;
     if (message.PieceID == 0) return;
     const Ref<Placeable> piece = Placeable::FindByID(message.PieceID);
     if (!piece) {
@@ -294,20 +294,20 @@ void PiecePlacementCursor::PickupPiece(Placeable& piece) {
     SetPiece(piece, false, false);
     piece.EnablePlacement(true);
     piece.PickUp();
-    PlaySound("UI_Inventory_Select_" + piece.SFXEventName);
+    PlaySound("UI_Inventory_Select_" + piece.sfxEventName);
     if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
         match->CheckAttachmentRequiredColliders();
         match->DestroyMarkedPiecesNow();
     }
 }
 
-Routine PiecePlacementCursor::waitForPieceReset() {
+Routine PiecePlacementCursor::WaitForPieceReset() {
     tryingToCancel = true;
     co_await TakePhysicsLock("waitForPieceReset");
     co_await LetContactsSettle();
     placementPhysicsLock = false;
     try {
-        if (Piece && (Piece->CanPlace() || Piece->IgnoreBounds)) {
+        if (heldPiece && (heldPiece->CanPlace() || heldPiece->ignoreBounds)) {
             RequestPlacement(true);
         } else {
             RefuseDrop();

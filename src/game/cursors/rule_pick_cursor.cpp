@@ -19,18 +19,18 @@ bool NoItemIsAllowed() { return RoomRules::Instance().AvailableBlocks() < 1; }
 
 }  // namespace
 
-void RulePickCursor::dealWithPickable() {
+void RulePickCursor::DealWithPickable() {
     const Ref<PickableBlock> item = hoveredPick->ThisPickableBlock();
-    if (!item->inventoryBook || !item->inventoryBook->ShowingOnHost) return;
+    if (!item->inventoryBook || !item->inventoryBook->showingOnHost) return;
     item->Available() ? item->DeactivateItem() : item->ActivateItem();
 }
 
 void RulePickCursor::OnBack() {
-    if (!InventoryBookMenu) return;
-    InventoryBook& book = *InventoryBookMenu;
+    if (!inventoryBookMenu) return;
+    InventoryBook& book = *inventoryBookMenu;
     if (book.backEnabled && NoItemIsAllowed() && !ShownTablet()) return;
 
-    const bool turnsBack = book.backEnabled ? !book.ScreenMode : book.MainMenuBook;
+    const bool turnsBack = book.backEnabled ? !book.screenMode : book.mainMenuBook;
     const int target = book.backEnabled ? book.backPage : kMainMenuHomePage;
     if (turnsBack && book.currentPage != target) {
         book.GotoPage(target, false, false);
@@ -40,31 +40,31 @@ void RulePickCursor::OnBack() {
 }
 
 void RulePickCursor::OnInventory() {
-    if (!InventoryBookMenu) return;
+    if (!inventoryBookMenu) return;
     if (ShownTablet() && NoItemIsAllowed()) {
         GameEventManager::SendEvent(SpecialUIEvent(SpecialUIEvent::SpecialUI::NOITEMSELECTED));
         return;
     }
-    if (InventoryBookMenu->FrozenOnPage || BackOutOfScreen()) return;
+    if (inventoryBookMenu->frozenOnPage || BackOutOfScreen()) return;
 
     const Ref<Player> player = FindLocalPlayer();
-    InventoryBookMenu->RemovePlayer(networkNumber, player ? player->controller : nullptr);
+    inventoryBookMenu->RemovePlayer(networkNumber, player ? player->controller : nullptr);
     Close();
     GameEventManager::SendEvent(PlayerInGameRuleEvent(false, networkNumber, true));
 }
 
 bool RulePickCursor::BackOutOfScreen() {
-    const Ref<InventoryPage> screen = InventoryBookMenu->CurrentScreenpage;
+    const Ref<InventoryPage> screen = inventoryBookMenu->currentScreenpage;
     if (!screen) return false;
 
-    if (screen == InventoryBookMenu->SecondScreenPage) {
+    if (screen == inventoryBookMenu->secondScreenPage) {
         const auto terminal = screen->GetComponentInChildren<SubmenuScreen>();
         if (terminal && terminal->BackOutOfOpenSubmenu()) return true;
     }
     if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
 
     const auto backButton = InventoryPage::screenBackButton;
-    if (screen->ScreenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;
+    if (screen->screenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;
     backButton->OnAccept(this);
     return true;
 }

@@ -11,7 +11,7 @@ public:
     void OnInventory() override;
 
 private:
-    void dealWithPickable() override;
+    void DealWithPickable() override;
     /// Whether the raised screen had a use for Back.
     bool BackOutOfScreen();
 };

@@ -12,7 +12,7 @@ namespace tarnwick {
 
 void SaveRulePresets::Start() {
     for (const auto& [flag, check] :
-         {std::pair{saveRules, RuleCheck}, {savePoints, PointCheck}, {saveBlocks, BlockCheck}}) {
+         {std::pair{saveRules, ruleCheck}, {savePoints, pointCheck}, {saveBlocks, blockCheck}}) {
         if (check) check->SetEnabled(flag);
     }
 }
@@ -23,11 +23,11 @@ void SaveRulePresets::Toggle(bool& flag, Ref<Image> check) {
 }
 
 void SaveRulePresets::ActivateNameInputField(Ref<PickCursor> /*cursor*/) {
-    Edit(NameInput, &SaveRulePresets::SetPresetName);
+    Edit(nameInput, &SaveRulePresets::SetPresetName);
 }
 
 void SaveRulePresets::ActivateDescriptionInputField(Ref<PickCursor> /*cursor*/) {
-    Edit(DescriptionInput, &SaveRulePresets::SetPresetDescription);
+    Edit(descriptionInput, &SaveRulePresets::SetPresetDescription);
 }
 
 void SaveRulePresets::Edit(Ref<InputField> field, void (SaveRulePresets::*store)(const std::string&)) {
@@ -44,11 +44,11 @@ void SaveRulePresets::Edit(Ref<InputField> field, void (SaveRulePresets::*store)
 
 void SaveRulePresets::SaveRules() {
     if (Controller::InputFieldIsActive()) Controller::UnlockInputField();
-    const std::string name = NameInput ? NameInput->Value() : presetName;
-    const std::string description = DescriptionInput ? DescriptionInput->Value() : presetDescription;
+    const std::string name = nameInput ? nameInput->Value() : presetName;
+    const std::string description = descriptionInput ? descriptionInput->Value() : presetDescription;
     const auto onSanitized = [self = Ref<SaveRulePresets>(this)](const std::string& used) {
         if (!self) return;
-        if (self->NameInput) self->NameInput->SetValue(used, false);
+        if (self->nameInput) self->nameInput->SetValue(used, false);
         self->presetName = used;
     };
     GameRulePreset::SaveRules(name, description, onSanitized, [](GameRulePreset::Ptr preset) {

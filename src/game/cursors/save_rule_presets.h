@@ -14,11 +14,11 @@ class PickCursor;
 /// description typed into it. Its three ticks only show what the player meant to keep: the whole rules are saved.
 class SaveRulePresets : public Component {
 public:
-    Ref<InputField> NameInput;
-    Ref<InputField> DescriptionInput;
-    Ref<Image> RuleCheck;
-    Ref<Image> PointCheck;
-    Ref<Image> BlockCheck;
+    Ref<InputField> nameInput;
+    Ref<InputField> descriptionInput;
+    Ref<Image> ruleCheck;
+    Ref<Image> pointCheck;
+    Ref<Image> blockCheck;
 
     std::string presetName;
     std::string presetDescription;
@@ -30,9 +30,9 @@ public:
     void ActivateDescriptionInputField(Ref<PickCursor> cursor);
     void SetPresetName(const std::string& name) { presetName = name; }
     void SetPresetDescription(const std::string& description) { presetDescription = description; }
-    void ToggleSaveRules() { Toggle(saveRules, RuleCheck); }
-    void ToggleSavePoints() { Toggle(savePoints, PointCheck); }
-    void ToggleSaveBlocks() { Toggle(saveBlocks, BlockCheck); }
+    void ToggleSaveRules() { Toggle(saveRules, ruleCheck); }
+    void ToggleSavePoints() { Toggle(savePoints, pointCheck); }
+    void ToggleSaveBlocks() { Toggle(saveBlocks, blockCheck); }
     void SaveRules();
 
 private:

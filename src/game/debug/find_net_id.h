@@ -13,7 +13,7 @@ namespace tarnwick {
 class FindNetID : public Component, public InputReceiver {
 public:
     /// Looked up once, at the start.
-    NetId NetID = 0;
+    NetId netId = 0;
     Ref<GameObject> Result;
 
     void ReceiveEvent(InputEvent& e) override;

@@ -16,13 +16,13 @@ using Group = std::shared_ptr<AttachmentGroup>;
 
 std::string NameOf(const Ref<Placeable>& piece) {
     if (!piece) return "<null>";
-    return piece->Name.empty() ? piece->SceneObject().Name() : piece->Name;
+    return piece->name.empty() ? piece->SceneObject().Name() : piece->name;
 }
 
 /// "[id] name", with an S after the id of a set piece.
 std::string Labelled(const Ref<Placeable>& piece) {
     if (!piece) return "<null>";
-    return fmt::format("[{}{}] {}", piece->ID, piece->isSetPiece ? "S" : "", NameOf(piece));
+    return fmt::format("[{}{}] {}", piece->id, piece->isSetPiece ? "S" : "", NameOf(piece));
 }
 
 std::vector<Ref<Placeable>> Placed() {
@@ -36,8 +36,8 @@ std::vector<Ref<Placeable>> Placed() {
 std::vector<Group> GroupsOf(const std::vector<Ref<Placeable>>& pieces) {
     std::vector<Group> groups;
     for (const auto& piece : pieces) {
-        if (piece->Group && std::find(groups.begin(), groups.end(), piece->Group) == groups.end()) {
-            groups.push_back(piece->Group);
+        if (piece->attachmentGroup && std::find(groups.begin(), groups.end(), piece->attachmentGroup) == groups.end()) {
+            groups.push_back(piece->attachmentGroup);
         }
     }
     return groups;
@@ -49,7 +49,7 @@ void DescribeGroup(std::string& text, const AttachmentGroup& group) {
         text += fmt::format("Non-mobile group {}\n", group.id);
     } else {
         text += fmt::format("Group {} of {}\n", group.id, Labelled(top));
-        if (top->Group.get() != &group) {
+        if (top->attachmentGroup.get() != &group) {
             text += fmt::format("WARNING: Group {}'s top parent is not in the group! ({})\n", group.id, NameOf(top));
         }
     }
@@ -57,8 +57,8 @@ void DescribeGroup(std::string& text, const AttachmentGroup& group) {
     // Each piece is one node, keyed by itself, so its links are those that touch it.
     std::vector<Ref<Placeable>> nodes;
     for (const AttachmentLink& link : group.Links()) {
-        text += fmt::format("\tLink:\t{} / {}\n", Labelled(link.Top), Labelled(link.Bottom));
-        for (const auto& end : {link.Top, link.Bottom}) {
+        text += fmt::format("\tLink:\t{} / {}\n", Labelled(link.top), Labelled(link.bottom));
+        for (const auto& end : {link.top, link.bottom}) {
             if (end && std::find(nodes.begin(), nodes.end(), end) == nodes.end()) nodes.push_back(end);
         }
     }
@@ -66,7 +66,7 @@ void DescribeGroup(std::string& text, const AttachmentGroup& group) {
     for (const auto& node : nodes) {
         text += fmt::format("\tNode {}\n", NameOf(node));
         for (const AttachmentLink& link : group.Links()) {
-            if (link.Touches(node)) text += fmt::format("\t\t{} <-> {}\n", NameOf(link.Top), NameOf(link.Bottom));
+            if (link.Touches(node)) text += fmt::format("\t\t{} <-> {}\n", NameOf(link.top), NameOf(link.bottom));
         }
     }
     text += "\n";
@@ -79,7 +79,7 @@ std::string GroupDebugPrint::Dump() {
     const std::vector<Group> groups = GroupsOf(placed);
     std::string text = fmt::format("Dumping groups... (Total: {})\n\nPlaceables with groups:\n", groups.size());
     for (const auto& piece : placed) {
-        if (piece->Group) text += fmt::format("{}: {}\n", NameOf(piece), piece->Group->id);
+        if (piece->attachmentGroup) text += fmt::format("{}: {}\n", NameOf(piece), piece->attachmentGroup->id);
     }
     for (const auto& group : groups) DescribeGroup(text, *group);
     return text;
@@ -94,17 +94,17 @@ int GroupDebugPrint::SanityCheck() {
     const std::vector<Ref<Placeable>> placed = Placed();
     for (const auto& piece : placed) {
         const std::string self = Labelled(piece);
-        for (std::size_t i = 0; i < piece->ChildPieces.size(); ++i) {
-            const Ref<Placeable>& child = piece->ChildPieces[i];
+        for (std::size_t i = 0; i < piece->childPieces.size(); ++i) {
+            const Ref<Placeable>& child = piece->childPieces[i];
             if (!child) {
                 warn(fmt::format("{} has null child at index {}", self, i));
-            } else if (child->ParentPiece != piece) {
+            } else if (child->parentPiece != piece) {
                 warn(fmt::format("{} is child {} of {} but has a different parent piece: {}", Labelled(child), i, self,
-                                 child->ParentPiece ? Labelled(child->ParentPiece) : "NULL"));
+                                 child->parentPiece ? Labelled(child->parentPiece) : "NULL"));
             }
         }
-        if (const Ref<Placeable>& parent = piece->ParentPiece) {
-            const auto& siblings = parent->ChildPieces;
+        if (const Ref<Placeable>& parent = piece->parentPiece) {
+            const auto& siblings = parent->childPieces;
             if (std::find(siblings.begin(), siblings.end(), piece) == siblings.end()) {
                 warn(fmt::format("{} has parent {} but parent has no child entry for it", self, Labelled(parent)));
             }
@@ -112,9 +112,10 @@ int GroupDebugPrint::SanityCheck() {
     }
     for (const auto& group : GroupsOf(placed)) {
         for (const Ref<Placeable>& member : group->AllPieces()) {
-            if (member->Group == group) continue;
-            warn(fmt::format("{} is in links for group {} but has its group set to: {}", Labelled(member), group->id,
-                             member->Group ? fmt::format("group id {}", member->Group->id) : "null"));
+            if (member->attachmentGroup == group) continue;
+            warn(fmt::format(
+                "{} is in links for group {} but has its group set to: {}", Labelled(member), group->id,
+                member->attachmentGroup ? fmt::format("group id {}", member->attachmentGroup->id) : "null"));
         }
     }
     return found;

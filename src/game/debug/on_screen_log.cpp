@@ -11,7 +11,7 @@ namespace tarnwick {
 void OnScreenLog::OnEnable() {
     tap = std::make_unique<LogTap>([this](Log::Level, std::string_view line) {
         for (const std::string& prefix : onscreenPrefixes) {
-            if (line.starts_with(prefix)) writeOnline(std::string(line));
+            if (line.starts_with(prefix)) WriteOnline(std::string(line));
         }
     });
 }
@@ -22,7 +22,7 @@ void OnScreenLog::Update() {
     if (Input::GetKeyDown(KeyCode::PageDown)) distanceFromPresent = std::max(0, distanceFromPresent - 1);
 }
 
-void OnScreenLog::writeOnline(std::string line) {
+void OnScreenLog::WriteOnline(std::string line) {
     const std::lock_guard lock(linesMutex);
     debugStringList.push_back(std::move(line));
 }
@@ -40,21 +40,21 @@ void OnScreenLog::DrawDebug() {
 
 void OnScreenLog::DrawDebugText(const std::string& text) {
     const float opacity = Clamp01(static_cast<float>(opacityCutoffHeight - debugTextRow) / opacityCutoffHeight);
-    labels.push_back({text, Vec2(0, Textheight * (debugTextRow - 1)), colors::kWhite.WithAlpha(opacity)});
+    labels.push_back({text, Vec2(0, textheight * (debugTextRow - 1)), colors::kWhite.WithAlpha(opacity)});
     --debugTextRow;
 }
 
 void OnScreenLog::DrawExtraDataDebug(const std::string& text, Vec2 screenPosition, Color color) {
     constexpr float kLabelSide = 50;
     float width = 0;
-    for (const char32_t character : Utf8::Decode(text)) width += Font::Advance(character) * Textheight;
+    for (const char32_t character : Utf8::Decode(text)) width += Font::Advance(character) * textheight;
 
     const Vec2 center = screenPosition + Vec2(kLabelSide, -kLabelSide) / 2.0f;
-    labels.push_back({text, center - Vec2(width, Textheight) / 2.0f, color});
+    labels.push_back({text, center - Vec2(width, textheight) / 2.0f, color});
 }
 
 void OnScreenLog::Draw(Painter& painter) {
-    const float size = static_cast<float>(Textheight);
+    const float size = static_cast<float>(textheight);
     const auto write = [&](const Label& label, Color color, float outline) {
         Vec2 pen = label.position + Vec2(0, Font::descent * size);
         for (const char32_t character : Utf8::Decode(label.text)) {

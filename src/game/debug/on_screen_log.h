@@ -28,13 +28,13 @@ public:
 
     /// Log lines that begin with one of these are kept.
     const std::vector<std::string> onscreenPrefixes{"[Net]"};
-    int Textheight = 20;           // pixels
+    int textheight = 20;           // pixels
     int opacityCutoffHeight = 20;  // rows over which the text fades out
     /// How far Page Up has scrolled back.
     int distanceFromPresent = 0;
 
     /// From any thread.
-    void writeOnline(std::string line);
+    void WriteOnline(std::string line);
 
     /// Shows the kept lines in view, the newest at the bottom.
     void DrawDebug();

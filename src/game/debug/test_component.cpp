@@ -26,15 +26,15 @@ void ReturnToLobby() {
 
 void ShowSampleQuestion() {
     const UICommonConfirmData question{
-        .Title = "提示",
-        .Content = "切换账号需要重启游戏，请点\n击下方退出按钮退出游戏重进～",
-        .YesAction = &Engine::RequestQuit,
+        .title = "提示",
+        .content = "切换账号需要重启游戏，请点\n击下方退出按钮退出游戏重进～",
+        .yesAction = &Engine::RequestQuit,
     };
     GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
 }
 
 void ShowSampleTip() {
-    const UICommonTipWindowData tip{.Text = "加入房间失败", .Color = colors::kRed, .NeedBG = true, .tipTime = 2};
+    const UICommonTipWindowData tip{.text = "加入房间失败", .Color = colors::kRed, .needBg = true, .tipTime = 2};
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow, tip);
 }
 

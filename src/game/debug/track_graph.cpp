@@ -45,9 +45,9 @@ void TrackGraph::Follow(int index) {
 void TrackGraph::FixedUpdate() {
     if (background) {
         GameObject& card = background->SceneObject();
-        if (ControlGraph) {
-            card.SetLocalPosition(GraphMove);
-            card.SetLocalScale(GraphScale);
+        if (controlGraph) {
+            card.SetLocalPosition(graphMove);
+            card.SetLocalScale(graphScale);
         }
         // The line is drawn in the holder's space, which is not scaled.
         const Rect bounds = background->WorldBounds();

@@ -31,9 +31,9 @@ public:
     float scaleY = 1;
     float offsetY = 0;
     /// With ControlGraph, the card follows GraphMove and GraphScale, so that it can be moved while the game runs.
-    bool ControlGraph = false;
-    Vec2 GraphMove;
-    Vec2 GraphScale{1, 1};
+    bool controlGraph = false;
+    Vec2 graphMove;
+    Vec2 graphScale{1, 1};
 
     Ref<LineRenderer> lineRenderer;  // in the card's parent's space
     Ref<SpriteRenderer> background;

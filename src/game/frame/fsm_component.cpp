@@ -9,14 +9,14 @@ void FsmComponent::OnUpdate(float deltaTime, float realDeltaTime) {
     // A copy, because states create and destroy machines during the pass.
     const auto machines = fsmDict;
     for (const auto& [fullName, fsm] : machines) {
-        if (!fsm->IsDestroyed) fsm->Update(deltaTime, realDeltaTime);
+        if (!fsm->isDestroyed) fsm->Update(deltaTime, realDeltaTime);
     }
 }
 
 void FsmComponent::OnClear() { fsmDict.Clear(); }
 
 void FsmComponent::Register(const std::shared_ptr<FsmBase>& fsm) {
-    if (!fsmDict.Contains(fsm->FullName)) fsmDict[fsm->FullName] = fsm;
+    if (!fsmDict.Contains(fsm->fullName)) fsmDict[fsm->fullName] = fsm;
 }
 
 void FsmComponent::DestroyByFullName(const std::string& fullName) {

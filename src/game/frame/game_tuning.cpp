@@ -23,31 +23,31 @@ GameTuning& GameTuning::Instance() {
     return *gameTuning;
 }
 
-bool GameTuning::DebugAidsEnabled() const { return DebugSwitches::Instance().debugBuild || DebugOutsideEditor; }
+bool GameTuning::DebugAidsEnabled() const { return DebugSwitches::Instance().debugBuild || debugOutsideEditor; }
 
 void GameTuning::ApplySavedAFKAutoKickTime(int seconds) {
-    AFKAutoKickTime = seconds;
-    CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
+    afkAutoKickTime = seconds;
+    currentLobbyAfkAutoKickTime = afkAutoKickTime;
 }
 
 void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("versionNumber", versionNumber);
-    tuning.Read("DebugOutsideEditor", DebugOutsideEditor);
+    tuning.Read("DebugOutsideEditor", debugOutsideEditor);
     tuning.Read("useSecondarySaveFile", useSecondarySaveFile);
-    tuning.Read("UseDebugUnlockPosition", UseDebugUnlockPosition);
-    tuning.Read("DebugUnlockPosition", DebugUnlockPosition);
-    tuning.Read("DebugStutterAmount", DebugStutterAmount);
-    tuning.Read("ExhibitionBuild", ExhibitionBuild);
+    tuning.Read("UseDebugUnlockPosition", useDebugUnlockPosition);
+    tuning.Read("DebugUnlockPosition", debugUnlockPosition);
+    tuning.Read("DebugStutterAmount", debugStutterAmount);
+    tuning.Read("ExhibitionBuild", exhibitionBuild);
 
-    tuning.Read("DefaultGameMode", DefaultGameMode);
+    tuning.Read("DefaultGameMode", defaultGameMode);
     tuning.Read("minMaxScore", minMaxScore);
     tuning.Read("maxMaxScore", maxMaxScore);
     tuning.Read("minMaxTime", minMaxTime);
     tuning.Read("maxMaxTime", maxMaxTime);
     tuning.Read("minMaxRounds", minMaxRounds);
     tuning.Read("maxMaxRounds", maxMaxRounds);
-    tuning.Read("MaxPlaceTime", MaxPlaceTime);
-    tuning.Read("MaxCreativePieces", MaxCreativePieces);
+    tuning.Read("MaxPlaceTime", maxPlaceTime);
+    tuning.Read("MaxCreativePieces", maxCreativePieces);
     tuning.Read("minRunTimer", minRunTimer);
     tuning.Read("maxRunTimer", maxRunTimer);
     tuning.Read("minRespawns", minRespawns);
@@ -56,33 +56,33 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("maxPointValue", maxPointValue);
     tuning.Read("pointValueIncrement", pointValueIncrement);
 
-    tuning.Read("MaxPlayers", MaxPlayers);
-    tuning.Read("PartyBoxesPerRound", PartyBoxesPerRound);
+    tuning.Read("MaxPlayers", maxPlayers);
+    tuning.Read("PartyBoxesPerRound", partyBoxesPerRound);
     tuning.Read("numLastRounds", numLastRounds);
-    tuning.Read("ComebackStreak", ComebackStreak);
-    tuning.Read("PlacementWarnTime", PlacementWarnTime);
+    tuning.Read("ComebackStreak", comebackStreak);
+    tuning.Read("PlacementWarnTime", placementWarnTime);
     tuning.Read("partyBoxItemScale", partyBoxItemScale);
     tuning.Read("twoPlayerCoinProbability", twoPlayerCoinProbability);
 
-    tuning.Read("PlayerColors", PlayerColors);
-    tuning.Read("SystemColor", SystemColor);
-    tuning.Read("SystemAlertColor", SystemAlertColor);
+    tuning.Read("PlayerColors", playerColors);
+    tuning.Read("SystemColor", systemColor);
+    tuning.Read("SystemAlertColor", systemAlertColor);
     tuning.Read("neutralColor", neutralColor);
     tuning.Read("negativeColor", negativeColor);
     tuning.Read("highlightColor", highlightColor);
     tuning.Read("highlightColor2", highlightColor2);
     tuning.Read("highlightColor3", highlightColor3);
     tuning.Read("highlightColor4", highlightColor4);
-    tuning.Read("CharacterHighlightColor", CharacterHighlightColor);
-    tuning.Read("CharacterNegativeColor", CharacterNegativeColor);
+    tuning.Read("CharacterHighlightColor", characterHighlightColor);
+    tuning.Read("CharacterNegativeColor", characterNegativeColor);
     tuning.Read("beatColor", beatColor);
     tuning.Read("unbeatColor", unbeatColor);
-    tuning.Read("DiabledXoutColor", DisabledXoutColor);
+    tuning.Read("DiabledXoutColor", disabledXoutColor);
     tuning.Read("pickableButtonDefaultHoverColor", pickableButtonDefaultHoverColor);
     tuning.Read("ghostAlpha", ghostAlpha);
-    tuning.Read("CantChangeBecauseNotHostAlpha", CantChangeBecauseNotHostAlpha);
-    tuning.Read("DisabledObjectAlpha", DisabledObjectAlpha);
-    tuning.Read("DisabledObjectInGameAlpha", DisabledObjectInGameAlpha);
+    tuning.Read("CantChangeBecauseNotHostAlpha", cantChangeBecauseNotHostAlpha);
+    tuning.Read("DisabledObjectAlpha", disabledObjectAlpha);
+    tuning.Read("DisabledObjectInGameAlpha", disabledObjectInGameAlpha);
 
     tuning.Read("blackholePull", blackholePull);
     tuning.Read("blackholeRange", blackholeRange);
@@ -95,12 +95,12 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("cannonRentryTimeOutPeriod", cannonReentryTimeOutPeriod);
     tuning.Read("cannonAirJumpTimeOut", cannonAirJumpTimeOut);
 
-    tuning.Read("MaxFollowSpeedBasedOnZoomModifier", MaxFollowSpeedBasedOnZoomModifier);
-    tuning.Read("SmoothManualCameraMove", SmoothManualCameraMove);
+    tuning.Read("MaxFollowSpeedBasedOnZoomModifier", maxFollowSpeedBasedOnZoomModifier);
+    tuning.Read("SmoothManualCameraMove", smoothManualCameraMove);
 
-    tuning.Read("RoundsTillSprintTip", RoundsTillSprintTip);
+    tuning.Read("RoundsTillSprintTip", roundsTillSprintTip);
     tuning.Read("minSprints", minSprints);
-    tuning.Read("RoundsTillRotateTip", RoundsTillRotateTip);
+    tuning.Read("RoundsTillRotateTip", roundsTillRotateTip);
     tuning.Read("minRotates", minRotates);
     tuning.Read("roundsBetweenHints", roundsBetweenHints);
     tuning.Read("hintMinDisplayTime", hintMinDisplayTime);
@@ -111,54 +111,54 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("hoverScaledAmount", hoverScaledAmount);
     tuning.Read("hoverScaledSpeed", hoverScaledSpeed);
     tuning.Read("hoverHighlightSpeed", hoverHighlightSpeed);
-    tuning.Read("SteamNameHideSpeed", SteamNameHideSpeed);
-    tuning.Read("NameBoxTime", NameBoxTime);
+    tuning.Read("SteamNameHideSpeed", steamNameHideSpeed);
+    tuning.Read("NameBoxTime", nameBoxTime);
     tuning.Read("messageComponentFadeSpeed", messageComponentFadeSpeed);
-    tuning.Read("FavStarFilled", FavStarFilled);
-    tuning.Read("FavStarEmpty", FavStarEmpty);
+    tuning.Read("FavStarFilled", favStarFilled);
+    tuning.Read("FavStarEmpty", favStarEmpty);
     tuning.Read("forcedControllerVisual", forcedControllerVisual);
     tuning.Read("forcedControllerType", forcedControllerType);
 
     tuning.Read("maxCharactersPerMessage", maxCharactersPerMessage);
     tuning.Read("maxVisibleMessages", maxVisibleMessages);
-    tuning.Read("ChatMessagingFadeTime", ChatMessagingFadeTime);
-    tuning.Read("ChatMessagingFadeSpeed", ChatMessagingFadeSpeed);
-    tuning.Read("ChatMessageFontSize", ChatMessageFontSize);
+    tuning.Read("ChatMessagingFadeTime", chatMessagingFadeTime);
+    tuning.Read("ChatMessagingFadeSpeed", chatMessagingFadeSpeed);
+    tuning.Read("ChatMessageFontSize", chatMessageFontSize);
     tuning.Read("emoteUIDisplayTime", emoteUIDisplayTime);
     tuning.Read("emoteUIFadeSpeed", emoteUIFadeSpeed);
-    tuning.Read("MaxEmotesPerMinute", MaxEmotesPerMinute);
+    tuning.Read("MaxEmotesPerMinute", maxEmotesPerMinute);
 
     tuning.Read("maxLocalSnapshots", maxLocalSnapshots);
-    tuning.Read("LevelFullnessScoreLimit", LevelFullnessScoreLimit);
-    tuning.Read("LevelThumbnailWidth", LevelThumbnailWidth);
-    tuning.Read("LevelThumbnailHeight", LevelThumbnailHeight);
-    tuning.Read("LevelThumbnailFormat", LevelThumbnailFormat);
+    tuning.Read("LevelFullnessScoreLimit", levelFullnessScoreLimit);
+    tuning.Read("LevelThumbnailWidth", levelThumbnailWidth);
+    tuning.Read("LevelThumbnailHeight", levelThumbnailHeight);
+    tuning.Read("LevelThumbnailFormat", levelThumbnailFormat);
     tuning.Read("hardCompletionRate", hardCompletionRate);
     tuning.Read("mediumCompletionRate", mediumCompletionRate);
 
-    tuning.Read("AFKThreshold", AFKThreshold);
-    tuning.Read("AFKWarningTime", AFKWarningTime);
-    tuning.Read("AFKAutoKickTime", AFKAutoKickTime);
-    tuning.Read("CurrentLobbyAFKAutoKickTime", CurrentLobbyAFKAutoKickTime);
+    tuning.Read("AFKThreshold", afkThreshold);
+    tuning.Read("AFKWarningTime", afkWarningTime);
+    tuning.Read("AFKAutoKickTime", afkAutoKickTime);
+    tuning.Read("CurrentLobbyAFKAutoKickTime", currentLobbyAfkAutoKickTime);
 
-    tuning.Read("OnlinePlayerNames", OnlinePlayerNames);
-    tuning.Read("OnlineChatEmotes", OnlineChatEmotes);
+    tuning.Read("OnlinePlayerNames", onlinePlayerNames);
+    tuning.Read("OnlineChatEmotes", onlineChatEmotes);
     tuning.Read("CrossPlatformToggle", CrossPlatformToggle);
     tuning.Read("enableTwitchVoting", enableTwitchVoting);
     tuning.Read("showTwitchChat", showTwitchChat);
     tuning.Read("twitchChannelName", twitchChannelName);
-    tuning.Read("NetworkAddress", NetworkAddress);
-    tuning.Read("NetworkPort", NetworkPort);
-    tuning.Read("RegionFilterIndex", RegionFilterIndex);
+    tuning.Read("NetworkAddress", networkAddress);
+    tuning.Read("NetworkPort", networkPort);
+    tuning.Read("RegionFilterIndex", regionFilterIndex);
 
     tuning.ReadEach("characterColors", [this](TuningReader& entry) {
         AnimalColors& animal = characterColors.emplace_back();
         entry.Read("type", animal.type);
         entry.Read("mainColor", animal.mainColor);
         entry.Read("secondaryColor", animal.secondaryColor);
-        entry.Read("JetpackHue", animal.JetpackHue);
-        entry.Read("JetpackSat", animal.JetpackSat);
-        entry.Read("JetpackVal", animal.JetpackVal);
+        entry.Read("JetpackHue", animal.jetpackHue);
+        entry.Read("JetpackSat", animal.jetpackSat);
+        entry.Read("JetpackVal", animal.jetpackVal);
     });
 }
 

@@ -22,30 +22,30 @@ struct GameTuning {
         Animals type = Animals::NONE;
         Color mainColor;
         Color secondaryColor;
-        float JetpackHue = 0;
-        float JetpackSat = 0;
-        float JetpackVal = 0;
+        float jetpackHue = 0;
+        float jetpackSat = 0;
+        float jetpackVal = 0;
     };
 
     // Build and debugging
     std::string versionNumber;        // at least three parts, joined by points
-    bool DebugOutsideEditor = false;  // debug aids in a release build
+    bool debugOutsideEditor = false;  // debug aids in a release build
     bool useSecondarySaveFile = false;
-    bool UseDebugUnlockPosition = false;
-    int DebugUnlockPosition = 0;
-    int DebugStutterAmount = 200;
-    bool ExhibitionBuild = false;
+    bool useDebugUnlockPosition = false;
+    int debugUnlockPosition = 0;
+    int debugStutterAmount = 200;
+    bool exhibitionBuild = false;
 
     // Bounds of the rules. Scores count in fiftieths of a point, and times in seconds.
-    GameMode DefaultGameMode = GameMode::FREEPLAY;
+    GameMode defaultGameMode = GameMode::FREEPLAY;
     int minMaxScore = 1;
     int maxMaxScore = 100;
     int minMaxTime = 1;
     int maxMaxTime = 100;
     int minMaxRounds = 1;
     int maxMaxRounds = 100;
-    int MaxPlaceTime = 60;
-    int MaxCreativePieces = 5;
+    int maxPlaceTime = 60;
+    int maxCreativePieces = 5;
     int minRunTimer = 0;
     int maxRunTimer = 300;
     int minRespawns = 1;
@@ -55,35 +55,35 @@ struct GameTuning {
     int pointValueIncrement = 10;
 
     // Matches
-    int MaxPlayers = 5;
-    int PartyBoxesPerRound = 1;
+    int maxPlayers = 5;
+    int partyBoxesPerRound = 1;
     int numLastRounds = 3;
-    int ComebackStreak = 2;  // losses in a row
-    float PlacementWarnTime = 5;
+    int comebackStreak = 2;  // losses in a row
+    float placementWarnTime = 5;
     float partyBoxItemScale = 0;
     float twoPlayerCoinProbability = 0;
 
     // Colours. A tint of mid-grey leaves art as it is drawn.
-    std::vector<Color> PlayerColors;
+    std::vector<Color> playerColors;
     std::vector<AnimalColors> characterColors;  // entry 0 is for animal 1
-    Color SystemColor = colors::kWhite;
-    Color SystemAlertColor = colors::kClear;
+    Color systemColor = colors::kWhite;
+    Color systemAlertColor = colors::kClear;
     Color neutralColor = colors::kClear;
     Color negativeColor = colors::kClear;   // a piece that cannot be placed
     Color highlightColor = colors::kClear;  // under one cursor, then two, three and more
     Color highlightColor2 = colors::kClear;
     Color highlightColor3 = colors::kClear;
     Color highlightColor4 = colors::kClear;
-    Color CharacterHighlightColor = colors::kClear;
-    Color CharacterNegativeColor = colors::kClear;
+    Color characterHighlightColor = colors::kClear;
+    Color characterNegativeColor = colors::kClear;
     Color beatColor = colors::kClear;
     Color unbeatColor = colors::kClear;
-    Color DisabledXoutColor = colors::kClear;  // the cross over an item that is off
+    Color disabledXoutColor = colors::kClear;  // the cross over an item that is off
     Color pickableButtonDefaultHoverColor = colors::kClear;
     float ghostAlpha = 0.45f;
-    float CantChangeBecauseNotHostAlpha = 0.8f;
-    float DisabledObjectAlpha = 0.4f;
-    float DisabledObjectInGameAlpha = 0.2f;
+    float cantChangeBecauseNotHostAlpha = 0.8f;
+    float disabledObjectAlpha = 0.4f;
+    float disabledObjectInGameAlpha = 0.2f;
 
     // Items
     float blackholePull = 0;  // negative pulls in
@@ -98,13 +98,13 @@ struct GameTuning {
     float cannonAirJumpTimeOut = 0.4f;
 
     // Cameras
-    Curve MaxFollowSpeedBasedOnZoomModifier;  // by field of view
-    Curve SmoothManualCameraMove;
+    Curve maxFollowSpeedBasedOnZoomModifier;  // by field of view
+    Curve smoothManualCameraMove;
 
     // Hints
-    int RoundsTillSprintTip = 0;
+    int roundsTillSprintTip = 0;
     int minSprints = 0;
-    int RoundsTillRotateTip = 0;
+    int roundsTillRotateTip = 0;
     int minRotates = 0;
     int roundsBetweenHints = 0;
     float hintMinDisplayTime = 0;
@@ -116,52 +116,52 @@ struct GameTuning {
     float hoverScaledAmount = 0;
     float hoverScaledSpeed = 0;
     float hoverHighlightSpeed = 0;
-    float SteamNameHideSpeed = 2;
-    float NameBoxTime = 1;
+    float steamNameHideSpeed = 2;
+    float nameBoxTime = 1;
     float messageComponentFadeSpeed = 1;
-    std::string FavStarFilled;  // sprite names
-    std::string FavStarEmpty;
+    std::string favStarFilled;  // sprite names
+    std::string favStarEmpty;
     bool forcedControllerVisual = false;
     GlyphFamily forcedControllerType = GlyphFamily::KeyboardAndMouse;
 
     // Chat and emotes
     int maxCharactersPerMessage = 140;
     int maxVisibleMessages = 8;
-    float ChatMessagingFadeTime = 5;
-    float ChatMessagingFadeSpeed = 1;
-    int ChatMessageFontSize = 20;
+    float chatMessagingFadeTime = 5;
+    float chatMessagingFadeSpeed = 1;
+    int chatMessageFontSize = 20;
     float emoteUIDisplayTime = 3;
     float emoteUIFadeSpeed = 1;
-    int MaxEmotesPerMinute = 20;
+    int maxEmotesPerMinute = 20;
 
     // Saved levels
     int maxLocalSnapshots = 8192;
-    int LevelFullnessScoreLimit = 500;
-    int LevelThumbnailWidth = 512;
-    int LevelThumbnailHeight = 366;
-    ThumbnailFormat LevelThumbnailFormat = ThumbnailFormat::JPG;
+    int levelFullnessScoreLimit = 500;
+    int levelThumbnailWidth = 512;
+    int levelThumbnailHeight = 366;
+    ThumbnailFormat levelThumbnailFormat = ThumbnailFormat::JPG;
     float hardCompletionRate = 0.3f;
     float mediumCompletionRate = 0.7f;
 
     // Idle players, in seconds
-    float AFKThreshold = 10;
-    int AFKWarningTime = 10;
-    int AFKAutoKickTime = 30;  // 0 is never
-    int CurrentLobbyAFKAutoKickTime = 30;
+    float afkThreshold = 10;
+    int afkWarningTime = 10;
+    int afkAutoKickTime = 30;  // 0 is never
+    int currentLobbyAfkAutoKickTime = 30;
 
     // The first values of the player's options
-    tarnwick::OnlinePlayerNames OnlinePlayerNames = tarnwick::OnlinePlayerNames::AlwaysOff;
-    tarnwick::OnlineChatEmotes OnlineChatEmotes = tarnwick::OnlineChatEmotes::ChatAndEmotesOn;
+    tarnwick::OnlinePlayerNames onlinePlayerNames = tarnwick::OnlinePlayerNames::AlwaysOff;
+    tarnwick::OnlineChatEmotes onlineChatEmotes = tarnwick::OnlineChatEmotes::ChatAndEmotesOn;
     bool CrossPlatformToggle = true;
     bool enableTwitchVoting = false;
     bool showTwitchChat = false;
     std::string twitchChannelName;
-    std::string NetworkAddress = "localhost";
-    int NetworkPort = 0;
-    int RegionFilterIndex = -1;
+    std::string networkAddress = "localhost";
+    int networkPort = 0;
+    int regionFilterIndex = -1;
 
     // Placing
-    float RadiusModifier = 0.5f;  // how much a piece's distance from the centre weighs in its load
+    float radiusModifier = 0.5f;  // how much a piece's distance from the centre weighs in its load
 
     /// Reads the asset "GameWideSettings" on first use.
     static GameTuning& Instance();

@@ -14,7 +14,7 @@ void GrassAnimator::Start() {
 
 Routine GrassAnimator::UpdateGrass() {
     while (true) {
-        co_await Seconds(1 / Framerate);
+        co_await Seconds(1 / framerate);
         ShowNextFrames();
     }
 }

@@ -12,7 +12,7 @@ class SpriteRenderer;
 /// Flips many sprites through one list of frames, each from a random point.
 class GrassAnimator : public Component {
 public:
-    float Framerate = 12;
+    float framerate = 12;
     std::vector<Sprite> grassSpriteAnimation;
     std::vector<Ref<SpriteRenderer>> grassSR;
     /// Otherwise the frames run back and forth.

@@ -11,30 +11,30 @@ namespace {
 
 /// Calls `visit(name, field of ModSource, field of Modifiers)` for every modifier, in the order of the file format.
 void ForEachModifier(auto&& visit) {
-    visit("GravityMode", &ModSource::GravityMode, &Modifiers::GravityMode);
-    visit("JumpSpeedMode", &ModSource::JumpSpeedMode, &Modifiers::JumpSpeedMode);
-    visit("SprintSpeedMode", &ModSource::SprintSpeedMode, &Modifiers::SprintSpeedMode);
-    visit("WallJumpsDisabled", &ModSource::WallJumpsDisabled, &Modifiers::wallJumpsDisabled);
-    visit("WallSlidesDisabled", &ModSource::WallSlidesDisabled, &Modifiers::wallSlidesDisabled);
-    visit("GameSpeedMode", &ModSource::GameSpeedMode, &Modifiers::GameSpeedMode);
-    visit("DanceInvincibility", &ModSource::DanceInvincibility, &Modifiers::danceInvincibility);
-    visit("InvisibilityMode", &ModSource::InvisibilityMode, &Modifiers::invisibilityMode);
-    visit("MirrorControls", &ModSource::MirrorControls, &Modifiers::mirrorControls);
-    visit("PlatformSpeedMode", &ModSource::PlatformSpeedMode, &Modifiers::PlatformSpeedMode);
-    visit("RateOfFireMode", &ModSource::RateOfFireMode, &Modifiers::RateOfFireMode);
-    visit("MultiJumpMode", &ModSource::MultiJumpMode, &Modifiers::MultiJumpMode);
-    visit("ProjectileExplosionMode", &ModSource::ProjectileExplosionMode, &Modifiers::ProjectileExplosionMode);
-    visit("CharacterSizeMode", &ModSource::CharacterSizeMode, &Modifiers::CharacterSizeMode);
-    visit("JetpackMode", &ModSource::JetpackMode, &Modifiers::jetpackMode);
-    visit("PostDeathBehaviorMode", &ModSource::PostDeathBehaviorMode, &Modifiers::PostDeathBehaviorMode);
-    visit("CameraFlipMode", &ModSource::CameraFlipMode, &Modifiers::CameraFlipMode);
-    visit("DoomsdayMeteorsMode", &ModSource::DoomsdayMeteorsMode, &Modifiers::DoomsdayMeteorsMode);
-    visit("DoomsdayLavaMode", &ModSource::DoomsdayLavaMode, &Modifiers::DoomsdayLavaMode);
-    visit("PlayerPlayerCollisions", &ModSource::PlayerPlayerCollisions, &Modifiers::playerPlayerCollisions);
-    visit("ProjectileSpeedMode", &ModSource::ProjectileSpeedMode, &Modifiers::ProjectileSpeedMode);
-    visit("PreviewModsInTreehouse", &ModSource::PreviewModsInTreehouse, &Modifiers::modsPreview);
-    visit("ForceLobbyModifiers", &ModSource::ForceLobbyModifiers, &Modifiers::forceLobbyModifiers);
-    visit("Frictionless", &ModSource::Frictionless, &Modifiers::frictionless);
+    visit("GravityMode", &ModSource::gravityMode, &Modifiers::gravityMode);
+    visit("JumpSpeedMode", &ModSource::jumpSpeedMode, &Modifiers::jumpSpeedMode);
+    visit("SprintSpeedMode", &ModSource::sprintSpeedMode, &Modifiers::sprintSpeedMode);
+    visit("WallJumpsDisabled", &ModSource::wallJumpsDisabled, &Modifiers::wallJumpsDisabled);
+    visit("WallSlidesDisabled", &ModSource::wallSlidesDisabled, &Modifiers::wallSlidesDisabled);
+    visit("GameSpeedMode", &ModSource::gameSpeedMode, &Modifiers::gameSpeedMode);
+    visit("DanceInvincibility", &ModSource::danceInvincibility, &Modifiers::danceInvincibility);
+    visit("InvisibilityMode", &ModSource::invisibilityMode, &Modifiers::invisibilityMode);
+    visit("MirrorControls", &ModSource::mirrorControls, &Modifiers::mirrorControls);
+    visit("PlatformSpeedMode", &ModSource::platformSpeedMode, &Modifiers::platformSpeedMode);
+    visit("RateOfFireMode", &ModSource::rateOfFireMode, &Modifiers::rateOfFireMode);
+    visit("MultiJumpMode", &ModSource::multiJumpMode, &Modifiers::multiJumpMode);
+    visit("ProjectileExplosionMode", &ModSource::projectileExplosionMode, &Modifiers::projectileExplosionMode);
+    visit("CharacterSizeMode", &ModSource::characterSizeMode, &Modifiers::characterSizeMode);
+    visit("JetpackMode", &ModSource::jetpackMode, &Modifiers::jetpackMode);
+    visit("PostDeathBehaviorMode", &ModSource::postDeathBehaviorMode, &Modifiers::postDeathBehaviorMode);
+    visit("CameraFlipMode", &ModSource::cameraFlipMode, &Modifiers::cameraFlipMode);
+    visit("DoomsdayMeteorsMode", &ModSource::doomsdayMeteorsMode, &Modifiers::doomsdayMeteorsMode);
+    visit("DoomsdayLavaMode", &ModSource::doomsdayLavaMode, &Modifiers::doomsdayLavaMode);
+    visit("PlayerPlayerCollisions", &ModSource::playerPlayerCollisions, &Modifiers::playerPlayerCollisions);
+    visit("ProjectileSpeedMode", &ModSource::projectileSpeedMode, &Modifiers::projectileSpeedMode);
+    visit("PreviewModsInTreehouse", &ModSource::previewModsInTreehouse, &Modifiers::modsPreview);
+    visit("ForceLobbyModifiers", &ModSource::forceLobbyModifiers, &Modifiers::forceLobbyModifiers);
+    visit("Frictionless", &ModSource::frictionless, &Modifiers::frictionless);
 }
 
 void ReadAttribute(const pugi::xml_node& element, const char* name, int& mode) {
@@ -56,8 +56,8 @@ void ModSource::WriteToModSettings(bool includeTreehouseSettings) const {
     Modifiers& modifiers = Modifiers::Instance();
     ModSource written = *this;
     if (!includeTreehouseSettings) {
-        written.PreviewModsInTreehouse = modifiers.modsPreview;
-        written.ForceLobbyModifiers = modifiers.forceLobbyModifiers;
+        written.previewModsInTreehouse = modifiers.modsPreview;
+        written.forceLobbyModifiers = modifiers.forceLobbyModifiers;
     }
     ForEachModifier([&](const char*, auto own, auto live) { modifiers.*live = written.*own; });
 }
@@ -86,19 +86,19 @@ void ModSource::ClampNumericValues() {
     const Modifiers& tables = Modifiers::Instance();
     const auto clampTo = [](int& mode, const auto& table) { mode = Modifiers::ClampMode(mode, table.size()); };
 
-    clampTo(GravityMode, tables.GravityValues);
-    clampTo(JumpSpeedMode, tables.JumpSpeedValues);
-    clampTo(SprintSpeedMode, tables.SprintModifiers);
-    clampTo(GameSpeedMode, tables.GameSpeedValues);
-    clampTo(PlatformSpeedMode, tables.PlatformMoveSpeedValues);
-    clampTo(RateOfFireMode, tables.RateOfFireValues);
-    clampTo(MultiJumpMode, tables.MultiJumpValues);
-    clampTo(ProjectileExplosionMode, tables.ProjectileExplosionScales);
-    clampTo(CharacterSizeMode, tables.CharacterScales);
-    clampTo(DoomsdayMeteorsMode, tables.DoomsdayModifierTimes);
-    clampTo(DoomsdayLavaMode, tables.DoomsdayModifierTimes);
-    clampTo(ProjectileSpeedMode, tables.ProjectileSpeedValues);
-    for (int* choice : {&InvisibilityMode, &PostDeathBehaviorMode, &CameraFlipMode}) {
+    clampTo(gravityMode, tables.gravityValues);
+    clampTo(jumpSpeedMode, tables.jumpSpeedValues);
+    clampTo(sprintSpeedMode, tables.sprintModifiers);
+    clampTo(gameSpeedMode, tables.gameSpeedValues);
+    clampTo(platformSpeedMode, tables.platformMoveSpeedValues);
+    clampTo(rateOfFireMode, tables.rateOfFireValues);
+    clampTo(multiJumpMode, tables.multiJumpValues);
+    clampTo(projectileExplosionMode, tables.projectileExplosionScales);
+    clampTo(characterSizeMode, tables.characterScales);
+    clampTo(doomsdayMeteorsMode, tables.doomsdayModifierTimes);
+    clampTo(doomsdayLavaMode, tables.doomsdayModifierTimes);
+    clampTo(projectileSpeedMode, tables.projectileSpeedValues);
+    for (int* choice : {&invisibilityMode, &postDeathBehaviorMode, &cameraFlipMode}) {
         *choice = Modifiers::ClampMode(*choice, Modifiers::kChoiceCount);
     }
 }

@@ -10,30 +10,30 @@ class TuningReader;
 
 /// A set of modifier modes, as rule presets and saved levels carry it. A new one has every modifier off.
 struct ModSource {
-    int GravityMode = 0;
-    int JumpSpeedMode = 0;
-    bool WallJumpsDisabled = false;
-    bool WallSlidesDisabled = false;
-    int SprintSpeedMode = 0;
-    int GameSpeedMode = 0;
-    bool DanceInvincibility = false;
-    int InvisibilityMode = 0;
-    bool MirrorControls = false;
-    int PlatformSpeedMode = 0;
-    int RateOfFireMode = 0;
-    int MultiJumpMode = 0;
-    int ProjectileExplosionMode = 0;
-    int CharacterSizeMode = 0;
-    bool JetpackMode = false;
-    int PostDeathBehaviorMode = 0;
-    int CameraFlipMode = 0;
-    int DoomsdayMeteorsMode = 0;
-    int DoomsdayLavaMode = 0;
-    bool PlayerPlayerCollisions = false;
-    int ProjectileSpeedMode = 0;
-    bool PreviewModsInTreehouse = false;
-    bool ForceLobbyModifiers = false;
-    bool Frictionless = false;
+    int gravityMode = 0;
+    int jumpSpeedMode = 0;
+    bool wallJumpsDisabled = false;
+    bool wallSlidesDisabled = false;
+    int sprintSpeedMode = 0;
+    int gameSpeedMode = 0;
+    bool danceInvincibility = false;
+    int invisibilityMode = 0;
+    bool mirrorControls = false;
+    int platformSpeedMode = 0;
+    int rateOfFireMode = 0;
+    int multiJumpMode = 0;
+    int projectileExplosionMode = 0;
+    int characterSizeMode = 0;
+    bool jetpackMode = false;
+    int postDeathBehaviorMode = 0;
+    int cameraFlipMode = 0;
+    int doomsdayMeteorsMode = 0;
+    int doomsdayLavaMode = 0;
+    bool playerPlayerCollisions = false;
+    int projectileSpeedMode = 0;
+    bool previewModsInTreehouse = false;
+    bool forceLobbyModifiers = false;
+    bool frictionless = false;
 
     void ReadFromModSettings();
     /// The tree-house settings are PreviewModsInTreehouse and ForceLobbyModifiers. Nobody is told of the change:

@@ -28,8 +28,8 @@ float Modifiers::WallJumpHorizontalPush() const {
     const float push = SprintSpeed() * CharacterSizeSpeedMultiplier();
     if (!ModsApplied()) return push;
 
-    const float jumpScale = JumpSpeed() / JumpSpeedValues.front();
-    const float sprintScale = SprintSpeed() / SprintModifiers.front();
+    const float jumpScale = JumpSpeed() / jumpSpeedValues.front();
+    const float sprintScale = SprintSpeed() / sprintModifiers.front();
     return push * (jumpScale / (GravityScale() * sprintScale));
 }
 
@@ -46,12 +46,12 @@ bool Modifiers::InvisibleWhenStationary() const {
 float Modifiers::GameSpeed() const {
     const SessionPlace place = GameState::Place();
     const bool running = place.lobby && (!place.inMatch || place.nextPhase == GamePhase::PLAY);
-    return Applied(GameSpeedValues, running ? GameSpeedMode : 0);
+    return Applied(gameSpeedValues, running ? gameSpeedMode : 0);
 }
 
 std::string Modifiers::CharacterScaleAudioStateString() const {
     static const std::vector<std::string> kStates{"Normal", "Way_Tiny", "Tiny", "Big", "Way_Big", "Huge"};
-    return Entry(kStates, ModsApplied() ? CharacterSizeMode : 0);
+    return Entry(kStates, ModsApplied() ? characterSizeMode : 0);
 }
 
 bool Modifiers::CameraFlippedOnX() const {
@@ -85,49 +85,49 @@ void Modifiers::OnModifiersDynamicChange() {
         if (GameState::services.refitCharacters) GameState::services.refitCharacters();
         Time::SetScale(GameSpeed());
     }
-    Audio::PostEvent(Entry(RateOfFireAudioEventStrings, RateOfFireMode), place.lobby);
+    Audio::PostEvent(Entry(rateOfFireAudioEventStrings, rateOfFireMode), place.lobby);
 }
 
 void Modifiers::ReadTuning(TuningReader& tuning) {
-    tuning.Read("ModsAlwaysOnDebug", ModsAlwaysOnDebug);
-    tuning.Read("GravityValues", GravityValues);
-    tuning.Read("JumpSpeedValues", JumpSpeedValues);
-    tuning.Read("SprintModifiers", SprintModifiers);
-    tuning.Read("GameSpeedValues", GameSpeedValues);
-    tuning.Read("PlatformMoveSpeedValues", PlatformMoveSpeedValues);
-    tuning.Read("RotatorSpeedValues", RotatorSpeedValues);
-    tuning.Read("RateOfFireValues", RateOfFireValues);
-    tuning.Read("RateOfFireAudioEventStrings", RateOfFireAudioEventStrings);
-    tuning.Read("ProjectileSpeedValues", ProjectileSpeedValues);
-    tuning.Read("MultiJumpValues", MultiJumpValues);
-    tuning.Read("ProjectileExplosionScales", ProjectileExplosionScales);
-    tuning.Read("CharacterScales", CharacterScales);
-    tuning.Read("CharacterSizeSpeedScales", CharacterSizeSpeedScales);
-    tuning.Read("CharacterSizeZoomMultipliers", CharacterSizeZoomMultipliers);
-    tuning.Read("CharacterLightCellTriggerRadiusMultipliers", CharacterLightCellTriggerRadiusMultipliers);
-    tuning.Read("DoomsdayModifierTimes", DoomsdayModifierTimes);
+    tuning.Read("ModsAlwaysOnDebug", modsAlwaysOnDebug);
+    tuning.Read("GravityValues", gravityValues);
+    tuning.Read("JumpSpeedValues", jumpSpeedValues);
+    tuning.Read("SprintModifiers", sprintModifiers);
+    tuning.Read("GameSpeedValues", gameSpeedValues);
+    tuning.Read("PlatformMoveSpeedValues", platformMoveSpeedValues);
+    tuning.Read("RotatorSpeedValues", rotatorSpeedValues);
+    tuning.Read("RateOfFireValues", rateOfFireValues);
+    tuning.Read("RateOfFireAudioEventStrings", rateOfFireAudioEventStrings);
+    tuning.Read("ProjectileSpeedValues", projectileSpeedValues);
+    tuning.Read("MultiJumpValues", multiJumpValues);
+    tuning.Read("ProjectileExplosionScales", projectileExplosionScales);
+    tuning.Read("CharacterScales", characterScales);
+    tuning.Read("CharacterSizeSpeedScales", characterSizeSpeedScales);
+    tuning.Read("CharacterSizeZoomMultipliers", characterSizeZoomMultipliers);
+    tuning.Read("CharacterLightCellTriggerRadiusMultipliers", characterLightCellTriggerRadiusMultipliers);
+    tuning.Read("DoomsdayModifierTimes", doomsdayModifierTimes);
 
-    tuning.Read("DefaultSprintExtraSpeed", DefaultSprintExtraSpeed);
-    tuning.Read("FrictionlessFrictionValue", FrictionlessFrictionValue);
-    tuning.Read("PlayerCollisionsStartInvincibilityTime", PlayerCollisionsStartInvincibilityTime);
+    tuning.Read("DefaultSprintExtraSpeed", defaultSprintExtraSpeed);
+    tuning.Read("FrictionlessFrictionValue", frictionlessFrictionValue);
+    tuning.Read("PlayerCollisionsStartInvincibilityTime", playerCollisionsStartInvincibilityTime);
 
     tuning.Read("jetpackThrust", jetpackThrust);
     tuning.Read("jetpackVelocityModifier", jetpackVelocityModifier);
-    tuning.Read("JetpackJumpSpeedModifier", JetpackJumpSpeedModifier);
-    tuning.Read("JetpackWallJumpSpeedModifier", JetpackWallJumpSpeedModifier);
-    tuning.Read("JetpackHorizontalForcedSpeed", JetpackHorizontalForcedSpeed);
-    tuning.Read("JetpackDeathSpiralUpAccel", JetpackDeathSpiralUpAccel);
-    tuning.Read("JetpackDeathSpiralCenterAccel", JetpackDeathSpiralCenterAccel);
-    tuning.Read("JetpackDeathSpiralRPS", JetpackDeathSpiralRPS);
-    tuning.Read("JetpackDeathSpiralTime", JetpackDeathSpiralTime);
-    tuning.Read("JetpackDeathSpiralNoise", JetpackDeathSpiralNoise);
-    tuning.Read("JetPackDeathSpiralDecay", JetPackDeathSpiralDecay);
-    tuning.Read("JetpackWinSpiralUpAccel", JetpackWinSpiralUpAccel);
-    tuning.Read("JetpackWinSpiralCenterAccel", JetpackWinSpiralCenterAccel);
-    tuning.Read("JetpackWinSpiralRPS", JetpackWinSpiralRPS);
-    tuning.Read("JetpackWinSpiralTime", JetpackWinSpiralTime);
-    tuning.Read("JetpackWinSpiralNoise", JetpackWinSpiralNoise);
-    tuning.Read("JetPackWinSpiralDecay", JetPackWinSpiralDecay);
+    tuning.Read("JetpackJumpSpeedModifier", jetpackJumpSpeedModifier);
+    tuning.Read("JetpackWallJumpSpeedModifier", jetpackWallJumpSpeedModifier);
+    tuning.Read("JetpackHorizontalForcedSpeed", jetpackHorizontalForcedSpeed);
+    tuning.Read("JetpackDeathSpiralUpAccel", jetpackDeathSpiralUpAccel);
+    tuning.Read("JetpackDeathSpiralCenterAccel", jetpackDeathSpiralCenterAccel);
+    tuning.Read("JetpackDeathSpiralRPS", jetpackDeathSpiralRps);
+    tuning.Read("JetpackDeathSpiralTime", jetpackDeathSpiralTime);
+    tuning.Read("JetpackDeathSpiralNoise", jetpackDeathSpiralNoise);
+    tuning.Read("JetPackDeathSpiralDecay", jetPackDeathSpiralDecay);
+    tuning.Read("JetpackWinSpiralUpAccel", jetpackWinSpiralUpAccel);
+    tuning.Read("JetpackWinSpiralCenterAccel", jetpackWinSpiralCenterAccel);
+    tuning.Read("JetpackWinSpiralRPS", jetpackWinSpiralRps);
+    tuning.Read("JetpackWinSpiralTime", jetpackWinSpiralTime);
+    tuning.Read("JetpackWinSpiralNoise", jetpackWinSpiralNoise);
+    tuning.Read("JetPackWinSpiralDecay", jetPackWinSpiralDecay);
 
     tuning.Read("agonyTimeLimitInvisible", agonyTimeLimitInvisible);
     tuning.Read("agonyTimeLimit", agonyTimeLimit);
@@ -136,9 +136,9 @@ void Modifiers::ReadTuning(TuningReader& tuning) {
     tuning.Read("zombificationTime", zombificationTime);
     tuning.Read("zombificationJumpSpeedMultiplier", zombificationJumpSpeedMultiplier);
 
-    tuning.Read("DoomsdayMeteorsEasySeconds", DoomsdayMeteorsEasySeconds);
-    tuning.Read("DoomsdayMeteorsFullRampUpSeconds", DoomsdayMeteorsFullRampUpSeconds);
-    tuning.Read("DoomsdayLavaRiseSpeed", DoomsdayLavaRiseSpeed);
+    tuning.Read("DoomsdayMeteorsEasySeconds", doomsdayMeteorsEasySeconds);
+    tuning.Read("DoomsdayMeteorsFullRampUpSeconds", doomsdayMeteorsFullRampUpSeconds);
+    tuning.Read("DoomsdayLavaRiseSpeed", doomsdayLavaRiseSpeed);
 
     tuning.ReadEach("perLevelLavaSettings", [this](TuningReader& entry) {
         auto& lava = perLevelLavaSettings.emplace_back();

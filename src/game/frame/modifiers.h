@@ -36,74 +36,74 @@ public:
 
     bool modsApplied = false;
     bool modsPreview = false;  // they take effect in the hub too
-    bool ModsAlwaysOnDebug = false;
+    bool modsAlwaysOnDebug = false;
     bool forceLobbyModifiers = false;  // a loaded level does not bring its own
 
     // The modes. A peer can store any number in one, so read them through the accessors, which clamp.
-    int GravityMode = 0;
-    int JumpSpeedMode = 0;
-    int SprintSpeedMode = 0;
+    int gravityMode = 0;
+    int jumpSpeedMode = 0;
+    int sprintSpeedMode = 0;
     bool wallJumpsDisabled = false;
     bool wallSlidesDisabled = false;
-    int GameSpeedMode = 0;
+    int gameSpeedMode = 0;
     bool danceInvincibility = false;
     int invisibilityMode = 0;
     bool mirrorControls = false;
-    int PlatformSpeedMode = 0;
-    int RateOfFireMode = 0;
-    int MultiJumpMode = 0;
-    int ProjectileExplosionMode = 0;
-    int CharacterSizeMode = 0;
+    int platformSpeedMode = 0;
+    int rateOfFireMode = 0;
+    int multiJumpMode = 0;
+    int projectileExplosionMode = 0;
+    int characterSizeMode = 0;
     bool jetpackMode = false;
-    int PostDeathBehaviorMode = 0;
-    int CameraFlipMode = 0;
-    int DoomsdayMeteorsMode = 0;
-    int DoomsdayLavaMode = 0;
+    int postDeathBehaviorMode = 0;
+    int cameraFlipMode = 0;
+    int doomsdayMeteorsMode = 0;
+    int doomsdayLavaMode = 0;
     bool playerPlayerCollisions = false;
-    int ProjectileSpeedMode = 0;
+    int projectileSpeedMode = 0;
     bool frictionless = false;
 
     // The value of each mode; the first is the normal one.
-    std::vector<float> GravityValues{64.8f, 30, 100};
-    std::vector<float> JumpSpeedValues{19, 14, 30, 10};
-    std::vector<float> SprintModifiers{1, 0.5f, 0.7f, 1.5f, 2};
-    std::vector<float> GameSpeedValues{1, 0.5f, 0.75f, 1.5f, 2};
-    std::vector<float> PlatformMoveSpeedValues{1, 0.25f, 0.5f, 2, 5};
-    std::vector<float> RotatorSpeedValues{1, 0.25f, 0.5f, 2, 5};
-    std::vector<float> RateOfFireValues{1, 0.25f, 0.5f, 2, 5};
-    std::vector<std::string> RateOfFireAudioEventStrings{
+    std::vector<float> gravityValues{64.8f, 30, 100};
+    std::vector<float> jumpSpeedValues{19, 14, 30, 10};
+    std::vector<float> sprintModifiers{1, 0.5f, 0.7f, 1.5f, 2};
+    std::vector<float> gameSpeedValues{1, 0.5f, 0.75f, 1.5f, 2};
+    std::vector<float> platformMoveSpeedValues{1, 0.25f, 0.5f, 2, 5};
+    std::vector<float> rotatorSpeedValues{1, 0.25f, 0.5f, 2, 5};
+    std::vector<float> rateOfFireValues{1, 0.25f, 0.5f, 2, 5};
+    std::vector<std::string> rateOfFireAudioEventStrings{
         "RULES_Set_Projectile_Rate_Normal", "RULES_Set_Projectile_Rate_Slowest", "RULES_Set_Projectile_Rate_Slower",
         "RULES_Set_Projectile_Rate_Faster", "RULES_Set_Projectile_Rate_Fastest"};
-    std::vector<float> ProjectileSpeedValues{1, 0.25f, 0.5f, 2, 3};
-    std::vector<int> MultiJumpValues{0, 1, 2, std::numeric_limits<int>::max()};
-    std::vector<float> ProjectileExplosionScales{0, 1, 2, 5, 8};
-    std::vector<float> CharacterScales{1.3f, 0.2f, 0.75f, 2, 3, 5};
-    std::vector<float> CharacterSizeSpeedScales{1, 1, 1, 1.2f, 1.5f, 1.7f};
-    std::vector<float> CharacterSizeZoomMultipliers{1, 1, 1, 1.2f, 1.5f, 2};
-    std::vector<float> CharacterLightCellTriggerRadiusMultipliers{1, 1, 1, 1.2f, 1.5f, 2};
-    std::vector<int> DoomsdayModifierTimes{0, 0, 15, 30, 45, 60, 90, 120, 150, 180, 210, 240, 270, 300};  // seconds
+    std::vector<float> projectileSpeedValues{1, 0.25f, 0.5f, 2, 3};
+    std::vector<int> multiJumpValues{0, 1, 2, std::numeric_limits<int>::max()};
+    std::vector<float> projectileExplosionScales{0, 1, 2, 5, 8};
+    std::vector<float> characterScales{1.3f, 0.2f, 0.75f, 2, 3, 5};
+    std::vector<float> characterSizeSpeedScales{1, 1, 1, 1.2f, 1.5f, 1.7f};
+    std::vector<float> characterSizeZoomMultipliers{1, 1, 1, 1.2f, 1.5f, 2};
+    std::vector<float> characterLightCellTriggerRadiusMultipliers{1, 1, 1, 1.2f, 1.5f, 2};
+    std::vector<int> doomsdayModifierTimes{0, 0, 15, 30, 45, 60, 90, 120, 150, 180, 210, 240, 270, 300};  // seconds
 
-    float DefaultSprintExtraSpeed = 0.6f;  // a fraction of the run speed
-    float FrictionlessFrictionValue = -0.98f;
-    float PlayerCollisionsStartInvincibilityTime = 5;
+    float defaultSprintExtraSpeed = 0.6f;  // a fraction of the run speed
+    float frictionlessFrictionValue = -0.98f;
+    float playerCollisionsStartInvincibilityTime = 5;
 
     float jetpackThrust = 110;
     Curve jetpackVelocityModifier;  // the share of the thrust, by vertical speed
-    float JetpackJumpSpeedModifier = 0.2f;
-    float JetpackWallJumpSpeedModifier = 0.2f;
-    float JetpackHorizontalForcedSpeed = 0.9f;
-    float JetpackDeathSpiralUpAccel = 80;
-    float JetpackDeathSpiralCenterAccel = 300;
-    float JetpackDeathSpiralRPS = -1.5f;
-    float JetpackDeathSpiralTime = 2;
-    float JetpackDeathSpiralNoise = 0.1f;
-    Curve JetPackDeathSpiralDecay;
-    float JetpackWinSpiralUpAccel = 80;
-    float JetpackWinSpiralCenterAccel = 300;
-    float JetpackWinSpiralRPS = -1.5f;
-    float JetpackWinSpiralTime = 2;
-    float JetpackWinSpiralNoise = 0.1f;
-    Curve JetPackWinSpiralDecay;
+    float jetpackJumpSpeedModifier = 0.2f;
+    float jetpackWallJumpSpeedModifier = 0.2f;
+    float jetpackHorizontalForcedSpeed = 0.9f;
+    float jetpackDeathSpiralUpAccel = 80;
+    float jetpackDeathSpiralCenterAccel = 300;
+    float jetpackDeathSpiralRps = -1.5f;
+    float jetpackDeathSpiralTime = 2;
+    float jetpackDeathSpiralNoise = 0.1f;
+    Curve jetPackDeathSpiralDecay;
+    float jetpackWinSpiralUpAccel = 80;
+    float jetpackWinSpiralCenterAccel = 300;
+    float jetpackWinSpiralRps = -1.5f;
+    float jetpackWinSpiralTime = 2;
+    float jetpackWinSpiralNoise = 0.1f;
+    Curve jetPackWinSpiralDecay;
 
     int agonyTimeLimitInvisible = 10;
     int agonyTimeLimit = 30;
@@ -113,19 +113,19 @@ public:
     float zombificationJumpSpeedMultiplier = 0.8f;
 
     std::vector<PerLevelLavaSettings> perLevelLavaSettings;
-    int DoomsdayMeteorsEasySeconds = 10;
-    int DoomsdayMeteorsFullRampUpSeconds = 120;
-    float DoomsdayLavaRiseSpeed = 0.7f;
+    int doomsdayMeteorsEasySeconds = 10;
+    int doomsdayMeteorsFullRampUpSeconds = 120;
+    float doomsdayLavaRiseSpeed = 0.7f;
 
-    bool ModsApplied() const { return modsApplied || ModsAlwaysOnDebug; }
+    bool ModsApplied() const { return modsApplied || modsAlwaysOnDebug; }
 
-    float Gravity() const { return Applied(GravityValues, GravityMode); }
-    float GravityScale() const { return Gravity() / GravityValues.front(); }
-    float JumpSpeed() const { return Applied(JumpSpeedValues, JumpSpeedMode); }
-    float SprintSpeed() const { return Applied(SprintModifiers, SprintSpeedMode); }
+    float Gravity() const { return Applied(gravityValues, gravityMode); }
+    float GravityScale() const { return Gravity() / gravityValues.front(); }
+    float JumpSpeed() const { return Applied(jumpSpeedValues, jumpSpeedMode); }
+    float SprintSpeed() const { return Applied(sprintModifiers, sprintSpeedMode); }
     float WallJumpHorizontalPush() const;
     float WallJumpVerticalPush() const { return JumpSpeed() * CharacterSizeSpeedMultiplier(); }
-    int MaxAirJumps() const { return ModsApplied() ? Entry(MultiJumpValues, MultiJumpMode) : 0; }
+    int MaxAirJumps() const { return ModsApplied() ? Entry(multiJumpValues, multiJumpMode) : 0; }
     bool WallJumpsDisabled() const { return ModsApplied() && wallJumpsDisabled; }
     bool WallSlidesDisabled() const { return ModsApplied() && wallSlidesDisabled; }
     bool DanceInvincibility() const { return ModsApplied() && danceInvincibility; }
@@ -133,41 +133,41 @@ public:
     bool JetpackMode() const { return ModsApplied() && jetpackMode; }
     bool PlayerPlayerCollisions() const { return ModsApplied() && playerPlayerCollisions; }
     bool Frictionless() const { return ModsApplied() && frictionless; }
-    PostDeathBehaviors PostDeathBehavior() const { return Choice<PostDeathBehaviors>(PostDeathBehaviorMode); }
+    PostDeathBehaviors PostDeathBehavior() const { return Choice<PostDeathBehaviors>(postDeathBehaviorMode); }
     bool InvisibleWhenMoving() const;
     bool InvisibleWhenStationary() const;
 
     /// The time scale. The modifier counts in the hub and while a match is in play, not while players build.
     float GameSpeed() const;
-    float PlatformMoveSpeed() const { return Factor(PlatformMoveSpeedValues, PlatformSpeedMode); }
-    float RotatorSpeed() const { return Factor(RotatorSpeedValues, PlatformSpeedMode); }
-    float RateOfFire() const { return Factor(RateOfFireValues, RateOfFireMode); }
-    float ProjectileSpeed() const { return Factor(ProjectileSpeedValues, ProjectileSpeedMode); }
-    bool ProjectilesExplode() const { return ModsApplied() && ProjectileExplosionMode > 0; }
+    float PlatformMoveSpeed() const { return Factor(platformMoveSpeedValues, platformSpeedMode); }
+    float RotatorSpeed() const { return Factor(rotatorSpeedValues, platformSpeedMode); }
+    float RateOfFire() const { return Factor(rateOfFireValues, rateOfFireMode); }
+    float ProjectileSpeed() const { return Factor(projectileSpeedValues, projectileSpeedMode); }
+    bool ProjectilesExplode() const { return ModsApplied() && projectileExplosionMode > 0; }
 
-    float CharacterScale() const { return Applied(CharacterScales, CharacterSizeMode); }
-    float CharacterRelativeScale() const { return CharacterScale() / CharacterScales.front(); }
-    float CharacterSizeSpeedMultiplier() const { return Factor(CharacterSizeSpeedScales, CharacterSizeMode); }
-    float CharacterSizeZoomMultiplier() const { return Factor(CharacterSizeZoomMultipliers, CharacterSizeMode); }
+    float CharacterScale() const { return Applied(characterScales, characterSizeMode); }
+    float CharacterRelativeScale() const { return CharacterScale() / characterScales.front(); }
+    float CharacterSizeSpeedMultiplier() const { return Factor(characterSizeSpeedScales, characterSizeMode); }
+    float CharacterSizeZoomMultiplier() const { return Factor(characterSizeZoomMultipliers, characterSizeMode); }
     float CharacterLightCellTriggerRadiusMultiplier() const {
-        return Factor(CharacterLightCellTriggerRadiusMultipliers, CharacterSizeMode);
+        return Factor(characterLightCellTriggerRadiusMultipliers, characterSizeMode);
     }
     std::string CharacterScaleAudioStateString() const;
 
-    CameraFlipModes CameraFlipping() const { return Choice<CameraFlipModes>(CameraFlipMode); }
+    CameraFlipModes CameraFlipping() const { return Choice<CameraFlipModes>(cameraFlipMode); }
     bool CameraFlippedOnX() const;
     bool CameraFlippedOnY() const;
     bool CameraFlippedOnSingleAxis() const { return CameraFlippedOnX() != CameraFlippedOnY(); }
 
-    bool DoomsdayMeteorsEnabled() const { return ModsApplied() && DoomsdayMeteorsMode > 0; }
-    bool DoomsdayLavaEnabled() const { return ModsApplied() && DoomsdayLavaMode > 0; }
+    bool DoomsdayMeteorsEnabled() const { return ModsApplied() && doomsdayMeteorsMode > 0; }
+    bool DoomsdayLavaEnabled() const { return ModsApplied() && doomsdayLavaMode > 0; }
     /// Null when the level has no settings of its own.
     const PerLevelLavaSettings* FindLavaSettingsForLevel(LevelName level) const;
 
     // These three follow their mode, applied or not.
-    float ProjectileExplosionScale() const { return Entry(ProjectileExplosionScales, ProjectileExplosionMode); }
-    int DoomsdayMeteorsDelay() const { return Entry(DoomsdayModifierTimes, DoomsdayMeteorsMode); }
-    int DoomsdayLavaDelay() const { return Entry(DoomsdayModifierTimes, DoomsdayLavaMode); }
+    float ProjectileExplosionScale() const { return Entry(projectileExplosionScales, projectileExplosionMode); }
+    int DoomsdayMeteorsDelay() const { return Entry(doomsdayModifierTimes, doomsdayMeteorsMode); }
+    int DoomsdayLavaDelay() const { return Entry(doomsdayModifierTimes, doomsdayLavaMode); }
 
     static const ModSource& DefaultModSource();
     /// The two tree-house flags count as modes here.

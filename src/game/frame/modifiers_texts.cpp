@@ -28,29 +28,29 @@ std::string ActiveModifierLines(const Modifiers& modifiers) {
     };
     const auto speed = &Modifiers::GetSprintSpeedValueString;
 
-    mode(mods.GravityMode, "Modifiers/Gravity", &Modifiers::GetGravityValueString);
-    mode(mods.JumpSpeedMode, "Modifiers/Jump Strength", &Modifiers::GetJumpSpeedValueString);
-    mode(mods.MultiJumpMode, "Modifiers/MultiJump", &Modifiers::GetMultiJumpValueString);
-    flag(mods.PlayerPlayerCollisions, "Modifiers/PlayersCollide");
-    flag(mods.WallJumpsDisabled, "Modifiers/Walljumps", Modifiers::GetOnOffValueString(false));
-    mode(mods.SprintSpeedMode, "Modifiers/SprintSpeed", speed);
-    mode(mods.GameSpeedMode, "Modifiers/GameSpeed", speed);
-    flag(mods.Frictionless, "Modifiers/Frictionless", Modifiers::GetOnOffValueString(true));
-    mode(mods.PostDeathBehaviorMode, "Modifiers/PostDeathBehaviour", &Modifiers::GetPostDeathBehaviorValueString);
-    mode(mods.CharacterSizeMode, "Modifiers/CharacterSize", &Modifiers::GetCharacterSizeValueString);
-    flag(mods.JetpackMode, "Modifiers/JetPacksExclamation");
-    mode(mods.InvisibilityMode, "Modifiers/Invisible", &Modifiers::GetInvisibilityModeValueString);
-    flag(mods.DanceInvincibility, "Modifiers/DanceInvincibility");
-    flag(mods.MirrorControls, "Modifiers/MirrorControls");
-    mode(mods.PlatformSpeedMode, "Modifiers/MoveBlockSpeed", speed);
-    mode(mods.RateOfFireMode, "Modifiers/ProjectileRateOfFire", speed);
-    mode(mods.ProjectileSpeedMode, "Modifiers/ProjectileSpeed", speed);
-    mode(mods.ProjectileExplosionMode, "Modifiers/ProjectileExplosions", &Modifiers::GetProjectileExplosionValueString);
-    mode(mods.CameraFlipMode, "Modifiers/MirrorLevel", &Modifiers::GetCameraFlipValueString);
-    flag(mods.DoomsdayMeteorsMode != 0, "Modifiers/DoomsdayMeteors",
-         Modifiers::GetDoomsdayMeteorsValueString(mods.DoomsdayMeteorsMode, modifiers.DoomsdayMeteorsDelay()));
-    flag(mods.DoomsdayLavaMode != 0, "Modifiers/DoomsdayLava",
-         Modifiers::GetDoomsdayLavaValueString(mods.DoomsdayLavaMode, modifiers.DoomsdayLavaDelay()));
+    mode(mods.gravityMode, "Modifiers/Gravity", &Modifiers::GetGravityValueString);
+    mode(mods.jumpSpeedMode, "Modifiers/Jump Strength", &Modifiers::GetJumpSpeedValueString);
+    mode(mods.multiJumpMode, "Modifiers/MultiJump", &Modifiers::GetMultiJumpValueString);
+    flag(mods.playerPlayerCollisions, "Modifiers/PlayersCollide");
+    flag(mods.wallJumpsDisabled, "Modifiers/Walljumps", Modifiers::GetOnOffValueString(false));
+    mode(mods.sprintSpeedMode, "Modifiers/SprintSpeed", speed);
+    mode(mods.gameSpeedMode, "Modifiers/GameSpeed", speed);
+    flag(mods.frictionless, "Modifiers/Frictionless", Modifiers::GetOnOffValueString(true));
+    mode(mods.postDeathBehaviorMode, "Modifiers/PostDeathBehaviour", &Modifiers::GetPostDeathBehaviorValueString);
+    mode(mods.characterSizeMode, "Modifiers/CharacterSize", &Modifiers::GetCharacterSizeValueString);
+    flag(mods.jetpackMode, "Modifiers/JetPacksExclamation");
+    mode(mods.invisibilityMode, "Modifiers/Invisible", &Modifiers::GetInvisibilityModeValueString);
+    flag(mods.danceInvincibility, "Modifiers/DanceInvincibility");
+    flag(mods.mirrorControls, "Modifiers/MirrorControls");
+    mode(mods.platformSpeedMode, "Modifiers/MoveBlockSpeed", speed);
+    mode(mods.rateOfFireMode, "Modifiers/ProjectileRateOfFire", speed);
+    mode(mods.projectileSpeedMode, "Modifiers/ProjectileSpeed", speed);
+    mode(mods.projectileExplosionMode, "Modifiers/ProjectileExplosions", &Modifiers::GetProjectileExplosionValueString);
+    mode(mods.cameraFlipMode, "Modifiers/MirrorLevel", &Modifiers::GetCameraFlipValueString);
+    flag(mods.doomsdayMeteorsMode != 0, "Modifiers/DoomsdayMeteors",
+         Modifiers::GetDoomsdayMeteorsValueString(mods.doomsdayMeteorsMode, modifiers.DoomsdayMeteorsDelay()));
+    flag(mods.doomsdayLavaMode != 0, "Modifiers/DoomsdayLava",
+         Modifiers::GetDoomsdayLavaValueString(mods.doomsdayLavaMode, modifiers.DoomsdayLavaDelay()));
     return lines;
 }
 

@@ -16,13 +16,13 @@ void SpriteFont::DrawString(const std::string& text, Vec3 position, Vec3 scale, 
     line.SetLayer(SceneObject().Layer());
 
     const std::u32string characters = Utf8::Decode(text);
-    const float pitch = scale.x * CharacterWidth;
+    const float pitch = scale.x * characterWidth;
     const float width = pitch * static_cast<float>(characters.size());
     if (alignment != Align::LEFT) position.x -= alignment == Align::RIGHT ? width : width / 2;
 
     for (const char32_t character : characters) {
-        if (character < ASCII.size() && ASCII[character]) {
-            SpriteRenderer& glyph = AddSprite(line, ASCII[character], {}, sortingLayer);
+        if (character < ascii.size() && ascii[character]) {
+            SpriteRenderer& glyph = AddSprite(line, ascii[character], {}, sortingLayer);
             glyph.color = color;
             glyph.SceneObject().SetName("_" + Utf8::Encode({&character, 1}));
             glyph.SceneObject().SetPosition(position);

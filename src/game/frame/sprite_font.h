@@ -15,8 +15,8 @@ public:
     enum class Align { LEFT, CENTER, RIGHT };
 
     /// By character code. A character without a sprite leaves a gap.
-    std::array<Sprite, 256> ASCII;
-    float CharacterWidth = 1;
+    std::array<Sprite, 256> ascii;
+    float characterWidth = 1;
 
     void DrawString(const std::string& text, Vec3 position, Vec3 scale = {1, 1, 1}, Align alignment = Align::LEFT,
                     Color color = colors::kWhite, SortingLayer sortingLayer = {}) const;

@@ -7,18 +7,18 @@
 namespace tarnwick {
 
 void UICommonConfirmWindow::OnAwake() {
-    yesButton->onClick.Connect(*this, [this] { Answer(std::move(question.YesAction)); });
-    noButton->onClick.Connect(*this, [this] { Answer(std::move(question.NoAction)); });
+    yesButton->onClick.Connect(*this, [this] { Answer(std::move(question.yesAction)); });
+    noButton->onClick.Connect(*this, [this] { Answer(std::move(question.noAction)); });
 }
 
 void UICommonConfirmWindow::OnOpen(const std::any& data) {
     question = RecordOf<UICommonConfirmData>(data);
-    titleText->text = TranslateIfTerm(question.Title);
-    contentText->text = TranslateIfTerm(question.Content);
+    titleText->text = TranslateIfTerm(question.title);
+    contentText->text = TranslateIfTerm(question.content);
 
-    const bool offersYes = static_cast<bool>(question.YesAction);
+    const bool offersYes = static_cast<bool>(question.yesAction);
     yesButton->SceneObject().SetActive(offersYes);
-    noButton->SceneObject().SetActive(!offersYes || (question.NoAction && !question.onlyShowYes));
+    noButton->SceneObject().SetActive(!offersYes || (question.noAction && !question.onlyShowYes));
 }
 
 void UICommonConfirmWindow::Answer(std::function<void()> action) {

@@ -12,11 +12,11 @@ class Text;
 
 struct UICommonConfirmData {
     // Each is a term, or text that is translated already.
-    std::string Title;
-    std::string Content;
+    std::string title;
+    std::string content;
     /// A button without an action is hidden, unless that would leave none.
-    std::function<void()> YesAction;
-    std::function<void()> NoAction;
+    std::function<void()> yesAction;
+    std::function<void()> noAction;
     bool onlyShowYes = false;
 };
 

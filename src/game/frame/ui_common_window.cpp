@@ -21,9 +21,9 @@ void UICommonWindow::OnOpen(const std::any& data) {
 }
 
 void ShowTipBanner(Text& label, Image& background, const UICommonWindowData& tip) {
-    label.text = TranslateIfTerm(tip.Text);
+    label.text = TranslateIfTerm(tip.text);
     label.color = tip.Color == colors::kClear ? colors::kWhite : tip.Color;
-    background.SetEnabled(tip.NeedBG);
+    background.SetEnabled(tip.needBg);
 }
 
 }  // namespace tarnwick

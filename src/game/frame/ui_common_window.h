@@ -11,9 +11,9 @@ class Image;
 class Text;
 
 struct UICommonWindowData {
-    std::string Text;                        // a term, or text that is translated already
+    std::string text;                        // a term, or text that is translated already
     tarnwick::Color Color = colors::kClear;  // clear means white
-    bool NeedBG = true;
+    bool needBg = true;
 };
 
 /// A line of advice that stays until it is closed.

@@ -17,7 +17,7 @@ std::string FirstVersionParts(const std::string& version, std::size_t count) {
 }  // namespace
 
 std::string VersionNumber() {
-    return GameTuning::Instance().DebugOutsideEditor ? VersionNumberProd() + "d" : VersionNumberProd();
+    return GameTuning::Instance().debugOutsideEditor ? VersionNumberProd() + "d" : VersionNumberProd();
 }
 
 std::string VersionNumberProd() { return FirstVersionParts(FullVersionNumber(), 3); }

@@ -22,28 +22,28 @@ void ButtonSlide::Start() {
 
 void ButtonSlide::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
 
-void ButtonSlide::handleEvent(GameEvent& e) {
+void ButtonSlide::HandleEvent(GameEvent& e) {
     const auto* lock = MessageOf<MsgSetGameModeLock>(e);
     if (!lock) return;
     lock->Locked ? Lock() : Unlock();
-    SessionStart::Instance().LockPartyButton = lock->Locked;
+    SessionStart::Instance().lockPartyButton = lock->Locked;
 }
 
 void ButtonSlide::Lock() {
     locked = true;
     if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", true);
-    SessionStart::Instance().ModeLocked = true;
+    SessionStart::Instance().modeLocked = true;
 }
 
 void ButtonSlide::Unlock() {
     locked = false;
     if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", false);
-    SessionStart::Instance().ModeLocked = false;
+    SessionStart::Instance().modeLocked = false;
 }
 
 void ButtonSlide::SimulatePress(bool hasAudio) {
     timer = 0;
-    TriggeredThisFrame = true;
+    triggeredThisFrame = true;
     withAudio = hasAudio;
 }
 
@@ -53,7 +53,7 @@ void ButtonSlide::Update() {
     lockReason->SceneObject().SetActive(locked);
     if (!locked) return;
     // Players who take turns play party rounds; otherwise a room's owner has chosen the mode.
-    const char* term = GameState::Instance().UsingHotSeat ? "InLobby/ModeLock/Turns" : "InLobby/ModeLock/Owner";
+    const char* term = GameState::Instance().usingHotSeat ? "InLobby/ModeLock/Turns" : "InLobby/ModeLock/Owner";
     if (lockReason->Term() != term) lockReason->SetTerm(term);
 }
 
@@ -98,7 +98,7 @@ void ButtonSlide::CheckPress() {
     if (lander && !isOnPlate(lander)) lander = nullptr;
     if (!lander || timer <= resetTime || Depth() * slideDistance < triggerDistance) return;
     if (lander->HasAuthority()) {
-        TriggeredThisFrame = true;
+        triggeredThisFrame = true;
         Audio::PostEvent("SFX_" + lander->CharacterSFXNameNoCustom() + "_StepOnPartyModeButton", lander->SceneObject());
     }
     timer = 0;

@@ -31,7 +31,7 @@ public:
     Ref<Rigidbody> rb;
 
     bool Locked() const { return locked; }
-    bool TriggeredThisFrame = false;
+    bool triggeredThisFrame = false;
     bool withAudio = false;
 
     void Lock();
@@ -39,7 +39,7 @@ public:
     void SimulatePress(bool hasAudio);
     /// How far down it is, from 0 to 1.
     float Depth() const;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -23,18 +23,18 @@ void CreditButton::FixedUpdate() {
     if (characterInside && !characterInsideLastFrame) {
         if (buttonAnimator) buttonAnimator->SetBool("ButtonPressed", true);
         SendToHost(MsgShowCredits{});
-        showCredits();
+        ShowCredits();
     } else if (!characterInside && characterInsideLastFrame) {
         if (buttonAnimator) buttonAnimator->SetBool("ButtonPressed", false);
     }
     characterInsideLastFrame = std::exchange(characterInside, false);
 }
 
-void CreditButton::handleEvent(GameEvent& e) {
-    if (MessageOf<MsgShowCredits>(e)) showCredits();
+void CreditButton::HandleEvent(GameEvent& e) {
+    if (MessageOf<MsgShowCredits>(e)) ShowCredits();
 }
 
-void CreditButton::showCredits() {
+void CreditButton::ShowCredits() {
     if (creditMover) creditMover->Go();
     if (!soundEventName.empty()) Audio::PostEvent(soundEventName, SceneObject());
 }

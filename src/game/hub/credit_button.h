@@ -18,14 +18,14 @@ public:
     std::string soundEventName;
     Ref<Animator> buttonAnimator;  // bool "ButtonPressed"
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
     void OnTriggerStay(Collider& other) override;
-    void showCredits();
+    void ShowCredits();
 
     bool characterInsideLastFrame = false;
     bool characterInside = false;

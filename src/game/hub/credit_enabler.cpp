@@ -7,7 +7,7 @@ namespace tarnwick {
 void CreditEnabler::Update() {
     secondsToWait -= Time::UnscaledDelta();
     if (secondsToWait > 0) return;
-    if (CreditsAnimator) CreditsAnimator->SetActive(true);
+    if (creditsAnimator) creditsAnimator->SetActive(true);
     Destroy(Ref<Component>(this));
 }
 

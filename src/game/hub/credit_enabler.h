@@ -7,7 +7,7 @@ namespace tarnwick {
 /// Switches the credits on a moment after the hub has started, and then goes.
 class CreditEnabler : public Component {
 public:
-    Ref<GameObject> CreditsAnimator;
+    Ref<GameObject> creditsAnimator;
     float secondsToWait = 2;  // unscaled
 
 private:

@@ -40,32 +40,32 @@ void RewindCredit(Component& element) {
 }  // namespace
 
 void CreditMover::Start() {
-    AllCreditTexts = SceneObject().GetComponentsInChildren<Text>();
-    AllCreditImages = SceneObject().GetComponentsInChildren<SpriteRenderer>();
+    allCreditTexts = SceneObject().GetComponentsInChildren<Text>();
+    allCreditImages = SceneObject().GetComponentsInChildren<SpriteRenderer>();
 }
 
 void CreditMover::Go() {
-    if (MovementActivated) return;
-    MovementActivated = true;
+    if (movementActivated) return;
+    movementActivated = true;
     if (animator) animator->SetTrigger("StartCredits");
-    AllCreditTexts = SceneObject().GetComponentsInChildren<Text>(Search::IncludeInactive);
-    for (const auto& text : AllCreditTexts) RewindCredit(*text);
-    Remove.clear();
-    AllCreditImages = SceneObject().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
-    for (const auto& image : AllCreditImages) RewindCredit(*image);
-    RemovedImages.clear();
+    allCreditTexts = SceneObject().GetComponentsInChildren<Text>(Search::IncludeInactive);
+    for (const auto& text : allCreditTexts) RewindCredit(*text);
+    remove.clear();
+    allCreditImages = SceneObject().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    for (const auto& image : allCreditImages) RewindCredit(*image);
+    removedImages.clear();
 }
 
 void CreditMover::CreditCameraBounds() {
     if (!levelSelectController) return;
     levelSelectController->GotoCreditCameraMode();
-    if (const auto camera = levelSelectController->MainCamera; camera && cameraFrame) camera->AddTarget(*cameraFrame);
+    if (const auto camera = levelSelectController->mainCamera; camera && cameraFrame) camera->AddTarget(*cameraFrame);
 }
 
 void CreditMover::ReturnToRegularCameraBounds() {
     if (!levelSelectController) return;
     levelSelectController->GotoRegularCameraBounds();
-    if (const auto camera = levelSelectController->MainCamera; camera && cameraFrame) {
+    if (const auto camera = levelSelectController->mainCamera; camera && cameraFrame) {
         camera->RemoveTarget(*cameraFrame);
     }
 }
@@ -89,9 +89,9 @@ void CreditMover::Rise(std::vector<Ref<T>>& elements, std::vector<Ref<T>>& passe
 }
 
 void CreditMover::Update() {
-    if (!MovementActivated) return;
-    Rise(AllCreditTexts, Remove);
-    Rise(AllCreditImages, RemovedImages);
+    if (!movementActivated) return;
+    Rise(allCreditTexts, remove);
+    Rise(allCreditImages, removedImages);
 }
 
 Routine CreditMover::FadeAndHide(Ref<Component> element) {

@@ -17,18 +17,18 @@ class Text;
 class CreditMover : public Component {
 public:
     Ref<Animator> animator;  // trigger "StartCredits"
-    bool MovementActivated = false;
+    bool movementActivated = false;
     Ref<LevelSelectController> levelSelectController;
     Ref<GameObject> top, bottom;
     /// What the hub's camera takes in while the credits roll.
     Ref<Collider> cameraFrame;
-    std::vector<Ref<Text>> AllCreditTexts, Remove;
-    std::vector<Ref<SpriteRenderer>> AllCreditImages, RemovedImages;
+    std::vector<Ref<Text>> allCreditTexts, remove;
+    std::vector<Ref<SpriteRenderer>> allCreditImages, removedImages;
 
     void Go();
 
     // The roll's animation events.
-    void MovementDone() { MovementActivated = false; }
+    void MovementDone() { movementActivated = false; }
     void CreditCameraBounds();
     void ReturnToRegularCameraBounds();
 

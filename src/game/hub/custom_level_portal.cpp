@@ -40,7 +40,7 @@ int CustomLevelPortal::SlotIndex() const {
 
 void CustomLevelPortal::SetPortalIndex(int idx) {
     // The door bears the letter of the terminal's slot that fills it.
-    if (SlotLetter && idx >= 0 && idx < 26) SlotLetter->text = std::string(1, static_cast<char>('A' + idx));
+    if (slotLetter && idx >= 0 && idx < 26) slotLetter->text = std::string(1, static_cast<char>('A' + idx));
 }
 
 void CustomLevelPortal::SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
@@ -71,8 +71,8 @@ void CustomLevelPortal::OnDestroy() {
     LevelPortal::OnDestroy();
 }
 
-void CustomLevelPortal::handleEvent(GameEvent& e) {
-    LevelPortal::handleEvent(e);
+void CustomLevelPortal::HandleEvent(GameEvent& e) {
+    LevelPortal::HandleEvent(e);
     // A local level's label is a word of the language, and follows it.
     if (e.As<LanguageChangeEvent>() && !empty && levelCode && snapshotInfo && snapshotInfo->code.empty() &&
         !snapshotInfo->authorInfo) {
@@ -140,7 +140,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
                                     const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx,
                                     const std::string& coverUrl) {
     empty = false;
-    TargetLevel = targetLevel;
+    destination = targetLevel;
     shownLocalLabel.clear();
     if (levelCode) {
         levelCode->text = code;
@@ -153,7 +153,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
         levelName->wrap = true;
     }
     if (levelImage) levelImage->SetEnabled(true);
-    if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
+    if (slotLetter) slotLetter->color = slotLetterColorEnabled;
     ShowFilled(true);
     snapshotXml = xml;
 
@@ -169,13 +169,13 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     // Until the host's word comes back, an empty flag means only that it has not come yet.
     awaitingPopulated = !HasAuthority() && !populated;
 
-    SoundFXHint.clear();
-    LevelMusicString.clear();
+    soundFxHint.clear();
+    levelMusicString.clear();
     const auto hub = LevelSelectController::lastInstance;
     const Ref<LevelPortal> standard = hub ? hub->StandardPortalTo(targetLevel) : nullptr;
     if (standard) {
-        SoundFXHint = standard->SoundFXHint;
-        LevelMusicString = standard->LevelMusicString;
+        soundFxHint = standard->soundFxHint;
+        levelMusicString = standard->levelMusicString;
     } else {
         Log::Error("Could not find sound info for level portal {}", EnumName(targetLevel));
     }
@@ -220,7 +220,7 @@ void CustomLevelPortal::ClearContents() {
     if (levelCode) levelCode->text.clear();
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
-    if (SlotLetter) SlotLetter->color = slotLetterColorDisabled;
+    if (slotLetter) slotLetter->color = slotLetterColorDisabled;
     ShowFilled(false);
     if (HasAuthority()) populated = false;
     if (OwnsTheSlots()) {
@@ -231,8 +231,8 @@ void CustomLevelPortal::ClearContents() {
     }
     snapshotInfo.reset();
     toldAppearance.reset();
-    SoundFXHint.clear();
-    LevelMusicString.clear();
+    soundFxHint.clear();
+    levelMusicString.clear();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
     empty = true;
     waitingForThumbnail.clear();
@@ -273,7 +273,7 @@ void CustomLevelPortal::SetAppearanceForClient(LevelName targetLevel, const std:
 CustomLevelPortal::Appearance CustomLevelPortal::AppearanceToTell() const {
     if (toldAppearance) return *toldAppearance;
     const AuthorInfo author = snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
-    return {TargetLevel, ShownName(), ShownCode(), author};
+    return {destination, ShownName(), ShownCode(), author};
 }
 
 void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {

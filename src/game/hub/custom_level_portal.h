@@ -21,7 +21,7 @@ class UGCNameTag;
 /// the level's snapshot is played; empty, it says so to whoever stands on it.
 class CustomLevelPortal : public LevelPortal, public RoomDoor {
 public:
-    Ref<Text> levelName, levelCode, SlotLetter;
+    Ref<Text> levelName, levelCode, slotLetter;
     /// Who made a shared level, in place of its code; it holds the name beside a word of the language.
     Ref<UGCNameTag> authorNameTag;
     /// The word and the tag together, shown only with a maker.
@@ -78,7 +78,7 @@ public:
     /// Tells every client again how a filled slot looks.
     void UpdateAppearanceForClients();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

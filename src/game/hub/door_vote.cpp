@@ -47,22 +47,22 @@ int DoorVote::CountInPlay() const {
     int count = 0;
     for (const auto& player : m.players.Joined()) {
         if (!player || player->playerStatus < VoterStatus::CHARACTER || !player->characterInstance) continue;
-        if (!player->characterInstance->InMenu) ++count;
+        if (!player->characterInstance->inMenu) ++count;
     }
     return count;
 }
 
 bool DoorVote::MayVote(int inPlay, int slots, int waiting) const {
-    if (countDownCoolDownTimer > 0 || slots < m.MinPlayers) return false;
+    if (countDownCoolDownTimer > 0 || slots < m.minPlayers) return false;
     // Everybody who can vote has: in a room whose host plays, the host's own player is one of them.
     const bool allReady = static_cast<int>(readyCountList.size()) == slots - waiting;
-    if (allReady && (VotesOnline() || inPlay >= m.MinPlayers)) return true;
-    return m.ForceStartTime > 0 && forceStartTimer >= m.ForceStartTime && inPlay >= m.MinPlayers;
+    if (allReady && (VotesOnline() || inPlay >= m.minPlayers)) return true;
+    return m.forceStartTime > 0 && forceStartTimer >= m.forceStartTime && inPlay >= m.minPlayers;
 }
 
 bool DoorVote::Contested() const {
-    for (const auto& [arrow, portal] : ArrowsInContention) {
-        if (portal != ArrowsInContention.front().second) return true;
+    for (const auto& [arrow, portal] : arrowsInContention) {
+        if (portal != arrowsInContention.front().second) return true;
     }
     return false;
 }
@@ -76,15 +76,15 @@ void DoorVote::Step() {
         forcingStart = 0;
         int others = 0, othersReady = 0;
         for (const auto& player : lobby->LobbySlots()) {
-            if (!player || !player->Initialized || player->IsHost) continue;
+            if (!player || !player->initialized || player->IsHost) continue;
             ++others;
             if (player->playerStatus == VoterStatus::READY) ++othersReady;
         }
         if (others > 0 && static_cast<float>(othersReady) / static_cast<float>(others) > 0.5f) forcingStart = 1;
         if (forcingStart == 0) forceStartTimer = 0;
         // Nothing else moves the force start on: a countdown left showing by it is hidden here.
-        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= m.MinPlayers) && m.CountDownStart &&
-            m.CountDownStart->Visible()) {
+        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= m.minPlayers) && m.countDownStart &&
+            m.countDownStart->Visible()) {
             m.RpcCountDownHide();
             SendToAll(MsgLobbyVoting{false});
         }
@@ -92,7 +92,7 @@ void DoorVote::Step() {
 
     countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;
 
-    int slots = 0, waiting = m.HotSeatCouch ? m.HotSeatCouch->GetSeatsTaken() : 0;
+    int slots = 0, waiting = m.hotSeatCouch ? m.hotSeatCouch->GetSeatsTaken() : 0;
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         ++slots;
@@ -111,8 +111,8 @@ void DoorVote::Step() {
     if (readyTimer > m.readyTime && !castingVotes) LockTheVotes();
     if (!votingDone) return;
     // A forced start with nobody on a button has nothing to launch.
-    if (ArrowsInContention.empty()) return CancelCountdown();
-    m.LaunchLevel(ArrowsInContention.front().second);
+    if (arrowsInContention.empty()) return CancelCountdown();
+    m.LaunchLevel(arrowsInContention.front().second);
 }
 
 void DoorVote::CancelCountdown() {
@@ -126,7 +126,7 @@ void DoorVote::CancelCountdown() {
         for (const auto& arrow : portal->arrows) {
             arrow->tempDisabled = false;
             arrow->lightState = VoteArrow::LightState::OFF;
-            arrow->VoteLocked = false;
+            arrow->voteLocked = false;
         }
         portal->ExitCountDown();
     }
@@ -138,7 +138,7 @@ void DoorVote::CancelCountdown() {
         const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
         if (local && local->character) local->character->Ready = false;
     }
-    ArrowsInContention.clear();
+    arrowsInContention.clear();
     m.RpcCountDownHide();
     SendToAll(MsgLobbyVoting{false});
 }
@@ -146,13 +146,13 @@ void DoorVote::CancelCountdown() {
 void DoorVote::StartCountdown() {
     readyStarted = true;
     for (const auto& portal : m.portals) {
-        for (const auto& vote : portal->Votes) {
+        for (const auto& vote : portal->votes) {
             const Ref<VoteArrow> arrow = vote.second;
-            const bool listed = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+            const bool listed = std::any_of(arrowsInContention.begin(), arrowsInContention.end(),
                                             [&](const auto& entry) { return entry.first == arrow; });
             const Ref<Character> voter = arrow->lastCharacterSelected;
             if (listed || !arrow->ChrPresent() || !voter || voter->AnimalType == Animals::NONE) continue;
-            ArrowsInContention.emplace_back(arrow, portal);
+            arrowsInContention.emplace_back(arrow, portal);
             arrow->ChrPresent() ? portal->StartCountDown() : portal->LowlightPortal();
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
@@ -176,11 +176,11 @@ void DoorVote::LockTheVotes() {
             lobby->RemoveLobbyPlayer(*player);
         }
     }
-    if (m.MainCamera) m.MainCamera->ClearTransformTargets();
+    if (m.mainCamera) m.mainCamera->ClearTransformTargets();
     m.RpcClearCameraTransformTargets();
-    for (const auto& [arrow, portal] : ArrowsInContention) {
-        arrow->VoteLocked = true;
-        if (m.MainCamera && portal->area) m.MainCamera->AddTarget(*portal->area);
+    for (const auto& [arrow, portal] : arrowsInContention) {
+        arrow->voteLocked = true;
+        if (m.mainCamera && portal->area) m.mainCamera->AddTarget(*portal->area);
         m.RpcAddCameraTargetLevelPortal(portal->portalID);
     }
     m.RpcLockVotes();
@@ -196,13 +196,13 @@ Routine DoorVote::FlashLights() {
     for (const auto& portal : m.portals) portal->LowlightPortal();
     int tick = 0;
     while (castingVotes) {
-        for (const auto& [arrow, portal] : ArrowsInContention) portal->neutralLightPortal();
-        const int count = static_cast<int>(ArrowsInContention.size());
+        for (const auto& [arrow, portal] : arrowsInContention) portal->NeutralLightPortal();
+        const int count = static_cast<int>(arrowsInContention.size());
         for (int i = 0; i < count; ++i) {
-            const auto& [arrow, portal] = ArrowsInContention[static_cast<std::size_t>(i)];
+            const auto& [arrow, portal] = arrowsInContention[static_cast<std::size_t>(i)];
             const bool lit = i == tick % count;
             arrow->lightState = lit ? VoteArrow::LightState::SOLID : VoteArrow::LightState::OFF;
-            if (lit) portal->highLightPortal();
+            if (lit) portal->HighLightPortal();
         }
         ++tick;
         if (count > 1) m.RpcPlaySound("UI_Lobby_Level_LightsFlash");
@@ -213,27 +213,27 @@ Routine DoorVote::FlashLights() {
 Routine DoorVote::RemoveArrows() {
     co_await Seconds(m.arrowRemovalTime);
     while (true) {
-        if (!castingVotes || ArrowsInContention.empty()) co_return;
-        std::size_t candidate = static_cast<std::size_t>(Random::Range(0, static_cast<int>(ArrowsInContention.size())));
+        if (!castingVotes || arrowsInContention.empty()) co_return;
+        std::size_t candidate = static_cast<std::size_t>(Random::Range(0, static_cast<int>(arrowsInContention.size())));
         // The host's own arrow is always the first to go.
-        for (std::size_t i = 0; i < ArrowsInContention.size(); ++i) {
-            const Ref<Character> voter = ArrowsInContention[i].first->lastCharacterSelected;
+        for (std::size_t i = 0; i < arrowsInContention.size(); ++i) {
+            const Ref<Character> voter = arrowsInContention[i].first->lastCharacterSelected;
             if (voter && voter->AnimalType == Animals::HOST_USE) candidate = i;
         }
         m.RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
-        const Ref<VoteArrow> arrow = ArrowsInContention[candidate].first;
-        const Ref<LevelPortal> portal = ArrowsInContention[candidate].second;
-        ArrowsInContention.erase(ArrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
+        const Ref<VoteArrow> arrow = arrowsInContention[candidate].first;
+        const Ref<LevelPortal> portal = arrowsInContention[candidate].second;
+        arrowsInContention.erase(arrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
         arrow->tempDisabled = true;
-        arrow->VoteLocked = false;
+        arrow->voteLocked = false;
         arrow->lightState = VoteArrow::LightState::OFF;
         m.RpcTurnOffArrow(portal->portalID);
 
-        const bool portalStays = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+        const bool portalStays = std::any_of(arrowsInContention.begin(), arrowsInContention.end(),
                                              [&](const auto& entry) { return entry.second == portal; });
         if (!portalStays) m.StartRoutine(LetPortalGo(portal));
 
-        if (ArrowsInContention.size() > 1) {
+        if (arrowsInContention.size() > 1) {
             co_await Seconds(m.arrowRemovalTime);
             continue;
         }
@@ -249,7 +249,7 @@ Routine DoorVote::LetPortalGo(Ref<LevelPortal> portal) {
     portal->LowlightPortal();
     co_await Seconds(1);
     if (!portal) co_return;
-    if (m.MainCamera && portal->area) m.MainCamera->RemoveTarget(*portal->area);
+    if (m.mainCamera && portal->area) m.mainCamera->RemoveTarget(*portal->area);
     m.RpcRemoveCameraTargetLevelPortal(portal->portalID);
 }
 

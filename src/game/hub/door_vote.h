@@ -30,7 +30,7 @@ public:
     bool CountingDown() const { return readyStarted; }
     bool Casting() const { return castingVotes; }
     /// In the order in which the arrows joined the vote.
-    const std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>>& Contenders() const { return ArrowsInContention; }
+    const std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>>& Contenders() const { return arrowsInContention; }
     /// Seconds before a cancelled countdown may start again.
     float CoolDownLeft() const { return countDownCoolDownTimer; }
     /// How long the host has waited for a forced start, which then starts over.
@@ -54,7 +54,7 @@ private:
     float forceStartTimer = 0;
     int forcingStart = 0;
     float readyTimer = 0;
-    std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> ArrowsInContention;
+    std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> arrowsInContention;
     float countDownCoolDownTimer = 0;
 };
 

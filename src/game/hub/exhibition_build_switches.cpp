@@ -11,7 +11,7 @@
 namespace tarnwick {
 namespace {
 
-bool IsExhibitionBuild() { return GameTuning::Instance().ExhibitionBuild; }
+bool IsExhibitionBuild() { return GameTuning::Instance().exhibitionBuild; }
 
 }  // namespace
 

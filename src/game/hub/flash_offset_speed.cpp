@@ -9,8 +9,8 @@ void FlashOffsetSpeed::Show(bool show) {
     if (!animator) return;
     animator->SetBool("Show", show);
     if (!show) return;
-    animator->SetFloat("Offset", Offset);
-    animator->SetFloat("Speed", 1 / Speed);
+    animator->SetFloat("Offset", offset);
+    animator->SetFloat("Speed", 1 / speed);
 }
 
 }  // namespace tarnwick

@@ -20,11 +20,11 @@ constexpr float kSecondsAfterMenu = 0.5f;
 
 bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
     const Ref<TouchPanel> panel = TouchPanel::Instance();
-    if (panel && Time::Real() - panel->LastMenuTime < kSecondsAfterMenu) return false;
+    if (panel && Time::Real() - panel->lastMenuTime < kSecondsAfterMenu) return false;
     const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
-    if (!character || character->InMenu || hidden || !GameRuleBook) return false;
+    if (!character || character->inMenu || hidden || !GameRuleBook) return false;
 
-    const Ref<Player> player = lobbyPlayer->LocalPlayer;
+    const Ref<Player> player = lobbyPlayer->localPlayer;
     GameRuleBook->AddPlayer(lobbyPlayer->localNumber, lobbyPlayer->networkNumber, player ? player->controller : nullptr,
                             character->AnimalType);
     if (!audioString.empty()) Audio::PostEvent(audioString, SceneObject());

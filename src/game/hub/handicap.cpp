@@ -28,8 +28,8 @@ struct PadPress {
 }  // namespace
 
 void HandicapBoard::Start() {
-    for (std::size_t i = 0; i < HandicapLineSlots.size(); ++i) {
-        GameObject& line = Instantiate(HandicapLineTemplate, *HandicapLineSlots[i]);
+    for (std::size_t i = 0; i < handicapLineSlots.size(); ++i) {
+        GameObject& line = Instantiate(handicapLineTemplate, *handicapLineSlots[i]);
         line.SetLocalPosition({0, 0, 0});
         line.SetLocalScale(Vec3(1, 1, 1));
         const Ref<HandicapLine> component = line.GetComponent<HandicapLine>();
@@ -62,28 +62,28 @@ void HandicapBoard::OnTriggerStay(Collider& other) {
 void HandicapBoard::Land(Character& lander, const Collider& with) {
     if (coolDownTimer > 0) return;
     const Ref<Character> character = lander;
-    if (!character || !character->HasAuthority() || !character->picked || !character->AssociatedLobbyPlayer) return;
+    if (!character || !character->HasAuthority() || !character->picked || !character->associatedLobbyPlayer) return;
     // Only a landing counts: whoever walks past on the way to the doors changes nothing.
     if (!character->chrRigidBody || character->chrRigidBody->Velocity().y > kLandingSpeed) return;
 
     coolDownTimer = coolDownTime;
-    LobbyPlayer& player = *character->AssociatedLobbyPlayer;
+    LobbyPlayer& player = *character->associatedLobbyPlayer;
     int value = player.handicap;
     const auto touched = [&](const Ref<Collider>& pad) { return pad && pad->IsTouching(with); };
-    const Ref<Collider> pad = touched(Add) ? Add : touched(Reduce) ? Reduce : touched(Reset) ? Reset : nullptr;
+    const Ref<Collider> pad = touched(Add) ? Add : touched(reduce) ? reduce : touched(reset) ? reset : nullptr;
     if (pad) {
         HandicapAction action = HandicapAction::RESET;
         if (pad == Add) {
             action = HandicapAction::ADD;
             value += increment;
-        } else if (pad == Reduce) {
+        } else if (pad == reduce) {
             action = HandicapAction::REMOVE;
             value -= increment;
         } else {
             value = 100;
         }
         Animate(action);
-        sendHandicapMessage(value, character->networkNumber, action);
+        SendHandicapMessage(value, character->networkNumber, action);
     }
     player.SetPlayerHandicap(value);
 }
@@ -94,18 +94,18 @@ void HandicapBoard::Animate(HandicapAction action) {
         Audio::PostEvent(sound, SceneObject());
     };
     switch (action) {
-        case HandicapAction::ADD: return press(AddAnim, "UI_Lobby_ScoreBalancer_PlusTen");
-        case HandicapAction::REMOVE: return press(ReduceAnim, "UI_Lobby_ScoreBalancer_MinusTen");
-        case HandicapAction::RESET: return press(ResetAnim, "UI_Lobby_ScoreBalancer_Reset");
+        case HandicapAction::ADD: return press(addAnim, "UI_Lobby_ScoreBalancer_PlusTen");
+        case HandicapAction::REMOVE: return press(reduceAnim, "UI_Lobby_ScoreBalancer_MinusTen");
+        case HandicapAction::RESET: return press(resetAnim, "UI_Lobby_ScoreBalancer_Reset");
         case HandicapAction::NONE: return;
     }
 }
 
-void HandicapBoard::sendHandicapMessage(int handicapValue, int player, HandicapAction action) {
+void HandicapBoard::SendHandicapMessage(int handicapValue, int player, HandicapAction action) {
     SendToHost(MsgPlayerHandicapSet{handicapValue, player, action});
 }
 
-void HandicapBoard::handleEvent(GameEvent& e) {
+void HandicapBoard::HandleEvent(GameEvent& e) {
     const auto* set = MessageOf<MsgPlayerHandicapSet>(e);
     if (!set || !LobbyManager::Instance()) return;
     // The machine of the player who landed has animated already.
@@ -119,17 +119,17 @@ void HandicapBoard::handleEvent(GameEvent& e) {
 // The board
 
 void HandicapLine::Start() {
-    if (ScorelineStretcher) initialScale = ScorelineStretcher->LocalScale();
+    if (scorelineStretcher) initialScale = scorelineStretcher->LocalScale();
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
 void HandicapLine::OnDestroy() { GameEventManager::ChangeListener<LanguageChangeEvent>(*this, false); }
 
-void HandicapLine::handleEvent(GameEvent&) {
+void HandicapLine::HandleEvent(GameEvent&) {
     const Ref<LobbyPlayer> player =
         LobbyManager::Instance() ? ShownPlayer(LobbyManager::Instance()->LobbySlots(), PlayerNetworkNumber) : nullptr;
     currentName = player ? NameOf(*player) : Character::GetLocalizedAnimal(currentAnimal, false);
-    if (AnimalName) AnimalName->text = currentName;
+    if (animalName) animalName->text = currentName;
 }
 
 Ref<LobbyPlayer> HandicapLine::ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber) {
@@ -148,34 +148,34 @@ std::string HandicapLine::NameOf(const LobbyPlayer& player) const {
 void HandicapLine::Show(bool shown) {
     if (shown == currentlyShown) return;
     currentlyShown = shown;
-    if (ScorelineStretcher) ScorelineStretcher->SetActive(shown);
-    if (AnimalName) AnimalName->SceneObject().SetActive(shown);
-    if (HandicapNumber) HandicapNumber->SceneObject().SetActive(shown);
+    if (scorelineStretcher) scorelineStretcher->SetActive(shown);
+    if (animalName) animalName->SceneObject().SetActive(shown);
+    if (handicapNumber) handicapNumber->SceneObject().SetActive(shown);
 }
 
 void HandicapLine::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (!lobby || !lobby->CurrentLevelSelectController) return Show(false);
+    if (!lobby || !lobby->currentLevelSelectController) return Show(false);
 
     const Ref<LobbyPlayer> found = ShownPlayer(lobby->LobbySlots(), PlayerNetworkNumber);
     if (found) {
         if (found->handicap != targetHandicap) {
             targetHandicap = found->handicap;
-            if (HandicapNumber) HandicapNumber->text = std::to_string(targetHandicap) + "%";
+            if (handicapNumber) handicapNumber->text = std::to_string(targetHandicap) + "%";
         }
         if (found->PickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin ||
             (found->PickedAnimal == Animals::NONE && found->playerName.Get() != currentName)) {
             currentAnimal = found->PickedAnimal;
             isWearingSkin = found->IsWearingSkin();
             currentName = NameOf(*found);
-            if (AnimalName) AnimalName->text = currentName;
+            if (animalName) animalName->text = currentName;
         }
     }
     Show(static_cast<bool>(found));
-    if (!found || !ScorelineStretcher) return;
+    if (!found || !scorelineStretcher) return;
     currentHandicapFloat = MoveTowards(currentHandicapFloat, static_cast<float>(targetHandicap) / 100,
                                        animateSpeed * Time::UnscaledDelta());
-    ScorelineStretcher->SetLocalScale(Vec3(initialScale.x * currentHandicapFloat, initialScale.y, initialScale.z));
+    scorelineStretcher->SetLocalScale(Vec3(initialScale.x * currentHandicapFloat, initialScale.y, initialScale.z));
 }
 
 }  // namespace tarnwick

@@ -26,18 +26,18 @@ class HandicapBoard : public Component, public IGameEventListener {
 public:
     using HandicapAction = tarnwick::HandicapAction;
 
-    std::vector<Ref<GameObject>> HandicapLineSlots;  // by slot
-    Template HandicapLineTemplate;
-    Ref<Collider> Add, Reduce, Reset;
-    Ref<Animator> AddAnim, ReduceAnim, ResetAnim;  // trigger "press"
+    std::vector<Ref<GameObject>> handicapLineSlots;  // by slot
+    Template handicapLineTemplate;
+    Ref<Collider> Add, reduce, reset;
+    Ref<Animator> addAnim, reduceAnim, resetAnim;  // trigger "press"
     /// Tells what the pads do, in the board's empty foot: shown while its last two lines are.
     Ref<GameObject> padsHint;
     int increment = 10;
     float coolDownTimer = 0;
     float coolDownTime = 0.4f;  // unscaled seconds
 
-    static void sendHandicapMessage(int handicapValue, int player, HandicapAction action);
-    void handleEvent(GameEvent& e) override;
+    static void SendHandicapMessage(int handicapValue, int player, HandicapAction action);
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;
@@ -61,8 +61,8 @@ public:
     /// holds while one picks again), but never the dedicated host's placeholder, who scores nothing.
     static Ref<LobbyPlayer> ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber);
 
-    Ref<Text> AnimalName, HandicapNumber;
-    Ref<GameObject> ScorelineStretcher;
+    Ref<Text> animalName, handicapNumber;
+    Ref<GameObject> scorelineStretcher;
     Vec3 initialScale{1, 1, 1};
     int PlayerNetworkNumber = 0;
     float animateSpeed = 0.4f;
@@ -73,7 +73,7 @@ public:
     bool currentlyShown = true;
     std::string currentName;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -75,7 +75,7 @@ void HubPlayers::TryAdd(Ref<Controller> controller) {
         const auto slots = LobbyManager::Instance()->LobbySlots();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i]) continue;
-            if (const auto indicator = m.JoinIndicator(static_cast<int>(i))) indicator->localJoining();
+            if (const auto indicator = m.JoinIndicator(static_cast<int>(i))) indicator->LocalJoining();
             break;
         }
     }
@@ -107,9 +107,9 @@ Routine HubPlayers::LogAdded(Ref<Player> player) {
 
 bool HubPlayers::TrySitOnCouch(int seat, LobbyPlayer& player, Controller& sender) {
     // Only Accept reaches here with a character at the couch; the rest of the visit goes on either way.
-    const Ref<HotSeat> couch = m.HotSeatCouch;
+    const Ref<HotSeat> couch = m.hotSeatCouch;
     const Ref<Character> character = player.characterInstance;
-    if (!couch || player.playerStatus != Status::CHARACTER || !character || character->InMenu) return false;
+    if (!couch || player.playerStatus != Status::CHARACTER || !character || character->inMenu) return false;
     if (!couch->CharacterAtCouch(character)) return false;
     if (!couch->IsSeatAvailable() || FreeSeats() < 1 || makingCouchPlayer) return true;
 
@@ -118,16 +118,16 @@ bool HubPlayers::TrySitOnCouch(int seat, LobbyPlayer& player, Controller& sender
     makingCouchPlayer = true;
     couch->SitPlayer(*local);
     // Players who take turns play party rounds: the switch is turned to party and locked there.
-    if (m.PartyModeSwitch) m.PartyModeSwitch->SwitchTo(GameMode::PARTY);
-    if (m.PartyModeButton) m.PartyModeButton->Lock();
-    GameState::Instance().UsingHotSeat = true;
+    if (m.partyModeSwitch) m.partyModeSwitch->SwitchTo(GameMode::PARTY);
+    if (m.partyModeButton) m.partyModeButton->Lock();
+    GameState::Instance().usingHotSeat = true;
     if (const auto indicator = m.JoinIndicator(seat)) indicator->ReadyEnabled();
     player.SetPlayerStatus(Status::COUCH);
 
     for (const auto& joinedPlayer : joined) {
         if (joinedPlayer && joinedPlayer->playerStatus != Status::INACTIVE) continue;
         if (const Ref<Player> added = PlayerManager::Instance().AddPlayer(&sender)) {
-            added->HotseatPlayer = true;
+            added->hotseatPlayer = true;
             sender.AddPlayer(added->Number);
         }
         break;

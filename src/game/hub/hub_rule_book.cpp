@@ -46,20 +46,20 @@ void HubRuleBook::BecomeReady() {
 }
 
 Routine HubRuleBook::Build() {
-    if (m.GameRuleBookTemplate) {
-        book = Instantiate(m.GameRuleBookTemplate).GetComponent<InventoryBook>();
+    if (m.gameRuleBookTemplate) {
+        book = Instantiate(m.gameRuleBookTemplate).GetComponent<InventoryBook>();
         if (book) {
-            if (book->SecondScreenPage) {
-                m.levelTerminal = book->SecondScreenPage->GetComponentInChildren<HubTerminal>(Search::IncludeInactive);
+            if (book->secondScreenPage) {
+                m.levelTerminal = book->secondScreenPage->GetComponentInChildren<HubTerminal>(Search::IncludeInactive);
             }
-            book->UiCamera = m.UICamera;
-            if (m.UICamera) book->SceneObject().SetParent(m.UICamera->SceneObject(), Keep::LocalPose);
+            book->uiCamera = m.uiCamera;
+            if (m.uiCamera) book->SceneObject().SetParent(m.uiCamera->SceneObject(), Keep::LocalPose);
             GameRuleProp::GameRuleBook = book;
         }
     }
     if (const Ref<HubTerminal> terminal = m.levelTerminal) terminal->OpenWithDoors(m.snapshotPortals);
-    if (m.modsDisplayControllerTemplate && m.UICamera) {
-        Instantiate(m.modsDisplayControllerTemplate, m.UICamera->SceneObject());
+    if (m.modsDisplayControllerTemplate && m.uiCamera) {
+        Instantiate(m.modsDisplayControllerTemplate, m.uiCamera->SceneObject());
     }
     co_await NextFrame();
     if (m.levelTerminal) m.levelTerminal->ShowLevelCodes();
@@ -77,12 +77,12 @@ void HubRuleBook::Destroy() const {
 }
 
 bool HubRuleBook::Toggle(LobbyPlayer& player, InputKey key) {
-    if (!ready || !book || book->FrozenOnPage) return false;
+    if (!ready || !book || book->frozenOnPage) return false;
     if (key != InputKey::Start && key != InputKey::Scoreboard && key != InputKey::Esc) return false;
     if (player.playerStatus == LobbyPlayer::Status::COUCH) return false;
 
     if (const Ref<PickCursor> cursor = book->GetCursor(player.networkNumber)) {
-        book->RemovePlayer(player.networkNumber, player.LocalPlayer ? player.LocalPlayer->controller : nullptr);
+        book->RemovePlayer(player.networkNumber, player.localPlayer ? player.localPlayer->controller : nullptr);
         PlayerInGameRuleEvent left(false, player.networkNumber, false);
         GameEventManager::SendEvent(left);
         return true;
@@ -92,13 +92,13 @@ bool HubRuleBook::Toggle(LobbyPlayer& player, InputKey key) {
         return true;
     }
     const Ref<Character> character = player.characterInstance;
-    if (character && character->InMenu && character->GetUseableProp()) {
+    if (character && character->inMenu && character->GetUseableProp()) {
         character->GetUseableProp()->Release(true);
         return true;
     }
     // Whoever opens the book is in its menu as soon as it opens: only the others count.
     const bool othersInMenus = m.AnyPlayerInMenuNotProp();
-    if (!character || !character->InMenu) {
+    if (!character || !character->inMenu) {
         PlayerInGameRuleEvent entered(true, player.networkNumber, false);
         GameEventManager::SendEvent(entered);
     }

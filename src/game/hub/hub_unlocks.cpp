@@ -60,9 +60,9 @@ Ref<UnLockInfo> Entry(const std::vector<Ref<UnLockInfo>>& list, int index) {
 }  // namespace
 
 void HubUnlocks::TakeFrom(const UnlockInfoLibrary& library) {
-    OutfitUnlocks = library.AllOutfitUnlocks;
-    CharacterUnlocks = library.AllCharacterUnlocks;
-    LevelUnlocks = library.AllLevelUnlocks;
+    outfitUnlocks = library.allOutfitUnlocks;
+    characterUnlocks = library.allCharacterUnlocks;
+    levelUnlocks = library.allLevelUnlocks;
 }
 
 void HubUnlocks::MakeOneOnTheFarm() {
@@ -73,11 +73,11 @@ void HubUnlocks::MakeOneOnTheFarm() {
         waitingIn = LevelName::FARM;
     };
     mark();
-    Random::Shuffle(OutfitUnlocks);
+    Random::Shuffle(outfitUnlocks);
     const SaveFileData& main = StatTracker::Instance().GetSaveFileDataForMainUser();
     const auto& unlocked = main.Stat<StatBoolArray>("CharactersUnlocked");
     const auto& outfits = main.Stat<StatCountArray>("OutfitsUnlocked");
-    for (const auto& outfit : OutfitUnlocks) {
+    for (const auto& outfit : outfitUnlocks) {
         const int animal = static_cast<int>(outfit->AssociatedCharacter);
         if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
         if (const auto first = m.GetFirstLocalLobbyPlayer()) {
@@ -110,7 +110,7 @@ void HubUnlocks::Offer() {
         if (CountAt(save, "LevelsPlayed", 0) >= 1 && CountAt(save, "LevelsPlayed", 1) >= 1 &&
             !At(save, "LevelsUnlocked", oldMansion)) {
             Log::Info("Old Mansion ready to unlock");
-            state.nextUnlocks[lp] = Entry(LevelUnlocks, oldMansion);
+            state.nextUnlocks[lp] = Entry(levelUnlocks, oldMansion);
             if (m.StandardPortalTo(LevelName::ROOFTOPS)) return Announce(*first, LevelName::ROOFTOPS);
         }
 
@@ -128,7 +128,7 @@ void HubUnlocks::Offer() {
                 const auto here = static_cast<LevelName>(level);
                 if (m.StandardPortalTo(here)) {
                     Log::Info("{} ready to unlock", EnumName(static_cast<LevelName>(next)));
-                    state.nextUnlocks[lp] = Entry(LevelUnlocks, next);
+                    state.nextUnlocks[lp] = Entry(levelUnlocks, next);
                     Announce(*first, here);
                 }
                 return;
@@ -138,7 +138,7 @@ void HubUnlocks::Offer() {
         if (Count(save, "GamesSinceLastCharacterLevelUnlocked") >= kGamesBetweenUnlocks) {
             for (std::size_t row = 0; row < kCharacterUnlocks.size(); ++row) {
                 if (!AnimalWaitsIn(kCharacterUnlocks[row].level, kCharacterUnlocks[row].animal)) continue;
-                state.nextUnlocks[lp] = Entry(CharacterUnlocks, static_cast<int>(row));
+                state.nextUnlocks[lp] = Entry(characterUnlocks, static_cast<int>(row));
                 return Announce(*first, kCharacterUnlocks[row].level);
             }
         }
@@ -150,24 +150,24 @@ void HubUnlocks::Offer() {
 
         std::vector<Ref<LevelPortal>> candidates;
         for (const auto& portal : m.portals) {
-            const int level = static_cast<int>(portal->TargetLevel);
+            const int level = static_cast<int>(portal->destination);
             if (!portal->IsCustom() && portal->SceneObject().ActiveInHierarchy() && level < 100 &&
-                portal->TargetLevel != LevelName::BLANKLEVEL && LevelPortal::IsOpenLevel(portal->TargetLevel)) {
+                portal->destination != LevelName::BLANKLEVEL && LevelPortal::IsOpenLevel(portal->destination)) {
                 candidates.push_back(portal);
             }
         }
         if (candidates.empty()) throw std::runtime_error("no portal can hold an outfit");
         const Ref<LevelPortal> picked = Random::Pick(candidates);
         // A fair shuffle: a comparison that answers at random is no ordering at all.
-        Random::Shuffle(OutfitUnlocks);
-        for (const auto& outfit : OutfitUnlocks) {
+        Random::Shuffle(outfitUnlocks);
+        for (const auto& outfit : outfitUnlocks) {
             const int animal = static_cast<int>(outfit->AssociatedCharacter);
             if (!At(save, "CharactersUnlocked", animal)) continue;
             if ((CountAt(save, "OutfitsUnlocked", animal) & outfit->OutfitMaskNumber()) != 0) continue;
-            Log::Info("Outfit ready to unlock in {}", EnumName(picked->TargetLevel));
+            Log::Info("Outfit ready to unlock in {}", EnumName(picked->destination));
             state.nextUnlocks[lp] = outfit;
             state.guaranteedUnlocks[lp] = true;
-            return Announce(*first, picked->TargetLevel);
+            return Announce(*first, picked->destination);
         }
         Log::Info("All outfits already unlocked!");
     }

@@ -45,7 +45,7 @@ private:
     void Announce(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
 
     LevelSelectController& m;
-    std::vector<Ref<UnLockInfo>> CharacterUnlocks, LevelUnlocks, OutfitUnlocks;
+    std::vector<Ref<UnLockInfo>> characterUnlocks, levelUnlocks, outfitUnlocks;
     LevelName waitingIn = LevelName::RANDOM;
     bool chosen = false;
 };

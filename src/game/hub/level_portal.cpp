@@ -58,40 +58,40 @@ void LevelPortal::Start() {
     arrows = GetComponentsInChildren<VoteArrow>(Search::IncludeInactive);
     for (const auto& arrow : arrows) arrow->levelPortal = this;
     GameEventManager::ChangeListener<PauseEvent>(*this, true);
-    if (NewSign) NewSign->SetActive(static_cast<int>(TargetLevel) < 100 && LevelIsNew() && !neverNew);
-    if (ExclamationPoint) ExclamationPoint->SetActive(false);
+    if (newSign) newSign->SetActive(static_cast<int>(destination) < 100 && LevelIsNew() && !neverNew);
+    if (exclamationPoint) exclamationPoint->SetActive(false);
 }
 
 void LevelPortal::OnDestroy() { GameEventManager::ChangeListener<PauseEvent>(*this, false); }
 
-void LevelPortal::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
+void LevelPortal::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->paused;
 }
 
 bool LevelPortal::LevelIsNew() const {
     const auto* rounds =
         StatTracker::Instance().GetSaveFileDataForMainUser().GetStat<StatCountArray>("TotalLevelRounds");
-    const int level = static_cast<int>(TargetLevel);
+    const int level = static_cast<int>(destination);
     return rounds && level >= 0 && level < static_cast<int>(rounds->values.size()) && rounds->At(level) == 0;
 }
 
 void LevelPortal::SetLocked(bool value) {
-    if (LockedOutAnimator) LockedOutAnimator->SetBool("LockedOut", value);
-    if (DimOnLock && HighLightCountDown) HighLightCountDown->SetBool("Dimmed", value);
+    if (lockedOutAnimator) lockedOutAnimator->SetBool("LockedOut", value);
+    if (dimOnLock && highLightCountDown) highLightCountDown->SetBool("Dimmed", value);
     locked = value;
-    if (value) resetArrows();
+    if (value) ResetArrows();
 }
 
 void LevelPortal::SendVote(Character& character, bool voting) const {
-    if (!character.AssociatedLobbyPlayer) return;
-    CharacterVoteEvent vote(voting, character.AssociatedLobbyPlayer->NetID(), character.NetID());
+    if (!character.associatedLobbyPlayer) return;
+    CharacterVoteEvent vote(voting, character.associatedLobbyPlayer->NetID(), character.NetID());
     GameEventManager::SendEvent(vote);
 }
 
-void LevelPortal::resetArrows() {
-    const auto voters = std::exchange(Votes, {});
+void LevelPortal::ResetArrows() {
+    const auto voters = std::exchange(votes, {});
     for (const auto& [character, arrow] : voters) {
-        arrow->characterLeft();
+        arrow->CharacterLeft();
         arrow->lastCharacterSelected = character;
         arrow->buttonPressed = false;
         if (!character) continue;
@@ -101,9 +101,9 @@ void LevelPortal::resetArrows() {
 }
 
 void LevelPortal::SetLight(int value) {
-    if (!HighLightCountDown) return;
-    HighLightCountDown->SetInteger("LightValue", value);
-    if (value == 1) HighLightCountDown->SetTrigger("HighLightTrigger");
+    if (!highLightCountDown) return;
+    highLightCountDown->SetInteger("LightValue", value);
+    if (value == 1) highLightCountDown->SetTrigger("HighLightTrigger");
 }
 
 void LevelPortal::StartCountDown() {
@@ -112,8 +112,8 @@ void LevelPortal::StartCountDown() {
 }
 
 void LevelPortal::OnStartCountDown() {
-    if (HighLightCountDown) HighLightCountDown->SetInteger("LightValue", 1);
-    for (const auto& [character, arrow] : Votes) arrow->lightState = VoteArrow::LightState::FLASHING;
+    if (highLightCountDown) highLightCountDown->SetInteger("LightValue", 1);
+    for (const auto& [character, arrow] : votes) arrow->lightState = VoteArrow::LightState::FLASHING;
 }
 
 void LevelPortal::ExitCountDown() {
@@ -122,16 +122,16 @@ void LevelPortal::ExitCountDown() {
 }
 
 void LevelPortal::OnExitCountDown() {
-    if (HighLightCountDown) HighLightCountDown->SetInteger("LightValue", 0);
-    for (const auto& [character, arrow] : Votes) arrow->lightState = VoteArrow::LightState::OFF;
+    if (highLightCountDown) highLightCountDown->SetInteger("LightValue", 0);
+    for (const auto& [character, arrow] : votes) arrow->lightState = VoteArrow::LightState::OFF;
 }
 
-void LevelPortal::highLightPortal() {
+void LevelPortal::HighLightPortal() {
     SetLight(1);
     RpcHighLightPortal();
 }
 
-void LevelPortal::neutralLightPortal() {
+void LevelPortal::NeutralLightPortal() {
     SetLight(0);
     RpcNeutralLightPortal();
 }
@@ -141,10 +141,10 @@ void LevelPortal::LowlightPortal() {
     RpcLowlightPortal();
 }
 
-void LevelPortal::turnOffAnArrow() {
-    for (const auto& [character, arrow] : Votes) {
+void LevelPortal::TurnOffAnArrow() {
+    for (const auto& [character, arrow] : votes) {
         if (arrow->tempDisabled) continue;
-        arrow->VoteLocked = false;
+        arrow->voteLocked = false;
         arrow->tempDisabled = true;
         arrow->lightState = VoteArrow::LightState::OFF;
         return;
@@ -152,15 +152,15 @@ void LevelPortal::turnOffAnArrow() {
 }
 
 void LevelPortal::LockVotes() {
-    for (const auto& [character, arrow] : Votes) arrow->VoteLocked = true;
+    for (const auto& [character, arrow] : votes) arrow->voteLocked = true;
 }
 
 void LevelPortal::ClearTempDisabled() {
-    for (const auto& [character, arrow] : Votes) arrow->tempDisabled = false;
+    for (const auto& [character, arrow] : votes) arrow->tempDisabled = false;
 }
 
 Ref<VoteArrow> LevelPortal::ArrowOf(Ref<Character> character) const {
-    for (const auto& [voter, arrow] : Votes) {
+    for (const auto& [voter, arrow] : votes) {
         if (voter == character) return arrow;
     }
     return nullptr;
@@ -170,7 +170,7 @@ bool LevelPortal::IsCharacterVoting(Ref<Character> character) const {
     return ArrowOf(character) && character->onGround;
 }
 
-Ref<VoteArrow> LevelPortal::getUnusedArrow(Ref<Character> character) const {
+Ref<VoteArrow> LevelPortal::GetUnusedArrow(Ref<Character> character) const {
     Ref<VoteArrow> neverUsed, anyFree;
     for (const auto& arrow : arrows) {
         if (arrow->ChrPresent()) continue;
@@ -188,20 +188,20 @@ void LevelPortal::CastVote(Collider& other) {
 void LevelPortal::CastVoteOf(Character& voter) {
     if (locked) return;
     const Ref<Character> character = voter;
-    if (!character->picked || !character->Feet) return;
+    if (!character->picked || !character->feet) return;
     // Somebody jumping past the button from below has not arrived yet.
-    if (character->Feet->SceneObject().Position().y <= SceneObject().Position().y) return;
+    if (character->feet->SceneObject().Position().y <= SceneObject().Position().y) return;
     if (ArrowOf(character)) return;
-    const Ref<VoteArrow> arrow = getUnusedArrow(character);
+    const Ref<VoteArrow> arrow = GetUnusedArrow(character);
     // Every slot has an arrow; a further character stands there without a vote.
     if (!arrow) return;
 
-    if (Votes.empty()) shouldPlayAmbientSound = true;
-    Votes.emplace_back(character, arrow);
-    arrow->characterPresent();
+    if (votes.empty()) shouldPlayAmbientSound = true;
+    votes.emplace_back(character, arrow);
+    arrow->CharacterPresent();
     arrow->lastCharacterSelected = character;
     const Color colour = character->playerColor;
-    arrow->setColor(colour, Color{colour.r - 0.2f, colour.g - 0.2f, colour.b - 0.2f, colour.a});
+    arrow->SetColor(colour, Color{colour.r - 0.2f, colour.g - 0.2f, colour.b - 0.2f, colour.a});
     character->suggestDance = true;
     shouldPlayClickSound = true;
     SendVote(*character, true);
@@ -213,13 +213,13 @@ void LevelPortal::WithdrawVote(Collider& other) {
 
 void LevelPortal::WithdrawVoteOf(Character& leaver) {
     const Ref<Character> character = leaver;
-    for (auto it = Votes.begin(); it != Votes.end(); ++it) {
+    for (auto it = votes.begin(); it != votes.end(); ++it) {
         if (it->first != character) continue;
         const Ref<VoteArrow> arrow = it->second;
-        arrow->characterLeft();
+        arrow->CharacterLeft();
         arrow->lastCharacterSelected = character;
         arrow->buttonPressed = false;
-        Votes.erase(it);
+        votes.erase(it);
         character->suggestDance = false;
         SendVote(*character, false);
         return;
@@ -229,24 +229,24 @@ void LevelPortal::WithdrawVoteOf(Character& leaver) {
 void LevelPortal::FixedUpdate() {
     if (paused) return;
     for (const auto& arrow : arrows) {
-        if (arrow->ChrPresent()) arrow->buttonPressed = !Votes.empty();
+        if (arrow->ChrPresent()) arrow->buttonPressed = !votes.empty();
     }
-    if (Votes.empty()) return;
+    if (votes.empty()) return;
     if (std::exchange(shouldPlayAmbientSound, false)) {
-        const std::string hint = TargetLevel == LevelName::RANDOM ? Random::Pick(AllLevelSoundFXHints) : SoundFXHint;
+        const std::string hint = destination == LevelName::RANDOM ? Random::Pick(AllLevelSoundFXHints) : soundFxHint;
         if (!hint.empty()) Audio::PostEvent(hint, SceneObject());
     }
     if (std::exchange(shouldPlayClickSound, false)) Audio::PostEvent("UI_Lobby_Level_VoteButtonPressed", SceneObject());
 }
 
 void LevelPortal::Update() {
-    if (ExclamationPoint && levelHasUnlock != exclamationShown) {
+    if (exclamationPoint && levelHasUnlock != exclamationShown) {
         exclamationShown = levelHasUnlock;
-        ExclamationPoint->SetActive(exclamationShown);
+        exclamationPoint->SetActive(exclamationShown);
     }
-    if (HighLightCountDown) HighLightCountDown->SetBool("ButtonPressed", !Votes.empty());
-    if (!IsOpenLevel(TargetLevel)) SetLocked(true);
-    if (std::exchange(firstFrame, false) && NewSign) NewSign->SetActive(false);
+    if (highLightCountDown) highLightCountDown->SetBool("ButtonPressed", !votes.empty());
+    if (!IsOpenLevel(destination)) SetLocked(true);
+    if (std::exchange(firstFrame, false) && newSign) newSign->SetActive(false);
 }
 
 }  // namespace tarnwick

@@ -27,39 +27,39 @@ public:
     PortalID portalID = PortalOf(LevelName::FARM);
     std::vector<Ref<VoteArrow>> arrows;
     /// In the order in which the characters stepped on.
-    std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> Votes;
-    LevelName TargetLevel = LevelName::FARM;
+    std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> votes;
+    LevelName destination = LevelName::FARM;
     Ref<GameObject> voteButton;
     /// The area that the camera frames while the portal is in a vote.
     Ref<Collider> area;
-    Ref<Animator> HighLightCountDown;  // int "LightValue", trigger "HighLightTrigger", bools "ButtonPressed", "Dimmed"
-    bool DimOnLock = true;
+    Ref<Animator> highLightCountDown;  // int "LightValue", trigger "HighLightTrigger", bools "ButtonPressed", "Dimmed"
+    bool dimOnLock = true;
     Ref<LevelSelectController> levelSelectController;
-    Ref<GameObject> ExclamationPoint;
-    Ref<GameObject> NewSign;
+    Ref<GameObject> exclamationPoint;
+    Ref<GameObject> newSign;
     bool neverNew = false;
     Synced<bool> levelHasUnlock{*this};
-    std::string SoundFXHint;
-    std::string LevelMusicString;
+    std::string soundFxHint;
+    std::string levelMusicString;
     std::string snapshotXml;
-    Ref<Animator> LockedOutAnimator;  // bool "LockedOut"
+    Ref<Animator> lockedOutAnimator;  // bool "LockedOut"
 
     bool Locked() const { return locked; }
     void SetLocked(bool value);
     bool LevelIsNew() const;
     virtual bool IsCustom() const { return false; }
 
-    void resetArrows();
+    void ResetArrows();
     void StartCountDown();
     void ExitCountDown();
-    void highLightPortal();
-    void neutralLightPortal();
+    void HighLightPortal();
+    void NeutralLightPortal();
     void LowlightPortal();
-    void turnOffAnArrow();
+    void TurnOffAnArrow();
     void LockVotes();
     void ClearTempDisabled();
     bool IsCharacterVoting(Ref<Character> character) const;
-    Ref<VoteArrow> getUnusedArrow(Ref<Character> character) const;
+    Ref<VoteArrow> GetUnusedArrow(Ref<Character> character) const;
     Ref<VoteArrow> ArrowOf(Ref<Character> character) const;
     /// A level that the tree house offers at all.
     static bool IsOpenLevel(LevelName level);
@@ -67,7 +67,7 @@ public:
     /// for the tree grows with the number of unlocked levels.
     static bool StandsFromFirstDay(LevelName level);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

@@ -63,7 +63,7 @@ constexpr float kSecondsToWaitForHost = 15;
 bool AnswerAsHubInPlay() {
     HubInPlay::find = [] {
         const auto lobby = LobbyManager::Instance();
-        return Ref<HubInPlay>(lobby ? lobby->CurrentLevelSelectController : nullptr);
+        return Ref<HubInPlay>(lobby ? lobby->currentLevelSelectController : nullptr);
     };
     return true;
 }
@@ -82,7 +82,7 @@ Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
 }
 
 bool LevelSelectController::CountdownAlmostOver() const {
-    return CountDownStart && CountDownStart->CurrentNumber() < 2;
+    return countDownStart && countDownStart->CurrentNumber() < 2;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {
@@ -90,18 +90,18 @@ Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const
 }
 
 void LevelSelectController::GotoCreditCameraMode() {
-    if (MainCamera) MainCamera->SetBounds(CameraboundsWithCredits);
+    if (mainCamera) mainCamera->SetBounds(cameraboundsWithCredits);
 }
 
 void LevelSelectController::GotoRegularCameraBounds() {
-    if (MainCamera) MainCamera->SetBounds(CameraBounds);
+    if (mainCamera) mainCamera->SetBounds(cameraBounds);
 }
 
 // Creation and start
 
 void LevelSelectController::Awake() {
     if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) {
-        splash->FadeOutAutomatically = false;
+        splash->fadeOutAutomatically = false;
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
     lastInstance = this;
@@ -136,13 +136,13 @@ void LevelSelectController::Start() {
     Log::Info("LevelSelectController start");
     RegisterListeners(true);
     if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
-        lobby->CurrentLevelSelectController = this;
-        lobby->AllLocal = true;
+        lobby->currentLevelSelectController = this;
+        lobby->allLocal = true;
         lobby->reloadingScene = false;
     }
     GameState& state = GameState::Instance();
-    state.PreservePlayers = false;
-    state.Paused = false;
+    state.preservePlayers = false;
+    state.paused = false;
     portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
     for (const auto& portal : portals) portal->levelSelectController = this;
     Audio::PostEvent("SFX_Lobby_Challenge_Muffle ", SceneObject());
@@ -153,7 +153,7 @@ Routine LevelSelectController::WaitForInitialization() {
     co_await NextFrame();
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     bool logged = false;
-    while (lobby && lobby->PlayerTracker && lobby->PlayerTracker->WaitingForLobbyPlayerInit()) {
+    while (lobby && lobby->playerTracker && lobby->playerTracker->WaitingForLobbyPlayerInit()) {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for player init...");
         co_await NextFrame();
     }
@@ -165,13 +165,13 @@ Routine LevelSelectController::WaitForInitialization() {
     RoomRules::Instance().OnTreehouseStart();
 
     if (IsServer()) {
-        setupLobby();
+        SetupLobby();
         co_await NextFrame();
         ruleBook.Make();
         const Ref<LevelSelectController> self = this;
         ExecuteOnRuleBookInitialized([self] {
             if (!self) return;
-            if (const auto book = self->ruleBook.Book()) book->ShowingOnHost = true;
+            if (const auto book = self->ruleBook.Book()) book->showingOnHost = true;
             self->SetupLobbyAfterWait();
             NetworkHostLobbyLoadedEvent loaded;
             GameEventManager::SendEvent(loaded);
@@ -194,14 +194,14 @@ Routine LevelSelectController::WaitForInitialization() {
             co_await NextFrame();
         }
         // From here a guest is in the room, and losing its host is a lost connection, not a failed join.
-        if (answered) RoomManager::Instance().IsJoining = false;
-        setupLobby();
+        if (answered) RoomManager::Instance().isJoining = false;
+        SetupLobby();
         co_await NextFrame();
         ruleBook.Make();
         const Ref<LevelSelectController> self = this;
         ExecuteOnRuleBookInitialized([self] {
             if (!self) return;
-            if (const auto book = self->ruleBook.Book()) book->ShowingOnHost = false;
+            if (const auto book = self->ruleBook.Book()) book->showingOnHost = false;
             if (const auto first = GetFirstLocalLobbyPlayer())
                 SendToHost(MsgClientLoadedTreehouse{first->networkNumber});
             self->SetupLobbyAfterWait();
@@ -230,7 +230,7 @@ Routine LevelSelectController::WaitForStableFramerate() {
     }
 }
 
-void LevelSelectController::setupLobby() {
+void LevelSelectController::SetupLobby() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
     GameState& state = GameState::Instance();
@@ -240,33 +240,33 @@ void LevelSelectController::setupLobby() {
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         if (player->IsLocalPlayer()) {
-            if (player->LocalPlayer && player->LocalPlayer->LoggedOut) {
+            if (player->localPlayer && player->localPlayer->loggedOut) {
                 lobby->RemoveLobbyPlayer(*player);
                 continue;
             }
-            setupController(*player);
+            SetupController(*player);
         } else {
             player->FindLobbyObjects();
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-            if (player->PickedAnimal != Animals::NONE && slot < PlayerJoinIndicators.size() &&
-                PlayerJoinIndicators[slot]) {
-                PlayerJoinIndicators[slot]->setAnimalName(player->PickedAnimal, player->IsWearingSkin());
+            if (player->PickedAnimal != Animals::NONE && slot < playerJoinIndicators.size() &&
+                playerJoinIndicators[slot]) {
+                playerJoinIndicators[slot]->setAnimalName(player->PickedAnimal, player->IsWearingSkin());
             }
         }
         if (fromUnderground && player->playerStatus != LobbyPlayer::Status::COUCH) {
             const auto character = GetCharacterFromAnimal(player->PickedAnimal);
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-            if (character && slot < UndergroundCharacterPosition.size()) {
-                character->PositionCharacter(UndergroundCharacterPosition[slot]);
+            if (character && slot < undergroundCharacterPosition.size()) {
+                character->PositionCharacter(undergroundCharacterPosition[slot]);
             }
         }
-        if (IsServer() && lobby->PlayerTracker) lobby->PlayerTracker->RemoveGamePlayer(player->networkNumber);
+        if (IsServer() && lobby->playerTracker) lobby->playerTracker->RemoveGamePlayer(player->networkNumber);
     }
 
     if (IsServer()) {
         const auto& unlocked = HubMainSave().Stat<StatBoolArray>("CharactersUnlocked");
         int bits = 0;
-        for (const auto& point : StartingPoints) {
+        for (const auto& point : startingPoints) {
             const auto animal = static_cast<int>(point->AssociatedCharacter);
             const Ref<Character> character = point->GetCharacter();
             if (point->AssociatedCharacter != Animals::HOST_USE && animal < static_cast<int>(unlocked.values.size()) &&
@@ -278,19 +278,19 @@ void LevelSelectController::setupLobby() {
         }
         unlockedCharacters = bits;
     } else {
-        setClientCharacterUnlocks();
+        SetClientCharacterUnlocks();
     }
 
     Controller::AddGlobalReceiver(this);
-    if (MainCamera) MainCamera->SetBounds(CameraBounds);
+    if (mainCamera) mainCamera->SetBounds(cameraBounds);
 
     RoomRules& rules = RoomRules::Instance();
     RulePresets& presets = RulePresets::Instance();
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{rules.gameMode});
         Log::Info("Mode {}", EnumName(rules.gameMode));
-        if (PartyModeButton)
-            SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
+        if (partyModeButton)
+            SessionStart::Instance().lockPartyButton ? partyModeButton->Lock() : partyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             presets.ToPreset(lastLobbyRulesetIdx);
             lastLobbyRulesetIdx = -1;
@@ -300,7 +300,7 @@ void LevelSelectController::setupLobby() {
         }
     }
     GameModeSetEvent mode(rules.gameMode);
-    handleEvent(mode);
+    HandleEvent(mode);
     if (levelUnlockCounter) levelUnlockCounter->CountLevels();
 }
 
@@ -308,60 +308,60 @@ void LevelSelectController::SetupLobbyAfterWait() {
     StatTracker::Instance().SaveGameForAllUsers();
     if (IsServer()) {
         CmdSetTreehouseGrowState(StatTracker::Instance().TreehouseLevel());
-    } else if (TreehouseGrower) {
-        TreehouseGrower->SetNewState(treehouseState);
+    } else if (treehouseGrower) {
+        treehouseGrower->SetNewState(treehouseState);
     }
     customDoors.Restore();
-    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+    if (mainCamera && startViewBounds) mainCamera->AddTarget(*startViewBounds);
 
     GameState& state = GameState::Instance();
-    for (const auto& controller : state.Controllers) {
+    for (const auto& controller : state.controllers) {
         if (controller) controller->AssumeUser(false);
     }
     if (state.touchController) state.touchController->AssumeUser(false);
 
-    if (MainCamera) {
-        MainCamera->ForceShowAllPlayer(true);
+    if (mainCamera) {
+        mainCamera->ForceShowAllPlayer(true);
         bool added = false;
         for (const auto& character : EnumerateCharacters()) {
-            if (!character->picked || character->Sitting) continue;
-            MainCamera->AddTarget(*character);
+            if (!character->picked || character->sitting) continue;
+            mainCamera->AddTarget(*character);
             character->SetLobbyCollider(true);
             added = true;
         }
-        MainCamera->ForceShowAllPlayer(false);
-        if (StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
-        if (added) MainCamera->SetFrameSizes(CameraHeight);
+        mainCamera->ForceShowAllPlayer(false);
+        if (startViewBounds) mainCamera->AddTarget(*startViewBounds);
+        if (added) mainCamera->SetFrameSizes(cameraHeight);
         // The house opens on this view, while the loading splash still covers it. Gliding in from the whole house
         // instead would slide the animals across the screen just as the players are first given cursors to point
         // at them, and a click meant for one would land on its neighbour.
-        MainCamera->ForceFrameUpdate();
-        MainCamera->SnapToTarget();
+        mainCamera->ForceFrameUpdate();
+        mainCamera->SnapToTarget();
     }
 
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     RoomRules& rules = RoomRules::Instance();
     if (IsServer()) {
-        if (rules.WasUsingCustomRules) rules.SetAllDefaults();
+        if (rules.wasUsingCustomRules) rules.SetAllDefaults();
         // A room under way keeps the idle time that its owner chose, which every match's return to the hub would
         // otherwise put back to the host's own: the room took the host's when it started.
         GameTuning& tuning = GameTuning::Instance();
-        const int roomIdleTime = tuning.CurrentLobbyAFKAutoKickTime;
-        tuning.ApplySavedAFKAutoKickTime(StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
-        if (lobby && lobby->isInOnlineGame) tuning.CurrentLobbyAFKAutoKickTime = roomIdleTime;
+        const int roomIdleTime = tuning.currentLobbyAfkAutoKickTime;
+        tuning.ApplySavedAFKAutoKickTime(StatTracker::Instance().GetSaveFileDataForMainUser().afkAutoKickTime);
+        if (lobby && lobby->isInOnlineGame) tuning.currentLobbyAfkAutoKickTime = roomIdleTime;
     }
 
     if (lobby) {
         for (const auto& player : lobby->LobbySlots()) {
-            if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;
-            if (!player->EmoteSystem) {
+            if (!player || !player->initialized || !player->IsLocalPlayer()) continue;
+            if (!player->emoteSystem) {
                 Log::Error("Lobby Player {} ({}) has no EmoteSystem", player->networkNumber.Get(),
                            player->playerName.Get());
                 continue;
             }
-            if (MainCamera) player->EmoteSystem->SceneCamera = MainCamera->useCamera;
-            player->EmoteSystem->UICamera = UICamera;
-            player->EmoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::CONTEXT_LOBBY);
+            if (mainCamera) player->emoteSystem->sceneCamera = mainCamera->useCamera;
+            player->emoteSystem->uiCamera = uiCamera;
+            player->emoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::CONTEXT_LOBBY);
         }
         if (const auto outfits = GameObject::FindFirstOfType<OutfitManager>()) outfits->RebuildDatabase();
         players.SeatAll();
@@ -381,7 +381,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
 }
 
 void LevelSelectController::Update() {
-    TimeInTreehouse += Time::UnscaledDelta();
+    timeInTreehouse += Time::UnscaledDelta();
     if (!HostIsLoaded) return;
     if (requestTransitionToMainMenu) TransitionToMainMenu();
     if (levelChosen) return;
@@ -398,7 +398,7 @@ void LevelSelectController::OnDestroy() {
     GameState& state = GameState::Instance();
     if (!unlocks.Chosen()) state.nextUnlocks.Clear();
     if (state.touchController) state.touchController->RemoveReceiver(this);
-    for (const auto& controller : state.Controllers) {
+    for (const auto& controller : state.controllers) {
         if (controller) controller->RemoveReceiver(this);
     }
 }
@@ -406,13 +406,13 @@ void LevelSelectController::OnDestroy() {
 // The tree
 
 void LevelSelectController::DoSetTreehouseGrowState(int state) {
-    if (TreehouseGrower) TreehouseGrower->SetNewState(state);
+    if (treehouseGrower) treehouseGrower->SetNewState(state);
     treehouseState = state;
     RpcSetTreeHouseGrowState(state);
 }
 
 void LevelSelectController::OnSetTreeHouseGrowState(int state) {
-    if (TreehouseGrower) TreehouseGrower->SetNewState(state);
+    if (treehouseGrower) treehouseGrower->SetNewState(state);
 }
 
 }  // namespace tarnwick

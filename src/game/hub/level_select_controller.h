@@ -73,33 +73,33 @@ public:
 
     // ---- What the scene supplies ----
 
-    std::vector<Ref<PlayerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
-    Template CursorTemplate;
-    std::vector<Vec3> CursorSpawnPoint;  // by network number less 1
-    std::vector<Ref<LobbyStartPoint>> StartingPoints;
-    Ref<HotseatMessage> HotseatPlayerMessage;
-    Ref<HotSeat> HotSeatCouch;
-    Ref<ButtonSlide> PartyModeButton;
-    Ref<PartyModeToggle> PartyModeSwitch;
-    Ref<TreehouseGrow> TreehouseGrower;
+    std::vector<Ref<PlayerJoinIndicator>> playerJoinIndicators;  // by network number less 1
+    Template cursorTemplate;
+    std::vector<Vec3> cursorSpawnPoint;  // by network number less 1
+    std::vector<Ref<LobbyStartPoint>> startingPoints;
+    Ref<HotseatMessage> hotseatPlayerMessage;
+    Ref<HotSeat> hotSeatCouch;
+    Ref<ButtonSlide> partyModeButton;
+    Ref<PartyModeToggle> partyModeSwitch;
+    Ref<TreehouseGrow> treehouseGrower;
     Ref<LevelUnlockCounter> levelUnlockCounter;
-    std::vector<Ref<GameObject>> TreehouseGeneralArt;
-    Rect CameraBounds, CameraboundsWithCredits;
-    Ref<Collider> StartViewBounds;
-    Ref<ZoomCamera> MainCamera;
-    Ref<Camera> UICamera;
-    std::vector<Vec3> UndergroundCharacterPosition;  // by network number less 1
-    Ref<CountdownDisplay> CountDownStart;
-    Template GameRuleBookTemplate;
+    std::vector<Ref<GameObject>> treehouseGeneralArt;
+    Rect cameraBounds, cameraboundsWithCredits;
+    Ref<Collider> startViewBounds;
+    Ref<ZoomCamera> mainCamera;
+    Ref<Camera> uiCamera;
+    std::vector<Vec3> undergroundCharacterPosition;  // by network number less 1
+    Ref<CountdownDisplay> countDownStart;
+    Template gameRuleBookTemplate;
     Template modsDisplayControllerTemplate;
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
     // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3, and
     // no taller, so that a pad's cursor still reaches the animals.
-    float CameraHeight = 16;
-    float HotSeatMessageTime = 4;
-    float ForceStartTime = 10;
+    float cameraHeight = 16;
+    float hotSeatMessageTime = 4;
+    float forceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes
     float flashingTime = 0.2f;
     float arrowRemovalTime = 0.8f;
@@ -107,7 +107,7 @@ public:
 
     // ---- Run-time state ----
 
-    int MinPlayers = 2;
+    int minPlayers = 2;
     Synced<int> treehouseState{*this};
     Synced<int> unlockedCharacters{*this};  // bit (1 << animal)
     Synced<bool> HostIsLoaded{*this};
@@ -119,7 +119,7 @@ public:
 
     bool levelChosen = false;
     DoorVote doorVote{*this};
-    float TimeInTreehouse = 0;  // unscaled seconds
+    float timeInTreehouse = 0;  // unscaled seconds
     Ref<HubTerminal> levelTerminal;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
@@ -138,15 +138,15 @@ public:
 
     LevelSelectController();
     bool LevelAboutToStart() const { return doorVote.Casting(); }
-    int playersLeft() const { return players.FreeSeats(); }
+    int PlayersLeft() const { return players.FreeSeats(); }
     bool HaveJoinedPlayersNoSelect() const { return players.AnyYetToPick(); }
     bool SelfJoinedPlayersNoSelect() const override { return players.AnyOfOursYetToPick(); }
-    const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return PlayerJoinIndicators; }
+    const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return playerJoinIndicators; }
     void GrowTreeTo(int stage) override {
         if (HasAuthority()) CmdSetTreehouseGrowState(stage);
     }
     bool CountdownAlmostOver() const override;
-    Ref<ZoomCamera> FollowCamera() const override { return MainCamera; }
+    Ref<ZoomCamera> FollowCamera() const override { return mainCamera; }
     void BackToMainMenu() override { TransitionToMainMenu(); }
     static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
     Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
@@ -170,7 +170,7 @@ public:
     // ---- level_select_controller_players.cpp: players, cursors, characters and the couch ----
 
     void ReceiveEvent(InputEvent& e) override;
-    void setupController(LobbyPlayer& lobbyPlayer);
+    void SetupController(LobbyPlayer& lobbyPlayer);
     void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) override;
     void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
     void HideCursor(Ref<Cursor> cursor, bool sound) override;
@@ -188,12 +188,12 @@ public:
 
     // ---- level_select_controller_events.cpp ----
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void SendAllRules(LobbyPlayer& player);
 
     // ---- The animals that stand on the start points, and the doors ----
 
-    void setClientCharacterUnlocks();
+    void SetClientCharacterUnlocks();
     /// The first portal of a built-in level that leads there.
     Ref<LevelPortal> StandardPortalTo(LevelName level) const;
 
@@ -215,7 +215,7 @@ private:
     void OnDestroy() override;
     void OnApplicationQuit() override { shuttingDown = true; }
     Routine WaitForInitialization();
-    void setupLobby();
+    void SetupLobby();
     void SetupLobbyAfterWait();
     void RegisterListeners(bool adding);
 
@@ -227,8 +227,8 @@ private:
     Routine BackToMainMenuInASecond();
 
     // level_select_controller_players.cpp
-    Routine createCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
-    Routine setupLobbyCursor(Ref<GameObject> lobbyCursorObject);
+    Routine CreateCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
+    Routine SetupLobbyCursor(Ref<GameObject> lobbyCursorObject);
     void ShowIndicators();
     /// Absent past the end.
     Ref<PlayerJoinIndicator> JoinIndicator(int index) const;

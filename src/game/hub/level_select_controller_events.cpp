@@ -51,14 +51,14 @@ bool AnimalUnlocked(Animals animal) {
 
 }  // namespace
 
-void LevelSelectController::handleEvent(GameEvent& e) {
+void LevelSelectController::HandleEvent(GameEvent& e) {
     if (const auto* mode = e.As<GameModeSetEvent>()) {
         const bool quick = mode->Mode == GameMode::FREEPLAY || mode->Mode == GameMode::CHALLENGE;
-        MinPlayers = (quick ? 1 : 2) + (EventsOnline() ? 1 : 0);
+        minPlayers = (quick ? 1 : 2) + (EventsOnline() ? 1 : 0);
         RichPresenceManager::Instance().SetLobbyPresenceString(mode->Mode, EventsOnline());
     }
     if (e.As<ResetDataEvent>() && IsServer()) {
-        for (const auto& point : StartingPoints) {
+        for (const auto& point : startingPoints) {
             const auto character = point->GetCharacter();
             if (character && !character->picked && !AnimalUnlocked(point->AssociatedCharacter) &&
                 point->AssociatedCharacter != Animals::HOST_USE) {
@@ -70,9 +70,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
     const bool unlockAll = e.As<CheatUnlockEvent>() != nullptr;
     if (unlockAll || e.As<CheatUnlockHalfEvent>()) {
         Log::Info(unlockAll ? "Unlocking all characters" : "Unlocking half of characters");
-        for (const auto& point : StartingPoints) {
+        for (const auto& point : startingPoints) {
             const auto character = point->GetCharacter();
-            if (!character || character->Sitting || character->picked) continue;
+            if (!character || character->sitting || character->picked) continue;
             if (!unlockAll && !AnimalUnlocked(point->AssociatedCharacter)) continue;
             character->Enable(true);
             character->PositionCharacter(point->SceneObject().Position());
@@ -84,27 +84,27 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         return;
     }
     if (const auto* vote = e.As<CharacterVoteEvent>()) {
-        const auto player = NetObjects::Find<LobbyPlayer>(vote->PlayerObjectId);
+        const auto player = NetObjects::Find<LobbyPlayer>(vote->playerObjectId);
         if (!player) {
             Log::Error("Could not find lobby player obj");
         } else {
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-            if (slot < PlayerJoinIndicators.size() && PlayerJoinIndicators[slot]) {
-                PlayerJoinIndicators[slot]->setTintColor(player->PlayerColor);
-                vote->IsVoting ? PlayerJoinIndicators[slot]->ReadyEnabled()
-                               : PlayerJoinIndicators[slot]->PickLevelEnabled();
+            if (slot < playerJoinIndicators.size() && playerJoinIndicators[slot]) {
+                playerJoinIndicators[slot]->setTintColor(player->PlayerColor);
+                vote->isVoting ? playerJoinIndicators[slot]->ReadyEnabled()
+                               : playerJoinIndicators[slot]->PickLevelEnabled();
             }
-            if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->IsVoting ? Status::READY : Status::CHARACTER);
-            doorVote.OnCharacterVote(player, vote->IsVoting);
+            if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->isVoting ? Status::READY : Status::CHARACTER);
+            doorVote.OnCharacterVote(player, vote->isVoting);
         }
     }
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
         const Ref<LobbyPlayer> player =
-            created->LobbyPlayerObj ? created->LobbyPlayerObj->GetComponent<LobbyPlayer>() : nullptr;
+            created->lobbyPlayerObj ? created->lobbyPlayerObj->GetComponent<LobbyPlayer>() : nullptr;
         if (player) {
             if (IsServer()) {
-                CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
-                if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->AllLocal = false;
+                CmdCreateCursorForPlayer(created->lobbyPlayerObj, true);
+                if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->allLocal = false;
             }
             players.Seat(player);
         }
@@ -118,11 +118,11 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         }
     }
     if (const auto* gone = e.As<NetworkClientDisconnectEvent>(); gone && IsServer())
-        OnClientDisconnect(gone->ConnectionToClient);
+        OnClientDisconnect(gone->connectionToClient);
     if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
-        StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
+        StartRoutine(SetupLobbyCursor(cursor->lobbyCursorObj));
         if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
-            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(waited)) + 2;
+            const int countFrom = static_cast<int>(forceStartTime) - static_cast<int>(std::floor(waited)) + 2;
             if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
         }
     }
@@ -139,9 +139,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         TransitionToMainMenu(driving->abortReason);
     }
     if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
-        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
-            Log::Info("Removing logged out player from the lobby: {}", loggedOut->RemovedPlayer->Number);
-            LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
+        if (loggedOut->removedPlayer && loggedOut->removedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
+            Log::Info("Removing logged out player from the lobby: {}", loggedOut->removedPlayer->Number);
+            LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->removedPlayer->assocLobbyPlayer);
         }
     }
     if (e.As<CheatKonamiEvent>()) {
@@ -166,10 +166,10 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || player->OwnerConnection() != connection) continue;
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-            if (slot < PlayerJoinIndicators.size() && PlayerJoinIndicators[slot]) {
-                PlayerJoinIndicators[slot]->PressEnabled();
-                PlayerJoinIndicators[slot]->setTintColor(colors::kWhite);
-                if (!EventsOnline()) PlayerJoinIndicators[slot]->SceneObject().SetActive(false);
+            if (slot < playerJoinIndicators.size() && playerJoinIndicators[slot]) {
+                playerJoinIndicators[slot]->PressEnabled();
+                playerJoinIndicators[slot]->setTintColor(colors::kWhite);
+                if (!EventsOnline()) playerJoinIndicators[slot]->SceneObject().SetActive(false);
             }
             players.Unseat(*player);
             lobby->RemoveLobbyPlayer(*player);
@@ -203,11 +203,11 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             const RoomRules& rules = RoomRules::Instance();
             SendToClient(to, MsgSwitchToMode{rules.gameMode});
             Log::Info("Mode {}", EnumName(rules.gameMode));
-            SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
+            SendToClient(to, MsgSetGameModeLock{partyModeButton && partyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.
             SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime,
-                                            GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 0, false});
+                                            GameTuning::Instance().currentLobbyAfkAutoKickTime, 0, false});
             for (const auto& character : Character::AllCharacters) {
                 if (!character) continue;
                 const auto outfits = character->GetOutfitsAsArray();

@@ -93,7 +93,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     MemorizeLastLobbyPreset();
 
     GameState& state = GameState::Instance();
-    for (const auto& controller : state.Controllers) {
+    for (const auto& controller : state.controllers) {
         if (controller) controller->RemoveReceiver(this);
     }
     if (state.touchController) state.touchController->RemoveReceiver(this);
@@ -102,7 +102,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     RpcSetGameMode(RoomRules::Instance().gameMode);
 
     PlayedSnapshotInfo next;
-    next.nextLevel = portal->TargetLevel;
+    next.nextLevel = portal->destination;
     next.snapshotType = LevelTypes::Any;
     if (custom && custom->snapshotInfo) {
         const SnapshotInfo& info = *custom->snapshotInfo;
@@ -139,7 +139,7 @@ void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
     // An unlock waits only in the level whose portal showed it.
     unlocks.NoteChosen(info.nextLevel);
     if (!unlocks.Chosen()) state.nextUnlocks.Clear();
-    state.SelectedLevel = info.nextLevel;
+    state.selectedLevel = info.nextLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(info);
     if (const auto splash = Splash()) {
         splash->showLevelInfoNextLoad = true;
@@ -160,7 +160,7 @@ void LevelSelectController::MemorizeLastLobbyPreset() {
 void LevelSelectController::ClearLastLobbyRulesetCopy() { lastLobbyRulesetCopy.reset(); }
 
 void LevelSelectController::CleanupForLoad() {
-    for (const auto& art : TreehouseGeneralArt) {
+    for (const auto& art : treehouseGeneralArt) {
         if (art) Destroy(art);
     }
     ruleBook.Destroy();
@@ -192,7 +192,7 @@ Routine LevelSelectController::FadeToLevel(std::string level, bool local, std::s
         for (const auto& player : lobby->LobbySlots()) {
             if (!player) continue;
             player->SetCharacterInstance(nullptr);
-            if (const auto cursor = player->cursorInstance.As<LobbyCursor>()) cursor->InGame = true;
+            if (const auto cursor = player->cursorInstance.As<LobbyCursor>()) cursor->inGame = true;
         }
         lobby->ServerChangeScene(level);
     }

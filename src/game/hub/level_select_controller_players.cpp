@@ -58,8 +58,8 @@ bool IsUnlockedInMainSave(Animals animal) {
 // Input
 
 void LevelSelectController::ReceiveEvent(InputEvent& e) {
-    if (levelChosen || doorVote.Casting() || !e.Valueb || !e.Changed) return;
-    const Ref<Controller> sender = e.Sender;
+    if (levelChosen || doorVote.Casting() || !e.Valueb || !e.changed) return;
+    const Ref<Controller> sender = e.sender;
     if (!sender) return;
     if (Controller::FullScreenComputerIsActive) {
         if (e.Key != InputKey::Accept && e.Key != InputKey::Start) return;
@@ -68,7 +68,7 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
             if (!player || !player->IsLocalPlayer() || !player->characterInstance) continue;
             const Ref<Character> character = player->characterInstance;
             if (std::find(animals.begin(), animals.end(), character->AnimalType) == animals.end()) continue;
-            if (character->InMenu ||
+            if (character->inMenu ||
                 (player->playerStatus != Status::CHARACTER && player->playerStatus != Status::READY)) {
                 continue;
             }
@@ -103,10 +103,10 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
 // Cursors
 
 void LevelSelectController::DoCreateCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor) {
-    StartRoutine(createCursorForPlayer(lobbyPlayerObject, showCursor));
+    StartRoutine(CreateCursorForPlayer(lobbyPlayerObject, showCursor));
 }
 
-Routine LevelSelectController::createCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor) {
+Routine LevelSelectController::CreateCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor) {
     if (!lobbyPlayerObject) {
         Log::Warning("Lobby player with netid {} hasn't spawned yet.", 0);
         co_return;
@@ -115,16 +115,16 @@ Routine LevelSelectController::createCursorForPlayer(Ref<GameObject> lobbyPlayer
                                  lobbyPlayerObject->GetComponent<LobbyPlayer>()->localNumber == 0)) {
         co_await NextFrame();
     }
-    if (!lobbyPlayerObject || !CursorTemplate) co_return;
+    if (!lobbyPlayerObject || !cursorTemplate) co_return;
     const Ref<LobbyPlayer> player = lobbyPlayerObject->GetComponent<LobbyPlayer>();
     const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-    const Vec3 at = slot < CursorSpawnPoint.size() ? CursorSpawnPoint[slot] : Vec3{};
-    const Ref<LobbyCursor> cursor = Instantiate(CursorTemplate, at).GetComponent<LobbyCursor>();
+    const Vec3 at = slot < cursorSpawnPoint.size() ? cursorSpawnPoint[slot] : Vec3{};
+    const Ref<LobbyCursor> cursor = Instantiate(cursorTemplate, at).GetComponent<LobbyCursor>();
     cursor->networkNumber = player->networkNumber;
     cursor->localNumber = player->localNumber;
     cursor->SetColor(player->PlayerColor);
-    cursor->SetBounds(CameraBounds);
-    if (MainCamera) cursor->UseCamera = MainCamera->useCamera;
+    cursor->SetBounds(cameraBounds);
+    if (mainCamera) cursor->useCamera = mainCamera->useCamera;
     if (showCursor) {
         player->SetPlayerStatus(Status::CURSOR);
     } else {
@@ -141,68 +141,68 @@ Routine LevelSelectController::createCursorForPlayer(Ref<GameObject> lobbyPlayer
     } else {
         Log::Error("Lobby Cursor not spawned!");
     }
-    if (player->IsLocalPlayer() && player->LocalPlayer && player->LocalPlayer->controller) {
-        cursor->SetLocalController(player->LocalPlayer->controller);
+    if (player->IsLocalPlayer() && player->localPlayer && player->localPlayer->controller) {
+        cursor->SetLocalController(player->localPlayer->controller);
     }
 }
 
-Routine LevelSelectController::setupLobbyCursor(Ref<GameObject> lobbyCursorObject) {
+Routine LevelSelectController::SetupLobbyCursor(Ref<GameObject> lobbyCursorObject) {
     while (lobbyCursorObject && (!lobbyCursorObject->GetComponent<LobbyCursor>() ||
-                                 !lobbyCursorObject->GetComponent<LobbyCursor>()->AssociatedLobbyPlayer)) {
+                                 !lobbyCursorObject->GetComponent<LobbyCursor>()->associatedLobbyPlayer)) {
         co_await NextFrame();
     }
     if (!lobbyCursorObject) co_return;
     const Ref<LobbyCursor> cursor = lobbyCursorObject->GetComponent<LobbyCursor>();
-    cursor->SetBounds(CameraBounds);
+    cursor->SetBounds(cameraBounds);
     const int number = cursor->networkNumber;
-    if (const auto indicator = IndicatorAt(PlayerJoinIndicators, number - 1)) {
+    if (const auto indicator = IndicatorAt(playerJoinIndicators, number - 1)) {
         indicator->setTintColor(cursor->CursorColor());
         indicator->ChooseCharacterEnabled(true);
         if (!(PlayersOnline() && number == 1)) indicator->SceneObject().SetActive(true);
     }
-    const Ref<LobbyPlayer> player = cursor->AssociatedLobbyPlayer;
-    while (player && !player->Initialized) co_await NextFrame();
+    const Ref<LobbyPlayer> player = cursor->associatedLobbyPlayer;
+    while (player && !player->initialized) co_await NextFrame();
     if (!cursor || !player) co_return;
     if (player->IsLocalPlayer()) {
         if (const Ref<Player> local = PlayerManager::Instance().GetPlayer(player->localNumber)) {
-            cursor->LocalPlayer = local;
-            if (MainCamera) cursor->UseCamera = MainCamera->useCamera;
+            cursor->localPlayer = local;
+            if (mainCamera) cursor->useCamera = mainCamera->useCamera;
             local->SetPlayerCursor(cursor);
         }
     }
-    if (MainCamera && !cursor->disabled) MainCamera->AddTarget(*cursor);
+    if (mainCamera && !cursor->disabled) mainCamera->AddTarget(*cursor);
 }
 
 void LevelSelectController::HideCursor(Ref<Cursor> cursor, bool sound) {
     if (!cursor) return;
-    if (MainCamera) {
-        MainCamera->RemoveTarget(*cursor);
-        MainCamera->unitBuffer = true;
-        MainCamera->SetFrameSizes(CameraHeight);
+    if (mainCamera) {
+        mainCamera->RemoveTarget(*cursor);
+        mainCamera->unitBuffer = true;
+        mainCamera->SetFrameSizes(cameraHeight);
     }
     cursor->Disable(sound, false);
 }
 
 void LevelSelectController::ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) {
-    if (!lobbyPlayer || !lobbyPlayer->LocalPlayer || !HotseatPlayerMessage || !HotSeatCouch) return;
-    const Ref<Player> player = lobbyPlayer->LocalPlayer;
-    if (!player->HotseatPlayer) return;
-    HotseatPlayerMessage->ShowMessage(*player, HotSeatCouch->GetAllPlayersWithController(player->controller),
-                                      HotSeatMessageTime, playersLeft() > 0);
+    if (!lobbyPlayer || !lobbyPlayer->localPlayer || !hotseatPlayerMessage || !hotSeatCouch) return;
+    const Ref<Player> player = lobbyPlayer->localPlayer;
+    if (!player->hotseatPlayer) return;
+    hotseatPlayerMessage->ShowMessage(*player, hotSeatCouch->GetAllPlayersWithController(player->controller),
+                                      hotSeatMessageTime, PlayersLeft() > 0);
 }
 
 // Characters
 
 std::vector<Ref<Character>> LevelSelectController::EnumerateCharacters() const {
     std::vector<Ref<Character>> characters;
-    for (const auto& point : StartingPoints) {
+    for (const auto& point : startingPoints) {
         if (const auto character = point ? point->GetCharacter() : nullptr) characters.push_back(character);
     }
     return characters;
 }
 
 Ref<LobbyStartPoint> LevelSelectController::StartPointOf(Animals animal) const {
-    for (const auto& point : StartingPoints) {
+    for (const auto& point : startingPoints) {
         if (point && point->AssociatedCharacter == animal) return point;
     }
     return nullptr;
@@ -228,9 +228,9 @@ Ref<Character> LevelSelectController::GetCharacterFromNetworkNumber(int networkN
 }
 
 void LevelSelectController::RefreshCharacterPosition() {
-    for (const auto& point : StartingPoints) {
+    for (const auto& point : startingPoints) {
         const auto character = point ? point->GetCharacter() : nullptr;
-        if (character && !character->AssociatedLobbyPlayer)
+        if (character && !character->associatedLobbyPlayer)
             character->PositionCharacter(point->SceneObject().Position());
     }
 }
@@ -239,15 +239,15 @@ bool LevelSelectController::AnyPlayerInMenuNotProp() const {
     if (!LobbyManager::Instance()) return false;
     for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         const Ref<Character> character = player ? player->characterInstance : nullptr;
-        if (!character || !character->InMenu) continue;
+        if (!character || !character->inMenu) continue;
         const Ref<UsableProp> prop = character->GetUseableProp();
         if (!prop || prop->characterUsing != character) return true;
     }
     return false;
 }
 
-void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
-    const Ref<Player> local = lobbyPlayer.LocalPlayer;
+void LevelSelectController::SetupController(LobbyPlayer& lobbyPlayer) {
+    const Ref<Player> local = lobbyPlayer.localPlayer;
     const Ref<Controller> controller = local ? local->controller : nullptr;
     if (!controller) return;
     if (!controller->ControlsPlayer(lobbyPlayer.localNumber)) controller->AddPlayer(lobbyPlayer.localNumber);
@@ -259,20 +259,20 @@ void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
         const Animals animal = *it;
         if (animal == Animals::NONE || animal != lobbyPlayer.PickedAnimal) continue;
         Log::Info("Setting up {}", EnumName(animal));
-        if (MainCamera) MainCamera->SetFrameSizes(CameraHeight);
+        if (mainCamera) mainCamera->SetFrameSizes(cameraHeight);
         lobbyPlayer.SetPlayerStatus(couch ? Status::COUCH : Status::CHARACTER);
         const Ref<Character> character = GetCharacterFromAnimal(animal);
         if (!character) continue;
         local->SetPlayerCharacter(character);
         if (const auto cursor = lobbyPlayer.cursorInstance.As<LobbyCursor>()) {
-            cursor->Picked = character;
-            if (MainCamera) cursor->UseCamera = MainCamera->useCamera;
+            cursor->picked = character;
+            if (mainCamera) cursor->useCamera = mainCamera->useCamera;
             controller->AddReceiver(cursor.As<InputReceiver>());
         }
         lobbyPlayer.CmdAssignCharacter(character->NetID(), lobbyPlayer.networkNumber, lobbyPlayer.localNumber, true);
         lobbyPlayer.DoCharacterPickedEvent(animal, lobbyPlayer.cursorNetID, false);
         character->SetOutfitsFromArray(lobbyPlayer.characterOutfitsList.Items());
-        const auto indicator = IndicatorAt(PlayerJoinIndicators, slot);
+        const auto indicator = IndicatorAt(playerJoinIndicators, slot);
         if (character->Enabled() || couch) {
             character->Enable(true);
             character->SetPickedImmediate(true);
@@ -287,10 +287,10 @@ void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
             lobbyPlayer.UnpickCharacter();
         }
         if (indicator) indicator->setTintColor(lobbyPlayer.PlayerColor);
-        if (couch && HotSeatCouch) {
-            HotSeatCouch->SitPlayer(*local);
-            GameState::Instance().UsingHotSeat = true;
-            if (PartyModeButton) PartyModeButton->Lock();
+        if (couch && hotSeatCouch) {
+            hotSeatCouch->SitPlayer(*local);
+            GameState::Instance().usingHotSeat = true;
+            if (partyModeButton) partyModeButton->Lock();
             lobbyPlayer.SetPlayerStatus(Status::COUCH);
             if (indicator) indicator->ReadyEnabled();
         }
@@ -300,12 +300,12 @@ void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
 }
 
 Ref<PlayerJoinIndicator> LevelSelectController::JoinIndicator(int index) const {
-    return IndicatorAt(PlayerJoinIndicators, index);
+    return IndicatorAt(playerJoinIndicators, index);
 }
 
 void LevelSelectController::ShowIndicators() {
-    for (int i = 0; i < static_cast<int>(PlayerJoinIndicators.size()); ++i) {
-        const auto indicator = PlayerJoinIndicators[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(playerJoinIndicators.size()); ++i) {
+        const auto indicator = playerJoinIndicators[static_cast<std::size_t>(i)];
         if (!indicator) continue;
         if (PlayersOnline()) {
             indicator->SceneObject().SetActive(i != 0);
@@ -345,16 +345,16 @@ void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Re
     if (!player) return;
     CharacterVoteEvent unvote(false, player->NetID(), character->NetID());
     GameEventManager::SendEvent(unvote);
-    if (const auto indicator = IndicatorAt(PlayerJoinIndicators, player->networkNumber - 1)) {
+    if (const auto indicator = IndicatorAt(playerJoinIndicators, player->networkNumber - 1)) {
         indicator->ChooseCharacterEnabled();
     }
     player->SetPlayerStatus(Status::CURSOR);
-    if (const Ref<Player> local = player->LocalPlayer) {
+    if (const Ref<Player> local = player->localPlayer) {
         if (local->controller) local->controller->AssociateCharacter(Animals::NONE, player->localNumber);
         local->SetPlayerCharacter(nullptr);
     }
     if (const auto cursor = player->cursorInstance.As<LobbyCursor>()) {
-        cursor->InGame = false;
+        cursor->inGame = false;
         cursor->Enable();
     }
     if (!player->IsLocalPlayer() && player->HasAuthority()) player->CmdRemoveCharacter();
@@ -364,37 +364,37 @@ void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Re
 void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer) {
     doorVote.OnCharacterVote(&lobbyPlayer, false);
     if (!IsServer()) return;
-    const Ref<Player> local = lobbyPlayer.LocalPlayer;
+    const Ref<Player> local = lobbyPlayer.localPlayer;
     const Ref<Controller> controller = local ? local->controller : nullptr;
     const auto& monitor = ControllerMonitor::Instance();
-    if (lobbyPlayer.IsLocalPlayer() && controller && monitor.IsMainController(controller) && HotSeatCouch &&
-        HotSeatCouch->PlayersWithController(controller) <= 1) {
+    if (lobbyPlayer.IsLocalPlayer() && controller && monitor.IsMainController(controller) && hotSeatCouch &&
+        hotSeatCouch->PlayersWithController(controller) <= 1) {
         requestTransitionToMainMenu = true;
     }
     if (const Ref<Character> character = lobbyPlayer.characterInstance) {
         if (character->OwnerConnection() != kNoConnection) NetHost::SetOwner(character->SceneObject(), kNoConnection);
         RpcResetCharacter(character->SceneObject(), lobbyPlayer.SceneObject());
     }
-    if (!controller || !HotSeatCouch) return;
+    if (!controller || !hotSeatCouch) return;
     const int next = controller->GetLastPlayerNumberAfter(lobbyPlayer.localNumber);
     if (next < 1 || next == lobbyPlayer.localNumber) return;
     const Ref<Player> seated = PlayerManager::Instance().GetPlayer(next);
     const Ref<LobbyPlayer> seatedLobby = seated ? seated->assocLobbyPlayer : nullptr;
     if (!seatedLobby || seatedLobby->playerStatus != Status::COUCH) return;
-    HotSeatCouch->UnsitPlayer(*seated);
-    if (const auto indicator = IndicatorAt(PlayerJoinIndicators, seatedLobby->networkNumber - 1))
+    hotSeatCouch->UnsitPlayer(*seated);
+    if (const auto indicator = IndicatorAt(playerJoinIndicators, seatedLobby->networkNumber - 1))
         indicator->PickLevelEnabled();
     seatedLobby->SetPlayerStatus(Status::CHARACTER);
-    if (HotSeatCouch->GetSeatsTaken() == 0) {
-        if (PartyModeButton) PartyModeButton->Unlock();
-        GameState::Instance().UsingHotSeat = false;
+    if (hotSeatCouch->GetSeatsTaken() == 0) {
+        if (partyModeButton) partyModeButton->Unlock();
+        GameState::Instance().usingHotSeat = false;
     }
 }
 
 void LevelSelectController::OnPlayerPickedCharacter(int playerNumber, Animals animal, Color color, bool hotseat) {
     // A character that waits on its start point feels for no ground; from now on it walks.
     if (const auto character = GetCharacterFromAnimal(animal)) character->setRaycastsEnabled(true);
-    const auto indicator = IndicatorAt(PlayerJoinIndicators, playerNumber);
+    const auto indicator = IndicatorAt(playerJoinIndicators, playerNumber);
     if (!indicator) return;
     if (!hotseat) indicator->PickLevelEnabled();
     const Ref<LobbyPlayer> player = FindLobbyPlayer(playerNumber + 1);
@@ -403,7 +403,7 @@ void LevelSelectController::OnPlayerPickedCharacter(int playerNumber, Animals an
 }
 
 void LevelSelectController::OnRemovePlayer(int index) {
-    const auto indicator = IndicatorAt(PlayerJoinIndicators, index);
+    const auto indicator = IndicatorAt(playerJoinIndicators, index);
     if (!indicator) return;
     indicator->PressEnabled();
     indicator->setTintColor(colors::kWhite);
@@ -415,8 +415,8 @@ void LevelSelectController::OnMagicSmokePoof(Vec3 position, Color color, int /*l
     Audio::PostEvent("UI_Lobby_Cursor_Disappear_Poof", SceneObject());
 }
 
-void LevelSelectController::setClientCharacterUnlocks() {
-    for (const auto& point : StartingPoints) {
+void LevelSelectController::SetClientCharacterUnlocks() {
+    for (const auto& point : startingPoints) {
         const auto character = point ? point->GetCharacter() : nullptr;
         if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
         const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;

@@ -27,7 +27,7 @@ using Status = LobbyPlayer::Status;
 // The view of the players who have yet to choose
 
 void LevelSelectController::StepStartView() {
-    if (!MainCamera || !StartViewBounds || !LobbyManager::Instance()) return;
+    if (!mainCamera || !startViewBounds || !LobbyManager::Instance()) return;
     int present = 0, beyondCursor = 0;
     for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (!player) continue;
@@ -38,17 +38,17 @@ void LevelSelectController::StepStartView() {
         const auto character = player->characterInstance;
         if (player->playerStatus <= Status::CURSOR || !character || !character->picked) continue;
         ++beyondCursor;
-        if (!character->Sitting && !MainCamera->HasTarget(*character)) MainCamera->AddTarget(*character);
+        if (!character->sitting && !mainCamera->HasTarget(*character)) mainCamera->AddTarget(*character);
     }
     const bool allChose = present == 0 || beyondCursor == present;
-    const bool framed = MainCamera->HasTarget(*StartViewBounds);
-    if (allChose && framed) MainCamera->RemoveTarget(*StartViewBounds);
-    if (!allChose && !framed) MainCamera->AddTarget(*StartViewBounds);
+    const bool framed = mainCamera->HasTarget(*startViewBounds);
+    if (allChose && framed) mainCamera->RemoveTarget(*startViewBounds);
+    if (!allChose && !framed) mainCamera->AddTarget(*startViewBounds);
 }
 
 Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const {
     for (const auto& portal : portals) {
-        if (portal && !portal->IsCustom() && portal->TargetLevel == level) return portal;
+        if (portal && !portal->IsCustom() && portal->destination == level) return portal;
     }
     return nullptr;
 }
@@ -65,37 +65,37 @@ void LevelSelectController::OnLockVotes() {
 }
 
 void LevelSelectController::OnTurnOffArrow(PortalID id) {
-    if (const auto portal = PortalWithId(id)) portal->turnOffAnArrow();
+    if (const auto portal = PortalWithId(id)) portal->TurnOffAnArrow();
 }
 
 void LevelSelectController::OnRemoveCameraTargetLevelPortal(PortalID id) {
     const auto portal = PortalWithId(id);
-    if (portal && portal->area && MainCamera) MainCamera->RemoveTarget(*portal->area);
+    if (portal && portal->area && mainCamera) mainCamera->RemoveTarget(*portal->area);
 }
 
 void LevelSelectController::OnAddCameraTargetLevelPortal(PortalID id) {
     const auto portal = PortalWithId(id);
-    if (portal && portal->area && MainCamera) MainCamera->AddTarget(*portal->area);
+    if (portal && portal->area && mainCamera) mainCamera->AddTarget(*portal->area);
 }
 
 void LevelSelectController::OnClearCameraTransformTargets() {
-    if (MainCamera) MainCamera->ClearTransformTargets();
+    if (mainCamera) mainCamera->ClearTransformTargets();
 }
 
 void LevelSelectController::OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message) {
-    if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
+    if (countDownStart) countDownStart->StartCountDown(countFrom, message, 1);
 }
 
 void LevelSelectController::OnCountDownHide() {
-    if (CountDownStart) CountDownStart->Hide(false);
+    if (countDownStart) countDownStart->Hide(false);
 }
 
 void LevelSelectController::OnRemoveStartView() {
-    if (MainCamera && StartViewBounds) MainCamera->RemoveTarget(*StartViewBounds);
+    if (mainCamera && startViewBounds) mainCamera->RemoveTarget(*startViewBounds);
 }
 
 void LevelSelectController::OnAddStartView() {
-    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+    if (mainCamera && startViewBounds) mainCamera->AddTarget(*startViewBounds);
 }
 
 void LevelSelectController::OnPlayMusic(const std::string& music) { Audio::PostEvent(music, SceneObject()); }

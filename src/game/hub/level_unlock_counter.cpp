@@ -22,7 +22,7 @@ void LevelUnlockCounter::ChangeListeners(bool adding) {
     GameEventManager::ChangeListener<CheatUnlockHalfEvent>(*this, adding);
 }
 
-void LevelUnlockCounter::handleEvent(GameEvent&) { CountLevels(); }
+void LevelUnlockCounter::HandleEvent(GameEvent&) { CountLevels(); }
 
 void LevelUnlockCounter::CountLevels() {
     if (HasAuthority()) {
@@ -34,13 +34,13 @@ void LevelUnlockCounter::CountLevels() {
             if (level == LevelName::BLANKLEVEL || !LevelPortal::IsOpenLevel(level)) continue;
             if (LevelPortal::StandsFromFirstDay(level) || levels.At(number)) ++count;
         }
-        levelCount = std::min(count, MaxLevels);
+        levelCount = std::min(count, maxLevels);
     }
     ShowCount();
 }
 
 void LevelUnlockCounter::ShowCount() {
-    if (LevelUnlockSign) LevelUnlockSign->text = std::to_string(levelCount.Get()) + "/" + std::to_string(MaxLevels);
+    if (levelUnlockSign) levelUnlockSign->text = std::to_string(levelCount.Get()) + "/" + std::to_string(maxLevels);
 }
 
 }  // namespace tarnwick

@@ -10,12 +10,12 @@ class Text;
 /// The sign that counts the levels of the tree house that are open to this save, out of all that can be opened.
 class LevelUnlockCounter : public NetComponent, public IGameEventListener {
 public:
-    Ref<Text> LevelUnlockSign;
-    int MaxLevels = 8;
+    Ref<Text> levelUnlockSign;
+    int maxLevels = 8;
     Synced<int> levelCount{*this};
 
     void CountLevels();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

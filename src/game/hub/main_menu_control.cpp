@@ -50,7 +50,7 @@ const bool answersAsMainMenuInPlay = AnswerAsMainMenuInPlay();
 
 }  // namespace
 
-void MainMenuControl::OnEnable() { RoomManager::Instance().IsJoining = false; }
+void MainMenuControl::OnEnable() { RoomManager::Instance().isJoining = false; }
 
 void MainMenuControl::Start() {
     if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
@@ -85,9 +85,9 @@ void MainMenuControl::ForgetPlayers() {
 
 void MainMenuControl::ForgetSession() {
     GameState& state = GameState::Instance();
-    state.UsingHotSeat = false;
+    state.usingHotSeat = false;
     // The way here from a level leads through the pause menu.
-    state.Paused = false;
+    state.paused = false;
     state.lastLevelPlayed.clear();
     state.guaranteedUnlocks.Clear();
     GameEventManager::SendEvent(ClearChatEvent());
@@ -99,15 +99,15 @@ void MainMenuControl::ForgetSession() {
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
-    if (SessionStart::Instance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
+    if (SessionStart::Instance().splashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
     SessionSupervisor::OnMainMenuUpdate();
-    if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
+    if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
 }
 
 bool MainMenuControl::IsBookInView() const {
     if (!inventoryBook) return false;
-    return inventoryBook->Visible && (!inventoryBook->ScreenMode || inventoryBook->TabletPage->canvasGroup->alpha > 0);
+    return inventoryBook->Visible && (!inventoryBook->screenMode || inventoryBook->tabletPage->canvasGroup->alpha > 0);
 }
 
 void MainMenuControl::SkipSplashes() {
@@ -117,10 +117,10 @@ void MainMenuControl::SkipSplashes() {
 void MainMenuControl::ReceiveEvent(InputEvent& e) {
     const bool back = e.IsPress(InputKey::Back) || e.IsPress(InputKey::Esc);
     if (!back && !e.IsPress(InputKey::Accept) && !e.IsPress(InputKey::Start)) return;
-    const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
+    const bool automatic = e.sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
     const bool asked = automatic && std::exchange(playerAskedForMenu, false);
     // Once somebody has been in the menu, the splashes are on their way out and hold back no press.
-    const bool splashesUp = !SessionStart::Instance().SplashScreenOnce &&
+    const bool splashesUp = !SessionStart::Instance().splashScreenOnce &&
                             std::any_of(splashes.begin(), splashes.end(), [](const auto& s) { return !s->IsHidden(); });
     if (splashesUp) {
         if (!automatic || asked) SkipSplashes();
@@ -128,9 +128,9 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
         if (!asked) return;
     }
     constexpr float kSecondsBetweenPresses = 0.2f;
-    if (Started || ProcedureSDK::IsShowLogin) return;
+    if (started || ProcedureSDK::IsShowLogin) return;
     if (!automatic && timeSinceLastDisabled <= kSecondsBetweenPresses) return;
-    JoinControllerToMainMenu(e.Sender, true);
+    JoinControllerToMainMenu(e.sender, true);
     if (!automatic) ShowTablet(true);
     // Back from the title, where nothing lies behind, offers the way out of the game.
     if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet().As<Tablet>() : nullptr)
@@ -165,39 +165,39 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
 
 void MainMenuControl::ResetMenu() {
     timeSinceLastDisabled = 0;
-    Started = false;
-    if (const auto player = menuCursor ? menuCursor->LocalPlayer : nullptr) {
+    started = false;
+    if (const auto player = menuCursor ? menuCursor->localPlayer : nullptr) {
         if (player->controller) player->controller->RemovePlayer(1);
         player->SetUseController(nullptr);
     }
     StatTracker::Instance().SaveGameForAllUsers();
     PlayerManager& players = PlayerManager::Instance();
     players.ClearAllPlayers();
-    if (players.FirstUserLoggedIn) players.ClearFirstLogin(false);
+    if (players.firstUserLoggedIn) players.ClearFirstLogin(false);
     if (menuCursor) Destroy(menuCursor->SceneObject());
     ControllerMonitor::Instance().ClearAllJoinedControllers();
 }
 
-void MainMenuControl::handleEvent(GameEvent& e) {
+void MainMenuControl::HandleEvent(GameEvent& e) {
     if (const auto* book = e.As<PlayerInGameRuleEvent>()) {
-        if (book->Entered) {
-            Started = SessionStart::Instance().SplashScreenOnce = true;
-        } else if (!Starting) {
+        if (book->entered) {
+            started = SessionStart::Instance().splashScreenOnce = true;
+        } else if (!starting) {
             ResetMenu();
         }
-        if (CameraAnimator) CameraAnimator->SetBool("Start", Started);
+        if (cameraAnimator) cameraAnimator->SetBool("Start", started);
         return;
     }
     const auto* connection = e.As<ControllerConnectionEvent>();
     const bool lostController =
-        connection && !connection->Connected && menuCursor && connection->Player == menuCursor->LocalPlayer;
+        connection && !connection->Connected && menuCursor && connection->player == menuCursor->localPlayer;
     if (lostController || e.As<DrivingPlayerRemovedEvent>())
         GameEventManager::SendEvent(PlayerInGameRuleEvent(false, 0, true));
 }
 
 void MainMenuControl::ShowTablet(bool show) {
     if (!inventoryBook) return;
-    inventoryBook->TabletPage->SetCanvasShow(show);
+    inventoryBook->tabletPage->SetCanvasShow(show);
     if (TouchPanel::Instance()) TouchPanel::Instance()->ClickToBackImageShow(show);
 }
 
@@ -207,7 +207,7 @@ void MainMenuControl::OnTabletButtonClick(bool isShow) {
     if (const auto phone = MenuPhone()) {
         phone->isMouseAccept = true;
         // A player who has joined would press whatever appears under the cursor.
-        if (!Started) phone->mainMenuBegin = expectsAutomaticPress = playerAskedForMenu = true;
+        if (!started) phone->mainMenuBegin = expectsAutomaticPress = playerAskedForMenu = true;
     }
     ShowTablet(isShow);
     Audio::PostEvent("UI_Tablet_Open", SceneObject());
@@ -215,7 +215,7 @@ void MainMenuControl::OnTabletButtonClick(bool isShow) {
 
 void MainMenuControl::OnClickOrderButton() {
     Log::Info("OnClickOrderButton");
-    QuibAuxsSDK::openPageDetail(1);
+    QuibAuxsSDK::OpenPageDetail(1);
 }
 
 void MainMenuControl::OnClickSwitch() {
@@ -224,7 +224,7 @@ void MainMenuControl::OnClickSwitch() {
 }
 
 void MainMenuControl::CloseNetworkComputerScreen() {
-    if (inventoryBook && inventoryBook->ScreenMode && inventoryBook->CurrentScreenpage == inventoryBook->ScreenPage) {
+    if (inventoryBook && inventoryBook->screenMode && inventoryBook->currentScreenpage == inventoryBook->screenPage) {
         inventoryBook->GotoPage(PageTypes::TabletInterface);
     }
 }

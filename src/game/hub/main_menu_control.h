@@ -24,16 +24,16 @@ public:
     /// The button that shows the tablet. It is there whenever neither that nor the login window is.
     Ref<GameObject> tabletButton;
     /// Its "Start" mirrors `Started`.
-    Ref<Animator> CameraAnimator;
+    Ref<Animator> cameraAnimator;
 
     /// A player is in the book.
-    bool Started = false;
+    bool started = false;
     /// A game is about to start, so leaving the book resets nothing.
-    bool Starting = false;
+    bool starting = false;
 
     void JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) override;
     bool IsSetUp() const override { return HasStarted(); }
-    void MarkStarting() override { Starting = true; }
+    void MarkStarting() override { starting = true; }
     void DiscardBook() override;
     /// Shows the tablet, and joins the touch controller if nobody has joined; or hides it.
     void OnTabletButtonClick(bool isShow);
@@ -42,7 +42,7 @@ public:
     void CloseNetworkComputerScreen();
 
     void ReceiveEvent(InputEvent& e) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void OnEnable() override;

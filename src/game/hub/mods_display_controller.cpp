@@ -25,12 +25,12 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kLongStay = 5;
 
 Ref<LevelSelectController> CurrentHub() {
-    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->currentLevelSelectController : nullptr;
 }
 
 Ref<InventoryBook> CurrentRuleBook() {
     if (const auto hub = CurrentHub()) return hub->ruleBook.Book();
-    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->currentGameController : nullptr;
     return match ? match->invBookInstance : nullptr;
 }
 
@@ -48,17 +48,17 @@ void ModsDisplayController::Awake() {
     rulesHeaderText->SetActive(false);
 }
 
-void ModsDisplayController::handleEvent(GameEvent& e) {
-    if (auto* start = e.As<StartPhaseEvent>(); start && start->Phase == GamePhase::START) OnStartPhaseEnded();
+void ModsDisplayController::HandleEvent(GameEvent& e) {
+    if (auto* start = e.As<StartPhaseEvent>(); start && start->phase == GamePhase::START) OnStartPhaseEnded();
     // Once the box closes the builders need the whole level.
-    if (auto* box = e.As<PartyBoxEvent>(); box && !box->Opened) cutShort = true;
+    if (auto* box = e.As<PartyBoxEvent>(); box && !box->opened) cutShort = true;
     // In the tree house the rules pages list what a change did; in a match the card tells of a vote's change.
     if (e.Is<ModifiersChangedEvent>() && !CurrentHub() && !TabletOpen()) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
 }
 
 void ModsDisplayController::OnStartPhaseEnded() {
     // Once a match, as it begins: later rounds have seen it.
-    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->currentGameController : nullptr;
     const bool firstRound = !match || match->roundNumber <= 1;
     if (MatchIsUnusual() && firstRound) {
         DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
@@ -83,7 +83,7 @@ void ModsDisplayController::Hide() {
 
 bool ModsDisplayController::TabletOpen() {
     const auto book = CurrentRuleBook();
-    return book && book->Visible && book->ScreenMode && book->CurrentScreenpage == book->TabletPage &&
+    return book && book->Visible && book->screenMode && book->currentScreenpage == book->tabletPage &&
            book->ShownTablet();
 }
 

@@ -33,7 +33,7 @@ public:
     static bool TabletOpen();
     void UpdateContainerAnchors();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

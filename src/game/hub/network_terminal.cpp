@@ -11,23 +11,23 @@
 namespace tarnwick {
 
 void NetworkUI::Start() {
-    if (Host) Host->onClick.Connect(*this, [this] { StartHost(); });
-    if (Join) Join->onClick.Connect(*this, [this] { StartClient(); });
-    if (Disconnect) Disconnect->onClick.Connect(*this, [this] { Stop(); });
-    if (Back) Back->onClick.Connect(*this, [this] { Hide(); });
+    if (host) host->onClick.Connect(*this, [this] { StartHost(); });
+    if (join) join->onClick.Connect(*this, [this] { StartClient(); });
+    if (disconnect) disconnect->onClick.Connect(*this, [this] { Stop(); });
+    if (back) back->onClick.Connect(*this, [this] { Hide(); });
     Hide();
 }
 
 void NetworkUI::Show() {
-    if (UICanvas) UICanvas->SetEnabled(true);
+    if (uiCanvas) uiCanvas->SetEnabled(true);
     const bool connected = NetClient::IsActive();
-    if (Host) Host->interactable = !connected;
-    if (Join) Join->interactable = !connected;
-    if (Disconnect) Disconnect->interactable = connected;
+    if (host) host->interactable = !connected;
+    if (join) join->interactable = !connected;
+    if (disconnect) disconnect->interactable = connected;
 }
 
 void NetworkUI::Hide() {
-    if (UICanvas) UICanvas->SetEnabled(false);
+    if (uiCanvas) uiCanvas->SetEnabled(false);
 }
 
 void NetworkUI::Stop() {
@@ -43,10 +43,10 @@ void NetworkUI::Stop() {
 bool NetworkTerminal::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
     // The usable prop's own use: the menu is this terminal's, not a page of the book.
     if (!UsableProp::Use(lobbyPlayer, key)) return false;  // NOLINT(bugprone-parent-virtual-call): as said above
-    const Ref<Player> player = lobbyPlayer->LocalPlayer;
+    const Ref<Player> player = lobbyPlayer->localPlayer;
     useController = player ? player->controller : nullptr;
     if (useController) useController->AddReceiver(this);
-    if (NetworkMenu) NetworkMenu->Show();
+    if (networkMenu) networkMenu->Show();
     return true;
 }
 
@@ -54,7 +54,7 @@ void NetworkTerminal::Release(bool unFreeze) {
     GameRuleProp::Release(unFreeze);
     if (useController) useController->RemoveReceiver(this);
     useController = nullptr;
-    if (NetworkMenu) NetworkMenu->Hide();
+    if (networkMenu) networkMenu->Hide();
 }
 
 void NetworkTerminal::ReceiveEvent(InputEvent& e) {

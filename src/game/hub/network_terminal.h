@@ -12,8 +12,8 @@ class Controller;
 /// For developers: a menu that hosts, joins or leaves a session by hand.
 class NetworkUI : public Component {
 public:
-    Ref<Button> Host, Join, Disconnect, Back;
-    Ref<Canvas> UICanvas;
+    Ref<Button> host, join, disconnect, back;
+    Ref<Canvas> uiCanvas;
 
     /// Host and Join are offered only without a connection, Disconnect only with one.
     void Show();
@@ -30,7 +30,7 @@ private:
 /// For developers: a prop of the tree house whose user gets the network menu, until Start, Back or Esc.
 class NetworkTerminal : public GameRuleProp, public InputReceiver {
 public:
-    Ref<NetworkUI> NetworkMenu;
+    Ref<NetworkUI> networkMenu;
     Ref<Controller> useController;
 
     bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) override;

@@ -18,7 +18,7 @@ bool OutfitChangeProp::OutfitsAvailable() {
 
 void OutfitChangeProp::Start() {
     UsableProp::Start();
-    if (!OutfitManager) OutfitManager = GameObject::FindFirstOfType<tarnwick::OutfitManager>();
+    if (!outfitManager) outfitManager = GameObject::FindFirstOfType<tarnwick::OutfitManager>();
     ShowAvailability();
 }
 
@@ -28,7 +28,7 @@ void OutfitChangeProp::Update() {
 }
 
 void OutfitChangeProp::ShowAvailability() {
-    if (spriteRenderer) spriteRenderer->sprite = OutfitsAvailable() ? SpriteAvailable : SpriteUnAvailable;
+    if (spriteRenderer) spriteRenderer->sprite = OutfitsAvailable() ? spriteAvailable : spriteUnAvailable;
 }
 
 Ref<OutfitController> OutfitChangeProp::PanelFor(Character& character, int localNumber) {
@@ -54,13 +54,13 @@ bool OutfitChangeProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
     if (!character || !UsableProp::Use(lobbyPlayer, key)) return false;
 
     // Animals come and go in the tree house: the lists are those of the characters that stand in it now.
-    if (OutfitManager) OutfitManager->RebuildDatabase();
+    if (outfitManager) outfitManager->RebuildDatabase();
     const Ref<OutfitController> panel = PanelFor(*character, lobbyPlayer->localNumber);
     panel->outfitChangeProp = this;
     panel->player = lobbyPlayer;
     panel->characterUsing = character;
-    panel->OutfitManager = OutfitManager;
-    const Ref<Player> local = lobbyPlayer->LocalPlayer;
+    panel->outfitManager = outfitManager;
+    const Ref<Player> local = lobbyPlayer->localPlayer;
     panel->SetUseController(local ? local->controller : nullptr);
     panel->Show();
     return true;

@@ -17,14 +17,14 @@ class OutfitManager;
 /// It stands open once the player owns an outfit, and shut before.
 class OutfitChangeProp : public UsableProp {
 public:
-    Ref<tarnwick::OutfitManager> OutfitManager;
+    Ref<tarnwick::OutfitManager> outfitManager;
     /// One panel for each character that has used it.
     static inline std::map<Ref<Character>, Ref<OutfitController>> OutfitControllers;
     static inline const bool forgetsOutfits = Resets::Add(Resets::Engine, [] { OutfitControllers.clear(); });
     Template outfitControllerPrefab;
     std::string exitAudioString;
-    Sprite SpriteAvailable;
-    Sprite SpriteUnAvailable;
+    Sprite spriteAvailable;
+    Sprite spriteUnAvailable;
     /// Where a panel stands, from the prop; each local player's a step further to the side.
     Vec3 panelOffset;
     float panelSpacing = 0;

@@ -43,7 +43,7 @@ std::size_t IndexOf(GameMode mode) { return std::min<std::size_t>(static_cast<st
 
 }  // namespace
 
-void PartyModeColor::setInitialColor() {
+void PartyModeColor::SetInitialColor() {
     if (!sprites.empty() && sprites.front()) {
         initialColor = sprites.front()->color;
     } else if (!shapes.empty() && shapes.front()) {
@@ -67,14 +67,14 @@ void PartyModeColor::SetColor(float t) {
     }
 }
 
-void PartyLight::setInitialLight() {
+void PartyLight::SetInitialLight() {
     if (!light) return;
     initialLightColor = currentLightColor = targetLightColor = light->color;
     initialLightIntensity = currentLightIntensity = targetLightIntensity = light->intensity;
     initialLightCookieSize = currentLightCookieSize = targetlightCookieSize = light->cookieSize;
 }
 
-void PartyLight::setLight(float t) {
+void PartyLight::SetLight(float t) {
     currentLightColor = Lerp(initialLightColor, targetLightColor, t);
     currentLightIntensity = Lerp(initialLightIntensity, targetLightIntensity, t);
     currentLightCookieSize = Lerp(initialLightCookieSize, targetlightCookieSize, t);
@@ -95,8 +95,8 @@ std::string PartyModeToggle::ModeTerm(GameMode mode) {
 }
 
 void PartyModeToggle::Start() {
-    for (auto& group : cs) group.setInitialColor();
-    for (auto& light : ls) light.setInitialLight();
+    for (auto& group : cs) group.SetInitialColor();
+    for (auto& light : ls) light.SetInitialLight();
     flashingArrowAnimators = GameObject::FindAllOfType<FlashOffsetSpeed>(Search::IncludeInactive);
     if (textChanger) textChanger->nextString = Translate("InLobby/PartyText");
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
@@ -112,8 +112,8 @@ void PartyModeToggle::OnDestroy() {
 }
 
 void PartyModeToggle::Update() {
-    if (!PartyButton || !PartyButton->TriggeredThisFrame) return;
-    PartyButton->TriggeredThisFrame = false;
+    if (!partyButton || !partyButton->triggeredThisFrame) return;
+    partyButton->triggeredThisFrame = false;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby && lobby->HasPlayersLockedForLoad())
         return Log::Warning("Ignored button press - we are locked for load!");
@@ -127,7 +127,7 @@ void PartyModeToggle::SwitchTo(GameMode mode) {
     GameEventManager::SendEvent(set);
 }
 
-void PartyModeToggle::handleEvent(GameEvent& e) {
+void PartyModeToggle::HandleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>()) {
         if (textChanger && textChanger->textBox) {
             textChanger->textBox->text = Translate(ModeTerm(RoomRules::Instance().gameMode));
@@ -136,11 +136,11 @@ void PartyModeToggle::handleEvent(GameEvent& e) {
     }
     if (const auto* mode = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Received message to switch to mode {}", EnumName(mode->toMode));
-        changeModes(mode->toMode);
+        ChangeModes(mode->toMode);
     }
 }
 
-void PartyModeToggle::changeModes(GameMode toMode) {
+void PartyModeToggle::ChangeModes(GameMode toMode) {
     changing.Stop();
     changing = StartRoutine(ChangeColours(toMode));
     if (textChanger) textChanger->nextString = Translate(ModeTerm(toMode));
@@ -158,7 +158,7 @@ void PartyModeToggle::changeModes(GameMode toMode) {
 }
 
 void PartyModeToggle::SetTargets(const TreehouseModeTheme& theme) {
-    if (discoBallAnimator) discoBallAnimator->SetBool("Deploy", theme.ShowDiscoBall);
+    if (discoBallAnimator) discoBallAnimator->SetBool("Deploy", theme.showDiscoBall);
     for (std::size_t k = 0; k < cs.size() && k < theme.colours.size(); ++k) cs[k].targetColor = theme.colours[k];
     for (std::size_t k = 0; k < ls.size(); ++k) {
         ls[k].targetLightIntensity = theme.lights[k].intensity;
@@ -168,17 +168,17 @@ void PartyModeToggle::SetTargets(const TreehouseModeTheme& theme) {
 }
 
 void PartyModeToggle::ForceLighting(GameMode mode) {
-    const auto& theme = Themes[IndexOf(mode)];
+    const auto& theme = themes[IndexOf(mode)];
     if (!theme) return;
     SetTargets(*theme);
     for (auto& group : cs) group.SetColor(1);
-    for (auto& light : ls) light.setLight(1);
-    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
+    for (auto& light : ls) light.SetLight(1);
+    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->showFlashingArrows);
 }
 
 Routine PartyModeToggle::ChangeColours(GameMode toMode) {
     const bool changed = toMode != RoomRules::Instance().gameMode;
-    const auto& theme = Themes[IndexOf(toMode)];
+    const auto& theme = themes[IndexOf(toMode)];
     if (!theme) co_return;
     for (auto& group : cs) group.initialColor = group.currentColor;
     for (auto& light : ls) {
@@ -186,7 +186,7 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
         light.initialLightIntensity = light.currentLightIntensity;
         light.initialLightCookieSize = light.currentLightCookieSize;
     }
-    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
+    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->showFlashingArrows);
     SetTargets(*theme);
 
     float t = 0;
@@ -194,7 +194,7 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
         const bool finished = t >= 1;
         t = std::min(1.0f, t + Time::Delta() * changeSpeedMultiplier);
         for (auto& group : cs) group.SetColor(t);
-        for (auto& light : ls) light.setLight(t);
+        for (auto& light : ls) light.SetLight(t);
         if (finished) break;
         co_await NextFrame();
     }
@@ -205,7 +205,7 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
         light.initialLightCookieSize = light.targetlightCookieSize;
     }
 
-    const bool withAudio = PartyButton && PartyButton->withAudio;
+    const bool withAudio = partyButton && partyButton->withAudio;
     if (withAudio) Audio::PostEvent(SoundsOf(lastAudioMode).off, SceneObject());
     if (withAudio || changed) {
         lastAudioMode = toMode;
@@ -213,8 +213,8 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
         Audio::PostEvent(SoundsOf(toMode).music, SceneObject());
     }
     // The first message after the hub loads confirms the mode, and is heard only when it changes it.
-    if (PartyButton && !withAudio) {
-        PartyButton->withAudio = true;
+    if (partyButton && !withAudio) {
+        partyButton->withAudio = true;
         lastAudioMode = toMode;
     }
 }
@@ -225,9 +225,9 @@ void GameModeIndicator::Start() {
 
 void GameModeIndicator::Update() {
     const float target = RoomRules::Instance().gameMode == gameModeToIndicate ? 1 : 0;
-    if (CurrentColorFloat == target) return;
-    CurrentColorFloat = MoveTowards(CurrentColorFloat, target, ChangeSpeed * Time::Delta());
-    if (sprite) sprite->color = Lerp(OffColor, OnColor, CurrentColorFloat);
+    if (currentColorFloat == target) return;
+    currentColorFloat = MoveTowards(currentColorFloat, target, changeSpeed * Time::Delta());
+    if (sprite) sprite->color = Lerp(offColor, onColor, currentColorFloat);
 }
 
 void GameModePortalLock::Awake() {
@@ -242,16 +242,16 @@ void GameModePortalLock::OnDestroy() {
 
 void GameModePortalLock::OnEnable() { LockOrUnlock(RoomRules::Instance().gameMode); }
 
-void GameModePortalLock::handleEvent(GameEvent& e) {
+void GameModePortalLock::HandleEvent(GameEvent& e) {
     if (const auto* mode = MessageOf<MsgSwitchToMode>(e)) LockOrUnlock(mode->toMode);
 }
 
 void GameModePortalLock::LockOrUnlock(GameMode toMode) {
     const bool allowed = std::find(allowInModes.begin(), allowInModes.end(), toMode) != allowInModes.end();
-    if (IsEnabled() && SceneObject().ActiveInHierarchy()) StartRoutine(setLockInaFrame(!allowed));
+    if (IsEnabled() && SceneObject().ActiveInHierarchy()) StartRoutine(SetLockInaFrame(!allowed));
 }
 
-Routine GameModePortalLock::setLockInaFrame(bool value) {
+Routine GameModePortalLock::SetLockInaFrame(bool value) {
     co_await NextFrame();
     if (levelPortal) levelPortal->SetLocked(value);
 }

@@ -27,7 +27,7 @@ struct PartyModeColor {
     std::vector<Ref<Renderer>> tinted;         // keep their own colours, gradients and alpha, and are tinted by it
     Color initialColor, targetColor, currentColor;
 
-    void setInitialColor();
+    void SetInitialColor();
     void SetColor(float t);
 };
 
@@ -38,8 +38,8 @@ struct PartyLight {
     Color targetLightColor, initialLightColor, currentLightColor;
     float targetlightCookieSize = 1, initialLightCookieSize = 1, currentLightCookieSize = 1;
 
-    void setInitialLight();
-    void setLight(float t);
+    void SetInitialLight();
+    void SetLight(float t);
 };
 
 /// How the tree house looks in one mode: a colour for each group, its lights, and whether the party pieces are out.
@@ -56,8 +56,8 @@ struct TreehouseModeTheme {
 
     std::array<Color, kColours> colours{};
     std::array<Light, 3> lights;  // the world light, then the two disco lights
-    bool ShowDiscoBall = false;
-    bool ShowFlashingArrows = false;
+    bool showDiscoBall = false;
+    bool showFlashingArrows = false;
 };
 
 /// Switches the game mode when the button is pressed, and recolours the tree house for the mode that every machine is
@@ -65,23 +65,23 @@ struct TreehouseModeTheme {
 class PartyModeToggle : public Component, public IGameEventListener {
 public:
     Ref<Animator> discoBallAnimator;  // bool "Deploy"
-    Ref<ButtonSlide> PartyButton;
+    Ref<ButtonSlide> partyButton;
     Ref<Animator> textFlipper;  // trigger "Flip"
     Ref<TextChanger> textChanger;
     std::vector<PartyModeColor> cs;
     std::array<PartyLight, 3> ls;  // the world light, then the two disco lights
     /// Every one in the scene, found at the start.
     std::vector<Ref<FlashOffsetSpeed>> flashingArrowAnimators;
-    std::array<std::optional<TreehouseModeTheme>, 4> Themes;  // by mode
+    std::array<std::optional<TreehouseModeTheme>, 4> themes;  // by mode
     float changeSpeedMultiplier = 1.5f;
     GameMode lastAudioMode = GameMode::PARTY;
 
     static std::string ModeTerm(GameMode mode);
     /// Asks the host for a mode, as a press of the button asks for the next one.
     void SwitchTo(GameMode mode);
-    void changeModes(GameMode toMode);
+    void ChangeModes(GameMode toMode);
     void ForceLighting(GameMode mode);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;
@@ -98,9 +98,9 @@ class GameModeIndicator : public Component {
 public:
     GameMode gameModeToIndicate = GameMode::PARTY;
     Ref<SpriteRenderer> sprite;
-    Color OnColor, OffColor;
-    float CurrentColorFloat = 0.5f;
-    float ChangeSpeed = 3;
+    Color onColor, offColor;
+    float currentColorFloat = 0.5f;
+    float changeSpeed = 3;
 
 private:
     void Start() override;
@@ -114,13 +114,13 @@ public:
     std::vector<GameMode> allowInModes;
 
     void LockOrUnlock(GameMode toMode);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    Routine setLockInaFrame(bool value);
+    Routine SetLockInaFrame(bool value);
 };
 
 }  // namespace tarnwick

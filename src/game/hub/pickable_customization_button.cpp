@@ -12,7 +12,7 @@
 
 namespace tarnwick {
 
-LevelName PickableCustomizationButton::getNextLevel(LevelName level) {
+LevelName PickableCustomizationButton::GetNextLevel(LevelName level) {
     const int next = static_cast<int>(level) + 1;
     return next < LevelCount ? static_cast<LevelName>(next) : LevelName::FARM;
 }
@@ -24,7 +24,7 @@ bool PickableCustomizationButton::NamesALevel() const {
 void PickableCustomizationButton::Start() {
     PickableButton::Start();
     if (NamesALevel()) GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
-    if (customizationType == CustomizationType::BlockColors && Defaultcolor && sprite) {
+    if (customizationType == CustomizationType::BlockColors && defaultcolor && sprite) {
         GameEventManager::SendEvent(SetpieceColorChangeEvent(sprite->color));
     }
 }
@@ -40,31 +40,31 @@ void PickableCustomizationButton::OnAccept(Ref<PickCursor> cursor) {
             if (sprite) GameEventManager::SendEvent(SetpieceColorChangeEvent(sprite->color));
             break;
         case CustomizationType::Background:
-            GameEventManager::SendEvent(SetCustomBackgroundEvent(CustomBackgroundToSet));
+            GameEventManager::SendEvent(SetCustomBackgroundEvent(customBackgroundToSet));
             break;
         case CustomizationType::Music:
-            MusicFromLevel = getNextLevel(MusicFromLevel);
-            GameEventManager::SendEvent(SetCustomMusicEvent(MusicFromLevel));
+            musicFromLevel = GetNextLevel(musicFromLevel);
+            GameEventManager::SendEvent(SetCustomMusicEvent(musicFromLevel));
             break;
         case CustomizationType::Ambience:
-            MusicFromLevel = getNextLevel(MusicFromLevel);
-            GameEventManager::SendEvent(SetCustomAmbienceEvent(MusicFromLevel));
+            musicFromLevel = GetNextLevel(musicFromLevel);
+            GameEventManager::SendEvent(SetCustomAmbienceEvent(musicFromLevel));
             break;
     }
 }
 
-void PickableCustomizationButton::handleEvent(GameEvent& e) {
+void PickableCustomizationButton::HandleEvent(GameEvent& e) {
     // A peer's level is a claim: only a known one is shown.
     const auto known = [](LevelName level) {
         return static_cast<int>(level) >= 0 && static_cast<int>(level) < LevelCount;
     };
     if (const auto* music = MessageOf<MsgSetCustomMusic>(e)) {
         if (customizationType == CustomizationType::Music && known(music->newLevelMusic)) {
-            MusicFromLevel = music->newLevelMusic;
+            musicFromLevel = music->newLevelMusic;
         }
     } else if (const auto* ambience = MessageOf<MsgSetCustomAmbience>(e)) {
         if (customizationType == CustomizationType::Ambience && known(ambience->newLevelAmbiance)) {
-            MusicFromLevel = ambience->newLevelAmbiance;
+            musicFromLevel = ambience->newLevelAmbiance;
         }
     }
 }
@@ -78,7 +78,7 @@ std::string PickableCustomizationButton::TuneTerm(LevelName level, Customization
 
 void PickableCustomizationButton::Update() {
     PickableButton::Update();
-    if (NamesALevel() && buttonText) buttonText->text = Translate(TuneTerm(MusicFromLevel, customizationType));
+    if (NamesALevel() && buttonText) buttonText->text = Translate(TuneTerm(musicFromLevel, customizationType));
 }
 
 }  // namespace tarnwick

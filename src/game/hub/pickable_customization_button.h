@@ -14,18 +14,18 @@ class PickableCustomizationButton : public PickableButton {
 public:
     enum class CustomizationType { BlockColors, Background, Music, Ambience };
 
-    bool Defaultcolor = false;
+    bool defaultcolor = false;
     CustomizationType customizationType = CustomizationType::BlockColors;
-    BackgroundType CustomBackgroundToSet{};
-    LevelName MusicFromLevel = LevelName::BLANKLEVEL;
+    BackgroundType customBackgroundToSet{};
+    LevelName musicFromLevel = LevelName::BLANKLEVEL;
 
     /// The next level in number order, FARM after the last.
-    static LevelName getNextLevel(LevelName level);
+    static LevelName GetNextLevel(LevelName level);
     /// The term that names the tune or the sounds around of `level` on a Music or Ambience button.
     static std::string TuneTerm(LevelName level, CustomizationType kind);
 
     void OnAccept(Ref<PickCursor> cursor) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

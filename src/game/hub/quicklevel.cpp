@@ -70,8 +70,8 @@ Routine QuickLevel::QuickStart() {
         LogOnce(logged, "Waiting for player to be added...");
         co_await NextFrame();
     }
-    while (LobbyManager::Instance() && LobbyManager::Instance()->PlayerTracker &&
-           LobbyManager::Instance()->PlayerTracker->WaitingForIDs()) {
+    while (LobbyManager::Instance() && LobbyManager::Instance()->playerTracker &&
+           LobbyManager::Instance()->playerTracker->WaitingForIDs()) {
         co_await NextFrame();
     }
     while (RoomRules::Instance().gameMode != GameMode::PARTY) co_await NextFrame();
@@ -125,7 +125,7 @@ Routine QuickLevel::QuickStart() {
     Log::Info("Launching level {}", EnumName(targetLevel));
     if (!hub) co_return;
     for (const auto& portal : hub->portals) {
-        if (portal && portal->TargetLevel == targetLevel) {
+        if (portal && portal->destination == targetLevel) {
             hub->LaunchLevel(portal);
             break;
         }
@@ -136,9 +136,9 @@ void QuickLevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPl
     const Ref<Player> local = PlayerManager::Instance().GetPlayer(player.localNumber);
     const Ref<Controller> controller = local ? local->controller : nullptr;
     if (const Ref<Player> seated = PlayerManager::Instance().GetPlayer(index + 1)) couch.SitPlayer(*seated);
-    if (hub.PartyModeButton) hub.PartyModeButton->Lock();
-    GameState::Instance().UsingHotSeat = true;
-    const auto& indicators = hub.PlayerJoinIndicators;
+    if (hub.partyModeButton) hub.partyModeButton->Lock();
+    GameState::Instance().usingHotSeat = true;
+    const auto& indicators = hub.playerJoinIndicators;
     if (index < static_cast<int>(indicators.size()) && indicators[static_cast<std::size_t>(index)]) {
         indicators[static_cast<std::size_t>(index)]->ReadyEnabled();
     }

@@ -22,11 +22,11 @@ void StartViewForShape::Fit() {
     const View& view = ViewFor(views, Screen::Aspect());
     // The camera widens a box by a share of its width and by some units on each side; the box is what remains of
     // the view without them. A view is wide enough for its shape that its width decides the frame, not its height.
-    const float unitsLeft = camera->unitBuffer ? camera->UnitLeftBuffer : 0;
-    const float unitsRight = camera->unitBuffer ? camera->UnitRightBuffer : 0;
+    const float unitsLeft = camera->unitBuffer ? camera->unitLeftBuffer : 0;
+    const float unitsRight = camera->unitBuffer ? camera->unitRightBuffer : 0;
     const float width = std::max(view.right - view.left - unitsLeft - unitsRight, 0.0f) /
-                        (1 + camera->LeftBuffer + camera->RightBuffer);
-    const float left = view.left + unitsLeft + camera->LeftBuffer * width;
+                        (1 + camera->leftBuffer + camera->rightBuffer);
+    const float left = view.left + unitsLeft + camera->leftBuffer * width;
     const float centre = left + width / 2 - SceneObject().Position2D().x;
     box->SetSize({width, box->Size().y});
     box->SetOffset({centre, box->Offset().y});

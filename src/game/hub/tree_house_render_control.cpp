@@ -8,7 +8,7 @@ namespace tarnwick {
 
 void TreeHouseRenderControl::LateUpdate() {
     if (!overlayEnabled) return;
-    const float cover = GroundHider ? 1 - GroundHider->alpha : 1;
+    const float cover = groundHider ? 1 - groundHider->alpha : 1;
     for (const auto& shape : earthShapes) {
         if (shape) shape->topColor.a = shape->bottomColor.a = shape->outlineColor.a = cover;
     }

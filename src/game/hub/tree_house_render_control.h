@@ -14,7 +14,7 @@ class CellarTrigger;
 /// cellar itself takes the mode's colours with the rest of the hub.
 class TreeHouseRenderControl : public Component {
 public:
-    Ref<CellarTrigger> GroundHider;
+    Ref<CellarTrigger> groundHider;
     std::vector<Ref<ShapeRenderer>> earthShapes;
     std::vector<Ref<SpriteRenderer>> earth;
     bool overlayEnabled = false;

@@ -16,11 +16,11 @@ void TreehouseGrow::SetNewState(int newState) {
         Log::Error("Treehouse being set to treehouse state that is too large and does not exist = {}", newState);
         newState = last;
     }
-    TreeState = newState;
+    treeState = newState;
     for (int i = 0; i <= last; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (at < enableBelow.size() && enableBelow[at]) enableBelow[at]->SetActive(i <= TreeState);
-        if (at < enableExact.size() && enableExact[at]) enableExact[at]->SetActive(i == TreeState);
+        if (at < enableBelow.size() && enableBelow[at]) enableBelow[at]->SetActive(i <= treeState);
+        if (at < enableExact.size() && enableExact[at]) enableExact[at]->SetActive(i == treeState);
     }
 }
 
@@ -36,7 +36,7 @@ void TreehouseGrow::OnEnable() {
     if (const Ref<TouchPanel> panel = TouchPanel::Instance()) panel->InLobby();
     // A guest who is still connecting has not joined yet: the hub clears the flag once its host has answered.
     const auto hub = LevelSelectController::lastInstance;
-    if (hub && hub->HostIsLoaded) RoomManager::Instance().IsJoining = false;
+    if (hub && hub->HostIsLoaded) RoomManager::Instance().isJoining = false;
 }
 
 }  // namespace tarnwick

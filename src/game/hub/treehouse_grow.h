@@ -9,7 +9,7 @@ namespace tarnwick {
 /// The tree of the tree house, which grows a stage with each level that the main player has opened.
 class TreehouseGrow : public Component {
 public:
-    int TreeState = 0;
+    int treeState = 0;
     // One per stage: shown from that stage on, and shown at that stage alone.
     std::vector<Ref<GameObject>> enableBelow, enableExact;
 

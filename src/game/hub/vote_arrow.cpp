@@ -8,28 +8,28 @@ namespace tarnwick {
 
 void VoteArrow::Start() {
     chrPresent = false;
-    if (!VoteLocked) lightState = LightState::OFF;
+    if (!voteLocked) lightState = LightState::OFF;
     if (lightAnimator) lightAnimator->SetInteger("LightState", static_cast<int>(lightState));
 }
 
-void VoteArrow::characterPresent() {
+void VoteArrow::CharacterPresent() {
     chrPresent = true;
     tempDisabled = false;
 }
 
-void VoteArrow::characterLeft() {
+void VoteArrow::CharacterLeft() {
     chrPresent = false;
-    if (!VoteLocked) lightState = LightState::OFF;
+    if (!voteLocked) lightState = LightState::OFF;
 }
 
-void VoteArrow::setColor(Color arrow, Color darkLights) {
-    if (ArrowSR) ArrowSR->color = arrow;
-    if (DarkLightsSR) DarkLightsSR->color = darkLights;
+void VoteArrow::SetColor(Color arrow, Color darkLights) {
+    if (arrowSr) arrowSr->color = arrow;
+    if (darkLightsSr) darkLightsSr->color = darkLights;
 }
 
 bool VoteArrow::ShowsActive() const {
     const bool standing = lastCharacterSelected && lastCharacterSelected->onGround;
-    return (chrPresent && buttonPressed && !tempDisabled && standing) || VoteLocked;
+    return (chrPresent && buttonPressed && !tempDisabled && standing) || voteLocked;
 }
 
 void VoteArrow::Update() {

@@ -19,19 +19,19 @@ public:
 
     Ref<Animator> animator;       // bool "Enabled"
     Ref<Animator> lightAnimator;  // int "LightState"
-    bool VoteLocked = false;
+    bool voteLocked = false;
     bool tempDisabled = false;
     bool buttonPressed = false;
     LightState lightState = LightState::OFF;
     /// Kept after the character steps off.
     Ref<Character> lastCharacterSelected;
-    Ref<SpriteRenderer> ArrowSR, DarkLightsSR;
+    Ref<SpriteRenderer> arrowSr, darkLightsSr;
     Ref<LevelPortal> levelPortal;
 
     bool ChrPresent() const { return chrPresent; }
-    void characterPresent();
-    void characterLeft();
-    void setColor(Color arrow, Color darkLights);
+    void CharacterPresent();
+    void CharacterLeft();
+    void SetColor(Color arrow, Color darkLights);
     /// Shown while it is held and its holder stands, or while its vote is locked.
     bool ShowsActive() const;
 

@@ -30,35 +30,35 @@ void AnnounceDebugMode(const char* term) {
 }  // namespace
 
 bool CheatListener::CheatCode::TryCheat(InputKey key) {
-    if (Buttons.empty()) return false;
-    if (key != Buttons[pointer]) pointer = 0;
-    if (key == Buttons[pointer]) ++pointer;
-    if (pointer < Buttons.size()) return false;
+    if (buttons.empty()) return false;
+    if (key != buttons[pointer]) pointer = 0;
+    if (key == buttons[pointer]) ++pointer;
+    if (pointer < buttons.size()) return false;
     pointer = 0;
     return true;
 }
 
 void CheatListener::ReceiveEvent(InputEvent& e) {
-    if (!e.Valueb || !e.Changed || !Contains(kCheatKeys, e.Key)) return;
+    if (!e.Valueb || !e.changed || !Contains(kCheatKeys, e.Key)) return;
 
-    if (KonamiCode.TryCheat(e.Key)) Announce(CheatKonamiEvent(), "Contra is too hard");
-    if (EasyUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
-    if (HalfUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
-    if (debugAllowed || GameTuning::Instance().DebugOutsideEditor) TryDebugCodes(e.Key);
+    if (konamiCode.TryCheat(e.Key)) Announce(CheatKonamiEvent(), "Contra is too hard");
+    if (easyUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
+    if (halfUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
+    if (debugAllowed || GameTuning::Instance().debugOutsideEditor) TryDebugCodes(e.Key);
 }
 
 void CheatListener::TryDebugCodes(InputKey key) {
-    if (UnlockCode.TryCheat(key)) Announce(CheatUnlockEvent(), "EVERYTHING UNLOCKED");
-    if (DebugModeEnabler.TryCheat(key)) {
+    if (unlockCode.TryCheat(key)) Announce(CheatUnlockEvent(), "EVERYTHING UNLOCKED");
+    if (debugModeEnabler.TryCheat(key)) {
         GameState::ToggleDebugMode();
         AnnounceDebugMode("Debug/Mode");
     }
-    if (DebugNoSpecialUI.TryCheat(key)) {
+    if (debugNoSpecialUi.TryCheat(key)) {
         GameState::ToggleDebugModeNoSpecialUI();
         AnnounceDebugMode("Debug/ModeNoSpecialUI");
     }
-    if (OneUnlocker.TryCheat(key)) Announce(OneUnlockMaker(), " Makes One UnlockAppear");
-    if (AddGamePlayedOnRandomUnlockedMap.TryCheat(key)) GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
+    if (oneUnlocker.TryCheat(key)) Announce(OneUnlockMaker(), " Makes One UnlockAppear");
+    if (addGamePlayedOnRandomUnlockedMap.TryCheat(key)) GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
 }
 
 }  // namespace tarnwick

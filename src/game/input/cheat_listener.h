@@ -12,7 +12,7 @@ namespace tarnwick {
 class CheatListener : public Component, public InputReceiver {
 public:
     struct CheatCode {
-        std::vector<InputKey> Buttons;
+        std::vector<InputKey> buttons;
         /// How many of the buttons have been matched.
         std::size_t pointer = 0;
 
@@ -20,16 +20,16 @@ public:
         bool TryCheat(InputKey key);
     };
 
-    CheatCode KonamiCode;
-    CheatCode EasyUnlockCode;
-    CheatCode HalfUnlockCode;
+    CheatCode konamiCode;
+    CheatCode easyUnlockCode;
+    CheatCode halfUnlockCode;
 
     // These are heard only where debugging is allowed.
-    CheatCode UnlockCode;
-    CheatCode OneUnlocker;
-    CheatCode DebugModeEnabler;
-    CheatCode DebugNoSpecialUI;
-    CheatCode AddGamePlayedOnRandomUnlockedMap;
+    CheatCode unlockCode;
+    CheatCode oneUnlocker;
+    CheatCode debugModeEnabler;
+    CheatCode debugNoSpecialUi;
+    CheatCode addGamePlayedOnRandomUnlockedMap;
     bool debugAllowed = false;
 
     void ReceiveEvent(InputEvent& e) override;

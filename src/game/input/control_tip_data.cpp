@@ -19,10 +19,10 @@ void ControlTipData::ReceiveInput(int networkNumber, KnowledgeType knowledgeType
     }
 }
 
-bool ControlTipData::askForHint(KnowledgeType type, bool debugMessageOn) const {
+bool ControlTipData::AskForHint(KnowledgeType type, bool debugMessageOn) const {
     const GameTuning& tuning = GameTuning::Instance();
     const bool sprint = type == KnowledgeType::SPRINT;
-    const bool isTime = sprint ? runRounds > tuning.RoundsTillSprintTip : buildRounds > tuning.RoundsTillRotateTip;
+    const bool isTime = sprint ? runRounds > tuning.roundsTillSprintTip : buildRounds > tuning.roundsTillRotateTip;
 
     bool isDue = false;
     for (const auto& [number, player] : playerKnowledgeDictionary) {
@@ -36,9 +36,9 @@ bool ControlTipData::askForHint(KnowledgeType type, bool debugMessageOn) const {
     return isDue;
 }
 
-void ControlTipData::handleEvent(GameEvent& e) {
+void ControlTipData::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        CountPhase(start->Phase);
+        CountPhase(start->phase);
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
         playerKnowledgeDictionary.Remove(removed->PlayerNumber);
     } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {

@@ -24,9 +24,9 @@ public:
     void AddLocalPlayer(int networkNumber, std::string name);
     void ReceiveInput(int networkNumber, KnowledgeType knowledgeType);
     /// True when a player has gone too many rounds without that control.
-    bool askForHint(KnowledgeType type, bool debugMessageOn = false) const;
+    bool AskForHint(KnowledgeType type, bool debugMessageOn = false) const;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     struct PlayerKnowledge {

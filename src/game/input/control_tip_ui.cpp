@@ -18,7 +18,7 @@ void ControlTipUI::Start() {
     controlTipData = GameState::Instance().controlTips.get();
 }
 
-bool ControlTipUI::checkForTips() {
+bool ControlTipUI::CheckForTips() {
     namespace texts = ScriptLocalization::InGameText;
     if (currentPhase == GamePhase::PLACE)
         return CheckFor(KnowledgeType::ROTATE, controlTipData->roundsTillNextBuildRound,
@@ -33,7 +33,7 @@ bool ControlTipUI::CheckFor(KnowledgeType type, int& roundsToWait, std::string t
         --roundsToWait;
         return false;
     }
-    if (!controlTipData->askForHint(type, ShowDebugMessages)) return false;
+    if (!controlTipData->AskForHint(type, showDebugMessages)) return false;
     DisplayMessage(std::move(text), type);
     roundsToWait = GameTuning::Instance().roundsBetweenHints;
     return true;
@@ -41,7 +41,7 @@ bool ControlTipUI::CheckFor(KnowledgeType type, int& roundsToWait, std::string t
 
 void ControlTipUI::DisplayMessage(std::string text, KnowledgeType type) {
     if (isShowingTip) return;
-    TipText->text = TipTextShadow->text = std::move(text);
+    tipText->text = tipTextShadow->text = std::move(text);
 
     const bool rotate = type == KnowledgeType::ROTATE;
     multiControllerButton1->inputKey = rotate ? InputKey::RotateLeft : InputKey::Sprint;
@@ -58,7 +58,7 @@ Routine ControlTipUI::ShowTip(KnowledgeType type) {
     const GameTuning& tuning = GameTuning::Instance();
     float shownFor = 0;
     while (shownFor < tuning.hintMinDisplayTime ||
-           (shownFor < tuning.hintDisplayTime && !phaseEnded && controlTipData->askForHint(type))) {
+           (shownFor < tuning.hintDisplayTime && !phaseEnded && controlTipData->AskForHint(type))) {
         shownFor += Time::Delta();
         co_await NextFrame();
     }

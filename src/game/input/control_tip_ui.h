@@ -12,18 +12,18 @@ class Text;
 /// The tip that names a control which a player has not found yet. Its owner tells it the phase and asks it to check.
 class ControlTipUI : public UIGraphic {
 public:
-    Ref<Text> TipText;
-    Ref<Text> TipTextShadow;
+    Ref<Text> tipText;
+    Ref<Text> tipTextShadow;
     Ref<MultiControllerButton> multiControllerButton1;
     Ref<MultiControllerButton> multiControllerButton2;
-    bool ShowDebugMessages = false;
+    bool showDebugMessages = false;
 
     GamePhase currentPhase = GamePhase::NONE;
     /// Ends the tip on screen once it has had its least time.
     bool phaseEnded = false;
 
     /// Shows the tip of the current phase if one is due.
-    bool checkForTips();
+    bool CheckForTips();
     void DisplayMessage(std::string text, ControlTipData::KnowledgeType type);
     void HideMe() { Hide(false); }
 

@@ -44,13 +44,13 @@ void Controller::Update() {
 }
 
 void Controller::TrackInactivity() {
-    if (playerMask == 0 || PossibleNetWorkNumber == 0) return;
-    TimeSinceLastInput += Time::UnscaledDelta();
-    const float threshold = GameTuning::Instance().AFKThreshold;
-    if (IsAFK ? TimeSinceLastInput >= threshold : TimeSinceLastInput <= threshold) return;
+    if (playerMask == 0 || possibleNetWorkNumber == 0) return;
+    timeSinceLastInput += Time::UnscaledDelta();
+    const float threshold = GameTuning::Instance().afkThreshold;
+    if (isAfk ? timeSinceLastInput >= threshold : timeSinceLastInput <= threshold) return;
 
-    IsAFK = !IsAFK;
-    if (reportAway) reportAway(IsAFK, PossibleNetWorkNumber);
+    isAfk = !isAfk;
+    if (reportAway) reportAway(isAfk, possibleNetWorkNumber);
 }
 
 void Controller::Reset() {
@@ -64,7 +64,7 @@ void Controller::RemovePlayer(int player) {
     if (!IsPlayerNumber(player)) return;
     playerMask &= ~BitOf(player);
     associatedChars[player - 1] = Animals::NONE;
-    if (playerMask == 0) PossibleNetWorkNumber = 0;
+    if (playerMask == 0) possibleNetWorkNumber = 0;
 }
 
 void Controller::ClearPlayers() {
@@ -104,7 +104,7 @@ void Controller::Disconnect() {
 
 void Controller::AddReceiver(Ref<InputReceiver> r) {
     if (!r || !AddUnique(receivers, r)) return;
-    if (const int number = r->NetworkNumber(); number != 0) PossibleNetWorkNumber = number;
+    if (const int number = r->NetworkNumber(); number != 0) possibleNetWorkNumber = number;
 }
 
 void Controller::RemoveReceiver(Ref<InputReceiver> r) { Remove(receivers, r); }
@@ -118,7 +118,7 @@ void Controller::Notify(InputEvent e) {
         redirect->Notify(e);
         return;
     }
-    e.Sender = this;
+    e.sender = this;
 
     // Borrowed for the delivery: that allocates nothing, and a delivery inside this one gets a list of its own.
     static std::vector<Ref<InputReceiver>> spareList;
@@ -131,7 +131,7 @@ void Controller::Notify(InputEvent e) {
     spareList = std::move(snapshot);
 
     DropDestroyedReceivers();
-    if (playerMask != 0) TimeSinceLastInput = 0;
+    if (playerMask != 0) timeSinceLastInput = 0;
 }
 
 void Controller::DropDestroyedReceivers() {

@@ -47,10 +47,10 @@ public:
     /// session answers it; without an answer nobody hears.
     static inline void (*reportAway)(bool away, int networkNumber) = nullptr;
     /// Unscaled seconds since the last delivered event.
-    float TimeSinceLastInput = 0;
-    bool IsAFK = false;
+    float timeSinceLastInput = 0;
+    bool isAfk = false;
     /// Of the last character or cursor that became a receiver; 0 for none.
-    int PossibleNetWorkNumber = 0;
+    int possibleNetWorkNumber = 0;
 
     virtual ControllerType GetControllerType() const = 0;
     bool IsKeyboard() const { return GetControllerType() == ControllerType::KEYBOARD; }

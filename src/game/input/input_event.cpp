@@ -7,8 +7,8 @@
 namespace tarnwick {
 
 std::string InputEvent::ToString() const {
-    return fmt::format("(Player {}) {}: {} ({}) {}", PlayerBitMask, EnumName(Key), FloatToText(Valuef),
-                       BoolToText(Valueb), Changed ? "!" : "");
+    return fmt::format("(Player {}) {}: {} ({}) {}", playerBitMask, EnumName(Key), FloatToText(valuef),
+                       BoolToText(Valueb), changed ? "!" : "");
 }
 
 }  // namespace tarnwick

@@ -15,28 +15,28 @@ public:
     using InputKey = tarnwick::InputKey;
 
     /// Bit n - 1 stands for local player n.
-    int PlayerBitMask = 0;
+    int playerBitMask = 0;
     InputKey Key = InputKey::NoKey;
     /// From 0 to 1 in every direction.
-    float Valuef = 0;
+    float valuef = 0;
     bool Valueb = false;
     /// The first event of a press, or a release.
-    bool Changed = false;
-    Ref<Controller> Sender;
+    bool changed = false;
+    Ref<Controller> sender;
     /// An Accept that a tap on the screen stands for, or that the touch controller sends by itself: no key, button
     /// or touch control made it, so a menu worked by keys takes it for no press of its selection.
-    bool Tapped = false;
+    bool tapped = false;
 
     InputEvent() = default;
     InputEvent(int player, InputKey key, float valuef, bool valueb, bool changed)
-        : PlayerBitMask(player), Key(key), Valuef(valuef), Valueb(valueb), Changed(changed), consumed(false) {}
+        : playerBitMask(player), Key(key), valuef(valuef), Valueb(valueb), changed(changed), consumed(false) {}
     InputEvent(int player, InputKey key, bool valueb, bool changed)
         : InputEvent(player, key, valueb ? 1.0f : 0.0f, valueb, changed) {}
     InputEvent(int player, InputKey key, float valuef, bool changed)
         : InputEvent(player, key, valuef, valuef != 0, changed) {}
 
     /// True for the event with which `key` goes down.
-    bool IsPress(InputKey key) const { return Key == key && Valueb && Changed; }
+    bool IsPress(InputKey key) const { return Key == key && Valueb && changed; }
 
     /// Hides the event from the receivers after this one.
     void Consume() { consumed = true; }

@@ -123,16 +123,16 @@ void KeyboardInput::SendMouseButton(int button, InputKey action) {
 
 bool KeyboardInput::MouseAsksToSteer() const {
     const Vec2 position = Input::MousePosition();
-    return usePreciseCursor || Distance(position, lastMousePos) > MouseMovementThreshold ||
-           Distance(position, lastMouseActivePos) > MouseMaxDistance;
+    return usePreciseCursor || Distance(position, lastMousePos) > mouseMovementThreshold ||
+           Distance(position, lastMouseActivePos) > mouseMaxDistance;
 }
 
 void KeyboardInput::TimeOutPointer(bool directionHeld) {
     mouseTimer += Time::UnscaledDelta();
     const Vec2 position = Input::MousePosition();
     const Vec2 remaining = Screen::Size() - position;
-    const bool nearEdge = std::min({position.x, position.y, remaining.x, remaining.y}) <= MouseScreenScrollDistance;
-    if (directionHeld || (!nearEdge && mouseTimer >= MouseTimeout)) {
+    const bool nearEdge = std::min({position.x, position.y, remaining.x, remaining.y}) <= mouseScreenScrollDistance;
+    if (directionHeld || (!nearEdge && mouseTimer >= mouseTimeout)) {
         mouseTimer = 0;
         SetPointerMode(false);
     }

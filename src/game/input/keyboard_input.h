@@ -19,12 +19,12 @@ public:
     static const KeyGrid DefaultAltKeys;
 
     /// Seconds of rest after which the mouse stops steering.
-    float MouseTimeout = 3;
+    float mouseTimeout = 3;
     // In pixels: the move in one frame, and the distance from where it last steered, that make the mouse steer, and
     // the band along the screen's edges in which it never stops.
-    float MouseMovementThreshold = 0.1f;
-    float MouseMaxDistance = 9;
-    float MouseScreenScrollDistance = 16;
+    float mouseMovementThreshold = 0.1f;
+    float mouseMaxDistance = 9;
+    float mouseScreenScrollDistance = 16;
     /// Frames since a text field last held the input lock.
     int framesSinceUnlock = 999;
 

@@ -25,7 +25,7 @@ void MultiControllerButton::SetImageSprite(Sprite sprite) {
 }
 
 void MultiControllerButton::Start() {
-    if (TouchPanel::Instance()) ResetSprite = TouchPanel::Instance()->buttonImages.At("重置");
+    if (TouchPanel::Instance()) resetSprite = TouchPanel::Instance()->buttonImages.At("重置");
     Update();
 }
 
@@ -33,9 +33,9 @@ void MultiControllerButton::Update() {
     // The reset picture is the touch panel's own button for giving up; with keys in hand it would name a button they
     // cannot press.
     const bool givesUp = inputKey == InputKey::Suicide || inputKey == InputKey::Back;
-    if (!hidden && ResetSprite && givesUp && RoomRules::Instance().gameMode == GameMode::CHALLENGE &&
+    if (!hidden && resetSprite && givesUp && RoomRules::Instance().gameMode == GameMode::CHALLENGE &&
         Input::FingersInUse()) {
-        buttonImage->sprite = ResetSprite;
+        buttonImage->sprite = resetSprite;
         EnablePictures(true);
         buttonText->SetEnabled(false);
         MarkDirty();

@@ -51,7 +51,7 @@ private:
     bool hidden = false;
     /// What the last refresh drew; nothing when a refresh is due.
     std::optional<std::pair<InputKey, GlyphFamily>> lastUpdate;
-    Sprite ResetSprite;
+    Sprite resetSprite;
 };
 
 }  // namespace tarnwick

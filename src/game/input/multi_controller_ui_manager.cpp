@@ -89,7 +89,7 @@ Glyph KeyboardGlyph(const MultiControllerButton& button, GlyphFamily family) {
 bool AnyCandidate(GlyphFamily family, const std::function<bool(const Controller&, GlyphFamily)>& test) {
     const GameState& state = GameState::Instance();
     if (IsKeyboardFamily(family)) return test(*state.touchController, KeyboardAndMouse);
-    return std::ranges::any_of(state.Controllers,
+    return std::ranges::any_of(state.controllers,
                                [&](const Ref<Controller>& controller) { return test(*controller, family); });
 }
 
@@ -180,7 +180,7 @@ bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
 }
 
 bool MultiControllerUIManager::KeyboardAlreadyAssigned() {
-    const Ref<KeyboardInput> keyboard = GameState::Instance().Keyboard;
+    const Ref<KeyboardInput> keyboard = GameState::Instance().keyboard;
     return keyboard && keyboard->GetControlMask() != 0;
 }
 

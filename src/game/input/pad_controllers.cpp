@@ -29,7 +29,7 @@ void Watch(GameState& state) {
 
 void Attach(GameState& state, Pad& device) {
     Ref<DeviceController> bereft;
-    for (const auto& entry : state.Controllers) {
+    for (const auto& entry : state.controllers) {
         const auto controller = entry.As<DeviceController>();
         const Ref<Pad> last = controller ? controller->GetInputDevice() : nullptr;
         if (!last) continue;
@@ -53,7 +53,7 @@ void Attach(GameState& state, Pad& device) {
     }
 
     auto& controller = state.SceneObject().AddChild(device.Name()).AddComponent<PadController>();
-    state.Controllers.emplace_back(controller);
+    state.controllers.emplace_back(controller);
     controller.SetInputDevice(device);
     ListenForCheats(controller);
     Log::Info("New device {} plugged in with input mask {}", device.Name(), controller.GetControlMask());

@@ -22,7 +22,7 @@ Json WriteButton(const DragObjectConfigNode& node) {
             {"name", node.name}};
 }
 
-Json WriteRange(const LimitAreaConfigNode::Range& range) { return {{"Item1", range.Item1}, {"Item2", range.Item2}}; }
+Json WriteRange(const LimitAreaConfigNode::Range& range) { return {{"Item1", range.item1}, {"Item2", range.item2}}; }
 
 Json WriteArea(const LimitAreaConfigNode& node) {
     return {{"limitIds", node.limitIds},

@@ -39,8 +39,8 @@ struct DragObjectConfigNode : ConfigNodeBase {
 /// A part of the screen, in shares of its width and height, into which some buttons may not be dropped.
 struct LimitAreaConfigNode : ConfigNodeBase {
     struct Range {
-        double Item1 = 0;
-        double Item2 = 0;
+        double item1 = 0;
+        double item2 = 0;
 
         bool operator==(const Range&) const = default;
     };

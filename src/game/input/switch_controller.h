@@ -13,7 +13,7 @@ public:
     static inline bool useAltButtonLayout = false;
     static inline const bool forgetsLayout = Resets::Add(Resets::Engine, [] { useAltButtonLayout = false; });
     /// The pad of the console itself, when its two halves are in its hands.
-    Ref<SwitchController> HandheldController;
+    Ref<SwitchController> handheldController;
 
     static bool UseAltButtonLayout() { return useAltButtonLayout; }
 

@@ -102,7 +102,7 @@ void TouchController::TrackTap(const Touch& touch) {
 
 void TouchController::SendTappedAccept() {
     InputEvent press(GetControlMask(), InputKey::Accept, true, true);
-    press.Tapped = true;
+    press.tapped = true;
     Notify(press);
 }
 

@@ -16,7 +16,7 @@ void TouchPanel::Awake() { instance = this; }
 
 void TouchPanel::Start() {
     SceneObject().MakePersistent();
-    IsDyanamicJoystick = StoredSettings::GetInt("IsDyanamicJoystick", 1) == 1;
+    isDyanamicJoystick = StoredSettings::GetInt("IsDyanamicJoystick", 1) == 1;
     ResetButton();
 }
 
@@ -47,9 +47,9 @@ void TouchPanel::SetButtonVisible(bool visible, std::string_view name) {
     if (!control) return;
     if (control == leftJoystick) {
         if (control->IsActive() == visible) return;
-        SetDynamicJoystick(IsDyanamicJoystick);
+        SetDynamicJoystick(isDyanamicJoystick);
         control->SetActive(visible);
-        control->SetVisible(visible && !IsDyanamicJoystick);
+        control->SetVisible(visible && !isDyanamicJoystick);
     } else {
         control->SetVisible(visible);
         if (visible) control->SetActive(true);
@@ -90,7 +90,7 @@ void TouchPanel::UpdateBtnPosFromSave() {
 
     const std::tuple<const char*, std::string_view, bool> movable[] = {
         {"1002", "Jump", true},
-        {"1003", "Inventory", InventoryIsDance},
+        {"1003", "Inventory", inventoryIsDance},
         {"1004", "Sprint", true},
         {"1005", "Back", isBackButtonShow},
     };
@@ -119,11 +119,11 @@ void TouchPanel::ScoreboardInGameButtonDown() {
 }
 
 void TouchPanel::ClickToBackImageShow(bool isShow) {
-    GameObject& overlay = ClickToBackImage->SceneObject();
+    GameObject& overlay = clickToBackImage->SceneObject();
     if (overlay.ActiveSelf() == isShow) return;
     overlay.SetActive(isShow);
     HideButton(isShow);
-    LastMenuTime = Time::Real();
+    lastMenuTime = Time::Real();
 }
 
 void TouchPanel::HideButton(bool isHide) {
@@ -154,7 +154,7 @@ void TouchPanel::RestoreControls() {
     if (std::exchange(isPauseHideSlider, false)) CameraSliderShow(true);
     for (const Ref<TouchControl>& control : std::exchange(hiddenControls, {})) {
         if (control == leftJoystick) {
-            SetDynamicJoystick(IsDyanamicJoystick);
+            SetDynamicJoystick(isDyanamicJoystick);
         } else {
             control->SetVisible(true);
         }

@@ -34,7 +34,7 @@ public:
     OrderedMap<std::string, Sprite> buttonImages;
     std::vector<Ref<TouchControl>> controls;
     Ref<TouchStick> leftJoystick;
-    Ref<ClickToBack> ClickToBackImage;
+    Ref<ClickToBack> clickToBackImage;
     Ref<Slider> cameraSlider;
     Ref<GameObject> chatButtonPanel;
     /// The tint of the character's buttons, which lie over the level.
@@ -45,7 +45,7 @@ public:
     bool isPlace = false;
     /// A cursor holds a piece.
     bool isSetting = false;
-    bool InventoryIsDance = false;
+    bool inventoryIsDance = false;
     /// "Back" serves as the cancel button.
     bool isBackButtonShow = false;
     bool isSprint = false;
@@ -54,9 +54,9 @@ public:
     /// Despite its name, true while the emote panel shows.
     bool chatButtonHide = false;
     /// The stick appears under the finger instead of staying in its place.
-    bool IsDyanamicJoystick = true;
+    bool isDyanamicJoystick = true;
     /// Real time at which the back overlay last came or went.
-    float LastMenuTime = 0;
+    float lastMenuTime = 0;
 
     Ref<ZoomCamera> zoomCamera;
     bool isCameraFixed = false;

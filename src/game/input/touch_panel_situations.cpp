@@ -67,7 +67,7 @@ void TouchPanel::ResetButton() {
     SetInventoryDance(true);
     isPlay = isPlace = isSetting = false;
     isChatButtonHide = true;
-    LastMenuTime = 0;
+    lastMenuTime = 0;
 
     for (const Ref<TouchControl>& control : controls) control->SetVisible(false);
     leftJoystick->SetActive(false);
@@ -187,7 +187,7 @@ void TouchPanel::SetBackButton(bool isBackButton) {
 }
 
 void TouchPanel::SetInventoryDance(bool isDance) {
-    InventoryIsDance = isDance;
+    inventoryIsDance = isDance;
     if (!isDance) {
         MakeInventoryStore();
         return;

@@ -62,8 +62,8 @@ void UINavigationMap::Restart() {
 
 void UIMenu::Start() {
     elements = GetComponentsInChildren<UIElement>();
-    Visible = StartVisible;
-    if (!StartVisible) Hide();
+    Visible = startVisible;
+    if (!startVisible) Hide();
     Controller::AddGlobalReceiver(this);
 }
 
@@ -84,7 +84,7 @@ void UIMenu::Show() {
     if (navMap && navMap->currentNode) navMap->currentNode->control->Select();
     for (const auto& element : elements) element->Show();
     for (const auto& menu : GetComponentsInChildren<UIMenu>()) {
-        if (menu != this && !menu->StartVisible) menu->Hide();
+        if (menu != this && !menu->startVisible) menu->Hide();
     }
 }
 
@@ -96,7 +96,7 @@ void UIMenu::Hide() {
 }
 
 void UIMenu::ReceiveEvent(InputEvent& e) {
-    if (!Visible || (AssociatedPlayer > 0 && !(e.PlayerBitMask & (1 << (AssociatedPlayer - 1))))) return;
+    if (!Visible || (associatedPlayer > 0 && !(e.playerBitMask & (1 << (associatedPlayer - 1))))) return;
     if (e.IsPress(InputKey::Back)) {
         OnBack();
     } else {
@@ -105,11 +105,11 @@ void UIMenu::ReceiveEvent(InputEvent& e) {
 }
 
 void UIPauseMenu::Pause() {
-    GameState::Instance().Paused = true;
+    GameState::Instance().paused = true;
     Show();
 }
 
-void UIPauseMenu::Unpause() { GameState::Instance().Paused = false; }
+void UIPauseMenu::Unpause() { GameState::Instance().paused = false; }
 
 void UIPauseMenu::Show() {
     UIMenu::Show();
@@ -134,7 +134,7 @@ void UIPauseMenu::ReceiveEvent(InputEvent& e) {
 
 void UIPauseMenu::OnBack() {
     Log::Info("BACK");
-    PreviousMenu ? GoToMenu(PreviousMenu) : Hide();
+    previousMenu ? GoToMenu(previousMenu) : Hide();
 }
 
 }  // namespace tarnwick

@@ -8,14 +8,14 @@ namespace tarnwick {
 /// An element that can be selected with the direction keys.
 class UIControl : public UIElement {
 public:
-    bool Selected = false;
+    bool selected = false;
 
     void Show() override {}
     void Hide(bool /*forceQuickHide*/) override {}
     virtual void Enable() {}
     virtual void Disable() {}
-    virtual void Select() { Selected = true; }
-    virtual void Deselect() { Selected = false; }
+    virtual void Select() { selected = true; }
+    virtual void Deselect() { selected = false; }
     /// True when it consumed the event.
     virtual bool HandleInputEvent(const InputEvent& /*e*/) { return false; }
 };
@@ -53,10 +53,10 @@ class UIMenu : public Component, public InputReceiver {
 public:
     Ref<UINavigationMap> navMap;
     /// Where Back leads.
-    Ref<UIMenu> PreviousMenu;
+    Ref<UIMenu> previousMenu;
     /// The local player it listens to; 0 for all.
-    int AssociatedPlayer = 0;
-    bool StartVisible = false;
+    int associatedPlayer = 0;
+    bool startVisible = false;
     bool Visible = false;
 
     virtual void Show();
@@ -70,7 +70,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    virtual void OnBack() { GoToMenu(PreviousMenu); }
+    virtual void OnBack() { GoToMenu(previousMenu); }
     /// Steers the selection; what moves it is hidden from the receivers after this one.
     void Navigate(InputEvent& e);
 

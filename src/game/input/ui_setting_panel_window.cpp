@@ -119,8 +119,8 @@ void UISettingLimitAreaObject::RefreshUI() {
     SceneObject().SetName(configNode.name);
     const auto& [x, y] = std::tie(configNode.limitX, configNode.limitY);
     UiRect& area = UiRect::Of(SceneObject());
-    area.SetPlacement({{static_cast<float>(x.Item1), static_cast<float>(y.Item1)},
-                       {static_cast<float>(x.Item2), static_cast<float>(y.Item2)},
+    area.SetPlacement({{static_cast<float>(x.item1), static_cast<float>(y.item1)},
+                       {static_cast<float>(x.item2), static_cast<float>(y.item2)},
                        align::kCenter,
                        {0, 0},
                        {0, 0}});

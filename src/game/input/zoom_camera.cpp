@@ -38,17 +38,17 @@ float KeyAxis(bool (*read)(KeyCode), KeyCode positive, KeyCode negative) {
 }  // namespace
 
 void ZoomCamera::Awake() {
-    initialMinFrameHeightMoving = MinFrameHeightMoving;
-    initialMinFrameHeightStill = MinFrameHeightStill;
+    initialMinFrameHeightMoving = minFrameHeightMoving;
+    initialMinFrameHeightStill = minFrameHeightStill;
 }
 
 void ZoomCamera::Start() {
-    GetFrame(UseBuffer, true, DeadZoneMode::ACTUAL);
+    GetFrame(useBuffer, true, DeadZoneMode::ACTUAL);
     if (!targets.empty()) PlaceAt(frame.Center());
     if (defaultCenterStart) PlaceAt(defaultCenterStart->Position2D());
     UpdateFrameSizes();
-    Height = useCamera->orthographicSize;
-    Width = Height * useCamera->Aspect();
+    height = useCamera->orthographicSize;
+    width = height * useCamera->Aspect();
     useCamera->fieldOfView = GetFOV();
 
     GameEventManager::ChangeListener<NoteBookDisplayEvent, PauseEvent, StartPhaseEvent>(*this, true);
@@ -56,21 +56,21 @@ void ZoomCamera::Start() {
     if (TouchPanel::Instance()) TouchPanel::Instance()->zoomCamera = this;
 }
 
-void ZoomCamera::handleEvent(GameEvent& e) {
+void ZoomCamera::HandleEvent(GameEvent& e) {
     if (const auto* book = e.As<NoteBookDisplayEvent>()) {
         const bool othersPlayOn = targets.size() > 1 || boxes.size() > 1;
-        InventoryAdjustMode = book->Opened && (othersPlayOn || InventoryAdjustMode);
+        inventoryAdjustMode = book->opened && (othersPlayOn || inventoryAdjustMode);
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
     } else if (const auto* start = e.As<StartPhaseEvent>()) {
-        currentPhase = start->Phase;
+        currentPhase = start->phase;
     }
 }
 
 void ZoomCamera::FixedUpdate() {
     if (paused || (Time::Scale() < 0.01f && !GameState::DebugMode)) return;
-    if (!DontAdjustFrameHeight) AdjustFrameHeight();
-    GetFrame(UseBuffer, true, DeadZoneMode::ACTUAL);
+    if (!dontAdjustFrameHeight) AdjustFrameHeight();
+    GetFrame(useBuffer, true, DeadZoneMode::ACTUAL);
     if (smoothFollowCamOn) {
         FollowSmoothly();
     } else {
@@ -94,9 +94,9 @@ bool ZoomCamera::TargetsMoved() {
 void ZoomCamera::AdjustFrameHeight() {
     const bool building = currentPhase == GamePhase::PLACE;
     const bool moving = TargetsMoved();
-    const float playHeight = moving ? MinFrameHeightMoving : MinFrameHeightStill;
-    MinFrameHeight = MoveTowards(MinFrameHeight, building ? kBuildFrameHeight : playHeight,
-                                 moving ? MovingToMoveSpeed : MovingToStillSpeed);
+    const float playHeight = moving ? minFrameHeightMoving : minFrameHeightStill;
+    minFrameHeightSetting = MoveTowards(minFrameHeightSetting, building ? kBuildFrameHeight : playHeight,
+                                        moving ? movingToMoveSpeed : movingToStillSpeed);
     fovSpeed = building ? 2 : 1;
     if (building) Track(true);
 }
@@ -104,7 +104,7 @@ void ZoomCamera::AdjustFrameHeight() {
 void ZoomCamera::FollowSmoothly() {
     const float fieldOfViewGap = GetFOV() - useCamera->fieldOfView;
     if (!manualZoom && std::abs(fieldOfViewGap) > kFieldOfViewSlack) {
-        const float share = DistForMaxApproach.z == 0 ? maxApproachPercent.z : 1;
+        const float share = distForMaxApproach.z == 0 ? maxApproachPercent.z : 1;
         const float next = useCamera->fieldOfView + fieldOfViewGap * share * Time::kStep * fovSpeed;
         if (std::isnan(next)) {
             Log::Warning("Tried to set camera FOV to NaN");
@@ -114,17 +114,17 @@ void ZoomCamera::FollowSmoothly() {
     }
 
     distance = frame.Center() - SceneObject().Position2D();
-    const Vec2 share(ApproachShare(distance.x, minApproachPercent.x, maxApproachPercent.x, DistForMaxApproach.x),
-                     ApproachShare(distance.y, minApproachPercent.y, maxApproachPercent.y, DistForMaxApproach.y));
-    MaxFollowSpeed = kSmoothFollowSpeed / (fovFloat * fovFloat);
-    const float atThisZoom = GameTuning::Instance().MaxFollowSpeedBasedOnZoomModifier.Evaluate(useCamera->fieldOfView);
-    Vec2 move = ClampLength(distance * share, MaxFollowSpeed * atThisZoom * Time::kStep);
+    const Vec2 share(ApproachShare(distance.x, minApproachPercent.x, maxApproachPercent.x, distForMaxApproach.x),
+                     ApproachShare(distance.y, minApproachPercent.y, maxApproachPercent.y, distForMaxApproach.y));
+    maxFollowSpeed = kSmoothFollowSpeed / (fovFloat * fovFloat);
+    const float atThisZoom = GameTuning::Instance().maxFollowSpeedBasedOnZoomModifier.Evaluate(useCamera->fieldOfView);
+    Vec2 move = ClampLength(distance * share, maxFollowSpeed * atThisZoom * Time::kStep);
     if (Length(move) > Length(distance)) move = distance;
     if (followTarget && !manualControls && IsFinite(move)) SceneObject().Translate(move);
 }
 
 void ZoomCamera::FollowDirectly() {
-    const float reach = MaxFollowSpeed * Time::kStep;
+    const float reach = maxFollowSpeed * Time::kStep;
     SceneObject().SetPosition(MoveTowards(SceneObject().Position2D(), frame.Center(), reach));
     if (!manualZoom) useCamera->ZoomInStep(MoveTowards(useCamera->fieldOfView, GetFOV(), reach * kRadToDeg));
 }
@@ -137,9 +137,9 @@ void ZoomCamera::Update() {
         ReadDebugKeys();
         if (manualControls || manualZoom) return;
     }
-    if (UseDeadZone) {
+    if (useDeadZone) {
         const Rect bare = GetFrame(false, true, DeadZoneMode::FORCE_OFF);
-        DeadZone = Rect::FromCenter(SceneObject().Position2D(), bare.Size() * kDeadZoneShare * fovFloat);
+        deadZone = Rect::FromCenter(SceneObject().Position2D(), bare.Size() * kDeadZoneShare * fovFloat);
     }
     (localOnly ? LocalCameraTime : GlobalCameraTime) += Time::UnscaledDelta();
 }
@@ -171,30 +171,30 @@ void ZoomCamera::ZipToTarget(float /*speed*/, float zoomSpeed) {
 }
 
 Routine ZoomCamera::Zip(float zoomSpeed) {
-    const float usualSpeed = MaxFollowSpeed;
-    const Vec3 usualWay = std::exchange(DistForMaxApproach, {0.1f, 0.1f, zoomSpeed});
+    const float usualSpeed = maxFollowSpeed;
+    const Vec3 usualWay = std::exchange(distForMaxApproach, {0.1f, 0.1f, zoomSpeed});
     while (Length(distance) > 1) {
-        MaxFollowSpeed = kZipSpeed;
+        maxFollowSpeed = kZipSpeed;
         co_await NextFrame();
     }
-    MaxFollowSpeed = usualSpeed;
-    DistForMaxApproach = usualWay;
+    maxFollowSpeed = usualSpeed;
+    distForMaxApproach = usualWay;
 }
 
-void ZoomCamera::shakeCamera() {
-    if (!CameraShaker) {
+void ZoomCamera::ShakeCamera() {
+    if (!cameraShaker) {
         Log::Info("No Camera Shaker");
         return;
     }
-    CameraShaker->SetFloat("Blend", Random::Value());
-    if (CameraShaker->IsInState("NoShake")) CameraShaker->SetTrigger("Shake");
+    cameraShaker->SetFloat("Blend", Random::Value());
+    if (cameraShaker->IsInState("NoShake")) cameraShaker->SetTrigger("Shake");
 }
 
 ZoomCamera::DebugView ZoomCamera::CurrentView() const { return {SceneObject().Position(), useCamera->fieldOfView}; }
 
 void ZoomCamera::ReadDebugKeys() {
     if (Input::GetKeyDown(KeyCode::Minus)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(GameTuning::Instance().DebugStutterAmount));
+        std::this_thread::sleep_for(std::chrono::milliseconds(GameTuning::Instance().debugStutterAmount));
     }
     if (Input::GetKeyDown(KeyCode::Backslash)) {
         manualControls = !manualControls;
@@ -220,8 +220,8 @@ void ZoomCamera::ReadDebugMoveKeys() {
     if (Input::GetKeyDown(KeyCode::LeftBracket)) manualControlSpeed *= 0.9f;
     if (Input::GetKeyDown(KeyCode::RightBracket)) manualControlSpeed *= 1.11111f;
 
-    if (Input::GetKeyDown(KeyCode::Insert)) ManualMoveA = CurrentView();
-    if (Input::GetKeyDown(KeyCode::Delete)) ManualMoveB = CurrentView();
+    if (Input::GetKeyDown(KeyCode::Insert)) manualMoveA = CurrentView();
+    if (Input::GetKeyDown(KeyCode::Delete)) manualMoveB = CurrentView();
     manualMoveTime += 0.5f * KeyAxis(Input::GetKeyDown, KeyCode::PageUp, KeyCode::PageDown);
     if (manualMoveTime <= 0) manualMoveTime = 0.1f;
     if (!Input::GetKeyDown(KeyCode::Home)) return;
@@ -236,9 +236,9 @@ Routine ZoomCamera::ManualCameraMove() {
     float elapsed = 0;
     while (elapsed < manualMoveTime) {
         elapsed += Time::UnscaledDelta();
-        const float along = GameTuning::Instance().SmoothManualCameraMove.Evaluate(elapsed / manualMoveTime);
-        SceneObject().SetPosition(Lerp(ManualMoveA.position, ManualMoveB.position, along));
-        useCamera->fieldOfView = Lerp(ManualMoveA.fieldOfView, ManualMoveB.fieldOfView, along);
+        const float along = GameTuning::Instance().smoothManualCameraMove.Evaluate(elapsed / manualMoveTime);
+        SceneObject().SetPosition(Lerp(manualMoveA.position, manualMoveB.position, along));
+        useCamera->fieldOfView = Lerp(manualMoveA.fieldOfView, manualMoveB.fieldOfView, along);
         co_await NextFrame();
     }
 }

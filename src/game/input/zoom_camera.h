@@ -34,31 +34,31 @@ public:
     });
 
     Ref<Camera> useCamera;
-    Ref<Animator> CameraShaker;
+    Ref<Animator> cameraShaker;
     Ref<GameObject> defaultCenterStart;
 
     /// Margins around the targets: as shares of their extent, and with `unitBuffer` also in units.
-    bool UseBuffer = true;
-    float TopBuffer = 0, BottomBuffer = 0, LeftBuffer = 0, RightBuffer = 0;
+    bool useBuffer = true;
+    float topBuffer = 0, bottomBuffer = 0, leftBuffer = 0, rightBuffer = 0;
     bool unitBuffer = false;
-    float UnitTopBuffer = 0, UnitBottomBuffer = 0, UnitLeftBuffer = 0, UnitRightBuffer = 0;
+    float unitTopBuffer = 0, unitBottomBuffer = 0, unitLeftBuffer = 0, unitRightBuffer = 0;
 
     /// The least height of the frame. It creeps, by the two speeds a step, to the height for moving or still targets.
-    float MinFrameHeight = 0;
-    bool DontAdjustFrameHeight = false;
-    float MinFrameHeightMoving = 25, MinFrameHeightStill = 10;
-    float MovingToMoveSpeed = 0, MovingToStillSpeed = 0;
+    float minFrameHeightSetting = 0;
+    bool dontAdjustFrameHeight = false;
+    float minFrameHeightMoving = 25, minFrameHeightStill = 10;
+    float movingToMoveSpeed = 0, movingToStillSpeed = 0;
 
     bool followTarget = true;
     /// Covers a share of the remaining way each step, instead of moving at MaxFollowSpeed.
     bool smoothFollowCamOn = false;
-    float MaxFollowSpeed = 0;
+    float maxFollowSpeed = 0;
     /// The share grows from the least to the most as the way nears DistForMaxApproach. Here z stands for the zoom.
-    Vec3 minApproachPercent, maxApproachPercent, DistForMaxApproach;
+    Vec3 minApproachPercent, maxApproachPercent, distForMaxApproach;
 
     /// Keeps the middle of the view in the frame, so that cursors can move there without moving the camera.
-    bool UseDeadZone = false;
-    Rect DeadZone;
+    bool useDeadZone = false;
+    Rect deadZone;
 
     /// While set, the frame keeps `headroomMark` at least `headroomShare` of its height below its top edge, where the
     /// hints' plate lies: the view rises and widens as needed, its bottom edge staying where the targets put it.
@@ -66,8 +66,8 @@ public:
     float headroomShare = 0;
 
     /// The frame leaves room for the book, whose width is given in screen heights.
-    bool InventoryAdjustMode = false;
-    float InventoryAspectRatio = 0.714f;
+    bool inventoryAdjustMode = false;
+    float inventoryAspectRatio = 0.714f;
 
     /// The player's own zoom, from 0.6 (close) to 1.
     float fovFloat = 1;
@@ -123,11 +123,11 @@ public:
     /// Follows as fast as it may until it is within a unit of the frame. Only while following smoothly.
     void ZipToTarget(float speed, float zoomSpeed);
     void AllowFollow(bool allow) { followTarget = allow; }
-    void shakeCamera();
+    void ShakeCamera();
 
-    float Width = 0, Height = 0;  // of the camera's orthographic view, at the start
+    float width = 0, height = 0;  // of the camera's orthographic view, at the start
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     /// What the targets ask to have in view.
@@ -187,7 +187,7 @@ private:
 
     float manualControlSpeed = 0.1f;
     float manualMoveTime = 3;
-    DebugView lastManualView, ManualMoveA, ManualMoveB;
+    DebugView lastManualView, manualMoveA, manualMoveB;
     RoutineHandle manualMove;
 };
 

@@ -44,7 +44,7 @@ void ZoomCamera::AddTarget(Character& character) {
 
 void ZoomCamera::AddTarget(Cursor& cursor) {
     AddUnique(cursors, cursor);
-    if (cursor.BoundingBox && !CameraIsInHub() && Shows(cursor.HasAuthority())) AddTarget(*cursor.BoundingBox);
+    if (cursor.boundingBox && !CameraIsInHub() && Shows(cursor.HasAuthority())) AddTarget(*cursor.boundingBox);
 }
 
 void ZoomCamera::AddTarget(GameObject& point) { AddUnique(targets, point); }
@@ -58,7 +58,7 @@ void ZoomCamera::RemoveTarget(Character& character) {
 
 void ZoomCamera::RemoveTarget(Cursor& cursor) {
     Remove(cursors, cursor);
-    Remove(boxes, cursor.BoundingBox);
+    Remove(boxes, cursor.boundingBox);
 }
 
 void ZoomCamera::RemoveTarget(GameObject& point) { Remove(targets, point); }
@@ -85,7 +85,7 @@ bool ZoomCamera::AnyPlayersTracked() const {
         if (character && HasTarget(character->SceneObject())) return true;
     }
     for (const Ref<Cursor>& cursor : cursors) {
-        if (cursor && cursor->BoundingBox && HasTarget(*cursor->BoundingBox)) return true;
+        if (cursor && cursor->boundingBox && HasTarget(*cursor->boundingBox)) return true;
     }
     return false;
 }
@@ -123,11 +123,11 @@ void ZoomCamera::Track(bool localPlayersOnly) {
         }
     }
     for (const Ref<Cursor>& cursor : cursors) {
-        if (!cursor || !cursor->BoundingBox) continue;
+        if (!cursor || !cursor->boundingBox) continue;
         if (!localPlayersOnly) {
-            if (!CameraIsInHub()) AddTarget(*cursor->BoundingBox);
+            if (!CameraIsInHub()) AddTarget(*cursor->boundingBox);
         } else if (!cursor->HasAuthority()) {
-            RemoveTarget(*cursor->BoundingBox);
+            RemoveTarget(*cursor->boundingBox);
         }
     }
 }
@@ -161,13 +161,13 @@ std::optional<ZoomCamera::Extents> ZoomCamera::MeasureTargets() const {
 }
 
 Rect ZoomCamera::Margins(Vec2 bareSize) const {
-    const Rect shares{-Vec2(LeftBuffer, BottomBuffer) * bareSize, Vec2(RightBuffer, TopBuffer) * bareSize};
-    const Rect units{{-UnitLeftBuffer, -UnitBottomBuffer}, {UnitRightBuffer, UnitTopBuffer}};
+    const Rect shares{-Vec2(leftBuffer, bottomBuffer) * bareSize, Vec2(rightBuffer, topBuffer) * bareSize};
+    const Rect units{{-unitLeftBuffer, -unitBottomBuffer}, {unitRightBuffer, unitTopBuffer}};
     return unitBuffer ? WithEdgesMoved(shares, units) : shares;
 }
 
 void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
-    const float besideBook = Screen::Aspect() - InventoryAspectRatio;
+    const float besideBook = Screen::Aspect() - inventoryAspectRatio;
     if (besideBook <= 0) return;
     const float extra = edges.Width() * Screen::Aspect() / besideBook - (overhang + edges.Width());
     if (Modifiers::Instance().CameraFlippedOnX()) {
@@ -180,12 +180,12 @@ void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
 Rect ZoomCamera::Fitted(const Rect& edges, bool adjusted) const {
     Vec2 size = edges.Size();
     if (adjusted) {
-        const float height = std::max({size.x / Screen::Aspect(), size.y, MinFrameHeight});
+        const float height = std::max({size.x / Screen::Aspect(), size.y, minFrameHeightSetting});
         size = {height * Screen::Aspect(), height};
     }
     const Rect boundary = Boundary();
     Vec2 centre = edges.Center();
-    if (!InventoryAdjustMode) centre.x = CentreWithin(centre.x, size.x, boundary.min.x, boundary.max.x);
+    if (!inventoryAdjustMode) centre.x = CentreWithin(centre.x, size.x, boundary.min.x, boundary.max.x);
     centre.y = CentreWithin(centre.y, size.y, boundary.min.y, boundary.max.y);
     return Rect::FromCenter(centre, size);
 }
@@ -196,9 +196,9 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
 
     Rect edges = extents->box;
     float overhang = 0;
-    if (deadZoneMode == DeadZoneMode::FORCE_ON || (deadZoneMode == DeadZoneMode::ACTUAL && UseDeadZone)) {
-        overhang = std::max(edges.min.x - DeadZone.min.x, 0.0f);
-        edges.Encapsulate(DeadZone);
+    if (deadZoneMode == DeadZoneMode::FORCE_ON || (deadZoneMode == DeadZoneMode::ACTUAL && useDeadZone)) {
+        overhang = std::max(edges.min.x - deadZone.min.x, 0.0f);
+        edges.Encapsulate(deadZone);
     }
     if (withBuffer) edges = WithEdgesMoved(edges, Margins(extents->box.Size()));
     edges = WithEdgesMoved(edges, extents->lookAhead);
@@ -206,7 +206,7 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
 
     const Rect boundary = Boundary();
     edges = {boundary.ClosestPoint(edges.min), boundary.ClosestPoint(edges.max)};
-    if (InventoryAdjustMode) MakeRoomForBook(edges, overhang);
+    if (inventoryAdjustMode) MakeRoomForBook(edges, overhang);
     frame = Fitted(edges, adjusted);
     if (adjusted) frame = WithHeadroom(frame);
     return frame;
@@ -245,21 +245,21 @@ void ZoomCamera::SetBounds(const Rect& bounds) {
 }
 
 void ZoomCamera::SetFrameSizes(float minFrameHeight) {
-    MinFrameHeight = minFrameHeight * Modifiers::Instance().CharacterSizeZoomMultiplier();
+    minFrameHeightSetting = minFrameHeight * Modifiers::Instance().CharacterSizeZoomMultiplier();
     UpdateFrameSizes();
 }
 
 void ZoomCamera::UpdateFrameSizes() {
     const float multiplier = Modifiers::Instance().CharacterSizeZoomMultiplier();
-    MinFrameHeightMoving = initialMinFrameHeightMoving * multiplier;
-    MinFrameHeightStill = initialMinFrameHeightStill * multiplier;
+    minFrameHeightMoving = initialMinFrameHeightMoving * multiplier;
+    minFrameHeightStill = initialMinFrameHeightStill * multiplier;
 }
 
 void ZoomCamera::SetUnitBuffer(float top, float bottom, float left, float right) {
-    UnitTopBuffer = top;
-    UnitBottomBuffer = bottom;
-    UnitLeftBuffer = left;
-    UnitRightBuffer = right;
+    unitTopBuffer = top;
+    unitBottomBuffer = bottom;
+    unitLeftBuffer = left;
+    unitRightBuffer = right;
 }
 
 }  // namespace tarnwick

@@ -63,10 +63,10 @@ float ChallengeControl::OneWayDelay() {
 // Set-up
 
 GameObject& ChallengeControl::AddToHud(const Template& source, Vec3 position) const {
-    return Instantiate(source, UICamera->SceneObject(), [&](GameObject& piece) {
+    return Instantiate(source, uiCamera->SceneObject(), [&](GameObject& piece) {
         piece.SetLocalPosition(position);
         for (const auto& canvas : piece.GetComponentsInChildren<Canvas>(Search::IncludeInactive)) {
-            canvas->camera = UICamera;
+            canvas->camera = uiCamera;
             canvas->planeDistance = kCanvasDistance;
         }
     });
@@ -76,7 +76,7 @@ void ChallengeControl::SetupStart(GameMode mode) {
     GameControl::SetupStart(mode);
     Log::Info("Setting up Challenge Mode");
     // A death ends the attempt: nobody comes back within it.
-    AllowRespawn = false;
+    allowRespawn = false;
     CreateHud();
     SeatPlayers();
     if (graphPaper) graphPaper->SceneObject().SetActive(false);
@@ -87,19 +87,19 @@ void ChallengeControl::SetupStart(GameMode mode) {
 void ChallengeControl::CreateHud() {
     // The book is interface alone: a machine that nobody looks at (the dedicated host) holds none.
     if (Ui::IsWatched()) {
-        invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
-        invBookInstance->UiCamera = UICamera;
+        invBookInstance = AddToHud(inventoryBookPrefab, {}).GetComponent<InventoryBook>();
+        invBookInstance->uiCamera = uiCamera;
         invBookInstance->Hide();
     }
 
-    countDownStartInstance = AddToHud(CountDownStartPrefab, {}).GetComponent<CountdownDisplay>();
+    countDownStartInstance = AddToHud(countDownStartPrefab, {}).GetComponent<CountdownDisplay>();
     countDownStartInstance->Hide(true);
 
-    scoreboardInstance = AddToHud(ScoreboardPrefab, {0, -0.5f, 0}).GetComponent<ChallengeScoreboard>();
+    scoreboardInstance = AddToHud(scoreboardPrefab, {0, -0.5f, 0}).GetComponent<ChallengeScoreboard>();
     ChallengeScoreboard& board = *scoreboardInstance;
     board.SetBestTimes(0, 0);
-    board.TotalCoins = static_cast<float>(GameObject::FindAllOfType<Coin>().size());
-    board.UICamera = UICamera;
+    board.totalCoins = static_cast<float>(GameObject::FindAllOfType<Coin>().size());
+    board.uiCamera = uiCamera;
     board.SetShowingOnHost(HasAuthority() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost());
     board.challengeController = *this;
 
@@ -111,15 +111,15 @@ void ChallengeControl::CreateHud() {
     coinDisplayInstance = AddToHud(coinDisplayPrefab, kOneForward).GetComponent<CoinStatusDisplay>();
     coinDisplayInstance->Reset();
 
-    retryMessageInstance = AddToHud(RetryMessagePrefab, kOneForward).GetComponent<SuicideNote>();
+    retryMessageInstance = AddToHud(retryMessagePrefab, kOneForward).GetComponent<SuicideNote>();
     retryMessageInstance->Hide(true);
 
-    readyMessageInstance = AddToHud(ReadyMessagePrefab, kOneForward).GetComponent<ReadyMessage>();
-    readyMessageInstance->WaitForPlayer = true;
+    readyMessageInstance = AddToHud(readyMessagePrefab, kOneForward).GetComponent<ReadyMessage>();
+    readyMessageInstance->waitForPlayer = true;
     readyMessageInstance->SetupForChallengeMode();
     readyMessageInstance->Hide(true);
 
-    digitalClockInstance = AddToHud(DigitalClockPrefab, kOneForward).GetComponent<DigitalClock>();
+    digitalClockInstance = AddToHud(digitalClockPrefab, kOneForward).GetComponent<DigitalClock>();
     digitalClockInstance->Reset();
     digitalClockInstance->Hide(true);
 }
@@ -148,24 +148,24 @@ void ChallengeControl::SeatPlayers() {
         const Animals animal = player.PickedAnimal;
         board.SetPlayerCharacter(player.networkNumber, animal);
         board.AddCursorForPlayer(player);
-        if (sprites && player.networkNumber >= 1 && player.networkNumber <= Count(statusDisplayInstance->Slots)) {
+        if (sprites && player.networkNumber >= 1 && player.networkNumber <= Count(statusDisplayInstance->slots)) {
             statusDisplayInstance->SetupSlot(player.networkNumber, sprites->GetCharaterAliveIcon(animal),
                                              sprites->GetCharaterDeadIcon(animal));
         }
-        player.TurnOrder = turn;
+        player.turnOrder = turn;
         player.lives = 0;
         if (!player.IsLocalPlayer() || !invBookInstance) continue;
-        const Ref<Controller> controller = player.LocalPlayer ? player.LocalPlayer->controller : nullptr;
+        const Ref<Controller> controller = player.localPlayer ? player.localPlayer->controller : nullptr;
         invBookInstance->AddPlayer(player.localNumber, player.networkNumber, controller, animal);
     }
 }
 
 void ChallengeControl::DoStart() {
     startDelayTimer += Time::UnscaledDelta();
-    if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
+    if (startDelayTimer < startDelay || !IsLoadingScreenHidden()) return;
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
-    phases.GoTo(HasAuthority() ? StartPhase : GamePhase::WAIT);
+    phases.GoTo(HasAuthority() ? startPhase : GamePhase::WAIT);
     LogCurrentModAndRuleInfo();
 }
 
@@ -193,14 +193,14 @@ void ChallengeControl::ChangeListener(bool adding) {
     GameEventManager::ChangeListener<GamePlayerRemovedEvent>(*this, adding);
 }
 
-void ChallengeControl::handleEvent(GameEvent& e) {
-    if (CleanUpStarted) return;
-    GameControl::handleEvent(e);
+void ChallengeControl::HandleEvent(GameEvent& e) {
+    if (cleanUpStarted) return;
+    GameControl::HandleEvent(e);
     if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
         OnPlayerRemoved(removed->PlayerNetworkNumber);
     } else if (const auto* pause = e.As<PauseEvent>()) {
         // A pause must not be a way to rest the clock.
-        if (pause->Paused && runStarted) runTime += Random::Range(0.02f, 0.05f);
+        if (pause->paused && runStarted) runTime += Random::Range(0.02f, 0.05f);
     } else if (!HasAuthority()) {
         return;
     } else if (MessageOf<MsgPlayerReadyToStart>(e)) {
@@ -212,25 +212,25 @@ void ChallengeControl::handleEvent(GameEvent& e) {
 
 void ChallengeControl::ReceiveEvent(InputEvent& e) {
     GameControl::ReceiveEvent(e);
-    if (phases.Now() != GamePhase::PLAY || runStarted || e.PlayerBitMask == 0 || !e.Changed) return;
+    if (phases.Now() != GamePhase::PLAY || runStarted || e.playerBitMask == 0 || !e.changed) return;
     if (e.Key != InputKey::Zoom && e.Key != InputKey::LeftTrigger) return;
     if (e.Valueb) {
-        LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
+        levelLayout->AddStartAndGoalsToCameraTargets(*mainCamera);
     } else {
-        LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+        levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
     }
 }
 
 // Two ready signals may arrive in one frame, and a late one while the countdown runs: one countdown an attempt.
 void ChallengeControl::OnReadySignal() {
     if (countingDown || runStarted || std::exchange(countdownSent, true)) return;
-    RpcTriggerStartCountdown(OnlineCountdownTime);
+    RpcTriggerStartCountdown(onlineCountdownTime);
 }
 
 void ChallengeControl::OnPlayerWantsToRetry(int networkNumber) {
-    const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(networkNumber);
-    if (!player || !player->CharacterInstance) return;
-    player->CharacterInstance->WantsToRetry = true;
+    const auto player = LobbyManager::Instance()->playerTracker->GetGamePlayer(networkNumber);
+    if (!player || !player->characterInstance) return;
+    player->characterInstance->WantsToRetry = true;
     RpcSetSlotStatus(networkNumber, static_cast<int>(StatusSlot::SlotState::RETRY));
 }
 
@@ -240,7 +240,7 @@ void ChallengeControl::OnSetSlotStatus(int networkNumber, int state) {
 }
 
 void ChallengeControl::SetSlotLocally(int networkNumber, StatusSlot::SlotState state) const {
-    if (!statusDisplayInstance || networkNumber < 1 || networkNumber > Count(statusDisplayInstance->Slots)) return;
+    if (!statusDisplayInstance || networkNumber < 1 || networkNumber > Count(statusDisplayInstance->slots)) return;
     statusDisplayInstance->SetSlot(networkNumber, state);
 }
 
@@ -252,7 +252,7 @@ void ChallengeControl::OnShowScoreboard(float roundTime, float sumOfTimes, bool 
     scoreboard = true;
     // The board covers the level, and the stick and the buttons that a shown character offers would take its clicks.
     for (const auto& player : Players()) {
-        if (player->IsLocalPlayer() && player->CharacterInstance) player->CharacterInstance->Disable(false);
+        if (player->IsLocalPlayer() && player->characterInstance) player->characterInstance->Disable(false);
     }
     if (TouchPanel::Instance()) TouchPanel::Instance()->SetCharacterControlsVisible(false);
     digitalClockInstance->Hide(false);
@@ -312,13 +312,13 @@ void ChallengeControl::OnBoardHidden() {
 
 void ChallengeControl::RetryButton() {
     const auto member = SessionSupervisor::GetLocalPlayer();
-    const Ref<GamePlayer> player = member && member->LocalPlayer ? member->LocalPlayer->assocGamePlayer : nullptr;
+    const Ref<GamePlayer> player = member && member->localPlayer ? member->localPlayer->assocGamePlayer : nullptr;
     if (player) player->CmdRetryButton();
 }
 
 void ChallengeControl::LobbyButton() {
     const auto member = SessionSupervisor::GetLocalPlayer();
-    const Ref<GamePlayer> player = member && member->LocalPlayer ? member->LocalPlayer->assocGamePlayer : nullptr;
+    const Ref<GamePlayer> player = member && member->localPlayer ? member->localPlayer->assocGamePlayer : nullptr;
     if (player) player->CmdLobbyButton();
 }
 
@@ -331,31 +331,31 @@ void ChallengeControl::OnPassLeaderboardData(const std::string& noCoinsListJson,
 // Players who leave
 
 void ChallengeControl::OnPlayerRemoved(int networkNumber) {
-    const auto found = std::find_if(PlayerQueue.begin(), PlayerQueue.end(), [&](const Ref<GamePlayer>& player) {
+    const auto found = std::find_if(playerQueue.begin(), playerQueue.end(), [&](const Ref<GamePlayer>& player) {
         return player && player->networkNumber == networkNumber;
     });
     Log::Info("Player removed from game");
     scoreboardInstance->SetPlayerDisconnected(networkNumber, true);
     SetSlotLocally(networkNumber, StatusSlot::SlotState::DEAD);
-    if (found == PlayerQueue.end()) return;
-    const Ref<Character> character = (*found)->CharacterInstance;
-    PlayerQueue.erase(found);
+    if (found == playerQueue.end()) return;
+    const Ref<Character> character = (*found)->characterInstance;
+    playerQueue.erase(found);
     if (character) {
         if (character->Enabled()) {
             SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, character->SceneObject().Position(), 0.5f);
         }
-        MainCamera->RemoveTarget(*character);
+        mainCamera->RemoveTarget(*character);
         CheckNullAndDestroy(character);
     }
-    resetTurnOrders();
+    ResetTurnOrders();
 }
 
-void ChallengeControl::sendEndAnalytics() {
+void ChallengeControl::SendEndAnalytics() {
     if (HasAuthority()) {
-        AnalyticEvent::MatchEndHostEvent(MatchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
+        AnalyticEvent::MatchEndHostEvent(matchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
                                          everSucceeded);
     }
-    AnalyticEvent::MatchEndClientEvent(MatchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
 }
 
 }  // namespace tarnwick

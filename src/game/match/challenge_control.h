@@ -26,16 +26,16 @@ class SuicideNote;
 class ChallengeControl : public GameControl, public ChallengeBoardHost {
 public:
     // ---- What the template supplies. Times are seconds. ----
-    float CameraResetSpeed = 0;
-    float CameraResetZoomSpeed = 0;
+    float cameraResetSpeed = 0;
+    float cameraResetZoomSpeed = 0;
     /// Steps of the shared countdown, half a second each.
-    int OnlineCountdownTime = 3;
-    float HostResyncInterval = 1;
+    int onlineCountdownTime = 3;
+    float hostResyncInterval = 1;
     /// Also the time in which the ready message fades.
     float singlePlayerDelayTime = 0.2f;
-    Template DigitalClockPrefab, ReadyMessagePrefab, ScoreboardPrefab, CountDownStartPrefab, statusDisplayPrefab;
-    Template coinDisplayPrefab, RetryMessagePrefab;
-    Color FailColor{0.8667f, 0.549f, 0.549f, 1};
+    Template digitalClockPrefab, readyMessagePrefab, scoreboardPrefab, countDownStartPrefab, statusDisplayPrefab;
+    Template coinDisplayPrefab, retryMessagePrefab;
+    Color failColor{0.8667f, 0.549f, 0.549f, 1};
 
     // ---- The state of the match ----
     Ref<DigitalClock> digitalClockInstance;
@@ -60,14 +60,14 @@ public:
     std::map<int, float> playerEndTimes;
     std::map<int, float> playerDieTimes;
     /// The players whose dying this attempt has been seen.
-    std::vector<int> DyingCharacters;
+    std::vector<int> dyingCharacters;
 
     void RetryButton() override;
     bool BookOpen() const override;
     void OnBoardHidden() override;
     void LobbyButton();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
     /// The one-way delay to the host in seconds: half the measured round trip, 0 on the host or while unknown.
@@ -84,7 +84,7 @@ private:
     void CleanUpSceneForLoad() override;
     void AfterScoreBoard() override;
     void AfterAFixedUpdate() override;
-    void sendEndAnalytics() override;
+    void SendEndAnalytics() override;
     std::string DrawDebug() const override;
     GameObject& AddToHud(const Template& source, Vec3 position) const;
     void CreateHud();
@@ -101,12 +101,12 @@ private:
     void DoPlaceMode() override;
     void ToPlayMode() override;
     void DoPlayMode() override;
-    Routine waitForCharacters();
+    Routine WaitForCharacters();
     void HoldAtStart();
     void TriggerSinglePlayerStart();
     Routine SinglePlayerStart();
     Routine SharedCountdown(int countdownTime);
-    void startRun(bool singlePlayer);
+    void StartRun(bool singlePlayer);
     void AdvanceClock();
     /// False once the run is over and its end has been handled this frame.
     void TrackRun();
@@ -128,7 +128,7 @@ private:
     void OnPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                const std::string& metadataJson);
 
-    float PlaceModeDelay = 0;
+    float placeModeDelay = 0;
     float lastResync = 0;
     /// The dance that follows the run's end has begun; a timer that lands on exactly 0 must not start it again.
     bool danceStarted = false;

@@ -58,23 +58,23 @@ void ChallengeControl::ToPlaceMode() {
     statusDisplayInstance->HideAllSlots();
     coinDisplayInstance->Reset();
     for (const auto& player : Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
         if (player->IsLocalPlayer()) character->Disable(true);
-        MainCamera->RemoveTarget(*character);
+        mainCamera->RemoveTarget(*character);
         if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
     }
     ++roundNumber;
-    DyingCharacters.clear();
-    PlaceModeDelay = kPauseBetweenAttempts;
-    MainCamera->unitBuffer = true;
-    MainCamera->UseDeadZone = false;
+    dyingCharacters.clear();
+    placeModeDelay = kPauseBetweenAttempts;
+    mainCamera->unitBuffer = true;
+    mainCamera->useDeadZone = false;
 }
 
 void ChallengeControl::DoPlaceMode() {
     if (!HasAuthority()) return;
-    if (PlaceModeDelay > 0) {
-        PlaceModeDelay -= Time::UnscaledDelta();
+    if (placeModeDelay > 0) {
+        placeModeDelay -= Time::UnscaledDelta();
     } else {
         phases.GoTo(GamePhase::PLAY);
     }
@@ -86,23 +86,23 @@ void ChallengeControl::ToPlayMode() {
     if (phases.Now() != GamePhase::PLAY) PlaySound("Plateform_Phase");
     GameControl::ToPlayMode();
 
-    MainCamera->ForceShowAllPlayer(true);
+    mainCamera->ForceShowAllPlayer(true);
     const PlayerList players = Players();
     for (const auto& player : players) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
         character->Enable(true);
-        character->Waiting = true;
+        character->waiting = true;
         const float along = Modifiers::Instance().PlayerPlayerCollisions()
-                                ? static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players))
+                                ? static_cast<float>(player->turnOrder) / static_cast<float>(Count(players))
                                 : 0;
-        LevelLayout->SpawnCharacter(*character, along);
+        levelLayout->SpawnCharacter(*character, along);
         Puff(*character);
-        MainCamera->AddTarget(*character);
+        mainCamera->AddTarget(*character);
         if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
     }
-    MainCamera->ForceShowAllPlayer(false);
-    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+    mainCamera->ForceShowAllPlayer(false);
+    levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
     PlaySound("UI_InGame_Ready");
 
     waitingForCharacters = true;
@@ -110,20 +110,20 @@ void ChallengeControl::ToPlayMode() {
     countdownSent = false;
     danceStarted = false;
     danceTimer = 0;
-    DyingCharacters.clear();
-    StartRoutine(waitForCharacters());
+    dyingCharacters.clear();
+    StartRoutine(WaitForCharacters());
     if (Modifiers::Instance().AppliedAndNonDefault()) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
 }
 
-Routine ChallengeControl::waitForCharacters() {
+Routine ChallengeControl::WaitForCharacters() {
     const auto showsLastAttempt = [this](const Ref<GamePlayer>& player) {
         if (!player) {
             Log::Warning("waitForCharacters: Null player found in queue");
             return false;
         }
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) {
             Log::Warning("waitForCharacters: Null CharacterInstance for player {}", player->networkNumber.Get());
             return false;
@@ -132,7 +132,7 @@ Routine ChallengeControl::waitForCharacters() {
         if (!IsCounted(*player)) return false;
         return character->success || (character->dead && phases.Now() != GamePhase::SUDDENDEATH);
     };
-    while (std::any_of(PlayerQueue.begin(), PlayerQueue.end(), showsLastAttempt)) co_await NextFrame();
+    while (std::any_of(playerQueue.begin(), playerQueue.end(), showsLastAttempt)) co_await NextFrame();
     co_await NextFrame();
     scoreboardInstance->ResetRound();
     Log::Info("Done waiting for characters");
@@ -165,14 +165,14 @@ void ChallengeControl::HoldAtStart() {
     }
     const PlayerList players = Players();
     for (const auto& player : players) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
-        character->Waiting = true;
+        character->waiting = true;
         scoreboardInstance->SetPlayerEndTime(player->networkNumber, 0);
         // Each machine places its own; the others' follow their owners.
         if (character->HasAuthority())
-            LevelLayout->SpawnCharacter(*character,
-                                        static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players)));
+            levelLayout->SpawnCharacter(*character,
+                                        static_cast<float>(player->turnOrder) / static_cast<float>(Count(players)));
     }
     retryMessageInstance->Pause();
     runTime = 0;
@@ -193,20 +193,20 @@ void ChallengeControl::TriggerSinglePlayerStart() {
 
 // Alone, the run starts after a breath, or at once on a fresh jump: the press that readied must not count.
 Routine ChallengeControl::SinglePlayerStart() {
-    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
-    MainCamera->ZipToTarget(CameraResetSpeed, CameraResetZoomSpeed);
+    levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
+    mainCamera->ZipToTarget(cameraResetSpeed, cameraResetZoomSpeed);
 
     const auto members = LobbyManager::Instance()->GetLobbyPlayers();
     const Ref<LobbyPlayer> first = members.empty() ? nullptr : members.front();
-    const Ref<Player> local = first ? first->LocalPlayer : nullptr;
+    const Ref<Player> local = first ? first->localPlayer : nullptr;
     const Ref<GamePlayer> player = local ? local->assocGamePlayer : nullptr;
-    const Ref<Character> character = player ? player->CharacterInstance : nullptr;
+    const Ref<Character> character = player ? player->characterInstance : nullptr;
     if (!character) {
         Log::Error(!first   ? "Could not find first player"
                    : !local ? "Could not find LocalPlayer"
                             : "Local player has no character");
         countingDown = false;
-        startRun(true);
+        StartRun(true);
         co_return;
     }
     bool released = false;
@@ -217,7 +217,7 @@ Routine ChallengeControl::SinglePlayerStart() {
         co_await NextFrame();
     }
     countingDown = false;
-    startRun(true);
+    StartRun(true);
 }
 
 void ChallengeControl::OnTriggerStartCountdown(int countdownTime) {
@@ -236,28 +236,28 @@ Routine ChallengeControl::SharedCountdown(int countdownTime) {
     for (float waited = 0; waited < length; waited += Time::UnscaledDelta()) co_await NextFrame();
     countDownStartInstance->Hide(false);
     countingDown = false;
-    startRun(false);
+    StartRun(false);
 }
 
-void ChallengeControl::startRun(bool singlePlayer) {
+void ChallengeControl::StartRun(bool singlePlayer) {
     if (runStarted || phases.Now() != GamePhase::PLAY) return;
     digitalClockInstance->Show();
     statusDisplayInstance->FadeToAlpha(1);
     readyMessageInstance->Hide(false);
     for (const auto& player : Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
-        MainCamera->AddTarget(*character);
+        mainCamera->AddTarget(*character);
         if (!player->IsLocalPlayer()) continue;
-        character->Waiting = false;
+        character->waiting = false;
         character->Enable(true);
         character->onGround = true;
         // One who holds jump through the start leaves the ground in the run's first frame.
         if (character->jump) character->ForceJump();
     }
     if (!singlePlayer) {
-        LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
-        MainCamera->ZipToTarget(CameraResetSpeed, CameraResetZoomSpeed);
+        levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
+        mainCamera->ZipToTarget(cameraResetSpeed, cameraResetZoomSpeed);
     }
     GameEventManager::SendEvent(LevelResetEvent());
     Log::Info("Resetting Everything");
@@ -276,7 +276,7 @@ void ChallengeControl::AdvanceClock() {
     runTime += Time::UnscaledDelta();
     if (!HasAuthority() || !IsOnline()) return;
     lastResync += Time::UnscaledDelta();
-    if (lastResync < HostResyncInterval) return;
+    if (lastResync < hostResyncInterval) return;
     lastResync = 0;
     RpcResyncRunTime(runTime);
 }
@@ -296,7 +296,7 @@ void ChallengeControl::TrackRun() {
     int retries = 0;
     const PlayerList players = Players();
     for (const auto& player : players) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) {
             Log::Warning(
                 "Null character found. Make sure DoPlayMode doesn't run after player objects have been destroyed");
@@ -304,7 +304,7 @@ void ChallengeControl::TrackRun() {
         }
         if (character->success) {
             ++win;
-            if (MainCamera->HasTarget(*character)) {
+            if (mainCamera->HasTarget(*character)) {
                 StopFollowing(*character);
                 RecordEnd(*player, *character, true);
                 if (HasAuthority()) {
@@ -317,11 +317,11 @@ void ChallengeControl::TrackRun() {
             ++dying;
             TurnClockToFail();
         }
-        if (character->dying && !Contains(DyingCharacters, player->networkNumber.Get())) {
+        if (character->dying && !Contains(dyingCharacters, player->networkNumber.Get())) {
             if (HasAuthority() && !character->WantsToRetry) {
                 RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::DEAD));
             }
-            DyingCharacters.push_back(player->networkNumber);
+            dyingCharacters.push_back(player->networkNumber);
         }
         if (character->WantsToRetry) ++retries;
     }
@@ -348,14 +348,14 @@ void ChallengeControl::CountDeath(GamePlayer& player, Character& character, int&
         if (character.agonyTimer <= 0) ++die;
         const bool settled = !character.isGhost && (character.IsDeadAndSettled() || character.IsDeadAndDiedInPit());
         if (!settled) return;
-        if (MainCamera->HasTarget(character) && character.agonyTimer <= 0) {
+        if (mainCamera->HasTarget(character) && character.agonyTimer <= 0) {
             StopFollowing(character);
             RecordEnd(player, character, false);
         }
         TurnClockToFail();
     } else if (!character.isGhost) {
         ++die;
-        if (MainCamera->HasTarget(character)) {
+        if (mainCamera->HasTarget(character)) {
             StopFollowing(character);
             RecordEnd(player, character, false);
         }
@@ -369,7 +369,7 @@ void ChallengeControl::RecordEnd(GamePlayer& player, Character& character, bool 
     const int number = player.networkNumber;
     scoreboardInstance->SetPlayerEndTime(number, runTime);
     scoreboardInstance->SetPlayerAlive(number, alive);
-    if (alive) scoreboardInstance->SetPlayerCoins(number, character.CoinsCollected);
+    if (alive) scoreboardInstance->SetPlayerCoins(number, character.coinsCollected);
     if (!alive) scoreboardInstance->SetPlayerReach(number, ReachOf(character));
     (alive ? playerEndTimes : playerDieTimes).emplace(number, runTime);
 }
@@ -382,15 +382,15 @@ float ChallengeControl::WayShare(Vec2 start, Vec2 goal, Vec2 at) {
 }
 
 float ChallengeControl::ReachOf(const Character& character) const {
-    if (!LevelLayout || !LevelLayout->StartPoint) return 1;
-    const Vec2 start = LevelLayout->StartPoint->Position2D();
+    if (!levelLayout || !levelLayout->startPoint) return 1;
+    const Vec2 start = levelLayout->startPoint->Position2D();
     const Vec2 at = character.SceneObject().Position2D();
     std::optional<float> best;
     const auto consider = [&](const GameObject& goal) {
         best = std::max(best.value_or(0.0f), WayShare(start, goal.Position2D(), at));
     };
-    if (LevelLayout->Goal) consider(*LevelLayout->Goal);
-    for (const auto& block : LevelLayout->goalBlocks) {
+    if (levelLayout->goal) consider(*levelLayout->goal);
+    for (const auto& block : levelLayout->goalBlocks) {
         if (block) consider(block->SceneObject());
     }
     return best.value_or(1.0f);
@@ -398,12 +398,12 @@ float ChallengeControl::ReachOf(const Character& character) const {
 
 void ChallengeControl::TurnClockToFail() {
     if (std::exchange(runFailed, true)) return;
-    digitalClockInstance->FadeToColor(FailColor, 1);
+    digitalClockInstance->FadeToColor(failColor, 1);
 }
 
 void ChallengeControl::StopFollowing(Character& character) {
-    MainCamera->RemoveTarget(character);
-    if (!MainCamera->AnyPlayersTracked()) MainCamera->ForceShowAllPlayer(true);
+    mainCamera->RemoveTarget(character);
+    if (!mainCamera->AnyPlayersTracked()) mainCamera->ForceShowAllPlayer(true);
 }
 
 // Everybody is done: a dance, then a retry or the board.
@@ -412,19 +412,19 @@ void ChallengeControl::EndRun(int win, int die) {
         danceStarted = true;
         if (win < 1) {
             danceTimer = kDanceWhenNobodyFinished;
-            if (LevelLayout->StartPoint) LevelLayout->AddZoomedOutCameraTarget(*MainCamera, *LevelLayout->StartPoint);
+            if (levelLayout->startPoint) levelLayout->AddZoomedOutCameraTarget(*mainCamera, *levelLayout->startPoint);
             return;
         }
         if (die == 0) everSucceeded = true;
-        danceTimer = DanceTime;
+        danceTimer = danceTime;
         for (const auto& player : Players()) {
-            const Ref<Character> character = player->CharacterInstance;
+            const Ref<Character> character = player->characterInstance;
             if (!character || !character->success) continue;
-            const auto block = LevelLayout->GetGoalBlockByID(character->LastFlagID);
+            const auto block = levelLayout->GetGoalBlockByID(character->LastFlagID);
             if (block) {
-                LevelLayout->AddZoomedOutCameraTarget(*MainCamera, block->SceneObject());
-            } else if (LevelLayout->Goal) {
-                LevelLayout->AddZoomedOutCameraTarget(*MainCamera, *LevelLayout->Goal);
+                levelLayout->AddZoomedOutCameraTarget(*mainCamera, block->SceneObject());
+            } else if (levelLayout->goal) {
+                levelLayout->AddZoomedOutCameraTarget(*mainCamera, *levelLayout->goal);
             }
         }
         return;
@@ -435,7 +435,7 @@ void ChallengeControl::EndRun(int win, int die) {
 
     const PlayerList players = Players();
     const auto wantsToRetry = [](const Ref<GamePlayer>& player) {
-        return player->CharacterInstance && player->CharacterInstance->WantsToRetry;
+        return player->characterInstance && player->characterInstance->WantsToRetry;
     };
     if (std::any_of(players.begin(), players.end(), wantsToRetry)) {
         if (HasAuthority()) {
@@ -444,7 +444,7 @@ void ChallengeControl::EndRun(int win, int die) {
         }
         return;
     }
-    if (win == 0 && LevelLayout->StartPoint) MainCamera->AddTarget(*LevelLayout->StartPoint);
+    if (win == 0 && levelLayout->startPoint) mainCamera->AddTarget(*levelLayout->startPoint);
     if (HasAuthority()) {
         // The board's clock gives those at the flag; only where nobody got there do the falls count.
         cumulativeTime = 0;
@@ -465,22 +465,22 @@ void ChallengeControl::EndRun(int win, int die) {
 void ChallengeControl::CheckIdlePlayers() {
     for (const auto& member : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (!member) continue;
-        if (const Ref<Player> local = member->LocalPlayer) {
+        if (const Ref<Player> local = member->localPlayer) {
             const Ref<GamePlayer> player = local->assocGamePlayer;
-            const Ref<Character> character = player ? player->CharacterInstance : nullptr;
+            const Ref<Character> character = player ? player->characterInstance : nullptr;
             if (character && !character->dying && !character->dead && character->idleWatch.ExceededLimit()) {
                 character->KillCharacter("AFK Auto-Kill", false, 0, false);
             }
             continue;
         }
-        const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(member->networkNumber);
-        if (player && !player->WasKicked && player->CharacterInstance &&
-            player->CharacterInstance->idleWatch.ExceededLimit()) {
+        const auto player = LobbyManager::Instance()->playerTracker->GetGamePlayer(member->networkNumber);
+        if (player && !player->wasKicked && player->characterInstance &&
+            player->characterInstance->idleWatch.ExceededLimit()) {
             LobbyManager::Instance()->IssueKickMessage(member->networkNumber, KickReasons::AFK);
         }
     }
     for (const auto& player : Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character || character->AnimalType != Animals::HOST_USE || character->dying || character->dead) continue;
         Log::Info("The host's own player is put out of the run");
         character->KillCharacter("Host Auto-Kill", false, 0, true);

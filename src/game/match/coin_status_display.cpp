@@ -17,10 +17,10 @@ void CoinStatusDisplay::Start() {
 
 void CoinStatusDisplay::OnDestroy() { GameEventManager::ChangeListener<CoinPickupEvent>(*this, false); }
 
-void CoinStatusDisplay::handleEvent(GameEvent& e) {
+void CoinStatusDisplay::HandleEvent(GameEvent& e) {
     const auto* pickup = e.As<CoinPickupEvent>();
     if (!pickup) return;
-    if (pickup->PickedUp) {
+    if (pickup->pickedUp) {
         if (++collectedCoins == totalCoins) Show();
     } else {
         --collectedCoins;
@@ -29,8 +29,8 @@ void CoinStatusDisplay::handleEvent(GameEvent& e) {
 }
 
 void CoinStatusDisplay::Show() {
-    Coin->SetEnabled(true);
-    Checkmark->SetEnabled(true);
+    coin->SetEnabled(true);
+    checkmark->SetEnabled(true);
     SetAlpha(0);
     FadeToAlpha(1);
     showing = true;
@@ -38,14 +38,14 @@ void CoinStatusDisplay::Show() {
 
 void CoinStatusDisplay::Reset() {
     fade.Stop();
-    Coin->SetEnabled(false);
-    Checkmark->SetEnabled(false);
+    coin->SetEnabled(false);
+    checkmark->SetEnabled(false);
     showing = false;
     collectedCoins = 0;
     SetAlpha(0);
 }
 
-void CoinStatusDisplay::SetAlpha(float alpha) { CanvasGroup->alpha = alpha; }
+void CoinStatusDisplay::SetAlpha(float alpha) { canvasGroup->alpha = alpha; }
 
 void CoinStatusDisplay::FadeToAlpha(float target, float time) {
     fade.Stop();
@@ -53,8 +53,8 @@ void CoinStatusDisplay::FadeToAlpha(float target, float time) {
 }
 
 Routine CoinStatusDisplay::Fade(float target, float time) {
-    while (CanvasGroup->alpha != target) {
-        SetAlpha(time > 0 ? MoveTowards(CanvasGroup->alpha, target, Time::UnscaledDelta() / time) : target);
+    while (canvasGroup->alpha != target) {
+        SetAlpha(time > 0 ? MoveTowards(canvasGroup->alpha, target, Time::UnscaledDelta() / time) : target);
         co_await NextFrame();
     }
 }

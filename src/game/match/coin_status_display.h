@@ -12,12 +12,12 @@ class Image;
 /// Beside the challenge's status row: a coin with a check mark, shown while the players carry every coin of the level.
 class CoinStatusDisplay : public Component, public IGameEventListener {
 public:
-    Ref<Image> Coin;
-    Ref<Image> Checkmark;
-    Ref<Canvas> IconCanvas;
-    Ref<tarnwick::CanvasGroup> CanvasGroup;
+    Ref<Image> coin;
+    Ref<Image> checkmark;
+    Ref<Canvas> iconCanvas;
+    Ref<tarnwick::CanvasGroup> canvasGroup;
     /// Unscaled seconds for a whole fade.
-    float FadeTime = 0.1f;
+    float fadeTime = 0.1f;
 
     int TotalCoins() const { return totalCoins; }
     int CollectedCoins() const { return collectedCoins; }
@@ -26,9 +26,9 @@ public:
     void Show();
     void Reset();
     void SetAlpha(float alpha);
-    void FadeToAlpha(float target) { FadeToAlpha(target, FadeTime); }
+    void FadeToAlpha(float target) { FadeToAlpha(target, fadeTime); }
     void FadeToAlpha(float target, float time);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

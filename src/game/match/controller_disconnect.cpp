@@ -26,8 +26,8 @@ Ref<Player> FirstPlayerWithoutController() {
 
 void XboxReconnectPrompt::SetShown(bool shown) {
     Message->SetEnabled(shown);
-    Button->SetHidden(!shown);
-    Background->SetEnabled(shown);
+    button->SetHidden(!shown);
+    background->SetEnabled(shown);
 }
 
 bool ControllerDisconnect::AnyPlayerUsingController(Ref<Controller> controller) {
@@ -44,13 +44,13 @@ void ControllerDisconnect::Start() {
         if (player->controller && !player->controller->Connected()) ReconnectPrompts::Set(player->Number, true);
     }
     for (int slot = 0; slot < Controller::kMaxPlayers; ++slot)
-        ConnectPrompts[slot]->SetShown(ReconnectPrompts::Shown(slot + 1));
+        connectPrompts[slot]->SetShown(ReconnectPrompts::Shown(slot + 1));
 }
 
-void ControllerDisconnect::handleEvent(GameEvent& e) {
+void ControllerDisconnect::HandleEvent(GameEvent& e) {
     const auto* connection = e.As<ControllerConnectionEvent>();
     if (!connection) return;
-    const Ref<Player> player = connection->Player;
+    const Ref<Player> player = connection->player;
     Log::Info("Controller connection event received: {} for {}", BoolToText(connection->Connected),
               player ? std::to_string(player->Number) : "");
     if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
@@ -64,18 +64,18 @@ void ControllerDisconnect::handleEvent(GameEvent& e) {
 
 void ControllerDisconnect::SwitchPrompt(int slot, bool shown) {
     Log::Info("{} controller prompt {}", shown ? "Showing" : "Hiding", slot);
-    ConnectPrompts[slot]->SetShown(shown);
+    connectPrompts[slot]->SetShown(shown);
     ReconnectPrompts::Set(slot + 1, shown);
 }
 
-void ControllerDisconnect::assignControllerToFirstDisconnectedPlayer(Controller& controller) {
+void ControllerDisconnect::AssignControllerToFirstDisconnectedPlayer(Controller& controller) {
     const Ref<Player> player = FirstPlayerWithoutController();
     if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
     Log::Info("Player {} is missing a controller. Assigning one.", player->Number);
-    assignControllerToPlayer(controller, *player);
+    AssignControllerToPlayer(controller, *player);
 }
 
-void ControllerDisconnect::assignControllerToPlayer(Controller& controller, Player& player) {
+void ControllerDisconnect::AssignControllerToPlayer(Controller& controller, Player& player) {
     player.SetUseController(controller);
     Log::Info("Assigning controller to player {}", player.Number);
     for (const Ref<Cursor>& cursor : GameObject::FindAllOfType<Cursor>()) {

@@ -15,16 +15,16 @@ class XboxReconnectPrompt;
 class ControllerDisconnect : public Component, public InputReceiver, public IGameEventListener {
 public:
     /// Of players 1 to 4.
-    std::array<Ref<XboxReconnectPrompt>, Controller::kMaxPlayers> ConnectPrompts;
+    std::array<Ref<XboxReconnectPrompt>, Controller::kMaxPlayers> connectPrompts;
 
     static bool AnyPlayerUsingController(Ref<Controller> controller);
     static bool AnyPlayerIsMissingController();
 
-    void assignControllerToFirstDisconnectedPlayer(Controller& controller);
+    void AssignControllerToFirstDisconnectedPlayer(Controller& controller);
 
     /// A press on a controller that nobody uses hands it to nobody: in this game a pad finds its own way back.
     void ReceiveEvent(InputEvent& /*e*/) override {}
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     struct Orphans {
@@ -33,7 +33,7 @@ private:
     };
 
     void Start() override;
-    void assignControllerToPlayer(Controller& controller, Player& player);
+    void AssignControllerToPlayer(Controller& controller, Player& player);
     void SwitchPrompt(int slot, bool shown);
 
     std::array<Orphans, Controller::kMaxPlayers> orphans;

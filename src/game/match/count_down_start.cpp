@@ -46,7 +46,7 @@ void CountdownDisplay::StartCountDown(int countFrom, TimerMessage message, float
     fadeInElapsed = 0;
     FadeIn();
 
-    Done = false;
+    finished = false;
     animator->speed = 1 / timePerCount;
     animator->ResetTrigger("Go");
     animator->SetTrigger("Reset");
@@ -59,8 +59,8 @@ void CountdownDisplay::Update() {
 }
 
 void CountdownDisplay::FadeIn() {
-    if (Visible() && *fadeInElapsed < FadeInTime) {
-        canvasGroup->alpha = *fadeInElapsed / FadeInTime;
+    if (Visible() && *fadeInElapsed < fadeInTime) {
+        canvasGroup->alpha = *fadeInElapsed / fadeInTime;
         *fadeInElapsed += Time::Delta();
     } else {
         canvasGroup->alpha = Visible() ? 1 : 0;
@@ -91,7 +91,7 @@ void CountdownDisplay::PlayCountDownSound() {
 
 void CountdownDisplay::done() {
     Hide(false);
-    Done = true;
+    finished = true;
 }
 
 void CountdownDisplay::UpdateModeText(GameMode mode) {
@@ -100,7 +100,7 @@ void CountdownDisplay::UpdateModeText(GameMode mode) {
     if (const char* term = CountdownModeTerm(mode)) modeText->text = Translate(term);
 }
 
-void CountdownDisplay::handleEvent(GameEvent& e) {
+void CountdownDisplay::HandleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         UpdateModeText(change->toMode);
     } else if (e.As<LanguageChangeEvent>()) {

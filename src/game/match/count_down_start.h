@@ -21,10 +21,10 @@ public:
     Ref<Text> word;
     Ref<Text> modeText;  // optional
     Ref<Animator> animator;
-    float FadeInTime = 0;
+    float fadeInTime = 0;
     std::string threeSound, twoSound, oneSound, zeroSound;
 
-    bool Done = false;
+    bool finished = false;
 
     void StartCountDown(int countFrom, TimerMessage message, float timePerCount);
     /// 30 while hidden.
@@ -32,7 +32,7 @@ public:
     void Hide(bool forceQuickHide) override;
     /// Hides it, on this machine only.
     void RpcStopTimer() { Hide(false); }
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     // Called by the clip.
     void DecreaseNumber() { SetNumber(num - 1); }

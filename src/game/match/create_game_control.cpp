@@ -10,12 +10,12 @@ namespace tarnwick {
 
 void CreateGameControl::Start() {
     if (!NetHost::IsActive()) return;
-    if (!LevelLayout) Log::Error("Missing level layout reference");
-    if (!GraphPaper) Log::Error("Missing graph paper reference");
+    if (!levelLayout) Log::Error("Missing level layout reference");
+    if (!graphPaper) Log::Error("Missing graph paper reference");
 
     const GameMode mode = RoomRules::Instance().gameMode;
-    const auto prefab = GameModePrefabs.find(mode);
-    if (prefab == GameModePrefabs.end() || !prefab->second) {
+    const auto prefab = gameModePrefabs.find(mode);
+    if (prefab == gameModePrefabs.end() || !prefab->second) {
         return Log::Error("Missing game controller prefab for game mode: {}", EnumName(mode));
     }
     auto& match = Instantiate<GameControl>(prefab->second);

@@ -14,9 +14,9 @@ class Level;
 /// Lies in every level. On the host it makes the controller of the current mode, and spawns it to everybody.
 class CreateGameControl : public Component {
 public:
-    std::map<GameMode, Template> GameModePrefabs;
-    Ref<Level> LevelLayout;
-    Ref<Graphpaper> GraphPaper;
+    std::map<GameMode, Template> gameModePrefabs;
+    Ref<Level> levelLayout;
+    Ref<Graphpaper> graphPaper;
 
 private:
     void Start() override;

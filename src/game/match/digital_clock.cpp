@@ -9,13 +9,13 @@ std::string DigitalClock::GetTimerString(float seconds) {
     return fmt::format("{}:{:02}.{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
 }
 
-void DigitalClock::Reset() { MainText->text = "0:00"; }
+void DigitalClock::Reset() { mainText->text = "0:00"; }
 
-void DigitalClock::ShowSecondsAsTime(float seconds) { MainText->text = GetTimerString(seconds); }
+void DigitalClock::ShowSecondsAsTime(float seconds) { mainText->text = GetTimerString(seconds); }
 
 void DigitalClock::SetColor(Color color) {
     fadeCoroutine.Stop();
-    MainText->color = color;
+    mainText->color = color;
 }
 
 void DigitalClock::FadeToColor(Color color, float time) {
@@ -24,12 +24,12 @@ void DigitalClock::FadeToColor(Color color, float time) {
 }
 
 Routine DigitalClock::Fade(Color target, float time) {
-    const Color from = MainText->color;
+    const Color from = mainText->color;
     for (float elapsed = 0; elapsed < time; elapsed += Time::UnscaledDelta()) {
-        MainText->color = Lerp(from, target, elapsed / time);
+        mainText->color = Lerp(from, target, elapsed / time);
         co_await NextFrame();
     }
-    MainText->color = target;
+    mainText->color = target;
 }
 
 }  // namespace tarnwick

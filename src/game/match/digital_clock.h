@@ -13,8 +13,8 @@ class Text;
 /// Shows the time of a run.
 class DigitalClock : public UIGraphic {
 public:
-    Ref<Canvas> TimeCanvas;
-    Ref<Text> MainText;
+    Ref<Canvas> timeCanvas;
+    Ref<Text> mainText;
 
     /// "1:15.50"
     static std::string GetTimerString(float seconds);

@@ -42,12 +42,12 @@ constexpr float kRespawnInvincibility = 1;
 constexpr float kHintsHeadroom = 0.36f;
 
 bool IsPlaceholder(const GamePlayer& player) {
-    const Ref<Character> character = player.CharacterInstance;
+    const Ref<Character> character = player.characterInstance;
     return character ? character->AnimalType == Animals::HOST_USE : player.PickedAnimal == Animals::HOST_USE;
 }
 
 bool DrivesTouchPanel(const GamePlayer& player) {
-    const Ref<Player> local = player.LocalPlayer;
+    const Ref<Player> local = player.localPlayer;
     const auto phone = GameState::Instance().touchController;
     return player.IsLocalPlayer() && local && phone && local->controller == phone.As<Controller>();
 }
@@ -67,53 +67,53 @@ void FreePlayControl::ChangeListener(bool adding) {
 
 Vec3 FreePlayControl::CursorSpot(int turn, int count) const {
     const float angle = static_cast<float>((360 / count) * turn) * kDegreesToRadians;
-    const float radius = LevelLayout->CursorSpawnRadius;
-    return LevelLayout->CursorSpawnPoint->Position() + Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    const float radius = levelLayout->cursorSpawnRadius;
+    return levelLayout->cursorSpawnPoint->Position() + Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
 }
 
 void FreePlayControl::SetupStart(GameMode mode) {
     GameControl::SetupStart(mode);
     Log::Info("Setting up Free Play mode");
-    GameObject& book = Instantiate(InventoryBookPrefab, UICamera->SceneObject());
+    GameObject& book = Instantiate(inventoryBookPrefab, uiCamera->SceneObject());
     book.SetLocalPosition(Vec3{});
     invBookInstance = book.GetComponent<InventoryBook>();
-    invBookInstance->UiCamera = UICamera;
+    invBookInstance->uiCamera = uiCamera;
     invBookInstance->Hide();
 
     const PlayerList players = Players();
     for (const auto& player : players) {
         if (!player->IsLocalPlayer()) continue;
-        const Ref<Controller> controller = player->LocalPlayer ? player->LocalPlayer->controller : nullptr;
+        const Ref<Controller> controller = player->localPlayer ? player->localPlayer->controller : nullptr;
         invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
             ->Disable(true, false);
-        if (player->LocalPlayer) player->LocalPlayer->FreeplayPhase = StartPhase;
+        if (player->localPlayer) player->localPlayer->freeplayPhase = startPhase;
     }
 
-    MainCamera->ForceShowAllPlayer(true);
-    resetTurnOrders();
+    mainCamera->ForceShowAllPlayer(true);
+    ResetTurnOrders();
     for (const auto& player : players) {
-        const auto cursor = player->CursorInstance.As<PiecePlacementCursor>();
+        const auto cursor = player->cursorInstance.As<PiecePlacementCursor>();
         if (cursor) {
-            cursor->SceneObject().SetPosition(CursorSpot(player->TurnOrder, Count(players)));
-            cursor->KeepPiece = true;
-            cursor->UseCamera = MainCamera->useCamera;
+            cursor->SceneObject().SetPosition(CursorSpot(player->turnOrder, Count(players)));
+            cursor->keepPiece = true;
+            cursor->useCamera = mainCamera->useCamera;
         }
-        const Ref<Character> character = player->CharacterInstance;
-        if (StartPhase == GamePhase::PLAY) {
-            if (character) MainCamera->AddTarget(*character);
+        const Ref<Character> character = player->characterInstance;
+        if (startPhase == GamePhase::PLAY) {
+            if (character) mainCamera->AddTarget(*character);
             ResetCharacter(character, false);
             if (cursor) cursor->Disable(true, false);
         } else {
-            if (cursor) MainCamera->AddTarget(*cursor);
+            if (cursor) mainCamera->AddTarget(*cursor);
             if (character) character->Disable(true);
             if (cursor) cursor->Enable();
         }
     }
     StartRoutine(WaitForPostSetupStart([self = Ref<FreePlayControl>(this)] {
         if (!self) return;
-        self->MainCamera->ForceShowAllPlayer(false);
+        self->mainCamera->ForceShowAllPlayer(false);
         // The level's own pieces, a blank page's flag among them, stand by now.
-        if (self->StartPhase != GamePhase::PLAY) self->FrameTheBuilding();
+        if (self->startPhase != GamePhase::PLAY) self->FrameTheBuilding();
     }));
     NotifySetupStartDone();
     // Nothing starts while the loading screen is up, and the host lifts it once every player is set up.
@@ -122,18 +122,18 @@ void FreePlayControl::SetupStart(GameMode mode) {
 
 void FreePlayControl::DoStart() {
     startDelayTimer += Time::UnscaledDelta();
-    if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
+    if (startDelayTimer < startDelay || !IsLoadingScreenHidden()) return;
 
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     // The end of the start takes the start and the flag out of the view; building on the blank page, the page stays.
-    if (StartPhase != GamePhase::PLAY && LevelLayout->BlankLevelBoundsAllowed()) FrameTheBuilding();
+    if (startPhase != GamePhase::PLAY && levelLayout->BlankLevelBoundsAllowed()) FrameTheBuilding();
     if (Modifiers::Instance().AppliedAndNonDefault()) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
     if (HasAuthority()) {
-        tentativePhase = StartPhase;
-        phases.GoTo(StartPhase);
+        tentativePhase = startPhase;
+        phases.GoTo(startPhase);
     } else {
         phases.GoTo(GamePhase::WAIT);
     }
@@ -172,7 +172,7 @@ void FreePlayControl::AfterAFixedUpdate() {
 // The frame
 
 void FreePlayControl::Update() {
-    if (deadSession || CleanUpStarted) return;
+    if (deadSession || cleanUpStarted) return;
     RespawnTheDead();
     if (HasAuthority()) ApplySwitchingRule();
     GameControl::Update();
@@ -182,12 +182,12 @@ void FreePlayControl::Update() {
 void FreePlayControl::RespawnTheDead() {
     for (const auto& player : Players()) {
         if (!player->IsLocalPlayer()) continue;
-        const Ref<Character> character = player->CharacterInstance;
-        if (!character || !character->Enabled() || !character->dead || !character->LocallyDead || character->isGhost)
+        const Ref<Character> character = player->characterInstance;
+        if (!character || !character->Enabled() || !character->dead || !character->locallyDead || character->isGhost)
             continue;
         if (character->isZombie && !character->zombieLocallyDead) continue;
         if (Count(Players()) == 1) GameEventManager::SendEvent(LevelResetEvent());
-        if (AllowRespawn) ResetCharacter(character, true);
+        if (allowRespawn) ResetCharacter(character, true);
     }
 }
 
@@ -228,29 +228,29 @@ void FreePlayControl::OnPlayerSwitch(int networkNumber, GamePhase phase) {
                 somebodyBuilding = true;
             }
         }
-        const Ref<Cursor> cursor = player->CursorInstance;
+        const Ref<Cursor> cursor = player->cursorInstance;
         if (!somebodyBuilding && cursor && (cursor->Enabled() || cursor->WaitingForInventory)) somebodyBuilding = true;
     }
     if (HasAuthority() && !somebodyBuilding) tentativePhase = GamePhase::PLAY;
 }
 
 void FreePlayControl::SwitchToPlay(GamePlayer& player) {
-    const Ref<Cursor> cursor = player.CursorInstance;
-    const Ref<Character> character = player.CharacterInstance;
-    if (cursor) MainCamera->RemoveTarget(*cursor);
-    if (character) MainCamera->AddTarget(*character);
+    const Ref<Cursor> cursor = player.cursorInstance;
+    const Ref<Character> character = player.characterInstance;
+    if (cursor) mainCamera->RemoveTarget(*cursor);
+    if (character) mainCamera->AddTarget(*character);
     if (!player.IsLocalPlayer()) return;
     // The run follows the runner.
-    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
-    MainCamera->headroomMark = nullptr;
+    levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
+    mainCamera->headroomMark = nullptr;
 
-    if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLAY;
+    if (player.localPlayer) player.localPlayer->freeplayPhase = GamePhase::PLAY;
     if (cursor) {
         cursor->Disable(true, false);
         Puff(cursor->SceneObject().Position() + kSwitchPuffOffset);
     }
     ResetCharacter(character, false);
-    MainCamera->currentPhase = GamePhase::PLAY;
+    mainCamera->currentPhase = GamePhase::PLAY;
     tentativePhase = GamePhase::PLAY;
     phases.GoTo(GamePhase::PLAY);
 }
@@ -258,29 +258,29 @@ void FreePlayControl::SwitchToPlay(GamePlayer& player) {
 // Building, the view holds the way from the start to the flag wherever the cursors are. On the blank page it holds
 // the page too, wherever its edges were put, with the ceiling below the hints' plate along the top.
 void FreePlayControl::FrameTheBuilding() {
-    Level& level = *LevelLayout;
-    level.AddStartAndGoalsToCameraTargets(*MainCamera);
+    Level& level = *levelLayout;
+    level.AddStartAndGoalsToCameraTargets(*mainCamera);
     if (!level.BlankLevelBoundsAllowed()) return;
-    for (const Level::Marker& edge : {level.Top, level.Bottom, level.Left, level.Right}) {
-        level.AddZoomedOutCameraTarget(*MainCamera, *edge);
+    for (const Level::Marker& edge : {level.top, level.bottom, level.left, level.right}) {
+        level.AddZoomedOutCameraTarget(*mainCamera, *edge);
     }
-    MainCamera->headroomMark = level.Top;
-    MainCamera->headroomShare = kHintsHeadroom;
+    mainCamera->headroomMark = level.top;
+    mainCamera->headroomShare = kHintsHeadroom;
 }
 
 void FreePlayControl::SwitchToPlace(GamePlayer& player) {
-    const Ref<Cursor> cursor = player.CursorInstance;
-    const Ref<Character> character = player.CharacterInstance;
-    if (character) MainCamera->RemoveTarget(*character);
-    if (cursor) MainCamera->AddTarget(*cursor);
+    const Ref<Cursor> cursor = player.cursorInstance;
+    const Ref<Character> character = player.characterInstance;
+    if (character) mainCamera->RemoveTarget(*character);
+    if (cursor) mainCamera->AddTarget(*cursor);
     if (player.IsLocalPlayer()) FrameTheBuilding();
     if (player.IsLocalPlayer()) {
         if (cursor) cursor->Enable();
         if (character) character->Disable(true);
-        if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLACE;
+        if (player.localPlayer) player.localPlayer->freeplayPhase = GamePhase::PLACE;
     }
     if (cursor) Puff(cursor->SceneObject().Position() + kSwitchPuffOffset);
-    MainCamera->currentPhase = GamePhase::PLACE;
+    mainCamera->currentPhase = GamePhase::PLACE;
     tentativePhase = GamePhase::PLACE;
     phases.GoTo(GamePhase::PLACE);
 }
@@ -291,8 +291,8 @@ void FreePlayControl::FitTouchControls() const {
     const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel || (phases.Now() != GamePhase::PLACE && phases.Now() != GamePhase::PLAY)) return;
     for (const auto& player : Players()) {
-        if (!DrivesTouchPanel(*player) || !player->LocalPlayer) continue;
-        const bool running = player->LocalPlayer->FreeplayPhase == GamePhase::PLAY;
+        if (!DrivesTouchPanel(*player) || !player->localPlayer) continue;
+        const bool running = player->localPlayer->freeplayPhase == GamePhase::PLAY;
         if (panel->isCharacterVisible == running) return;
         panel->SetCharacterControlsVisible(running);
         panel->SetButtonSprite("Back", running ? "重置" : "继续");
@@ -303,19 +303,19 @@ void FreePlayControl::FitTouchControls() const {
 
 // Events
 
-void FreePlayControl::handleEvent(GameEvent& e) {
-    if (CleanUpStarted) return;
-    GameControl::handleEvent(e);
+void FreePlayControl::HandleEvent(GameEvent& e) {
+    if (cleanUpStarted) return;
+    GameControl::HandleEvent(e);
     if (const auto* flip = e.As<FreePlayPlayerSwitchEvent>()) {
-        OnPlayerSwitch(flip->NetworkNumber, flip->Phase);
+        OnPlayerSwitch(flip->NetworkNumber, flip->phase);
     } else if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
         OnPlayerRemoved(removed->PlayerNetworkNumber);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
         for (const auto& player : Players()) {
-            if (player->IsLocalPlayer()) player->CmdSetCurrentFreePlayPhase(started->Phase);
+            if (player->IsLocalPlayer()) player->CmdSetCurrentFreePlayPhase(started->phase);
         }
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        if (placed->PlacedBlock) OnPieceLanded(*placed->PlacedBlock);
+        if (placed->placedBlock) OnPieceLanded(*placed->placedBlock);
     } else if (e.As<NetworkMessageReceivedEvent>()) {
         OnMessage(e);
     }
@@ -323,16 +323,16 @@ void FreePlayControl::handleEvent(GameEvent& e) {
 
 void FreePlayControl::OnPieceLanded(Placeable& piece) {
     const auto multipiece = piece.GetComponent<MultipieceBlock>();
-    if (!multipiece || !multipiece->Separable) {
+    if (!multipiece || !multipiece->separable) {
         piece.EnablePlaced();
-        destroyMarkedPieces();
+        DestroyMarkedPieces();
     }
 }
 
 void FreePlayControl::OnMessage(GameEvent& e) {
     if (const auto* placed = MessageOf<MsgPiecePlaced>(e)) {
         for (const auto& piece : Placeable::AllPlaceables) {
-            if (piece && piece->ID == placed->PieceID) {
+            if (piece && piece->id == placed->PieceID) {
                 placedThisPhase.push_back(piece);
                 break;
             }
@@ -344,10 +344,10 @@ void FreePlayControl::OnMessage(GameEvent& e) {
 
 Routine FreePlayControl::CelebrateThenRestart(int networkNumber) {
     const Ref<GamePlayer> player = QueuedPlayer(networkNumber);
-    if (!player || !player->CharacterInstance) co_return;
-    const Ref<Character> character = player->CharacterInstance;
+    if (!player || !player->characterInstance) co_return;
+    const Ref<Character> character = player->characterInstance;
     character->giveUp.Lock(true);
-    co_await RealSeconds(DanceTime);
+    co_await RealSeconds(danceTime);
     if (!character) co_return;
     ResetCharacter(character, true);
     character->giveUp.Lock(false);
@@ -362,12 +362,12 @@ Routine FreePlayControl::ResetCharacterSteps(Ref<Character> character, bool send
     character->Disable(true);
     co_await NextFrame();
     if (!character) co_return;
-    LevelLayout->SpawnCharacter(*character, 0.0f);
+    levelLayout->SpawnCharacter(*character, 0.0f);
     character->Enable(true);
-    character->Waiting = true;
+    character->waiting = true;
     co_await NextFrame();
     if (!character) co_return;
-    character->Waiting = false;
+    character->waiting = false;
     character->StartInvincibleTimer(kRespawnInvincibility);
     Puff(character->SceneObject().Position(), 0.5f);
     if (sendEvent) GameEventManager::SendEvent(FreePlayCharacterRespawnEvent(character));
@@ -376,28 +376,28 @@ Routine FreePlayControl::ResetCharacterSteps(Ref<Character> character, bool send
 void FreePlayControl::OnPlayerRemoved(int networkNumber) {
     Log::Info("Player removed from game");
     const Ref<GamePlayer> player = QueuedPlayer(networkNumber);
-    std::erase(PlayerQueue, player);
+    std::erase(playerQueue, player);
     if (!player) return;
-    if (const Ref<Character> character = player->CharacterInstance) {
+    if (const Ref<Character> character = player->characterInstance) {
         if (character->Enabled()) Puff(character->SceneObject().Position(), 0.5f);
-        MainCamera->RemoveTarget(*character);
+        mainCamera->RemoveTarget(*character);
         Destroy(character->SceneObject());
     }
-    if (const Ref<Cursor> cursor = player->CursorInstance) {
+    if (const Ref<Cursor> cursor = player->cursorInstance) {
         if (cursor->Enabled()) Puff(cursor->SceneObject().Position(), 0.5f);
         const auto builder = cursor.As<PiecePlacementCursor>();
-        if (builder && builder->Piece) Destroy(builder->Piece->SceneObject());
-        MainCamera->RemoveTarget(*cursor);
+        if (builder && builder->heldPiece) Destroy(builder->heldPiece->SceneObject());
+        mainCamera->RemoveTarget(*cursor);
         Destroy(cursor->SceneObject());
     }
 }
 
-void FreePlayControl::sendEndAnalytics() {
+void FreePlayControl::SendEndAnalytics() {
     if (HasAuthority()) {
-        AnalyticEvent::MatchEndHostEvent(MatchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
+        AnalyticEvent::MatchEndHostEvent(matchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
                                          false);
     }
-    AnalyticEvent::MatchEndClientEvent(MatchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
 }
 
 }  // namespace tarnwick

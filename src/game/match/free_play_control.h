@@ -25,7 +25,7 @@ public:
     /// The phase that the players' switches ask for; only the host's is acted on.
     GamePhase tentativePhase = GamePhase::NONE;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Update() override;
@@ -35,7 +35,7 @@ protected:
     void ToPlaceMode() override;
     void ToPlayMode() override;
     void AfterAFixedUpdate() override;
-    void sendEndAnalytics() override;
+    void SendEndAnalytics() override;
 
 private:
     Vec3 CursorSpot(int turn, int count) const;

@@ -37,11 +37,11 @@ void FreeplayFullMessage::OnDestroy() {
         *this, false);
 }
 
-void FreeplayFullMessage::handleEvent(GameEvent& e) {
+void FreeplayFullMessage::HandleEvent(GameEvent& e) {
     if (const auto* started = e.As<StartPhaseEvent>()) {
         const GameMode mode = RoomRules::Instance().gameMode;
         building = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE;
-        building = building && started->Phase == GamePhase::PLACE;
+        building = building && started->phase == GamePhase::PLACE;
         if (textHolder) textHolder->SetActive(building);
         return;
     }
@@ -60,11 +60,11 @@ void FreeplayFullMessage::LateUpdate() {
 int FreeplayFullMessage::CostOf(const Placeable& piece, bool withParts) {
     int cost = piece.placementCost;
     if (const auto whole = piece.GetComponent<MultipieceBlock>(); whole && withParts) {
-        for (const auto& part : whole->Parts) {
+        for (const auto& part : whole->pieceParts) {
             if (part) cost += part->placementCost;
         }
     }
-    for (const auto& child : piece.ChildPieces) {
+    for (const auto& child : piece.childPieces) {
         if (child) cost += child->placementCost;
     }
     return cost;
@@ -79,14 +79,14 @@ void FreeplayFullMessage::Count(const GameEvent& e) {
         return;
     }
     if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        const Ref<Placeable> piece = placed->PlacedBlock;
-        if (piece && piece->IsSaveable) totalFullness += CostOf(*piece, true);
+        const Ref<Placeable> piece = placed->placedBlock;
+        if (piece && piece->isSaveable) totalFullness += CostOf(*piece, true);
     } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
-        const Ref<Placeable> piece = destroyed->Piece;
-        if (piece && piece->IsSaveable && !piece->pickedUp) totalFullness -= CostOf(*piece, false);
+        const Ref<Placeable> piece = destroyed->piece;
+        if (piece && piece->isSaveable && !piece->pickedUp) totalFullness -= CostOf(*piece, false);
     } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e); lifted && lifted->PieceID != 0) {
         for (const auto& piece : Placeable::AllPlaceables) {
-            if (!piece || piece->ID != lifted->PieceID) continue;
+            if (!piece || piece->id != lifted->PieceID) continue;
             totalFullness -= CostOf(*piece, false);
             break;
         }
@@ -95,12 +95,12 @@ void FreeplayFullMessage::Count(const GameEvent& e) {
 
 void FreeplayFullMessage::Show() {
     const GameTuning& tuning = GameTuning::Instance();
-    const int percent = Percent(totalFullness, tuning.LevelFullnessScoreLimit);
+    const int percent = Percent(totalFullness, tuning.levelFullnessScoreLimit);
     percentStr = std::to_string(percent) + "%";
     for (const auto& text : {percentText, percentShadow}) {
         if (text) text->text = percentStr;
     }
-    textColor = percent > 99 ? tuning.SystemAlertColor : colors::kWhite;
+    textColor = percent > 99 ? tuning.systemAlertColor : colors::kWhite;
     for (const auto& text : {messageText, percentText}) {
         if (text) text->color = textColor;
     }

@@ -30,7 +30,7 @@ public:
     std::string percentStr;
     Color textColor = colors::kWhite;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     /// What the meter reads for a sum of costs: whole percents with the remainder dropped, but a level with anything
     /// in it reads at least 1%, as the tablet's count of it says it is not empty.
     static int Percent(int fullness, int limit);

@@ -32,7 +32,7 @@ void FreeplayModeSwitchButton::Start() {
 
 void FreeplayModeSwitchButton::OnDestroy() { GameEventManager::ChangeListener<LanguageChangeEvent>(*this, false); }
 
-void FreeplayModeSwitchButton::handleEvent(GameEvent& e) {
+void FreeplayModeSwitchButton::HandleEvent(GameEvent& e) {
     if (!e.Is<LanguageChangeEvent>()) return;
     BuildModeNames();
     ShowMode();
@@ -52,12 +52,12 @@ void FreeplayModeSwitchButton::OnAccept(Ref<PickCursor> cursor) {
 }
 
 void FreeplayModeSwitchButton::Advance() {
-    CurrentMode = NextModeFor(CurrentMode, PlayersInLobby());
+    currentMode = NextModeFor(currentMode, PlayersInLobby());
     ShowMode();
 }
 
 void FreeplayModeSwitchButton::ShowMode() {
-    if (buttonText) buttonText->text = Translate("RuleBook/Game Mode") + modeNames[static_cast<int>(CurrentMode)];
+    if (buttonText) buttonText->text = Translate("RuleBook/Game Mode") + modeNames[static_cast<int>(currentMode)];
 }
 
 }  // namespace tarnwick

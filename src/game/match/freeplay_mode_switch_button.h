@@ -12,7 +12,7 @@ namespace tarnwick {
 /// player alone, party or creative with company. Each press moves on to the other.
 class FreeplayModeSwitchButton : public PickableButton {
 public:
-    GameMode CurrentMode = GameMode::FREEPLAY;
+    GameMode currentMode = GameMode::FREEPLAY;
     /// By mode, in the enum's order.
     std::array<std::string, 4> modeNames;
 
@@ -22,7 +22,7 @@ public:
     static GameMode NextModeFor(GameMode mode, int players);
 
     void OnAccept(Ref<PickCursor> cursor) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Start() override;

@@ -21,22 +21,22 @@ namespace tarnwick {
 
 void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
-    if (cantClick || !ModeButton) return;
+    if (cantClick || !modeButton) return;
     RoomRules& rules = RoomRules::Instance();
     // The book is this machine's own: it is the host's when this machine is the host.
     const auto session = LobbyManager::Instance();
-    const bool onHost = (inventoryBook && inventoryBook->ShowingOnHost) || (session && session->IsHost);
-    if (ModeButton->CurrentMode == rules.gameMode) return;
+    const bool onHost = (inventoryBook && inventoryBook->showingOnHost) || (session && session->IsHost);
+    if (modeButton->currentMode == rules.gameMode) return;
     if (!onHost) {
         // A room's owner on a machine of its own asks the host, which checks that they own the room.
-        const auto player = session && session->PlayerTracker && cursor
-                                ? session->PlayerTracker->GetGamePlayer(cursor->networkNumber)
+        const auto player = session && session->playerTracker && cursor
+                                ? session->playerTracker->GetGamePlayer(cursor->networkNumber)
                                 : nullptr;
-        if (player) player->CmdPlayLevelInMode(ModeButton->CurrentMode);
+        if (player) player->CmdPlayLevelInMode(modeButton->currentMode);
         return;
     }
-    rules.gameMode = ModeButton->CurrentMode;
-    for (const auto& action : OnClick) action();
+    rules.gameMode = modeButton->currentMode;
+    for (const auto& action : onClick) action();
 }
 
 bool FreeplayPlayLevelButton::ChangedSinceLoaded(const QuickSaver& store) {
@@ -59,7 +59,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     if (built) QuickSaver::levelPortalXml = GameXml::GetXmlStringFromDoc(*built);
     GameState& state = GameState::Instance();
     PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
-    played.nextLevel = state.SelectedLevel;
+    played.nextLevel = state.selectedLevel;
     played.changed = played.changed || ChangedSinceLoaded(*store);
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
     SendToAll(MsgPrepareToReloadScene{mode, played});

@@ -15,8 +15,8 @@ class QuickSaver;
 /// shows. Only the book that the host shows acts.
 class FreeplayPlayLevelButton : public PickableButton {
 public:
-    Ref<FreeplayModeSwitchButton> ModeButton;
-    std::vector<std::function<void()>> OnClick;
+    Ref<FreeplayModeSwitchButton> modeButton;
+    std::vector<std::function<void()>> onClick;
 
     /// On the host: keeps what stands in the level, tells everybody that the level comes again, and loads it anew in
     /// the mode that the rules now name.

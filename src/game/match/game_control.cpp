@@ -54,35 +54,35 @@ int FirstPlayerOfMask(int playerBitMask) {
 }
 
 bool IsOutOfTheRun(const GamePlayer& player) {
-    const Ref<Character> character = player.CharacterInstance;
+    const Ref<Character> character = player.characterInstance;
     return character && (character->dead || character->dying) && !character->isGhost;
 }
 
 }  // namespace
 
 Ref<GameControl> GameControl::Current() {
-    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->currentGameController : nullptr;
 }
 
 Ref<QuickSaver> GameControl::Saver() const { return GetComponent<QuickSaver>(); }
 
 std::optional<Vec3> GameControl::StartPosition() const {
-    if (!LevelLayout) return std::nullopt;
-    return LevelLayout->StartPoint->Position();
+    if (!levelLayout) return std::nullopt;
+    return levelLayout->startPoint->Position();
 }
 
-void GameControl::PlaceAtStart(Character& character) const { LevelLayout->SpawnCharacter(character, 0.0f); }
+void GameControl::PlaceAtStart(Character& character) const { levelLayout->SpawnCharacter(character, 0.0f); }
 
 Ref<LivesBoard> GameControl::Lives() const { return livesDisplayController; }
 
 GameControl::PlayerList GameControl::Players() const {
-    PlayerList present = PlayerQueue;
+    PlayerList present = playerQueue;
     RemoveAbsent(present);
     return present;
 }
 
 Ref<GamePlayer> GameControl::QueuedPlayer(int networkNumber) const {
-    for (const auto& player : PlayerQueue) {
+    for (const auto& player : playerQueue) {
         if (player && player->networkNumber == networkNumber) return player;
     }
     return nullptr;
@@ -100,9 +100,9 @@ void GameControl::PlaySound(std::string_view event) const { Audio::PostEvent(eve
 // Life cycle
 
 void GameControl::Awake() {
-    if (LobbyManager::Instance()) LobbyManager::Instance()->CurrentGameController = this;
-    if (!MainCamera) MainCamera = GameObject::FindFirstOfType<ZoomCamera>();
-    MetaList = PlaceableMetadataList::Instance();
+    if (LobbyManager::Instance()) LobbyManager::Instance()->currentGameController = this;
+    if (!mainCamera) mainCamera = GameObject::FindFirstOfType<ZoomCamera>();
+    metaList = PlaceableMetadataList::Instance();
     ChangeListener(true);
 }
 
@@ -121,29 +121,29 @@ void GameControl::ChangeListener(bool adding) {
 // The frame
 
 void GameControl::Update() {
-    if (deadSession || CleanUpStarted || !LobbyManager::Instance()) return;
-    RemoveAbsent(PlayerQueue);
+    if (deadSession || cleanUpStarted || !LobbyManager::Instance()) return;
+    RemoveAbsent(playerQueue);
     surrogates.LinkOrphans();
     if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
 
     if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
-        const NetworkPlayerTracker& tracker = *LobbyManager::Instance()->PlayerTracker;
+        const NetworkPlayerTracker& tracker = *LobbyManager::Instance()->playerTracker;
         sceneInitNotificationSent = !tracker.WaitingForIDs() && !tracker.WaitingForGamePlayerInit();
         if (sceneInitNotificationSent) NotifySceneInitDone();
     }
     if (GameState::DebugMode) ReadDebugKeys();
 
     if (!paused && !scoreboard && !phases.Held()) {
-        if (HasAuthority() && (PlayerQueue.empty() || waitingForPlayers)) return;
+        if (HasAuthority() && (playerQueue.empty() || waitingForPlayers)) return;
         phases.Step();
     }
     ResetInput();
 }
 
 void GameControl::FixedUpdate() {
-    if (CleanUpStarted) return;
+    if (cleanUpStarted) return;
     if (std::exchange(nextFixedUpdate, false)) AfterAFixedUpdate();
-    nextFixedUpdate = std::exchange(AfterOneFixedUpdate, false);
+    nextFixedUpdate = std::exchange(afterOneFixedUpdate, false);
 }
 
 void GameControl::LateUpdate() {
@@ -156,7 +156,7 @@ std::string GameControl::DrawDebug() const {
 }
 
 void GameControl::ReadDebugKeys() {
-    if (Input::GetKeyDown(KeyCode::P)) UICamera->SetEnabled(!UICamera->IsEnabled());
+    if (Input::GetKeyDown(KeyCode::P)) uiCamera->SetEnabled(!uiCamera->IsEnabled());
     if (Input::GetKeyDown(KeyCode::G) && graphPaper) {
         graphPaper->SceneObject().SetActive(!graphPaper->SceneObject().ActiveSelf());
     }
@@ -166,9 +166,9 @@ void GameControl::ReadDebugKeys() {
 
 void GameControl::CheckCharactersAboveMinimum() {
     for (const auto& player : Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character || !character->Enabled()) continue;
-        if (character->SceneObject().Position().y < LevelLayout->MinimumCharacterPosition)
+        if (character->SceneObject().Position().y < levelLayout->minimumCharacterPosition)
             character->OnHitLevelBottom();
     }
 }
@@ -179,13 +179,13 @@ void GameControl::ToPlaceMode() {
     if (waitingForPlayers) return;
     Log::Info("To Place phase");
     phases.Entered(GamePhase::PLACE);
-    LevelLayout->EnablePlacementBounds(true);
+    levelLayout->EnablePlacementBounds(true);
     phases.Announce(GamePhase::PLACE);
 
-    MainCamera->unitBuffer = false;
-    MainCamera->UseDeadZone = true;
-    MainCamera->ForceShowAllPlayer(false);
-    destroyMarkedPieces();
+    mainCamera->unitBuffer = false;
+    mainCamera->useDeadZone = true;
+    mainCamera->ForceShowAllPlayer(false);
+    DestroyMarkedPieces();
 }
 
 void GameControl::ToPlayMode() {
@@ -193,21 +193,21 @@ void GameControl::ToPlayMode() {
     phases.Entered(GamePhase::PLAY);
     if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) {
         for (const auto& player : Players()) {
-            if (!player->CursorInstance) continue;
-            player->CursorInstance->Disable(false, false);
-            MainCamera->RemoveTarget(*player->CursorInstance);
+            if (!player->cursorInstance) continue;
+            player->cursorInstance->Disable(false, false);
+            mainCamera->RemoveTarget(*player->cursorInstance);
         }
     }
-    AfterOneFixedUpdate = true;
-    LevelLayout->EnablePlacementBounds(false);
-    destroyMarkedPieces();
+    afterOneFixedUpdate = true;
+    levelLayout->EnablePlacementBounds(false);
+    DestroyMarkedPieces();
 
-    MainCamera->smoothFollowCamOn = true;
-    MainCamera->unitBuffer = true;
-    MainCamera->UseDeadZone = false;
-    MainCamera->ForceShowAllPlayer(false);
+    mainCamera->smoothFollowCamOn = true;
+    mainCamera->unitBuffer = true;
+    mainCamera->useDeadZone = false;
+    mainCamera->ForceShowAllPlayer(false);
 
-    levelDensity = blocksArea / LevelLayout->ComputedTotalArea();
+    levelDensity = blocksArea / levelLayout->ComputedTotalArea();
     nonzeroAverageChallenge = challengeBlocks > 0 ? blocksChallenge / static_cast<float>(challengeBlocks) : 0;
     phases.Announce(GamePhase::PLAY);
 }
@@ -222,41 +222,41 @@ void GameControl::ToSuddenDeath() {
 
 // Events
 
-void GameControl::handleEvent(GameEvent& e) {
+void GameControl::HandleEvent(GameEvent& e) {
     if (const auto* hold = e.As<HoldRespawnEvent>()) {
-        AllowRespawn = !hold->Hold;
+        allowRespawn = !hold->hold;
     } else if (const auto* start = e.As<GameStartEvent>()) {
         if (HasAuthority()) TrySetupStart(start->GameMode);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
-        phases.OnStarted(started->Phase);
+        phases.OnStarted(started->phase);
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
-        if (ended->Phase == GamePhase::START) LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+        if (ended->phase == GamePhase::START) levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
     } else if (const auto* pause = e.As<PauseEvent>()) {
-        paused = pause->Paused;
+        paused = pause->paused;
     } else if (const auto* softPause = e.As<SoftPauseEvent>()) {
-        softPaused = softPause->SoftPaused;
+        softPaused = softPause->softPaused;
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
-        OnScoreboardChanged(board->Showing, board->AfterTally);
+        OnScoreboardChanged(board->showing, board->afterTally);
     } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
-        if (destroyed->Piece) TellStoreOfDestruction(*destroyed->Piece);
+        if (destroyed->piece) TellStoreOfDestruction(*destroyed->piece);
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        OnPiecePlaced(placed->PlacedBlock);
+        OnPiecePlaced(placed->placedBlock);
     } else if (const auto* spawned = e.As<NetworkCursorSpawnedEvent>()) {
-        const auto cursor = spawned->SpawnedCursor.As<PiecePlacementCursor>();
-        if (cursor && !HasAuthority() && LevelLayout) KeepInLevel(*cursor);
+        const auto cursor = spawned->spawnedCursor.As<PiecePlacementCursor>();
+        if (cursor && !HasAuthority() && levelLayout) KeepInLevel(*cursor);
     } else if (e.As<NetworkMessageReceivedEvent>()) {
         OnMessage(e);
     } else if (e.As<DrivingPlayerRemovedEvent>()) {
         Log::Info("Driving player was logged out. Returning to main menu");
         BackToMainMenu("");
     } else if (const auto* removed = e.As<PlatformPlayerRemovedEvent>()) {
-        const Ref<Player> player = removed->RemovedPlayer;
+        const Ref<Player> player = removed->removedPlayer;
         if (player && player->assocGamePlayer) player->assocGamePlayer->RemovePlayer();
     } else if (e.As<QuicksaverLevelFinishedLoading>()) {
-        MainCamera->SetBounds(LevelLayout->GetCameraBounds());
+        mainCamera->SetBounds(levelLayout->GetCameraBounds());
         for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) KeepInLevel(*cursor);
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
-        const Ref<Player> player = connection->Player;
+        const Ref<Player> player = connection->player;
         if (connection->Connected && player && player->controller) player->controller->AddReceiver(this);
     }
 }
@@ -312,9 +312,9 @@ void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message)
 // Input
 
 void GameControl::ReceiveEvent(InputEvent& e) {
-    inputPlayerNumber = FirstPlayerOfMask(e.PlayerBitMask);
+    inputPlayerNumber = FirstPlayerOfMask(e.playerBitMask);
     if (e.IsPress(InputKey::Pause)) {
-        if (!GameState::Instance().Paused && pauseLimiter <= 0 && phases.Now() != GamePhase::START) IssuePause(e);
+        if (!GameState::Instance().paused && pauseLimiter <= 0 && phases.Now() != GamePhase::START) IssuePause(e);
     } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
         showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
     } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
@@ -330,11 +330,11 @@ void GameControl::ResetInput() {
 
 bool GameControl::IsInputOf(const InputEvent& e, const GamePlayer& player) {
     const int number = player.localNumber;
-    return IsNetworkNumber(number) && (e.PlayerBitMask & 1 << (number - 1));
+    return IsNetworkNumber(number) && (e.playerBitMask & 1 << (number - 1));
 }
 
 Ref<GamePlayer> GameControl::PausingPlayer(const InputEvent& e) const {
-    const bool hotSeat = GameState::Instance().UsingHotSeat;
+    const bool hotSeat = GameState::Instance().usingHotSeat;
     const GamePhase phase = phases.Now();
     if (hotSeat && (phase == GamePhase::PLAY || phase == GamePhase::SUDDENDEATH)) {
         const Ref<GamePlayer> runner = HeadOfQueue();
@@ -355,12 +355,12 @@ void GameControl::IssuePause(const InputEvent& e) {
     const Ref<GamePlayer> player = PausingPlayer(e);
     if (!player) return;
     if (IsOnline()) {
-        const bool wasPaused = player->CharacterInstance && player->CharacterInstance->softPause;
+        const bool wasPaused = player->characterInstance && player->characterInstance->softPause;
         GameEventManager::SendEvent(SoftPauseEvent(!wasPaused, player->networkNumber, IsServer()));
         return;
     }
     pauseLimiter = pauseLimitTimer;
-    GameState::Instance().Paused = true;
+    GameState::Instance().paused = true;
     GameEventManager::SendEvent(PauseEvent(true, player->networkNumber));
 }
 

@@ -68,23 +68,23 @@ public:
     Synced<bool> waitingForPlayers{*this};
 
     // ---- What the template supplies ----
-    Ref<Camera> UICamera;
+    Ref<Camera> uiCamera;
     Ref<PauseFade> pauseFade;
     Ref<LivesDisplayController> livesDisplayController;  // optional
     Ref<Text> debugText;                                 // optional
-    Template InventoryBookPrefab, modsDisplayControllerPrefab, CharacterPrefab, CursorPrefab;
-    Template NetSurrogatePrefab, UnLockBoxPrefab;
+    Template inventoryBookPrefab, modsDisplayControllerPrefab, characterPrefab, cursorPrefab;
+    Template netSurrogatePrefab, unLockBoxPrefab;
     /// The phase that follows START.
-    GamePhase StartPhase = GamePhase::PLACE;
-    float StartDelay = 0;
-    float WinTime = 0;
-    float DanceTime = 0;
+    GamePhase startPhase = GamePhase::PLACE;
+    float startDelay = 0;
+    float winTime = 0;
+    float danceTime = 0;
 
     // ---- Found in the level, or made by the mode ----
-    Ref<Level> LevelLayout;
+    Ref<Level> levelLayout;
     Ref<Graphpaper> graphPaper;
-    Ref<ZoomCamera> MainCamera;
-    Ref<PlaceableMetadataList> MetaList;
+    Ref<ZoomCamera> mainCamera;
+    Ref<PlaceableMetadataList> metaList;
     Ref<InventoryBook> invBookInstance;
 
     // ---- The state of the match ----
@@ -94,16 +94,16 @@ public:
     bool softPaused = false;
     /// A scoreboard shows, which holds the phases as a pause does.
     bool scoreboard = false;
-    bool AllowRespawn = true;
+    bool allowRespawn = true;
     int roundNumber = 0;
     /// In turn order. One who has just left is absent until the next frame; Players() leaves such ones out.
-    PlayerList PlayerQueue;
+    PlayerList playerQueue;
     Ref<GamePlayer> winner;
     int kicks = 0;
     int quits = 0;
-    std::string MatchGuid;
+    std::string matchGuid;
     bool deadSession = false;
-    bool CleanUpStarted = false;
+    bool cleanUpStarted = false;
 
     // ---- The level's pieces ----
     std::vector<Ref<Placeable>> placedBlocks;
@@ -124,16 +124,16 @@ public:
     Ref<GamePlayer> QueuedPlayer(int networkNumber) const;
     bool PlayerCanShowScoreboard(int localNumber) const;
     void CheckCharactersAboveMinimum();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
     // What the pieces and the animals ask of the match.
     GamePhase PhaseNow() const override { return phases.Now(); }
     int RoundNow() const override { return roundNumber; }
-    Ref<Level> Layout() const override { return LevelLayout; }
+    Ref<Level> Layout() const override { return levelLayout; }
     std::optional<Vec3> StartPosition() const override;
     void PlaceAtStart(Character& character) const override;
-    const PlayerList& TurnOrder() const override { return PlayerQueue; }
+    const PlayerList& TurnOrder() const override { return playerQueue; }
     Ref<LivesBoard> Lives() const override;
 
     // What the level's store asks of the match.
@@ -142,12 +142,12 @@ public:
         RpcPropagateBlockIDs(paths, ids);
     }
     Ref<Graphpaper> Paper() const override { return graphPaper; }
-    Ref<Camera> InterfaceCamera() const override { return UICamera; }
+    Ref<Camera> InterfaceCamera() const override { return uiCamera; }
 
     // ---- game_control_setup.cpp ----
     void OnReadyToStart();
     /// Numbers the queued players' turns from 0, in the order that they had.
-    virtual void resetTurnOrders();
+    virtual void ResetTurnOrders();
     static void LogCurrentModAndRuleInfo();
     static int GetHierarchyDepth(const GameObject& object);
 
@@ -159,7 +159,7 @@ public:
     bool PlayersStillLoadingSnapshot() { return snapshots.StillLoading(); }
 
     // ---- game_control_pieces.cpp ----
-    void DestroyMarkedPiecesNow() override { destroyMarkedPieces(); }
+    void DestroyMarkedPiecesNow() override { DestroyMarkedPieces(); }
     SurrogateLinks surrogates{*this};
     /// On the host.
     void SpawnNetSurrogate(int spawnForBlockID) override { surrogates.Spawn(spawnForBlockID); }
@@ -167,7 +167,7 @@ public:
     Ref<QuickSaver> Saver() const override;
 
     // ---- game_control_glue.cpp ----
-    void checkAttachments();
+    void CheckAttachments();
     /// Destroys glue that has lost its support.
     void CheckAttachmentRequiredColliders() override;
 
@@ -237,15 +237,15 @@ protected:
     // game_control_pieces.cpp
     /// In the second physics step after a run began or a piece was placed, when the contacts have settled.
     virtual void AfterAFixedUpdate();
-    void destroyMarkedPieces();
+    void DestroyMarkedPieces();
     void ActivateBlocks();
 
     // game_control_leaving.cpp
     virtual void SetupEnd();
-    virtual void sendEndAnalytics() {}
+    virtual void SendEndAnalytics() {}
     virtual void CleanUpSceneForLoad();
     /// On the host, takes everybody back to the hub; only the first call counts.
-    void fadeToLobby() { leaving.ToHub(); }
+    void FadeToLobby() { leaving.ToHub(); }
     void PrepareToLeave() { leaving.LetGoOfPlayers(); }
     static void CheckNullAndDestroy(Ref<Component> component);
 
@@ -281,17 +281,17 @@ private:
     void IssuePause(const InputEvent& e);
 
     // game_control_setup.cpp
-    void findLevelObjects();
+    void FindLevelObjects();
     void PrepareLevelPieces();
     void GiveEmotesTheCameras() const;
-    Routine waitForNetworkPlayers();
+    Routine WaitForNetworkPlayers();
     /// Kicks and disconnects those who have missed a barrier.
     void DropPlayers(bool (*isReady)(const GamePlayer&)) const;
     static void LiftLoadingScreen();
     void NotifySceneInitDone();
     void OnHostReadyBeacon() { hostBeaconReceived = true; }
-    void OnDoInitialPlacement() { StartRoutine(initialPlacement()); }
-    Routine initialPlacement();
+    void OnDoInitialPlacement() { StartRoutine(InitialPlacement()); }
+    Routine InitialPlacement();
     void TrySetupStart(GameMode mode);
     static void AbortSetup();
     void SeatPlayersOnHost();
@@ -326,7 +326,7 @@ private:
 
     float pauseLimiter = 0;
     float pauseLimitTimer = 1.5f;
-    bool AfterOneFixedUpdate = false;
+    bool afterOneFixedUpdate = false;
     bool nextFixedUpdate = false;
 
     bool firstUpdateDone = false;

@@ -16,25 +16,25 @@ void SpreadGlue(Placeable& glue, Placeable& parent, const std::vector<Ref<Placea
     for (const auto& touched : glue.GetPiecesAtAttachPoints()) {
         if (!touched || touched == &parent) continue;
         lastTouched = touched;
-        if (touched->Group != parent.Group) TryAttachPlaceables(*touched, parent, glue, allGlue);
-        if (touched->Group != parent.Group) continue;
-        AddUnique(parent.AttachedBy, glue);
-        AddUnique(touched->AttachedBy, glue);
+        if (touched->attachmentGroup != parent.attachmentGroup) TryAttachPlaceables(*touched, parent, glue, allGlue);
+        if (touched->attachmentGroup != parent.attachmentGroup) continue;
+        AddUnique(parent.attachedBy, glue);
+        AddUnique(touched->attachedBy, glue);
     }
     if (auto* honey = dynamic_cast<HoneyPiece*>(&glue)) honey->lastReverseAttachment = lastTouched;
 
-    if (parent.Group && !glue.Group) {
-        parent.Group->AddLinkNoAttach(parent, glue, false);
-        AddUnique(parent.AttachedBy, glue);
+    if (parent.attachmentGroup && !glue.attachmentGroup) {
+        parent.attachmentGroup->AddLinkNoAttach(parent, glue, false);
+        AddUnique(parent.attachedBy, glue);
     }
 }
 
 }  // namespace
 
-void GameControl::checkAttachments() {
+void GameControl::CheckAttachments() {
     RemoveAbsent(attachments);
     for (const auto& glue : std::vector(attachments)) {
-        if (glue && glue->ParentPiece) SpreadGlue(*glue, *glue->ParentPiece, attachments);
+        if (glue && glue->parentPiece) SpreadGlue(*glue, *glue->parentPiece, attachments);
     }
     CheckAttachmentRequiredColliders();
 
@@ -42,14 +42,14 @@ void GameControl::checkAttachments() {
         if (piece && !piece->markedForDestruction && !piece->pickedUp) piece->UpdateSortOrder();
     }
     for (const auto& save : StatTracker::Instance().GetActiveUserSaveFileDatas()) {
-        AchievementChecker::Instance().Building_AchievementChecks(*save);
+        AchievementChecker::Instance().BuildingAchievementChecks(*save);
     }
 }
 
 void GameControl::CheckAttachmentRequiredColliders() {
     for (const auto& glue : std::vector(attachments)) {
         if (!glue || glue->pickedUp || glue->RequiredColliderConditionsSatisfied()) continue;
-        Log::Info("Destroying Glue {} (required colliders conditions not satisfied)", glue->ID);
+        Log::Info("Destroying Glue {} (required colliders conditions not satisfied)", glue->id);
         glue->DestroySelf(false, true, true);
         Remove(attachments, glue);
     }

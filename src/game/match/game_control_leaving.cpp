@@ -45,25 +45,25 @@ void GameControl::SetupEnd() {
     leaving.SendGameEnd(true);
 
     int playersHere = 0;
-    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) playersHere += player->LocalPlayer ? 1 : 0;
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) playersHere += player->localPlayer ? 1 : 0;
     if (!IsOnline() || playersHere < 2) return;
     for (const auto& save : StatTracker::Instance().GetActiveUserSaveFileDatas()) {
-        AchievementChecker::Instance().Takin_On_the_World_AchievementUnlock(*save);
+        AchievementChecker::Instance().TakinOnTheWorldAchievementUnlock(*save);
     }
 }
 
 void GameControl::CleanUpSceneForLoad() {
-    CleanUpStarted = true;
-    if (LevelLayout) {
-        for (const auto& object : LevelLayout->DeletePreUnload) Destroy(object);
+    cleanUpStarted = true;
+    if (levelLayout) {
+        for (const auto& object : levelLayout->deletePreUnload) Destroy(object);
     }
-    CheckNullAndDestroy(LevelLayout);
+    CheckNullAndDestroy(levelLayout);
     CheckNullAndDestroy(invBookInstance);
     CheckNullAndDestroy(graphPaper);
     for (const auto& piece : Placeable::AllPlaceables) CheckNullAndDestroy(piece);
     for (const auto& player : Players()) {
-        CheckNullAndDestroy(player->CharacterInstance);
-        CheckNullAndDestroy(player->CursorInstance);
+        CheckNullAndDestroy(player->characterInstance);
+        CheckNullAndDestroy(player->cursorInstance);
     }
 }
 
@@ -87,10 +87,10 @@ void GameControl::MoveHostCharacterToLevelFarmPosition() {
 
 void GameControl::HostContinueData() {
     ContinueRoomInfo record;
-    if (const auto& room = RoomManager::Instance().CurRoomData) {
-        record.roomUUID = room->RoomUuid;
-        record.hostIP = room->HostIP;
-        record.hostPort = room->HostPort;
+    if (const auto& room = RoomManager::Instance().curRoomData) {
+        record.roomUUID = room->roomUuid;
+        record.hostIP = room->hostIp;
+        record.hostPort = room->hostPort;
     }
     for (int slot = 0; slot < kLobbySlots; ++slot) record.playerIDList.push_back(Crypto::NewGuid(false));
     StoreReconnectRecord(record);

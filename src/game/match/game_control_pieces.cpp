@@ -21,13 +21,13 @@ void DestroyAsOthersDid(Placeable& piece) { piece.DestroySelf(false, true, false
 
 Ref<Placeable> GameControl::PlacedPiece(int id) const {
     for (const auto& piece : placedBlocks) {
-        if (piece && piece->ID == id) return piece;
+        if (piece && piece->id == id) return piece;
     }
     return nullptr;
 }
 
 bool GameControl::CurrentLevelHasGoal() const {
-    return (LevelLayout && LevelLayout->Goal) || GameObject::FindFirstOfType<GoalBlock>();
+    return (levelLayout && levelLayout->goal) || GameObject::FindFirstOfType<GoalBlock>();
 }
 
 void GameControl::OnPiecePlaced(Ref<Placeable> piece) {
@@ -38,29 +38,29 @@ void GameControl::OnPiecePlaced(Ref<Placeable> piece) {
             if (acting->HasReverseAttachments()) AddUnique(attachments, acting);
         }
         if (const auto whole = piece.As<MultipieceBlock>()) {
-            for (const auto& part : whole->Parts) {
+            for (const auto& part : whole->pieceParts) {
                 if (part) ListPiece(*part);
             }
         }
     }
-    if (phases.Now() != GamePhase::PLAY) AfterOneFixedUpdate = true;
+    if (phases.Now() != GamePhase::PLAY) afterOneFixedUpdate = true;
 }
 
 void GameControl::ListPiece(Placeable& piece) {
     if (!AddUnique(placedBlocks, piece)) return;
-    blocksArea += piece.Area;
+    blocksArea += piece.area;
     blocksChallenge += piece.Challenge;
     if (piece.Challenge > 0) ++challengeBlocks;
     if (const auto acting = piece.GetComponent<ActiveBlock>()) AddUnique(activeBlocks, acting);
     if (piece.HasReverseAttachments()) AddUnique(attachments, piece);
 }
 
-void GameControl::destroyMarkedPieces() {
+void GameControl::DestroyMarkedPieces() {
     RemoveAbsent(activeBlocks);
     std::erase_if(placedBlocks, [this](const Ref<Placeable>& piece) {
         if (!piece) return true;
         if (!piece->markedForDestruction) return false;
-        blocksArea -= piece->Area;
+        blocksArea -= piece->area;
         blocksChallenge -= piece->Challenge;
         if (piece->Challenge > 0) --challengeBlocks;
         Destroy(piece->SceneObject());
@@ -77,7 +77,7 @@ void GameControl::ActivateBlocks() {
 void GameControl::TellStoreOfDestruction(Placeable& piece) const {
     const auto store = GetComponent<QuickSaver>();
     if (!store) return;
-    if (piece.IsSaveable && !dynamic_cast<GoalBlock*>(&piece)) {
+    if (piece.isSaveable && !dynamic_cast<GoalBlock*>(&piece)) {
         store->OnPieceDestroyed(piece);
     } else {
         store->OnUnsaveablePieceDestroyed(piece);
@@ -87,7 +87,7 @@ void GameControl::TellStoreOfDestruction(Placeable& piece) const {
 void GameControl::OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message) {
     if (LobbyManager::Instance()->IsLocalNetworkNumber(message.MachineNetworkNumber)) return;
     const auto piece = PlacedPiece(message.BlockID);
-    if (piece && message.SceneLoadNumber == SessionSupervisor::Instance().SceneLoadCounter) {
+    if (piece && message.SceneLoadNumber == SessionSupervisor::Instance().sceneLoadCounter) {
         DestroyAsOthersDid(*piece);
     } else if (!msgToDestroyBlocks.emplace(message.BlockID, message.SceneLoadNumber).second) {
         Log::Warning("Block already marked for destruction: {}", message.BlockID);
@@ -96,13 +96,13 @@ void GameControl::OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message) {
 
 void GameControl::AfterAFixedUpdate() {
     for (const auto& piece : std::vector(placedBlocks)) {
-        const auto announced = piece ? msgToDestroyBlocks.find(piece->ID) : msgToDestroyBlocks.end();
+        const auto announced = piece ? msgToDestroyBlocks.find(piece->id) : msgToDestroyBlocks.end();
         if (announced == msgToDestroyBlocks.end()) continue;
-        if (announced->second != SessionSupervisor::Instance().SceneLoadCounter) continue;
+        if (announced->second != SessionSupervisor::Instance().sceneLoadCounter) continue;
         msgToDestroyBlocks.erase(announced);
         DestroyAsOthersDid(*piece);
     }
-    checkAttachments();
+    CheckAttachments();
 
     if (phases.Now() != GamePhase::PLAY) return;
     for (const auto& piece : std::vector(placedBlocks)) {

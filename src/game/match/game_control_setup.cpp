@@ -49,7 +49,7 @@ constexpr Vec3 kUiCameraPosition{1000, 1000, 0};
 
 using TrackerEntry = NetworkPlayerTracker::NetPlayerInfo;
 
-NetworkPlayerTracker& SessionTracker() { return *LobbyManager::Instance()->PlayerTracker; }
+NetworkPlayerTracker& SessionTracker() { return *LobbyManager::Instance()->playerTracker; }
 
 std::vector<TrackerEntry> TrackerEntries() {
     std::vector<TrackerEntry> entries;
@@ -96,70 +96,70 @@ Routine GameControl::StartUp() {
     co_await NextFrame();
     if (inHub || !InSession()) co_return;
 
-    findLevelObjects();
+    FindLevelObjects();
     if (pauseFade) pauseFade->SceneObject().SetActive(true);
-    UICamera->SceneObject().SetPosition(kUiCameraPosition);
+    uiCamera->SceneObject().SetPosition(kUiCameraPosition);
     GiveEmotesTheCameras();
 
     GameState& state = GameState::Instance();
     state.ResetPieceCount();
-    state.Paused = false;
-    state.TimeStarted = Time::Now();
-    state.TimeElapsed = 0;
+    state.paused = false;
+    state.timeStarted = Time::Now();
+    state.timeElapsed = 0;
     msgToDestroyBlocks.clear();
     const GameMode mode = RoomRules::Instance().gameMode;
-    GameEventManager::SendEvent(NewMatchEvent(mode, state.SelectedLevel, CodeOfPlayedLevel()));
+    GameEventManager::SendEvent(NewMatchEvent(mode, state.selectedLevel, CodeOfPlayedLevel()));
 
     PrepareLevelPieces();
     if (livesDisplayController) livesDisplayController->Initialize();
     if (HasAuthority()) {
         waitingForPlayers = true;
-        StartRoutine(waitForNetworkPlayers());
+        StartRoutine(WaitForNetworkPlayers());
     }
-    MainCamera->smoothFollowCamOn = false;
-    if (LevelLayout) {
-        MainCamera->SetUnitBuffer(LevelLayout->LevelUnitTopBuffer, LevelLayout->LevelUnitBottomBuffer,
-                                  LevelLayout->LevelUnitLeftBuffer, LevelLayout->LevelUnitRightBuffer);
+    mainCamera->smoothFollowCamOn = false;
+    if (levelLayout) {
+        mainCamera->SetUnitBuffer(levelLayout->levelUnitTopBuffer, levelLayout->levelUnitBottomBuffer,
+                                  levelLayout->levelUnitLeftBuffer, levelLayout->levelUnitRightBuffer);
     } else {
         Log::Error("Level not set when setting camera UnitBuffer, preventing null exception");
     }
-    RichPresenceManager::Instance().SetGamePresenceString(state.SelectedLevel, CodeOfPlayedLevel(), mode, IsOnline());
-    if (modsDisplayControllerPrefab) Instantiate(modsDisplayControllerPrefab, UICamera->SceneObject());
+    RichPresenceManager::Instance().SetGamePresenceString(state.selectedLevel, CodeOfPlayedLevel(), mode, IsOnline());
+    if (modsDisplayControllerPrefab) Instantiate(modsDisplayControllerPrefab, uiCamera->SceneObject());
 }
 
 bool GameControl::InSession() {
     // A lobby without its tracker holds no session to start a match in.
-    return LobbyManager::Instance() && LobbyManager::Instance()->PlayerTracker;
+    return LobbyManager::Instance() && LobbyManager::Instance()->playerTracker;
 }
 
-void GameControl::findLevelObjects() {
+void GameControl::FindLevelObjects() {
     if (Scenes::ActiveName() == AssociatedScene.Get()) {
-        if (!LevelLayout) LevelLayout = LastInScene<Level>();
+        if (!levelLayout) levelLayout = LastInScene<Level>();
         if (!graphPaper) graphPaper = LastInScene<Graphpaper>();
     }
     if (!graphPaper) Log::Error("No Graph Paper!");
-    if (!LevelLayout) return Log::Error("No level layout!");
+    if (!levelLayout) return Log::Error("No level layout!");
 
-    MainCamera->SetBounds(LevelLayout->GetCameraBounds());
-    if (HasAuthority()) unlockOffset = Random::Range(0, Count(LevelLayout->UnlockSpawnLocations));
+    mainCamera->SetBounds(levelLayout->GetCameraBounds());
+    if (HasAuthority()) unlockOffset = Random::Range(0, Count(levelLayout->unlockSpawnLocations));
 }
 
 void GameControl::GiveEmotesTheCameras() const {
     for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (!player->IsOwnPlayer()) continue;
-        if (!player->EmoteSystem) {
+        if (!player->emoteSystem) {
             Log::Error("Lobby Player {} ({}) has no EmoteSystem", player->networkNumber, player->playerName);
             continue;
         }
-        player->EmoteSystem->SceneCamera = MainCamera->useCamera;
-        player->EmoteSystem->UICamera = UICamera;
+        player->emoteSystem->sceneCamera = mainCamera->useCamera;
+        player->emoteSystem->uiCamera = uiCamera;
     }
 }
 
 void GameControl::PrepareLevelPieces() {
     for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
         if (!piece) continue;
-        if (!piece->ParentPiece && piece->GetComponent<PlaceableMetadata>()) piece->SceneObject().SetParent(nullptr);
+        if (!piece->parentPiece && piece->GetComponent<PlaceableMetadata>()) piece->SceneObject().SetParent(nullptr);
         if (const auto acting = piece.As<ActiveBlock>()) {
             AddUnique(activeBlocks, acting);
             acting->SetActive(false);
@@ -167,7 +167,7 @@ void GameControl::PrepareLevelPieces() {
     }
 }
 
-Routine GameControl::initialPlacement() {
+Routine GameControl::InitialPlacement() {
     co_await NextStep();
     auto pieces = Placeable::AllPlaceables;
     RemoveAbsent(pieces);
@@ -179,10 +179,10 @@ Routine GameControl::initialPlacement() {
         if (!piece || (piece->pickedUp && !piece->placed)) continue;
         if (!piece->placed) {
             piece->Place(0);
-            if (HasAuthority() && piece->IsNetworked && !piece->NetSurrogate) SpawnNetSurrogate(piece->ID);
+            if (HasAuthority() && piece->isNetworked && !piece->netSurrogate) SpawnNetSurrogate(piece->id);
             ListPiece(*piece);
         }
-        if (StartPhase == GamePhase::PLACE) piece->EnablePlaced();
+        if (startPhase == GamePhase::PLACE) piece->EnablePlaced();
     }
 }
 
@@ -192,7 +192,7 @@ int GameControl::GetHierarchyDepth(const GameObject& object) {
 
 // The barrier of the scenes
 
-Routine GameControl::waitForNetworkPlayers() {
+Routine GameControl::WaitForNetworkPlayers() {
     // The mode's StartUp must be over before a match can be set up.
     co_await NextFrame();
 
@@ -203,7 +203,7 @@ Routine GameControl::waitForNetworkPlayers() {
         if (!LobbyManager::Instance()) co_return;
         timeLeft -= Time::UnscaledDelta();
     }
-    if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.Initialized; });
+    if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.initialized; });
 
     NotifySceneInitDone();
     RpcHostReadyBeacon();
@@ -219,7 +219,7 @@ Routine GameControl::waitForNetworkPlayers() {
         RpcHostReadyBeacon();
     }
     if (timeLeft <= 0) {
-        DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SceneInitDone; });
+        DropPlayers([](const GamePlayer& player) { return player.initialized && player.sceneInitDone; });
         co_await NextFrame();
     }
 
@@ -231,7 +231,7 @@ Routine GameControl::waitForNetworkPlayers() {
     Log::Info("Done waiting for players");
     RpcDoInitialPlacement();
     GameEventManager::SendEvent(
-        GameStartEvent(RoomRules::Instance().gameMode, GameState::Instance().SelectedLevel, CodeOfPlayedLevel()));
+        GameStartEvent(RoomRules::Instance().gameMode, GameState::Instance().selectedLevel, CodeOfPlayedLevel()));
 }
 
 void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
@@ -274,7 +274,7 @@ void GameControl::SetupStart(GameMode /*mode*/) {
     MatchUnlocks::Announce();
     if (const auto phone = GameState::Instance().touchController) phone->AddReceiver(this);
 
-    LobbyManager::Instance()->AllLocal = true;
+    LobbyManager::Instance()->allLocal = true;
     if (SessionTracker().WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
     if (HasAuthority()) {
         SeatPlayersOnHost();
@@ -285,12 +285,12 @@ void GameControl::SetupStart(GameMode /*mode*/) {
 
     if (graphPaper) {
         graphPaper->SceneObject().SetActive(true);
-        graphPaper->quickDisableGrid();
+        graphPaper->QuickDisableGrid();
     }
     if (const auto store = GetComponent<QuickSaver>(); store && HasAuthority()) {
         store->OnSetupStartLevel([this] { OnReadyToStart(); });
     }
-    MainCamera->smoothFollowCamOn = true;
+    mainCamera->smoothFollowCamOn = true;
 
     if (somebodyPlaysHere) {
         StartRoutine(WaitForPostSetupStart(OutfitManager::ProcessForcedOutfits));
@@ -316,11 +316,11 @@ void GameControl::SeatPlayersOnHost() {
             continue;
         }
         SpawnCharacterAndCursor(*player);
-        PlayerQueue.push_back(player);
+        playerQueue.push_back(player);
         if (player->IsLocalPlayer()) {
             GiveLocalControl(*player);
         } else {
-            LobbyManager::Instance()->AllLocal = false;
+            LobbyManager::Instance()->allLocal = false;
         }
     }
 }
@@ -329,7 +329,7 @@ void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
     const Animals animal = player.PickedAnimal;
     const std::string animalName(EnumName(animal));
 
-    auto& character = Instantiate<Character>(CharacterPrefab);
+    auto& character = Instantiate<Character>(characterPrefab);
     character.SceneObject().SetName(animalName);
     character.SetSprites(animal);
     character.SetOutfitsFromArray(player.characterOutfitsList.Items());
@@ -340,7 +340,7 @@ void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), player.OwnerConnection());
 
-    auto& cursor = Instantiate<Cursor>(CursorPrefab);
+    auto& cursor = Instantiate<Cursor>(cursorPrefab);
     cursor.SceneObject().SetName(animalName + " cursor");
     cursor.SetSprites(animal);
     cursor.networkNumber = player.networkNumber;
@@ -355,7 +355,7 @@ void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
 }
 
 void GameControl::SeatPlayersOnClient() {
-    Log::Info("{} players already enqueued", PlayerQueue.size());
+    Log::Info("{} players already enqueued", playerQueue.size());
     for (const TrackerEntry& entry : TrackerEntries()) {
         if (entry.GameNetID == 0) {
             Log::Warning("Missing NetID for game player {}", entry.NetworkNumber);
@@ -372,29 +372,29 @@ void GameControl::SeatPlayersOnClient() {
         }
         const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
         if (!player || player->PickedAnimal == Animals::NONE) continue;
-        AddUnique(PlayerQueue, player);
+        AddUnique(playerQueue, player);
         if (player->IsLocalPlayer()) GiveLocalControl(*player);
-        LobbyManager::Instance()->AllLocal = false;
+        LobbyManager::Instance()->allLocal = false;
     }
-    Log::Info("{} players enqueued", PlayerQueue.size());
+    Log::Info("{} players enqueued", playerQueue.size());
 }
 
 void GameControl::GiveLocalControl(GamePlayer& player) {
-    const Ref<Controller> controller = player.LocalPlayer ? player.LocalPlayer->controller : nullptr;
+    const Ref<Controller> controller = player.localPlayer ? player.localPlayer->controller : nullptr;
     if (controller) controller->AddReceiver(this);
 
     const auto markAsLocal = [this](GameObject& object) {
         if (!HasAuthority()) object.SetName(object.Name() + " LocalPlayer");
     };
-    if (player.CharacterInstance) {
-        markAsLocal(player.CharacterInstance->SceneObject());
-        player.CharacterInstance->SetLocalController(controller);
+    if (player.characterInstance) {
+        markAsLocal(player.characterInstance->SceneObject());
+        player.characterInstance->SetLocalController(controller);
     } else {
         Log::Error("[DEBUG] local GP had no character instance");
     }
-    if (player.CursorInstance) {
-        markAsLocal(player.CursorInstance->SceneObject());
-        player.CursorInstance->SetLocalController(controller);
+    if (player.cursorInstance) {
+        markAsLocal(player.cursorInstance->SceneObject());
+        player.cursorInstance->SetLocalController(controller);
     } else {
         Log::Error("[DEBUG] local GP had no cursor instance");
     }
@@ -402,31 +402,31 @@ void GameControl::GiveLocalControl(GamePlayer& player) {
 
 bool GameControl::ValidateQueue() {
     bool somebodyPlaysHere = false;
-    for (const auto& player : std::exchange(PlayerQueue, {})) {
+    for (const auto& player : std::exchange(playerQueue, {})) {
         if (!player) continue;
         const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber);
-        if (!player->CharacterInstance || !member) {
+        if (!player->characterInstance || !member) {
             Log::Warning("Player {} was removed from queue -- no character instance or lobby player!",
                          player->networkNumber);
             Destroy(player->SceneObject());
             continue;
         }
-        PlayerQueue.push_back(player);
+        playerQueue.push_back(player);
         somebodyPlaysHere |= player->IsLocalPlayer() || member->IsOwnPlayer();
     }
     return somebodyPlaysHere;
 }
 
 void GameControl::KeepInLevel(Cursor& cursor) const {
-    cursor.SetBounds(LevelLayout->GetCursorBounds());
-    cursor.SetCursorColliderBounds(LevelLayout->CursorBounds);
+    cursor.SetBounds(levelLayout->GetCursorBounds());
+    cursor.SetCursorColliderBounds(levelLayout->cursorBounds);
 }
 
-void GameControl::resetTurnOrders() {
+void GameControl::ResetTurnOrders() {
     PlayerList byTurn = Players();
     std::stable_sort(byTurn.begin(), byTurn.end(),
-                     [](const auto& a, const auto& b) { return a->TurnOrder < b->TurnOrder; });
-    for (int turn = 0; turn < Count(byTurn); ++turn) byTurn[turn]->TurnOrder = turn;
+                     [](const auto& a, const auto& b) { return a->turnOrder < b->turnOrder; });
+    for (int turn = 0; turn < Count(byTurn); ++turn) byTurn[turn]->turnOrder = turn;
 }
 
 void GameControl::OnReadyToStart() {
@@ -464,7 +464,7 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
         timeLeft -= Time::UnscaledDelta();
     }
     if (timeLeft <= 0)
-        DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SetupStartDone; });
+        DropPlayers([](const GamePlayer& player) { return player.initialized && player.setupStartDone; });
 
     // A loading screen that is up because the match is being left stays up.
     if (leaving.Leaving()) co_return;
@@ -487,7 +487,7 @@ bool GameControl::IsLoadingScreenHidden() {
 void GameControl::LiftLoadingScreen() {
     const auto splash = LoadingInterstitialSplash::Instance();
     using STATE = LoadingInterstitialSplash::STATE;
-    if (splash && (splash->State == STATE::FADING_IN || splash->State == STATE::SHOW)) splash->FadeOut();
+    if (splash && (splash->currentState == STATE::FADING_IN || splash->currentState == STATE::SHOW)) splash->FadeOut();
 }
 
 }  // namespace tarnwick

@@ -25,13 +25,13 @@ void IncrementPieceStats(std::string_view statName, const Placeable& p0, const P
 }
 
 bool RidesOnAMover(const Placeable& member) {
-    const Ref<Placeable> top = member.Group->TopParent();
+    const Ref<Placeable> top = member.attachmentGroup->TopParent();
     return top && top->IsMobileBlock();
 }
 
 /// Whether the moving group of `rider` may take `other` along.
 bool MayCarry(Placeable& rider, const Placeable& other) {
-    const AttachmentGroup& group = *rider.Group;
+    const AttachmentGroup& group = *rider.attachmentGroup;
     if (!group.TopParent()->isSetPiece) return true;
     if (rider.isSetPiece) return group.SetPieceConnected(rider);
     return !other.isSetPiece && group.FindFirstConnectedSetPiece(rider);
@@ -43,11 +43,11 @@ bool MayMerge(Placeable& a, Placeable& b, const Placeable& glue) {
     if (aMoves && bMoves) return false;
     if ((aMoves && !MayCarry(a, b)) || (bMoves && !MayCarry(b, a))) return false;
     if (glue.isSetPiece) return true;
-    return (aMoves || !a.Group->ContainsSetPieces()) && (bMoves || !b.Group->ContainsSetPieces());
+    return (aMoves || !a.attachmentGroup->ContainsSetPieces()) && (bMoves || !b.attachmentGroup->ContainsSetPieces());
 }
 
 bool MayJoin(Placeable& newcomer, Placeable& member, const Placeable& touched) {
-    const AttachmentGroup& group = *member.Group;
+    const AttachmentGroup& group = *member.attachmentGroup;
     if (RidesOnAMover(member)) {
         if (newcomer.IsMobileBlock()) return false;
         return !newcomer.isSetPiece || (member.isSetPiece && group.SetPieceConnected(member));
@@ -57,9 +57,9 @@ bool MayJoin(Placeable& newcomer, Placeable& member, const Placeable& touched) {
 }
 
 void MergeGluedGroups(Placeable& touched, Placeable& parent) {
-    const auto merged = AttachmentGroup::MergeGroups(parent.Group, touched.Group);
+    const auto merged = AttachmentGroup::MergeGroups(parent.attachmentGroup, touched.attachmentGroup);
     if (!merged) return Log::Error("Failed to merge groups!");
-    if (merged->PieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
+    if (merged->pieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
 }
 
 }  // namespace
@@ -69,23 +69,23 @@ void TryAttachPlaceables(Placeable& touched, Placeable& parent, Placeable& glue,
     if (touched.isSetPiece && parent.isSetPiece && !glue.isSetPiece) return;
     if (!touched.attachableWithGlue) return;
 
-    if (touched.Group && parent.Group) {
+    if (touched.attachmentGroup && parent.attachmentGroup) {
         if (!MayMerge(touched, parent, glue)) return;
         MergeGluedGroups(touched, parent);
     } else {
-        const bool joinsParent = parent.Group != nullptr;
+        const bool joinsParent = parent.attachmentGroup != nullptr;
         Placeable& member = joinsParent ? parent : touched;
         Placeable& newcomer = joinsParent ? touched : parent;
         if (!MayJoin(newcomer, member, touched)) return;
 
-        const AttachmentGroup::Ptr group = member.Group;
+        const AttachmentGroup::Ptr group = member.attachmentGroup;
         if (!Contains(allGlue, &newcomer) && !group->AddLink(member, newcomer, joinsParent)) {
             Log::Error("DoAttach: Failed to add link.");
         }
-        if (group->PieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
+        if (group->pieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
         IncrementPieceStats("PiecesGlued", touched, parent);
     }
-    if (glue.Group) glue.Group->ForceAddLink(glue, touched);
+    if (glue.attachmentGroup) glue.attachmentGroup->ForceAddLink(glue, touched);
 }
 
 }  // namespace tarnwick

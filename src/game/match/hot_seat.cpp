@@ -27,7 +27,7 @@ void SortSitter(const Character& character, const char* layer) {
 
 void HotSeat::Start() {
     if (const auto phone = GameState::Instance().touchController) playerControlMap[phone] = {};
-    for (const auto& point : SeatPositions) seats.push_back({point->Position()});
+    for (const auto& point : seatPositions) seats.push_back({point->Position()});
 }
 
 void HotSeat::Update() {
@@ -42,9 +42,9 @@ void HotSeat::SetHidden(bool value) {
 
 void HotSeat::OnTriggerStay(Collider& other) {
     const Ref<Character> character = visitors.Touch(other).first;
-    if (!character || character->Sitting || !character->picked || !IsSeatAvailable()) return;
+    if (!character || character->sitting || !character->picked || !IsSeatAvailable()) return;
     if (!AddUnique(charactersAtCouch, character)) return;
-    GuideClickTag->SetActive(true);
+    guideClickTag->SetActive(true);
     if (GameEntry::UI)
         GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
 }
@@ -52,13 +52,13 @@ void HotSeat::OnTriggerStay(Collider& other) {
 void HotSeat::OnTriggerExit(Collider& other) {
     const Ref<Character> character = visitors.Leave(other);
     if (!character || !Remove(charactersAtCouch, character)) return;
-    const auto stands = [](const Ref<Character>& visitor) { return visitor && !visitor->Sitting; };
+    const auto stands = [](const Ref<Character>& visitor) { return visitor && !visitor->sitting; };
     if (std::none_of(charactersAtCouch.begin(), charactersAtCouch.end(), stands)) HideGuide();
 }
 
 void HotSeat::HideGuide() {
     if (GameEntry::UI) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
-    GuideClickTag->SetActive(false);
+    guideClickTag->SetActive(false);
 }
 
 void HotSeat::SitPlayer(Player& player) {
@@ -73,7 +73,7 @@ void HotSeat::SitPlayer(Player& player) {
         character->SceneObject().SetPosition(seat->position);
         character->ClearVelocity();
         character->Ready = true;
-        character->Sitting = true;
+        character->sitting = true;
         SortSitter(*character, sorting::kDefault2);
     }
 
@@ -91,7 +91,7 @@ void HotSeat::UnsitPlayer(Player& player) {
         const Ref<Character> character = std::exchange(seat.character, nullptr);
         if (!character) continue;
         character->Ready = false;
-        character->Sitting = false;
+        character->sitting = false;
         SortSitter(*character, sorting::kPlayer);
         Audio::PostEvent("UI_Lobby_Shared_Couch_Deelected", character->SceneObject());
         if (const auto panel = TouchPanel::Instance()) {

@@ -22,9 +22,9 @@ public:
         Ref<Character> character;
     };
 
-    std::vector<Ref<GameObject>> SeatPositions;
+    std::vector<Ref<GameObject>> seatPositions;
     /// Shows how to sit down while somebody stands at the couch.
-    Ref<GameObject> GuideClickTag;
+    Ref<GameObject> guideClickTag;
     std::vector<Ref<Character>> charactersAtCouch;
 
     void SitPlayer(Player& player);

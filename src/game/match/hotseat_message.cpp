@@ -31,14 +31,14 @@ void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Re
     const SharingLayout& layout = kSharingLayouts[previous - 1];
     for (int i = 0; i < previous; ++i) {
         ShowPortrait(layout.firstPortrait + i, *previousPlayers[i]);
-        Pluses.at(layout.firstPlus + i)->SetEnabled(true);
+        pluses.at(layout.firstPlus + i)->SetEnabled(true);
     }
     ShowPortrait(layout.firstPortrait + previous, addedPlayer);
     SetControllerImage(addedPlayer.controller);
 
-    SharingText->SetEnabled(true);
-    InstructionText->SetEnabled(canChooseAnother);
-    PickLevelText->SetEnabled(!canChooseAnother);
+    sharingText->SetEnabled(true);
+    instructionText->SetEnabled(canChooseAnother);
+    pickLevelText->SetEnabled(!canChooseAnother);
     background->SetEnabled(true);
     SetVisible(true);
     showTimer = 0;
@@ -47,7 +47,7 @@ void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Re
 
 void HotseatMessage::ShowPortrait(int slot, const Player& player) {
     const Animals animal = player.character ? player.character->AnimalType.Get() : Animals::NONE;
-    Image& portrait = *CharacterPortraits.at(slot);
+    Image& portrait = *characterPortraits.at(slot);
     portrait.sprite = CharacterSpriteManager::Instance()->GetCharaterPortrait(animal);
     portrait.SetEnabled(true);
 }
@@ -56,14 +56,14 @@ void HotseatMessage::SetControllerImage(Ref<Controller> controller) {
     HideControllerImage();
     const auto own = controller ? controllerImages.find(MultiControllerUIManager::GetControllerType(*controller))
                                 : controllerImages.end();
-    GameObject& picture = own != controllerImages.end() ? *own->second : *GenericControllerImage;
+    GameObject& picture = own != controllerImages.end() ? *own->second : *genericControllerImage;
     picture.SetActive(true);
     for (const auto& image : picture.GetComponentsInChildren<Image>()) image->SetEnabled(true);
 }
 
 void HotseatMessage::HideControllerImage() {
     for (const auto& entry : controllerImages) entry.second->SetActive(false);
-    GenericControllerImage->SetActive(false);
+    genericControllerImage->SetActive(false);
 }
 
 void HotseatMessage::Hide(bool) {

@@ -17,11 +17,11 @@ class Text;
 class HotseatMessage : public UIGraphic {
 public:
     /// Four in a row with three signs between them, then three with two. Two players take the middle of the four.
-    std::vector<Ref<Image>> CharacterPortraits;
-    std::vector<Ref<Image>> Pluses;
+    std::vector<Ref<Image>> characterPortraits;
+    std::vector<Ref<Image>> pluses;
     std::map<GlyphFamily, Ref<GameObject>> controllerImages;
-    Ref<GameObject> GenericControllerImage;
-    Ref<Text> SharingText, InstructionText, PickLevelText;
+    Ref<GameObject> genericControllerImage;
+    Ref<Text> sharingText, instructionText, pickLevelText;
     Ref<Image> background;
     /// Seconds that it stays beyond its time.
     float fadeTime = 0;

@@ -27,8 +27,8 @@ void LastRounds::CountAgainstRounds(const RoomRules& rules, int roundNumber) {
 void LastRounds::CountAgainstTime(const RoomRules& rules, int roundNumber, float secondsPlayed) {
     const int lastRounds = GameTuning::Instance().numLastRounds;
     const float average = roundNumber > 0 ? secondsPlayed / static_cast<float>(roundNumber) : 0;
-    const float placing = rules.UsePlaceTimer ? rules.PlaceTime : lastRoundsPlaceTime;
-    const float running = rules.RunTimerLimit >= 1 ? static_cast<float>(rules.RunTimerLimit) : minLastRoundsRunTime;
+    const float placing = rules.usePlaceTimer ? rules.placeTime : lastRoundsPlaceTime;
+    const float running = rules.runTimerLimit >= 1 ? static_cast<float>(rules.runTimerLimit) : minLastRoundsRunTime;
     const float left = static_cast<float>(rules.MaxTime()) - secondsPlayed;
     if (left >= std::min(placing + running, average) * static_cast<float>(lastRounds + 1)) return;
     if (std::exchange(lastRoundsMode, true)) {

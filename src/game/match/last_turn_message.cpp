@@ -19,19 +19,19 @@ std::string TurnsLeftText(int turns) {
 }  // namespace
 
 void LastTurnMessage::ShowTurns(int turnsRemaining) {
-    LastTurn->text = TurnsLeftText(turnsRemaining);
+    lastTurn->text = TurnsLeftText(turnsRemaining);
     Show();
 }
 
 void LastTurnMessage::Show() {
     UIGraphic::Show();
-    SuddenDeath->SetEnabled(ShowSuddenDeath);
+    suddenDeath->SetEnabled(showSuddenDeath);
 }
 
 void LastTurnMessage::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
-    LastTurn->SetEnabled(false);
-    SuddenDeath->SetEnabled(false);
+    lastTurn->SetEnabled(false);
+    suddenDeath->SetEnabled(false);
 }
 
 }  // namespace tarnwick

@@ -9,9 +9,9 @@ class Text;
 /// The banner that counts the last rounds off, or calls a tie.
 class LastTurnMessage : public UIGraphic {
 public:
-    Ref<Text> LastTurn;
-    Ref<Text> SuddenDeath;
-    bool ShowSuddenDeath = false;
+    Ref<Text> lastTurn;
+    Ref<Text> suddenDeath;
+    bool showSuddenDeath = false;
 
     /// -1 is a tie; beyond 1 to 3 there are no words.
     void ShowTurns(int turnsRemaining);

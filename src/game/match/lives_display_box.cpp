@@ -41,7 +41,7 @@ void LivesDisplayBox::FillRespawnButton(float amount) {
 }
 
 void LivesDisplayBox::Update() {
-    if (CanRespawn) {
+    if (canRespawn) {
         respawnButton->Show();
         if (!wobbleTime) StartWobble();
     } else {

@@ -22,7 +22,7 @@ public:
     /// The card behind the icons, which is there while any of them is.
     Ref<GameObject> backing;
 
-    bool CanRespawn = false;
+    bool canRespawn = false;
 
     void Initialize(Animals animal);
     void SetNumLives(int lives, bool forceUpdate);

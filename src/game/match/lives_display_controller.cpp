@@ -24,7 +24,7 @@ void LivesDisplayController::OnStartNewMatch() {
 }
 
 void LivesDisplayController::OnStartNewRound() {
-    for (const auto& box : livesDisplayBoxes) box->CanRespawn = false;
+    for (const auto& box : livesDisplayBoxes) box->canRespawn = false;
     const RespawnMode mode = RoomRules::Instance().respawnMode;
     if (mode == RespawnMode::LivesPerRound || mode == RespawnMode::RespawnsPerRound) RefillLives();
 }
@@ -45,7 +45,7 @@ void LivesDisplayController::SetPlayerAnimal(int networkNumber, Animals animal) 
 }
 
 void LivesDisplayController::SetCanRespawn(int networkNumber, bool canRespawn) {
-    BoxOf(networkNumber).CanRespawn = canRespawn;
+    BoxOf(networkNumber).canRespawn = canRespawn;
 }
 
 void LivesDisplayController::SetRespawnButtonFill(int networkNumber, float fillAmount) {

@@ -55,7 +55,7 @@ void MatchExit::GiveUp() {
 }
 
 void MatchExit::SendGameEnd(bool completed) const {
-    GameEventManager::SendEvent(GameEndEvent(RoomRules::Instance().gameMode, GameState::Instance().SelectedLevel,
+    GameEventManager::SendEvent(GameEndEvent(RoomRules::Instance().gameMode, GameState::Instance().selectedLevel,
                                              GameControl::IsOnline(), completed, m.roundNumber));
 }
 
@@ -74,7 +74,7 @@ void MatchExit::PlayHubMusic() const {
 void MatchExit::OnStartFadingOut(const std::string& levelSceneName) {
     fading = true;
     SessionSupervisor::Instance().StartRoutine(FadeOutStay(&m, levelSceneName));
-    m.sendEndAnalytics();
+    m.SendEndAnalytics();
 }
 
 Routine MatchExit::FadeOutStay(Ref<GameControl> match, std::string levelSceneName) {
@@ -88,13 +88,13 @@ Routine MatchExit::FadeOutStay(Ref<GameControl> match, std::string levelSceneNam
 }
 
 void MatchExit::LetGoOfPlayers() {
-    if (m.MainCamera) m.MainCamera->AllowFollow(false);
+    if (m.mainCamera) m.mainCamera->AllowFollow(false);
     for (const auto& player : m.Players()) {
-        if (const auto character = std::exchange(player->CharacterInstance, nullptr)) {
+        if (const auto character = std::exchange(player->characterInstance, nullptr)) {
             character->SceneObject().SetParent(nullptr);
             character->Disable(true);
         }
-        if (const auto cursor = std::exchange(player->CursorInstance, nullptr)) {
+        if (const auto cursor = std::exchange(player->cursorInstance, nullptr)) {
             cursor->SceneObject().SetParent(nullptr);
             cursor->Disable(false, false);
         }

@@ -82,7 +82,7 @@ void MatchPhases::OnStartPhase(GamePhase phase) {
     if (phase < GamePhase::NONE || phase > GamePhase::WAIT) return;
     Log::Info("Receiving signal to start phase {}", EnumName(phase));
     // A machine that is still at its scoreboard must not leave a phase out.
-    if (next != now && next != GamePhase::WAIT && !m.deadSession && !m.CleanUpStarted) EnterNext();
+    if (next != now && next != GamePhase::WAIT && !m.deadSession && !m.cleanUpStarted) EnterNext();
     GameEventManager::SendEvent(EndPhaseEvent(now));
     GameEventManager::SendEvent(StartPhaseEvent(phase));
     next = phase;
@@ -90,7 +90,7 @@ void MatchPhases::OnStartPhase(GamePhase phase) {
 
 void MatchPhases::OnStarted(GamePhase phase) {
     if (phase == GamePhase::START) {
-        m.LevelLayout->AddStartAndGoalsToCameraTargets(*m.MainCamera);
+        m.levelLayout->AddStartAndGoalsToCameraTargets(*m.mainCamera);
     } else if (phase != GamePhase::NONE && phase != GamePhase::WAIT) {
         next = phase;
         Modifiers::Instance().OnModifiersDynamicChange();

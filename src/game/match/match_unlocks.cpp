@@ -37,7 +37,7 @@ Ref<UnLockInfo> AnnouncedUnlock(const MsgUnlockAvailable& message) {
 void MatchUnlocks::Announce() {
     const DebugSwitches& debugSwitches = DebugSwitches::Instance();
     for (const auto& [player, earned] : GameState::Instance().nextUnlocks) {
-        const Ref<UnLockInfo> unlock = debugSwitches.UseDebugUnlock ? debugSwitches.DebugUnlock : earned;
+        const Ref<UnLockInfo> unlock = debugSwitches.useDebugUnlock ? debugSwitches.debugUnlock : earned;
         if (!player || !unlock) continue;
         SendToHost(MsgUnlockAvailable{.UnlockType = unlock->unlockType,
                                       .AssociatedCharacter = unlock->AssociatedCharacter,
@@ -54,19 +54,19 @@ void MatchUnlocks::OnAnnounced(const MsgUnlockAvailable& message) {
     if (!unlock) return;
     unlock->DisplayName = message.DisplayName;
     unlock->unlockType = message.UnlockType;
-    unlock->IsLocal = message.connid == NetClient::Connection();
+    unlock->isLocal = message.connid == NetClient::Connection();
     unlock->forPlayerLocalNumber = message.playerLocalNumber;
     CreateBox(*unlock);
 }
 
 void MatchUnlocks::CreateBox(UnLockInfo& unlockInfo) {
-    const Ref<Level> level = m.LevelLayout;
-    if (!level || level->UnlockSpawnLocations.empty() || !m.UnLockBoxPrefab) return;
+    const Ref<Level> level = m.levelLayout;
+    if (!level || level->unlockSpawnLocations.empty() || !m.unLockBoxPrefab) return;
     const GameTuning& tuning = GameTuning::Instance();
-    const auto& spots = level->UnlockSpawnLocations;
-    const std::size_t number = tuning.UseDebugUnlockPosition ? tuning.DebugUnlockPosition : m.unlockOffset + boxes;
+    const auto& spots = level->unlockSpawnLocations;
+    const std::size_t number = tuning.useDebugUnlockPosition ? tuning.debugUnlockPosition : m.unlockOffset + boxes;
 
-    const auto box = Instantiate(m.UnLockBoxPrefab, spots[number % spots.size()]->Position()).GetComponent<UnLockBox>();
+    const auto box = Instantiate(m.unLockBoxPrefab, spots[number % spots.size()]->Position()).GetComponent<UnLockBox>();
     box->SetupUnlockTextAndImage(unlockInfo);
     m.activeBlocks.push_back(box);
     m.placedBlocks.push_back(box);

@@ -16,9 +16,9 @@ constexpr int kLastSoundedSeconds = 5;
 
 void PlacementEndingMessage::Start() { GameEventManager::ChangeListener<PauseEvent, ScoreboardEvent>(*this, true); }
 
-void PlacementEndingMessage::handleEvent(GameEvent& e) {
-    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
-    if (const auto* board = e.As<ScoreboardEvent>()) scoreboard = board->Showing;
+void PlacementEndingMessage::HandleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->paused;
+    if (const auto* board = e.As<ScoreboardEvent>()) scoreboard = board->showing;
 }
 
 void PlacementEndingMessage::Show(float timeLeft, bool showText) {
@@ -27,21 +27,21 @@ void PlacementEndingMessage::Show(float timeLeft, bool showText) {
     if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
         GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
     time = timeLeft;
-    TimeText->text = std::to_string(CeilToInt(time));
+    timeText->text = std::to_string(CeilToInt(time));
     MessageText->SetEnabled(showText);
     // It would stand beside the count with a number of its own.
-    TimeTextTop->SetEnabled(false);
+    timeTextTop->SetEnabled(false);
 }
 
 void PlacementEndingMessage::ShowTopTimeText(int timeInt) {
-    TimeTextTop->SetEnabled(true);
-    TimeTextTop->text = std::to_string(timeInt);
+    timeTextTop->SetEnabled(true);
+    timeTextTop->text = std::to_string(timeInt);
 }
 
 void PlacementEndingMessage::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
-    TimeText->SetEnabled(false);
-    TimeTextTop->SetEnabled(false);
+    timeText->SetEnabled(false);
+    timeTextTop->SetEnabled(false);
 }
 
 void PlacementEndingMessage::Update() {
@@ -49,7 +49,7 @@ void PlacementEndingMessage::Update() {
     if (time <= 0 || paused || scoreboard) return;
     time = std::max(time - Time::UnscaledDelta(), 0.0f);
     const int seconds = CeilToInt(time);
-    TimeText->text = std::to_string(seconds);
+    timeText->text = std::to_string(seconds);
     if (!Visible() || std::exchange(lastInt, seconds) == seconds || seconds > kLastSoundedSeconds) return;
     Audio::PostEvent(fmt::format("UI_Placement_Countdown_{:02}", seconds), SceneObject());
 }

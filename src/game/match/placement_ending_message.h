@@ -11,16 +11,16 @@ class Text;
 /// The seconds that are left for placing. It counts on while hidden, but not during a pause or under the scoreboard.
 class PlacementEndingMessage : public UIGraphic, public IGameEventListener {
 public:
-    Ref<Canvas> MessageCanvas;
+    Ref<Canvas> messageCanvas;
     Ref<Text> MessageText;
-    Ref<Text> TimeText;
-    Ref<Text> TimeTextTop;
+    Ref<Text> timeText;
+    Ref<Text> timeTextTop;
 
     using UIGraphic::Show;
     void Show(float timeLeft, bool showText);
     void ShowTopTimeText(int timeInt);
     void Hide(bool forceQuickHide) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -8,33 +8,33 @@
 namespace tarnwick {
 
 void StatusSlot::SetSlot(SlotState state) {
-    PlayerImage->SetEnabled(Alive != Dead && state != SlotState::HIDDEN);
-    RetryImage->SetEnabled(state == SlotState::RETRY);
-    SuccessImage->SetEnabled(state == SlotState::SUCCESS);
-    if (state == SlotState::ALIVE || state == SlotState::SUCCESS) PlayerImage->sprite = Alive;
-    if (state == SlotState::DEAD) PlayerImage->sprite = Dead;
+    playerImage->SetEnabled(alive != dead && state != SlotState::HIDDEN);
+    retryImage->SetEnabled(state == SlotState::RETRY);
+    successImage->SetEnabled(state == SlotState::SUCCESS);
+    if (state == SlotState::ALIVE || state == SlotState::SUCCESS) playerImage->sprite = alive;
+    if (state == SlotState::DEAD) playerImage->sprite = dead;
 }
 
 void PlayerStatusDisplay::SetupSlot(int playerNumber, Sprite aliveSprite, Sprite deadSprite) {
-    StatusSlot& slot = *Slots.at(playerNumber - 1);
-    slot.Alive = aliveSprite;
-    slot.Dead = deadSprite;
+    StatusSlot& slot = *slots.at(playerNumber - 1);
+    slot.alive = aliveSprite;
+    slot.dead = deadSprite;
     slot.SetSlot(StatusSlot::SlotState::ALIVE);
 }
 
 void PlayerStatusDisplay::SetSlot(int playerNumber, StatusSlot::SlotState newState) {
-    Slots.at(playerNumber - 1)->SetSlot(newState);
+    slots.at(playerNumber - 1)->SetSlot(newState);
 }
 
 void PlayerStatusDisplay::HideAllSlots() {
-    for (const auto& slot : Slots) slot->SetSlot(StatusSlot::SlotState::HIDDEN);
+    for (const auto& slot : slots) slot->SetSlot(StatusSlot::SlotState::HIDDEN);
 }
 
 void PlayerStatusDisplay::SetSlotCount(int count) {
-    for (int i = 0; i < Count(Slots); ++i) Slots[i]->SceneObject().SetActive(i < count);
+    for (int i = 0; i < Count(slots); ++i) slots[i]->SceneObject().SetActive(i < count);
 }
 
-void PlayerStatusDisplay::SetAlpha(float alpha) { CanvasGroup->alpha = alpha; }
+void PlayerStatusDisplay::SetAlpha(float alpha) { canvasGroup->alpha = alpha; }
 
 void PlayerStatusDisplay::FadeToAlpha(float targetAlpha) {
     // Two fades in opposite directions would hold each other up for good.
@@ -43,8 +43,8 @@ void PlayerStatusDisplay::FadeToAlpha(float targetAlpha) {
 }
 
 Routine PlayerStatusDisplay::Fade(float targetAlpha) {
-    while (CanvasGroup->alpha != targetAlpha) {
-        SetAlpha(MoveTowards(CanvasGroup->alpha, targetAlpha, Time::UnscaledDelta() / FadeTime));
+    while (canvasGroup->alpha != targetAlpha) {
+        SetAlpha(MoveTowards(canvasGroup->alpha, targetAlpha, Time::UnscaledDelta() / fadeTime));
         co_await NextFrame();
     }
 }

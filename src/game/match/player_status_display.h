@@ -12,11 +12,11 @@ class CanvasGroup;
 /// The row of status slots of a challenge. Player numbers are network numbers; one without a slot throws.
 class PlayerStatusDisplay : public Component {
 public:
-    std::vector<Ref<StatusSlot>> Slots;
-    Ref<Canvas> IconCanvas;
-    Ref<tarnwick::CanvasGroup> CanvasGroup;
+    std::vector<Ref<StatusSlot>> slots;
+    Ref<Canvas> iconCanvas;
+    Ref<tarnwick::CanvasGroup> canvasGroup;
     /// Unscaled seconds for a whole fade.
-    float FadeTime = 0.1f;
+    float fadeTime = 0.1f;
 
     void SetupSlot(int playerNumber, Sprite aliveSprite, Sprite deadSprite);
     void SetSlot(int playerNumber, StatusSlot::SlotState newState);

@@ -8,25 +8,25 @@ namespace tarnwick {
 
 void ReadyMessage::Show(bool showChallengeWarning) {
     UIGraphic::Show();
-    LocalChallengeTimeWarning->SetActive(showChallengeWarning);
+    localChallengeTimeWarning->SetActive(showChallengeWarning);
 }
 
 void ReadyMessage::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
     if (forceQuickHide) canvasGroup->alpha = 0;
-    LocalChallengeTimeWarning->SetActive(false);
+    localChallengeTimeWarning->SetActive(false);
 }
 
 void ReadyMessage::SetupForChallengeMode() {
     PlacePrompts(false);
-    PressAObject->SetActive(true);
-    HoldBGiveUpObject->SetActive(true);
+    pressAObject->SetActive(true);
+    holdBGiveUpObject->SetActive(true);
 }
 
 void ReadyMessage::SetupForVersusMode() {
-    PlacePrompts(WaitForPlayer);
-    PressAObject->SetActive(WaitForPlayer);
-    HoldBGiveUpObject->SetActive(false);
+    PlacePrompts(waitForPlayer);
+    pressAObject->SetActive(waitForPlayer);
+    holdBGiveUpObject->SetActive(false);
 }
 
 void ReadyMessage::PlacePrompts(bool underTurn) {

@@ -68,7 +68,7 @@ void RunTimer::UpdateClock(float left) {
     if (!clockShown && left >= -kClockLingers && left <= window) Show();
     if (clockShown && left < -kClockLingers) Hide();
     if (!clockShown) return;
-    clockText->color = Lerp(StartColor, EndColor, 1 - left / window);
+    clockText->color = Lerp(startColor, endColor, 1 - left / window);
     clockText->text = left > 0 ? HighscoreDisplayEntry::GetTimeString(left) : "00:00.00";
 }
 

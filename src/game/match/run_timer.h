@@ -12,8 +12,8 @@ class RunTimer : public UIGraphic {
 public:
     Ref<Text> clockText;
     // When the clock appears, and when it reads 0.
-    Color StartColor = colors::kWhite;
-    Color EndColor = colors::kWhite;
+    Color startColor = colors::kWhite;
+    Color endColor = colors::kWhite;
 
     bool clockTripped = false;
 

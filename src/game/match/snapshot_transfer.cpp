@@ -71,7 +71,7 @@ void SnapshotTransfer::OnPropagateBlockIDs(const std::vector<std::string>& paths
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Ref<GameObject> object = QuickSaver::GetTransformFromHierarchyPath(paths[i]);
         if (const auto piece = object ? object->GetComponent<Placeable>() : nullptr) {
-            piece->ID = ids[i];
+            piece->id = ids[i];
         } else {
             Log::Error("PropagateBlockIDs: Could not find placeable {} at path: {}", ids[i], paths[i]);
         }

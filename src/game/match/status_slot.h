@@ -12,9 +12,9 @@ class StatusSlot : public Component {
 public:
     enum class SlotState { HIDDEN, ALIVE, DEAD, RETRY, SUCCESS };
 
-    Ref<Image> PlayerImage, SuccessImage, RetryImage;
+    Ref<Image> playerImage, successImage, retryImage;
     /// Until these are set, the slot shows no animal.
-    Sprite Alive, Dead;
+    Sprite alive, dead;
 
     /// RETRY keeps the picture that is there.
     void SetSlot(SlotState state);

@@ -8,21 +8,21 @@
 namespace tarnwick {
 
 std::string SuddenDeathMessage::Instruction() const {
-    if (!IsTimer) return Translate("InGameText/First to reach the flag wins");
-    if (std::isinf(TimeToBeat)) return Translate("InGameText/Fastest time to the End Wins");
-    return Translate("InGameText/Time to Beat") + "\n" + DigitalClock::GetTimerString(TimeToBeat);
+    if (!isTimer) return Translate("InGameText/First to reach the flag wins");
+    if (std::isinf(timeToBeat)) return Translate("InGameText/Fastest time to the End Wins");
+    return Translate("InGameText/Time to Beat") + "\n" + DigitalClock::GetTimerString(timeToBeat);
 }
 
 void SuddenDeathMessage::Show() {
     UIGraphic::Show();
-    for (const auto& text : InstructionMessage->GetComponentsInChildren<Text>()) text->text = Instruction();
-    PressACanvas->SetEnabled(WaitForPlayer);
+    for (const auto& text : instructionMessage->GetComponentsInChildren<Text>()) text->text = Instruction();
+    pressACanvas->SetEnabled(waitForPlayer);
 }
 
 void SuddenDeathMessage::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
-    for (const auto& text : InstructionMessage->GetComponentsInChildren<Text>()) text->SetEnabled(false);
-    PressACanvas->SetEnabled(false);
+    for (const auto& text : instructionMessage->GetComponentsInChildren<Text>()) text->SetEnabled(false);
+    pressACanvas->SetEnabled(false);
 }
 
 }  // namespace tarnwick

@@ -12,14 +12,14 @@ class Canvas;
 /// The banner before a sudden death, with what decides it.
 class SuddenDeathMessage : public UIGraphic {
 public:
-    Ref<Canvas> TitleMessage;
-    Ref<Canvas> InstructionMessage;
-    Ref<Canvas> PressACanvas;
+    Ref<Canvas> titleMessage;
+    Ref<Canvas> instructionMessage;
+    Ref<Canvas> pressACanvas;
 
     /// The players run one after the other against the clock.
-    bool IsTimer = false;
-    bool WaitForPlayer = false;
-    float TimeToBeat = INFINITY;  // seconds
+    bool isTimer = false;
+    bool waitForPlayer = false;
+    float timeToBeat = INFINITY;  // seconds
 
     void Show() override;
     void Hide(bool forceQuickHide) override;

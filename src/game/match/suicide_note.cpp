@@ -13,22 +13,22 @@ void SuicideNote::Start() {
 
 void SuicideNote::Show() {
     UIGraphic::Show();
-    NoteCanvas->SetEnabled(true);
+    noteCanvas->SetEnabled(true);
 }
 
 void SuicideNote::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
-    NoteCanvas->SetEnabled(false);
+    noteCanvas->SetEnabled(false);
     Reset();
 }
 
-void SuicideNote::handleEvent(GameEvent& e) {
+void SuicideNote::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
-        running = !pause->Paused;
+        running = !pause->paused;
         return;
     }
     const auto* start = e.As<StartPhaseEvent>();
-    running = start && (start->Phase == GamePhase::PLAY || start->Phase == GamePhase::SUDDENDEATH);
+    running = start && (start->phase == GamePhase::PLAY || start->phase == GamePhase::SUDDENDEATH);
     Hide(false);
 }
 

@@ -10,7 +10,7 @@ class Canvas;
 /// The note that tells how to give a run up and try again. It goes whenever the phase or the running ends.
 class SuicideNote : public UIGraphic, public IGameEventListener {
 public:
-    Ref<Canvas> NoteCanvas;
+    Ref<Canvas> noteCanvas;
     bool running = false;
     float runTime = 0;
 
@@ -19,7 +19,7 @@ public:
     void Pause() { running = false; }
     void Unpause() { running = true; }
     void Reset() { runTime = 0; }
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

@@ -16,7 +16,7 @@ constexpr int kMostSurrogateLinkAttempts = 3601;
 
 void LinkSurrogate(NetworkSurrogate& surrogate, Placeable& piece) {
     surrogate.SceneObject().SetParent(piece.SceneObject());
-    piece.NetSurrogate = surrogate;
+    piece.netSurrogate = surrogate;
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void LinkSurrogate(NetworkSurrogate& surrogate, Placeable& piece) {
 void SurrogateLinks::Spawn(int spawnForBlockID) {
     if (!m.HasAuthority()) return;
     Log::Info("Spawning network surrogate");
-    GameObject& surrogate = Instantiate(m.NetSurrogatePrefab);
+    GameObject& surrogate = Instantiate(m.netSurrogatePrefab);
     NetHost::Spawn(surrogate);
     const NetId id = NetObjects::IdOf(surrogate);
     if (m.PlayersStillLoadingSnapshot()) {

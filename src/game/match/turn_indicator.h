@@ -13,13 +13,13 @@ class CharacterPortrait;
 /// A queue of portraits with the player whose turn it is in front. Players count from 0.
 class TurnIndicator : public Component {
 public:
-    Template PortraitPrefab;
+    Template portraitPrefab;
     // Indexed by the animal's number less 1.
-    std::vector<Sprite> BuildSprites, RunSprites, NameSprites;
+    std::vector<Sprite> buildSprites, runSprites, nameSprites;
     /// In its own space, the front first.
-    std::vector<Vec2> PortraitPositions;
+    std::vector<Vec2> portraitPositions;
 
-    std::vector<Ref<CharacterPortrait>> Portraits;
+    std::vector<Ref<CharacterPortrait>> portraits;
 
     void SetPlayerCount(int players);
     void SetPlayerCharacter(int player, int character);

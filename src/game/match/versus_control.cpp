@@ -60,12 +60,12 @@ std::string MinutesAndSeconds(float seconds) {
 
 bool VersusControl::RunClockTripped() const { return runTimer && runTimer->clockTripped; }
 
-bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
+bool VersusControl::IsHotSeat() { return GameState::Instance().usingHotSeat; }
 
-bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
+bool VersusControl::PartyBoxStillActive() const { return partyBox && partyBox->IsStillActive(); }
 
 void VersusControl::RotateQueue() {
-    if (!PlayerQueue.empty()) std::rotate(PlayerQueue.begin(), PlayerQueue.begin() + 1, PlayerQueue.end());
+    if (!playerQueue.empty()) std::rotate(playerQueue.begin(), playerQueue.begin() + 1, playerQueue.end());
 }
 
 void VersusControl::Puff(const Component& at) {
@@ -81,15 +81,15 @@ Routine VersusControl::StartUp() {
 
     co_await GameControl::StartUp();
     if (RoomRules::Instance().gameMode != GameMode::PARTY || !InSession()) co_return;
-    PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
-    PartyBox->UICamera = UICamera;
+    partyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
+    partyBox->uiCamera = uiCamera;
 }
 
 GameObject& VersusControl::AddToHud(const Template& source, Vec3 position) const {
-    return Instantiate(source, UICamera->SceneObject(), [&](GameObject& piece) {
+    return Instantiate(source, uiCamera->SceneObject(), [&](GameObject& piece) {
         piece.SetLocalPosition(position);
         for (const auto& canvas : piece.GetComponentsInChildren<Canvas>(Search::IncludeInactive))
-            canvas->camera = UICamera;
+            canvas->camera = uiCamera;
     });
 }
 
@@ -122,12 +122,12 @@ void VersusControl::SetupStart(GameMode mode) {
 void VersusControl::CreateBook() {
     // The book is interface alone: a machine that nobody looks at (the dedicated host) holds none.
     if (!Ui::IsWatched()) return;
-    invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
-    invBookInstance->UiCamera = UICamera;
+    invBookInstance = AddToHud(inventoryBookPrefab, {}).GetComponent<InventoryBook>();
+    invBookInstance->uiCamera = uiCamera;
     invBookInstance->Hide();
     for (const auto& player : Players()) {
         if (!player->IsLocalPlayer()) continue;
-        const Ref<Controller> controller = player->LocalPlayer ? player->LocalPlayer->controller : nullptr;
+        const Ref<Controller> controller = player->localPlayer ? player->localPlayer->controller : nullptr;
         invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
             ->Disable(false, false);
     }
@@ -148,33 +148,33 @@ void VersusControl::CreateHud() {
     addHidden(suicideNoteInstance, suicideNotePrefab);
     scorecardPopupInstance = AddToHud(scorecardPopupPrefab, {0, 0, -1}).GetComponent<ScorecardPopupMessage>();
 
-    readyMessageInstance->WaitForPlayer = IsHotSeat();
+    readyMessageInstance->waitForPlayer = IsHotSeat();
     readyMessageInstance->SetupForVersusMode();
     readyMessageInstance->Hide(false);
-    suddenDeathMessageInstance->WaitForPlayer = IsHotSeat();
-    scorecardPopupInstance->MatchHasWinnerPoints = RoomRules::Instance().AnyWinnerPointsEnabled();
+    suddenDeathMessageInstance->waitForPlayer = IsHotSeat();
+    scorecardPopupInstance->matchHasWinnerPoints = RoomRules::Instance().AnyWinnerPointsEnabled();
 }
 
 // Every queued player has a lobby player: the base has just seen to that.
 void VersusControl::SeatPlayers() {
     const PlayerList players = Players();
-    if (PartyBox) {
-        PartyBox->SetPlayerCount(Count(players));
-        PartyBox->HasAuthority = HasAuthority();
+    if (partyBox) {
+        partyBox->SetPlayerCount(Count(players));
+        partyBox->hasAuthority = HasAuthority();
     }
     graphScoreBoardInstance->SetPlayerCount(Count(players));
 
     for (int turn = 0; turn < Count(players); ++turn) {
         GamePlayer& player = *players[turn];
-        player.TurnOrder = turn;
-        if (player.CursorInstance) player.CursorInstance->UseCamera = MainCamera->useCamera;
+        player.turnOrder = turn;
+        if (player.cursorInstance) player.cursorInstance->useCamera = mainCamera->useCamera;
         seats.push_back(
-            {player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
+            {player, player.networkNumber, player.PickedAnimal, player.characterInstance, player.cursorInstance});
         graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
                                                     LobbyManager::Instance()->GetLobbyPlayer(player.networkNumber),
                                                     player.Handicap);
-        if (!PartyBox || !HasAuthority()) continue;
-        if (const auto cursor = PartyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
+        if (!partyBox || !HasAuthority()) continue;
+        if (const auto cursor = partyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
             player.CmdAssignCursor(cursor->SceneObject(), player.networkNumber, player.localNumber);
         }
     }
@@ -188,7 +188,7 @@ Routine VersusControl::ShowGoalAdvice() {
     while (!run.Started()) co_await NextFrame();
     if (!GameEntry::UI) co_return;
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
-                              UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});
+                              UICommonTipWindowData{.text = "Match/RunToTheFlag", .tipTime = 4});
 }
 
 Routine VersusControl::WaitForPreGameEvents() {
@@ -196,8 +196,8 @@ Routine VersusControl::WaitForPreGameEvents() {
     const auto isAwaited = [this](const Ref<PartyPickCursor>& cursor) {
         return cursor && !cursor->SpawnedOnClient && QueuedPlayer(cursor->networkNumber);
     };
-    for (float timeLeft = kBarrierTime; PartyBox && timeLeft > 0; timeLeft -= Time::UnscaledDelta()) {
-        const bool allSpawned = std::none_of(PartyBox->cursors.begin(), PartyBox->cursors.end(), isAwaited);
+    for (float timeLeft = kBarrierTime; partyBox && timeLeft > 0; timeLeft -= Time::UnscaledDelta()) {
+        const bool allSpawned = std::none_of(partyBox->cursors.begin(), partyBox->cursors.end(), isAwaited);
         co_await NextFrame();
         if (allSpawned) break;
     }
@@ -212,14 +212,14 @@ void VersusControl::OnFinishSetupStart() {
 
 void VersusControl::DoStart() {
     startDelayTimer += Time::UnscaledDelta();
-    if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
+    if (startDelayTimer < startDelay || !IsLoadingScreenHidden()) return;
 
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     if (!HasAuthority()) {
         phases.GoTo(GamePhase::WAIT);
     } else if (RoomRules::Instance().gameMode != GameMode::PARTY) {
-        phases.GoTo(StartPhase);
+        phases.GoTo(startPhase);
     }
     LogCurrentModAndRuleInfo();
 }
@@ -230,31 +230,31 @@ void VersusControl::CleanUpSceneForLoad() {
                                   suddenDeathMessageInstance, placementEndingMessageInstance,
                                   winMessageInstance,         digitalClockInstance,
                                   lastTurnMessageInstance,    scorecardPopupInstance,
-                                  suicideNoteInstance,        PartyBox};
+                                  suicideNoteInstance,        partyBox};
     for (const auto& piece : hud) CheckNullAndDestroy(piece);
 }
 
 // The frame
 
 void VersusControl::Update() {
-    if (deadSession || CleanUpStarted) return;
+    if (deadSession || cleanUpStarted) return;
     for (const Seat& seat : std::vector(seats)) {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
     scoring.ShowOnDemand();
     phases.Hold(phases.Now() == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0);
     GameControl::Update();
-    if (PlayerQueue.empty()) return;
+    if (playerQueue.empty()) return;
 
     if (!paused) levelTimer += Time::UnscaledDelta();
     if (run.Started() && paused && !runTimer->Paused()) runTimer->PauseRun();
     if (run.Started() && !paused && runTimer->Paused()) runTimer->UnpauseRun();
-    Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
+    Audio::SetParameter("game_intensity_level", std::clamp(gameIntensityLevel * 100, 0.0f, 100.0f));
 }
 
 void VersusControl::LateUpdate() {
     GameControl::LateUpdate();
-    if (!deadSession && !CleanUpStarted) ShowWhoseTurn();
+    if (!deadSession && !cleanUpStarted) ShowWhoseTurn();
 }
 
 void VersusControl::ShowWhoseTurn() {
@@ -272,8 +272,8 @@ std::string VersusControl::WhoseTurn() {
     if (phases.Now() != GamePhase::PLACE) return "";
     for (const auto& player : Players()) {
         const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
-        const Ref<Cursor> builder = player->CursorInstance;
-        if (picker && picker->Enabled() && picker->Picking) return turnOf("InGame/TurnToPick", *player);
+        const Ref<Cursor> builder = player->cursorInstance;
+        if (picker && picker->Enabled() && picker->picking) return turnOf("InGame/TurnToPick", *player);
         if (builder && builder->Enabled() && *place.PlacementsOf(player->networkNumber) > 0)
             return turnOf("InGame/TurnToBuild", *player);
     }
@@ -303,7 +303,7 @@ void VersusControl::OnRunTimerLimitReached() {
 }
 
 void VersusControl::ShowScoreboard() {
-    if (!paused) MainCamera->AllowFollow(false);
+    if (!paused) mainCamera->AllowFollow(false);
 }
 
 void VersusControl::ToSuddenDeath() {
@@ -317,7 +317,7 @@ void VersusControl::SetupEnd() {
 }
 
 void VersusControl::DoSuddenDeath() {
-    GameIntensityLevel = 1;
+    gameIntensityLevel = 1;
     suddenDeath.Step();
 }
 
@@ -329,26 +329,26 @@ void VersusControl::ChangeListener(bool adding) {
                                      PartyCursorSpawnedEvent, PlacementSkippedEvent, PickBlockEvent>(*this, adding);
 }
 
-void VersusControl::handleEvent(GameEvent& e) {
+void VersusControl::HandleEvent(GameEvent& e) {
     // The level is gone, but the host's last words may still be on their way.
-    if (CleanUpStarted) return;
-    GameControl::handleEvent(e);
+    if (cleanUpStarted) return;
+    GameControl::HandleEvent(e);
 
     if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
         OnPlayerRemoved(removed->PlayerNetworkNumber);
     } else if (const auto* dropped = e.As<NetworkClientDisconnectEvent>()) {
         Log::Info("Client removed from game");
-        fadeToLobby();
-        GameEventManager::SendEvent(NetworkClientCleanedUpEvent(dropped->ConnectionToClient));
+        FadeToLobby();
+        GameEventManager::SendEvent(NetworkClientCleanedUpEvent(dropped->connectionToClient));
     } else if (const auto* spawned = e.As<PartyCursorSpawnedEvent>()) {
-        OnPartyCursorSpawned(*spawned->SpawnedCursor);
+        OnPartyCursorSpawned(*spawned->spawnedCursor);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
-        if (started->Phase == GamePhase::PLAY) place.HidePlacementMessage();
-        if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
+        if (started->phase == GamePhase::PLAY) place.HidePlacementMessage();
+        if (started->phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
-        if (started->Phase == GamePhase::SUDDENDEATH) run.Restart();
+        if (started->phase == GamePhase::SUDDENDEATH) run.Restart();
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
-        if (ended->Phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
+        if (ended->phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
     } else {
         place.OnPlacementEvent(e);
     }
@@ -356,12 +356,12 @@ void VersusControl::handleEvent(GameEvent& e) {
 
 void VersusControl::ReceiveEvent(InputEvent& e) {
     if (IsHotSeat()) {
-        if (e.PlayerBitMask == 0) return;
+        if (e.playerBitMask == 0) return;
         const bool running = phases.Now() == GamePhase::PLAY || phases.Now() == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
             const bool hasTheTurn = running
                                         ? player == HeadOfQueue()
-                                        : phases.Now() == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
+                                        : phases.Now() == GamePhase::PLACE && player->turnOrder == place.LastToBuild();
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }
@@ -369,12 +369,12 @@ void VersusControl::ReceiveEvent(InputEvent& e) {
 }
 
 void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
-    if (!PartyBox) return Log::Error("ERROR: Party box not spawned.");
-    cursor.SceneObject().SetParent(PartyBox->SceneObject());
+    if (!partyBox) return Log::Error("ERROR: Party box not spawned.");
+    cursor.SceneObject().SetParent(partyBox->SceneObject());
     if (!cursor.HasAuthority()) return;
     cursor.SceneObject().SetLocalPosition(Vec3(0, 0, 1));
-    cursor.SetBounds(Rect::FromCenter(XY(cursor.SceneObject().LocalPosition()), PartyBox->BoundingBox));
-    cursor.UseCamera = PartyBox->UICamera;
+    cursor.SetBounds(Rect::FromCenter(XY(cursor.SceneObject().LocalPosition()), partyBox->boundingBox));
+    cursor.useCamera = partyBox->uiCamera;
 }
 
 // Players who leave
@@ -387,45 +387,45 @@ void VersusControl::OnPlayerRemoved(int networkNumber) {
     const Seat seat = *found;
     seats.erase(found);
 
-    const int target = maxScore();
-    std::erase(PlayerQueue, seat.player);
+    const int target = MaxScore();
+    std::erase(playerQueue, seat.player);
     graphScoreBoardInstance->MarkPlayerDisconnected(seat.animal);
     ScoreKeeper::Instance().MarkPlayerDisconnected(seat.player);
     RemoveFromLevel(seat);
-    if (phases.Now() == GamePhase::SUDDENDEATH && currentWinningScore() < target) fadeToLobby();
-    resetTurnOrders();
+    if (phases.Now() == GamePhase::SUDDENDEATH && CurrentWinningScore() < target) FadeToLobby();
+    ResetTurnOrders();
 }
 
 void VersusControl::RemoveFromLevel(const Seat& seat) {
     if (int* placements = place.PlacementsOf(seat.networkNumber)) *placements = 0;
     if (seat.character) {
         if (seat.character->Enabled()) Puff(*seat.character);
-        MainCamera->RemoveTarget(*seat.character);
+        mainCamera->RemoveTarget(*seat.character);
         CheckNullAndDestroy(seat.character);
     }
     if (seat.cursor) {
         if (seat.cursor->Enabled()) Puff(*seat.cursor);
         const auto builder = seat.cursor.As<PiecePlacementCursor>();
-        if (builder && builder->Piece && !builder->Piece->placed) CheckNullAndDestroy(builder->Piece);
-        MainCamera->RemoveTarget(*seat.cursor);
+        if (builder && builder->heldPiece && !builder->heldPiece->placed) CheckNullAndDestroy(builder->heldPiece);
+        mainCamera->RemoveTarget(*seat.cursor);
         CheckNullAndDestroy(seat.cursor);
     }
 }
 
-void VersusControl::resetTurnOrders() {
-    GameControl::resetTurnOrders();
+void VersusControl::ResetTurnOrders() {
+    GameControl::ResetTurnOrders();
     place.KeepLastToBuildAmong(Count(Players()));
 }
 
 bool VersusControl::HoldUpPlacing(Collider* inSight) {
     ++objectsHoldingUpPlacePhase;
-    if (MainCamera && inSight) MainCamera->AddTarget(*inSight);
+    if (mainCamera && inSight) mainCamera->AddTarget(*inSight);
     return true;
 }
 
 void VersusControl::ReleasePlacing(Collider* inSight) {
     --objectsHoldingUpPlacePhase;
-    if (MainCamera && inSight) MainCamera->RemoveTarget(*inSight);
+    if (mainCamera && inSight) mainCamera->RemoveTarget(*inSight);
 }
 
 }  // namespace tarnwick

@@ -50,21 +50,21 @@ public:
     Ref<RunTimer> runTimer;
     /// While players who take turns pick and build, whose turn it is.
     Ref<Text> turnText;
-    float ShowScoreTime = 0;
-    float WaitTime = 0;
+    float showScoreTime = 0;
+    float waitTime = 0;
     float turnMessageTime = 0;
     // What the difficulty of the next box goes by. They must not both be 0.
     float blockDifficultyWeight = 0.5f;
     float deathDifficultyWeight = 0.5f;
-    int MaxLoseStreak = 3;
+    int maxLoseStreak = 3;
     float spectatorVerticalOffset = 0.3f;
     /// How long the host waits for placed pieces to settle.
     float forcePlacePhaseContinueTime = 10;
-    bool DebugPartyBox = false;
+    bool debugPartyBox = false;
 
     // ---- The state of the match ----
     /// Absent outside a party match.
-    Ref<tarnwick::PartyBox> PartyBox;
+    Ref<tarnwick::PartyBox> partyBox;
     Ref<GraphScoreBoard> graphScoreBoardInstance;
     bool goalAdviceShown = false;  // once a match, on the first run
     /// Effects that must finish before the run begins raise this while they last.
@@ -82,8 +82,8 @@ public:
     /// The runners have been let go.
     bool RunStarted() const { return run.Started(); }
     /// The target score, which in the very last round is the leader's.
-    int maxScore() const { return scoring.Target(); }
-    int currentWinningScore() const { return scoring.Leading(); }
+    int MaxScore() const { return scoring.Target(); }
+    int CurrentWinningScore() const { return scoring.Leading(); }
     /// By network number, from 1 at index 0.
     std::vector<int> Scores() const { return scoring.Scores(); }
     /// From 1; equal totals share a rank.
@@ -91,8 +91,8 @@ public:
     /// For the run timer.
     void OnRunTimerLimitReached();
 
-    void resetTurnOrders() override;
-    void handleEvent(GameEvent& e) override;
+    void ResetTurnOrders() override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
 private:
@@ -184,7 +184,7 @@ private:
     // The end, and the calls that it answers.
     void SetupEnd() override;
     void DoEnd() override { end.Step(); }
-    void sendEndAnalytics() override { end.SendAnalytics(); }
+    void SendEndAnalytics() override { end.SendAnalytics(); }
     void OnSetWinner(Ref<GameObject> playerObject) { end.OnSetWinner(playerObject); }
     void OnIncrementCharacterWins(int characterSpriteNumber) {
         VersusEnd::OnIncrementCharacterWins(characterSpriteNumber);
@@ -202,7 +202,7 @@ private:
     std::vector<Seat> seats;
 
     /// From 0 to 1: how close the match is to its end, for the music.
-    float GameIntensityLevel = 0;
+    float gameIntensityLevel = 0;
 
     VersusPickPhase pick{*this};
 

@@ -31,13 +31,13 @@ constexpr float kTieTime = 4;
 }  // namespace
 
 void VersusEnd::Enter() {
-    m.MainCamera->ClearTargets();
+    m.mainCamera->ClearTargets();
     m.suddenDeathMessageInstance->Hide(false);
 
     OrderedMap<Ref<GamePlayer>, int> scores;
     for (const auto& player : m.Players()) {
         scores[player] = ScoreKeeper::Instance().GetPlayerTotal(player);
-        if (!m.winner && player->CharacterInstance && player->CharacterInstance->success) m.winner = player;
+        if (!m.winner && player->characterInstance && player->characterInstance->success) m.winner = player;
     }
     GameEventManager::SendEvent(GameResultsEvent(scores));
     if (m.HasAuthority()) m.RpcSetWinner(m.winner ? Ref<GameObject>(m.winner->SceneObject()) : nullptr);
@@ -51,15 +51,15 @@ void VersusEnd::OnSetWinner(Ref<GameObject> playerObject) {
 
 Routine VersusEnd::WaitForWinner() {
     while (!m.winnerSet) co_await NextFrame();
-    if (m.CleanUpStarted) co_return;
-    m.winner = hostsWinner && hostsWinner->CharacterInstance ? hostsWinner : nullptr;
+    if (m.cleanUpStarted) co_return;
+    m.winner = hostsWinner && hostsWinner->characterInstance ? hostsWinner : nullptr;
     if (m.winner) {
-        PresentWinner(*m.winner->CharacterInstance);
+        PresentWinner(*m.winner->characterInstance);
     } else {
         Log::Info("Tie game!");
-        if (m.LevelLayout->Goal) m.MainCamera->AddTarget(*m.LevelLayout->Goal);
+        if (m.levelLayout->goal) m.mainCamera->AddTarget(*m.levelLayout->goal);
         if (m.HasAuthority()) {
-            m.WinTime = kTieTime;
+            m.winTime = kTieTime;
             m.RpcShowLastTurnMessage(-1);
         }
     }
@@ -75,11 +75,11 @@ void VersusEnd::PresentWinner(Character& character) {
     const auto& spots = m.run.VictorySpotsOf(character);
     if (!spots.empty()) {
         character.PositionCharacter(spots.front()->Position(), true);
-        m.MainCamera->AddTarget(*spots.front());
+        m.mainCamera->AddTarget(*spots.front());
     }
     character.Enable(true);
     character.Ready = true;
-    m.MainCamera->AddTarget(character);
+    m.mainCamera->AddTarget(character);
 
     if (m.HasAuthority()) {
         m.RpcIncrementCharacterWins(static_cast<int>(animal));
@@ -97,11 +97,11 @@ void VersusEnd::PresentWinner(Character& character) {
 void VersusEnd::Step() {
     // The banner waits for the round's board to have gone, so that it is not seen behind it.
     const GraphScoreBoard& board = *m.graphScoreBoardInstance;
-    if (resultShown && m.winner && !board.DrawingScore && board.ActuallyHidden()) m.winMessageInstance->Show();
+    if (resultShown && m.winner && !board.drawingScore && board.ActuallyHidden()) m.winMessageInstance->Show();
     m.winTimer += Time::UnscaledDelta();
-    if (m.winTimer <= m.WinTime) return;
+    if (m.winTimer <= m.winTime) return;
     m.PrepareToLeave();
-    m.fadeToLobby();
+    m.FadeToLobby();
     if (m.HasAuthority()) m.phases.GoTo(GamePhase::WAIT);
 }
 
@@ -112,7 +112,7 @@ void VersusEnd::OnIncrementCharacterWins(int characterSpriteNumber) {
 
 void VersusEnd::OnBackToBasicAchievement(int networkNumber) {
     const auto save = SaveOfNetworkPlayer(networkNumber, true);
-    if (save) AchievementChecker::Instance().Back_to_the_Basics_AchievementUnlock(*save);
+    if (save) AchievementChecker::Instance().BackToTheBasicsAchievementUnlock(*save);
 }
 
 void VersusEnd::SendAnalytics() const {
@@ -125,15 +125,15 @@ void VersusEnd::SendAnalytics() const {
         const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber);
         if (!member || !player->IsLocalPlayer()) continue;
         const int score = keeper.GetPlayerTotal(player);
-        AnalyticEvent::PlayerRankingEvent(m.MatchGuid, IndexOf(totals, score), score, member->SkillMean,
+        AnalyticEvent::PlayerRankingEvent(m.matchGuid, IndexOf(totals, score), score, member->SkillMean,
                                           member->SkillStdDev);
     }
     if (m.HasAuthority()) {
-        const int spread = totals.empty() ? 0 : std::max(m.maxScore() - totals.front(), 0);
-        AnalyticEvent::MatchEndHostEvent(m.MatchGuid, spread, m.kicks, m.quits - m.kicks, Scenes::TimeSinceLoad(),
+        const int spread = totals.empty() ? 0 : std::max(m.MaxScore() - totals.front(), 0);
+        AnalyticEvent::MatchEndHostEvent(m.matchGuid, spread, m.kicks, m.quits - m.kicks, Scenes::TimeSinceLoad(),
                                          m.roundNumber, static_cast<bool>(m.winner));
     }
-    AnalyticEvent::MatchEndClientEvent(m.MatchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(m.matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
 }
 
 }  // namespace tarnwick

@@ -27,13 +27,13 @@ void HandItemTo(int networkNumber, PickableBlock& item, bool isTwitchItem) {
 }  // namespace
 
 void VersusPickPhase::ShowBox() {
-    if (!m.PartyBox) return;
+    if (!m.partyBox) return;
     Prepare(true);
-    m.PartyBox->ShowBox(secondBox);
+    m.partyBox->ShowBox(secondBox);
 }
 
 void VersusPickPhase::Prepare(bool chooseItems) {
-    m.MainCamera->ForceShowAllPlayer(false);
+    m.mainCamera->ForceShowAllPlayer(false);
     m.place.StartPicking();
     if (!m.HasAuthority()) return;
 
@@ -46,28 +46,28 @@ void VersusPickPhase::Prepare(bool chooseItems) {
                   .blockDeaths = m.blockDeaths,
                   .worldDeaths = m.worldDeaths,
                   .loseStreak = m.loseStreak,
-                  .maxLoseStreak = m.MaxLoseStreak,
+                  .maxLoseStreak = m.maxLoseStreak,
                   .levelDensity = m.levelDensity,
-                  .minDensity = m.LevelLayout->MinDensity,
-                  .maxDensity = m.LevelLayout->MaxDensity,
+                  .minDensity = m.levelLayout->minDensity,
+                  .maxDensity = m.levelLayout->maxDensity,
                   .averageChallenge = m.nonzeroAverageChallenge,
                   .blockWeight = m.blockDifficultyWeight,
                   .deathWeight = m.deathDifficultyWeight,
                   .twoPlayerCoinProbability = GameTuning::Instance().twoPlayerCoinProbability});
     m.loseStreak = plan.loseStreak;
-    m.PartyBox->blockSelectionMode = plan.mode;
+    m.partyBox->blockSelectionMode = plan.mode;
     if (plan.mode == BoxPlan::BlockSelectionMode::Random) {
-        m.PartyBox->Difficulty = targetDifficulty = plan.difficulty;
-        m.PartyBox->Density = plan.density;
+        m.partyBox->difficulty = targetDifficulty = plan.difficulty;
+        m.partyBox->density = plan.density;
     }
 
-    const auto forced = m.PartyBox->GenerateAdditionalPieces(plan.forcedBombs, plan.forcedCoins);
+    const auto forced = m.partyBox->GenerateAdditionalPieces(plan.forcedBombs, plan.forcedCoins);
     const int shortfall = std::max(0, plan.forcedBombs + plan.forcedCoins - Count(forced));
     if (shortfall > 0)
         plan.reasons.emplace_back("Filter required extra blocks be generated instead of bombs or coins ");
-    if (chooseItems) m.PartyBox->ChoosePieces(players + 1 + plan.extraItems + shortfall, forced);
+    if (chooseItems) m.partyBox->ChoosePieces(players + 1 + plan.extraItems + shortfall, forced);
 
-    if (!m.DebugPartyBox) return;
+    if (!m.debugPartyBox) return;
     constexpr const char* kModeNames[] = {"Random", "ForceStartMostlyPlatforms", "ForcePlatforms"};
     debugLines = plan.reasons;
     debugLines.push_back(fmt::format("PartyBox Mode: {}", kModeNames[static_cast<int>(plan.mode)]));
@@ -76,7 +76,7 @@ void VersusPickPhase::Prepare(bool chooseItems) {
 void VersusPickPhase::CountLastRun() {
     m.winners = m.blockDeaths = m.worldDeaths = 0;
     for (const auto& player : m.Players()) {
-        const std::string end = player->CharacterInstance ? player->CharacterInstance->LastDeath : "";
+        const std::string end = player->characterInstance ? player->characterInstance->lastDeath : "";
         if (end == "Won") {
             ++m.winners;
         } else if (end == "Falling" || end == "World" || end == "Drowning") {
@@ -95,18 +95,18 @@ Routine VersusPickPhase::DrawAfterASecond() {
 }
 
 void VersusPickPhase::DrawForEverybody() {
-    if (!m.PartyBox) return;
+    if (!m.partyBox) return;
     Prepare(false);
     if (!m.HasAuthority()) return;
 
-    m.PartyBox->ComputeEffectiveBlockWeights();
+    m.partyBox->ComputeEffectiveBlockWeights();
     forcedArrived.clear();
-    const auto voted = std::exchange(m.PartyBox->twitchSelectedItems, {});
+    const auto voted = std::exchange(m.partyBox->twitchSelectedItems, {});
     std::size_t votesUsed = 0;
     bool everybodyHasAPiece = true;
     for (const auto& player : m.Players()) {
         const bool isTwitchItem = votesUsed < voted.size();
-        const Ref<PickableBlock> item = isTwitchItem ? voted[votesUsed++] : m.PartyBox->SelectRandomPiece();
+        const Ref<PickableBlock> item = isTwitchItem ? voted[votesUsed++] : m.partyBox->SelectRandomPiece();
         if (item && ForceItem(player->networkNumber, *item, isTwitchItem)) continue;
         forcedArrived.insert(player->networkNumber);
         everybodyHasAPiece = false;
@@ -116,10 +116,10 @@ void VersusPickPhase::DrawForEverybody() {
 
 bool VersusPickPhase::ForceItem(int networkNumber, const PickableBlock& item, bool isTwitchItem) {
     const Placeable& piece = *item.placeablePrefab;
-    const bool isVariant = !piece.FilterOverride.empty();
-    const Placeable& base = isVariant ? *piece.FilterOverride.front() : piece;
-    const int index = m.MetaList->GetIndexForPlaceable(base.Name);
-    const int variantIndex = isVariant ? m.MetaList->FindVariantIndex(piece) : 0;
+    const bool isVariant = !piece.filterOverride.empty();
+    const Placeable& base = isVariant ? *piece.filterOverride.front() : piece;
+    const int index = m.metaList->GetIndexForPlaceable(base.name);
+    const int variantIndex = isVariant ? m.metaList->FindVariantIndex(piece) : 0;
     if (index < 0 || variantIndex < 0) {
         Log::Error("Error finding forced piece to spawn");
         return false;
@@ -127,23 +127,23 @@ bool VersusPickPhase::ForceItem(int networkNumber, const PickableBlock& item, bo
 
     if (isVariant) {
         m.RpcForceSpawnVariantPiece(networkNumber, index, variantIndex, isTwitchItem);
-        Log::Warning("DEBUG: Party Box Auto-Pick> Spawning a {} (variant: {}) for player {}", base.Name, piece.Name,
+        Log::Warning("DEBUG: Party Box Auto-Pick> Spawning a {} (variant: {}) for player {}", base.name, piece.name,
                      networkNumber);
     } else {
         m.RpcForceSpawnPiece(networkNumber, index, isTwitchItem);
-        Log::Warning(" DEBUG: Party Box Auto-Pick> Spawning a {} for player {}", piece.Name, networkNumber);
+        Log::Warning(" DEBUG: Party Box Auto-Pick> Spawning a {} for player {}", piece.name, networkNumber);
     }
     return true;
 }
 
 void VersusPickPhase::OnForcedItem(int networkNumber, int pickableIndex, bool isTwitchItem) {
-    if (const auto item = m.MetaList->GetPickableByIndex(pickableIndex)) HandItemTo(networkNumber, *item, isTwitchItem);
+    if (const auto item = m.metaList->GetPickableByIndex(pickableIndex)) HandItemTo(networkNumber, *item, isTwitchItem);
     SignalForcedItemArrived(networkNumber);
 }
 
 void VersusPickPhase::OnForcedVariant(int networkNumber, int basePickableIndex, int variantIndex, bool isTwitchItem) {
-    const auto base = m.MetaList->GetPickableByIndex(basePickableIndex);
-    if (const auto item = base ? m.MetaList->GetPickableForVariantIndex(*base, variantIndex) : nullptr) {
+    const auto base = m.metaList->GetPickableByIndex(basePickableIndex);
+    if (const auto item = base ? m.metaList->GetPickableForVariantIndex(*base, variantIndex) : nullptr) {
         HandItemTo(networkNumber, *item, isTwitchItem);
     } else {
         Log::Error("Error force-spawning variant piece for player {}", networkNumber);
@@ -160,7 +160,7 @@ Routine VersusPickPhase::WaitThenBringOutCursors(bool everybodyHasAPiece) {
     const auto isAwaited = [this](const Ref<GamePlayer>& player) {
         return player && !forcedArrived.contains(player->networkNumber);
     };
-    while (std::any_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), isAwaited)) co_await NextFrame();
+    while (std::any_of(m.playerQueue.begin(), m.playerQueue.end(), isAwaited)) co_await NextFrame();
     m.RpcSetupPlacementCursors(everybodyHasAPiece);
 }
 

@@ -28,12 +28,12 @@ namespace tarnwick {
 namespace {
 
 Ref<PiecePlacementCursor> BuildingCursorOf(Ref<GamePlayer> player) {
-    return player ? player->CursorInstance.As<PiecePlacementCursor>() : nullptr;
+    return player ? player->cursorInstance.As<PiecePlacementCursor>() : nullptr;
 }
 
 bool HoldsFreshPiece(const GamePlayer& player) {
-    const auto cursor = player.CursorInstance.As<PiecePlacementCursor>();
-    return cursor && cursor->Piece && !cursor->Piece->placed;
+    const auto cursor = player.cursorInstance.As<PiecePlacementCursor>();
+    return cursor && cursor->heldPiece && !cursor->heldPiece->placed;
 }
 
 void SendPlacementSkip(int networkNumber) { SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber}); }
@@ -56,19 +56,19 @@ void VersusPlacePhase::StartPicking() {
 }
 
 int VersusPlacePhase::PlacementsLeft(int networkNumber) const {
-    return IsNetworkNumber(networkNumber) ? RemainingPlacements[networkNumber - 1] : 0;
+    return IsNetworkNumber(networkNumber) ? remainingPlacements[networkNumber - 1] : 0;
 }
 
 void VersusPlacePhase::Enter() {
     const RoomRules& rules = RoomRules::Instance();
     for (const auto& player : m.Players()) {
-        if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Disable();
+        if (player->characterInstance && player->IsLocalPlayer()) player->characterInstance->Disable();
     }
     if (m.livesDisplayController && rules.respawnMode != RespawnMode::Off) m.livesDisplayController->OnStartNewRound();
-    m.MainCamera->ClearTargets();
+    m.mainCamera->ClearTargets();
 
     ++m.roundNumber;
-    PlacedThisRound.clear();
+    placedThisRound.clear();
     placeStarted = false;
     piecesRemoved = false;
     forcePlacePhaseContinueTimer = 0;
@@ -90,7 +90,7 @@ void VersusPlacePhase::StartPartyPlacement() {
     const RoomRules& rules = RoomRules::Instance();
     const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
                          (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(m.Players()) <= 2);
-    m.pick.Deal(GameTuning::Instance().PartyBoxesPerRound * (doubled ? 2 : 1));
+    m.pick.Deal(GameTuning::Instance().partyBoxesPerRound * (doubled ? 2 : 1));
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
         m.pick.ShowBox();
     } else if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
@@ -102,7 +102,7 @@ void VersusPlacePhase::StartPartyPlacement() {
 }
 
 void VersusPlacePhase::StartCreativePlacement() {
-    const int pieces = RoomRules::Instance().CreativePiecesPerRound;
+    const int pieces = RoomRules::Instance().creativePiecesPerRound;
     m.pick.Deal(0);
     GiveEverybodyPlacements(pieces);
     placeStarted = true;
@@ -110,8 +110,8 @@ void VersusPlacePhase::StartCreativePlacement() {
     const GameControl::PlayerList players = m.Players();
     for (const auto& player : players) {
         if (pieces >= 2) ShowPlacementsLeft(player->networkNumber);
-        if (m.IsHotSeat() || !player->CursorInstance) continue;
-        BringOutCursor(*player->CursorInstance, CursorSpot(player->TurnOrder, Count(players)));
+        if (m.IsHotSeat() || !player->cursorInstance) continue;
+        BringOutCursor(*player->cursorInstance, CursorSpot(player->turnOrder, Count(players)));
     }
     if (m.IsHotSeat()) BringOutNextBuilder();
 }
@@ -125,40 +125,40 @@ void VersusControl::ShuffleStartPosition() {
 
 void VersusControl::UpdateIntensity() {
     const RoomRules& rules = RoomRules::Instance();
-    const float lead = static_cast<float>(currentWinningScore()) / static_cast<float>(rules.MaxScore());
-    GameIntensityLevel = lead;
+    const float lead = static_cast<float>(CurrentWinningScore()) / static_cast<float>(rules.MaxScore());
+    gameIntensityLevel = lead;
     if (lead <= 0.8f && rules.gameLimitType == GameLimitType::ROUNDS) {
-        GameIntensityLevel = static_cast<float>(roundNumber) / static_cast<float>(rules.MaxRounds());
+        gameIntensityLevel = static_cast<float>(roundNumber) / static_cast<float>(rules.MaxRounds());
     } else if (lead <= 0.8f && rules.gameLimitType == GameLimitType::TIME) {
-        GameIntensityLevel = levelTimer / static_cast<float>(rules.MaxTime());
+        gameIntensityLevel = levelTimer / static_cast<float>(rules.MaxTime());
     }
-    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - pick.TargetDifficulty()) * 0.2f;
+    if (rules.gameMode == GameMode::PARTY) gameIntensityLevel += (1 - pick.TargetDifficulty()) * 0.2f;
 }
 
 // Cursors
 
 Vec3 VersusPlacePhase::CursorSpot(int index, int count) const {
-    const Vec2 offset = Direction(static_cast<float>(index * (360 / count))) * m.LevelLayout->CursorSpawnRadius;
-    return m.LevelLayout->CursorSpawnPoint->Position() + WithZ(offset, 0);
+    const Vec2 offset = Direction(static_cast<float>(index * (360 / count))) * m.levelLayout->cursorSpawnRadius;
+    return m.levelLayout->cursorSpawnPoint->Position() + WithZ(offset, 0);
 }
 
 void VersusPlacePhase::BringOutCursor(Cursor& cursor, Vec3 position) {
     cursor.SceneObject().SetPosition(position);
     cursor.Enable();
-    m.MainCamera->AddTarget(cursor);
+    m.mainCamera->AddTarget(cursor);
 }
 
 void VersusPlacePhase::BringOutNextBuilder() {
     // One who has nothing to place, having picked nothing from the box, is passed over.
-    for (std::size_t tries = 0; tries < m.PlayerQueue.size(); ++tries) {
+    for (std::size_t tries = 0; tries < m.playerQueue.size(); ++tries) {
         const Ref<GamePlayer> builder = m.HeadOfQueue();
         if (!builder) return;
         m.RotateQueue();
         if (*PlacementsOf(builder->networkNumber) <= 0) continue;
         Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
-        lastToBuild = builder->TurnOrder;
-        if (builder->CursorInstance)
-            BringOutCursor(*builder->CursorInstance, m.LevelLayout->CursorSpawnPoint->Position());
+        lastToBuild = builder->turnOrder;
+        if (builder->cursorInstance)
+            BringOutCursor(*builder->cursorInstance, m.levelLayout->cursorSpawnPoint->Position());
         return;
     }
 }
@@ -167,7 +167,7 @@ void VersusPlacePhase::PutAwayCursor(int networkNumber) {
     const auto cursor = BuildingCursorOf(m.QueuedPlayer(networkNumber));
     if (!cursor) return;
     cursor->Hide();
-    m.MainCamera->RemoveTarget(*cursor);
+    m.mainCamera->RemoveTarget(*cursor);
     m.run.ShowAllUnlessFollowing();
 }
 
@@ -182,10 +182,10 @@ void VersusPlacePhase::OnSetupPlacementCursors(bool waitForForcedPieces) {
 Routine VersusPlacePhase::WaitForForcedPiecesAndSetupCursors() {
     // One who has placed already, on a quicker machine, is not waited for.
     const auto isAwaited = [this](const Ref<GamePlayer>& player) {
-        return player && player->CursorInstance && *PlacementsOf(player->networkNumber) > 0 &&
+        return player && player->cursorInstance && *PlacementsOf(player->networkNumber) > 0 &&
                !HoldsFreshPiece(*player);
     };
-    while (std::any_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), isAwaited)) co_await NextFrame();
+    while (std::any_of(m.playerQueue.begin(), m.playerQueue.end(), isAwaited)) co_await NextFrame();
     SetupPlacementCursors();
 }
 
@@ -195,19 +195,19 @@ void VersusPlacePhase::SetupPlacementCursors() {
         GiveEverybodyPlacements(1);
     }
     for (const auto& player : m.Players()) {
-        if (!player->CursorInstance) continue;
+        if (!player->cursorInstance) continue;
         if (HoldsFreshPiece(*player) && player->IsLocalPlayer()) {
             // Players who take turns come out one at a time, below.
-            if (!m.IsHotSeat()) BringOutCursor(*player->CursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
+            if (!m.IsHotSeat()) BringOutCursor(*player->cursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
         } else if (HoldsFreshPiece(*player)) {
-            m.MainCamera->AddTarget(*player->CursorInstance);
+            m.mainCamera->AddTarget(*player->cursorInstance);
         } else if (player->IsLocalPlayer()) {
             Log::Warning("Placement Cursor has no piece; skipping");
             SendPlacementSkip(player->networkNumber);
         }
     }
     if (m.IsHotSeat()) BringOutNextBuilder();
-    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().placeTime);
     placeStarted = true;
     piecesRemoved = false;
 }
@@ -218,7 +218,7 @@ void VersusPlacePhase::Step() {
     if (!m.HasAuthority()) return;
     m.readyMessageInstance->Hide(false);
     if (PlayersLeftToPlace()) {
-        if (RoomRules::Instance().UsePlaceTimer) RunPlacementTimer();
+        if (RoomRules::Instance().usePlaceTimer) RunPlacementTimer();
     } else if (m.pick.BoxesLeft() >= 1) {
         if (AreAllPiecesReady()) OfferNextBox();
     } else {
@@ -227,7 +227,7 @@ void VersusPlacePhase::Step() {
 }
 
 void VersusPlacePhase::RunPlacementTimer() {
-    const float warnTime = GameTuning::Instance().PlacementWarnTime;
+    const float warnTime = GameTuning::Instance().placementWarnTime;
     placementTimer -= Time::UnscaledDelta();
     if (placementTimer > 0 && placementTimer <= warnTime + 1 && !std::exchange(showingPlacementWarning, true)) {
         Log::Info("Sending RPC to show placement warning");
@@ -262,7 +262,7 @@ void VersusPlacePhase::FinishPlacement() {
     const bool outOfPatience = forcePlacePhaseContinueTimer > m.forcePlacePhaseContinueTime;
     if (!AreAllPiecesReady() && !outOfPatience)
         return OnShowTopTimeText(m.forcePlacePhaseContinueTime - forcePlacePhaseContinueTimer);
-    if (m.objectsHoldingUpPlacePhase > 0 || std::exchange(ChangingToPlayPhase, true)) return;
+    if (m.objectsHoldingUpPlacePhase > 0 || std::exchange(changingToPlayPhase, true)) return;
 
     if (outOfPatience) {
         Log::Info(
@@ -278,13 +278,13 @@ void VersusPlacePhase::FinishPlacement() {
 }
 
 bool VersusPlacePhase::AreAllPiecesReady() const {
-    return std::all_of(PlacedThisRound.begin(), PlacedThisRound.end(),
+    return std::all_of(placedThisRound.begin(), placedThisRound.end(),
                        [](const auto& piece) { return !piece || piece->placed || piece->markedForDestruction; });
 }
 
 Routine VersusPlacePhase::ChangeToPlayPhaseDelayed() {
     co_await Seconds(0.1f);
-    ChangingToPlayPhase = false;
+    changingToPlayPhase = false;
     if (m.phases.Next() == GamePhase::WAIT) co_return;  // the match has been left meanwhile
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLACE));
     m.phases.GoTo(GamePhase::PLAY);
@@ -295,7 +295,7 @@ Routine VersusPlacePhase::ChangeToPlayPhaseDelayed() {
 float VersusPlacePhase::PickingTime() const {
     const RoomRules& rules = RoomRules::Instance();
     const bool hurried = rules.gameLimitType == GameLimitType::TIME && m.lastRounds.lastRoundsMode;
-    return hurried ? std::min(rules.PlaceTime, m.lastRounds.lastRoundsPlaceTime) : rules.PlaceTime;
+    return hurried ? std::min(rules.placeTime, m.lastRounds.lastRoundsPlaceTime) : rules.placeTime;
 }
 
 void VersusPlacePhase::RestartPlacementTimer(float seconds) {
@@ -319,13 +319,13 @@ void VersusPlacePhase::OnShowTopTimeText(float time) {
 void VersusPlacePhase::OnPlacementTimerDone() { GameEventManager::SendEvent(PlacementTimerDoneEvent()); }
 
 void VersusPlacePhase::OnRemoveUnplacedObjects() {
-    if (piecesRemoved || m.CleanUpStarted) return;
+    if (piecesRemoved || m.cleanUpStarted) return;
     OnPlacementTimerDone();
 
     for (const auto& player : m.Players()) {
         const auto cursor = BuildingCursorOf(player);
-        if (!cursor || (m.IsHotSeat() && player->TurnOrder != lastToBuild)) continue;
-        if (HoldsFreshPiece(*player)) m.CheckNullAndDestroy(cursor->Piece);
+        if (!cursor || (m.IsHotSeat() && player->turnOrder != lastToBuild)) continue;
+        if (HoldsFreshPiece(*player)) m.CheckNullAndDestroy(cursor->heldPiece);
         *PlacementsOf(player->networkNumber) = 0;
         // A hot-seat builder may be in the book, and it is the skip that hands the turn on.
         if (!player->IsLocalPlayer() || !(cursor->Enabled() || m.IsHotSeat())) continue;
@@ -335,17 +335,17 @@ void VersusPlacePhase::OnRemoveUnplacedObjects() {
         SendPlacementSkip(player->networkNumber);
     }
     piecesRemoved = !m.IsHotSeat();
-    if (m.IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().PlaceTime);
+    if (m.IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().placeTime);
 }
 
 // Counting placements
 
 bool VersusPlacePhase::PlayersLeftToPlace() const {
-    return std::any_of(RemainingPlacements.begin(), RemainingPlacements.end(), [](int left) { return left > 0; });
+    return std::any_of(remainingPlacements.begin(), remainingPlacements.end(), [](int left) { return left > 0; });
 }
 
 int* VersusPlacePhase::PlacementsOf(int networkNumber) {
-    return IsNetworkNumber(networkNumber) ? &RemainingPlacements[networkNumber - 1] : nullptr;
+    return IsNetworkNumber(networkNumber) ? &remainingPlacements[networkNumber - 1] : nullptr;
 }
 
 void VersusPlacePhase::GiveEverybodyPlacements(int count) {
@@ -363,15 +363,15 @@ void VersusPlacePhase::OnPlacementEvent(const GameEvent& e) {
     } else if (const auto* skipped = e.As<PlacementSkippedEvent>()) {
         OnPlacementSkipped(skipped->PlayerNumber);
     } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
-        if (destroyed->Piece && destroyed->Piece->pickedUp) OnHeldPieceDestroyed(destroyed->PlayerNetworkNumber);
+        if (destroyed->piece && destroyed->piece->pickedUp) OnHeldPieceDestroyed(destroyed->PlayerNetworkNumber);
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         const int* left = PlacementsOf(placed->PlayerNumber);
-        if (left && placed->PlacedBlock)
-            Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->PlacedBlock->Name, *left);
+        if (left && placed->placedBlock)
+            Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->placedBlock->name, *left);
     } else if (e.As<PickBlockEvent>() && m.IsHotSeat() && m.HasAuthority() && !placeStarted) {
         RestartPlacementTimer(PickingTime());  // each who takes a turn at the box has the whole time
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
-        if (!box->Opened) SetupPlacementCursors();
+        if (!box->opened) SetupPlacementCursors();
     } else if (const auto* forced = MessageOf<MsgForcedPieceSpawned>(e); forced && m.HasAuthority()) {
         m.pick.NoteForcedItemArrived(forced->playerNumber);
     }
@@ -382,7 +382,7 @@ void VersusPlacePhase::OnPlacementEchoed(const MsgPiecePlaced& message) {
     if (!left) return;
     if (!message.ResetPosition) --*left;
     if (const auto piece = Placeable::FindByID(message.PieceID)) {
-        PlacedThisRound.push_back(piece);
+        placedThisRound.push_back(piece);
     } else {
         Log::Error("Piece not added to PlacedThisRound: ID {} not found.", message.PieceID);
     }
@@ -397,7 +397,7 @@ void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {
     PutAwayCursor(networkNumber);
     // Only the builder's skip hands the turn on: one who had nothing to place never had it.
     const Ref<GamePlayer> skipped = m.QueuedPlayer(networkNumber);
-    const bool wasBuilding = skipped && skipped->TurnOrder == lastToBuild;
+    const bool wasBuilding = skipped && skipped->turnOrder == lastToBuild;
     if (m.IsHotSeat() && wasBuilding && PlayersLeftToPlace()) BringOutNextBuilder();
 }
 
@@ -418,7 +418,7 @@ void VersusPlacePhase::OnRemainingPlacementsChanged(int playerNumber) {
 
     if (!m.IsHotSeat() || !PlayersLeftToPlace()) return;
     BringOutNextBuilder();
-    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().placeTime);
     piecesRemoved = false;
 }
 

@@ -75,14 +75,14 @@ private:
     /// The players hold their pieces; false while they pick.
     bool placeStarted = false;
     /// By network number, from 1 at index 0.
-    std::array<int, kLobbySlots> RemainingPlacements{};
-    std::vector<Ref<Placeable>> PlacedThisRound;
+    std::array<int, kLobbySlots> remainingPlacements{};
+    std::vector<Ref<Placeable>> placedThisRound;
     float placementTimer = 0;
     float showTopTimer = 1;
     bool showingPlacementWarning = false;
     bool piecesRemoved = false;
     float forcePlacePhaseContinueTimer = 0;
-    bool ChangingToPlayPhase = false;
+    bool changingToPlayPhase = false;
     int lastToBuild = 0;
 };
 

@@ -44,16 +44,16 @@ bool IsWorthFollowingDead(const Character& character) {
 // The start line
 
 void VersusRun::Enter() {
-    m.MainCamera->ForceShowAllPlayer(true);
+    m.mainCamera->ForceShowAllPlayer(true);
     if (!VersusControl::IsHotSeat()) {
         LineUpAtStart();
     } else if (const auto runner = m.HeadOfQueue()) {
         for (const auto& player : m.Players()) {
-            if (player != runner) player->CharacterInstance->Disable(true);
+            if (player != runner) player->characterInstance->Disable(true);
         }
         PrepareTurn(*runner);
     }
-    m.MainCamera->ForceShowAllPlayer(false);
+    m.mainCamera->ForceShowAllPlayer(false);
 
     finishers.clear();
     started = false;
@@ -66,75 +66,75 @@ void VersusRun::Enter() {
 
 void VersusRun::LineUpAtStart() {
     const Modifiers& mods = Modifiers::Instance();
-    const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.CharacterSizeMode >= kFirstLargeSizeMode;
+    const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.characterSizeMode >= kFirstLargeSizeMode;
     const std::string& slots = m.RandomStartPositionString;
     const PlayerList players = m.Players();
-    Level& level = *m.LevelLayout;
+    Level& level = *m.levelLayout;
     for (const auto& player : players) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
-        const int slot = player->TurnOrder < Count(slots) ? slots[player->TurnOrder] - '1' : player->TurnOrder;
+        const int slot = player->turnOrder < Count(slots) ? slots[player->turnOrder] - '1' : player->turnOrder;
         const float along = static_cast<float>(slot) / static_cast<float>(std::max(Count(players) - 1, 1));
 
         character->Enable(true);
-        character->Waiting = true;
+        character->waiting = true;
         level.SpawnCharacter(*character, tooLargeForTheLine ? level.GetLargeCharacterSpawnPosition(slot, Count(players))
                                                             : level.GetSpawnPosition(along));
-        if (tooLargeForTheLine) character->forceCrouchCommand();
+        if (tooLargeForTheLine) character->ForceCrouchCommand();
         VersusControl::Puff(*character);
-        m.MainCamera->AddTarget(*character);
+        m.mainCamera->AddTarget(*character);
     }
 }
 
 void VersusRun::PrepareTurn(GamePlayer& runner) {
-    Character& character = *runner.CharacterInstance;
+    Character& character = *runner.characterInstance;
     character.Enable(true);
-    character.Waiting = true;
-    character.PositionCharacter(m.LevelLayout->GetSpawnPosition(0), false);
+    character.waiting = true;
+    character.PositionCharacter(m.levelLayout->GetSpawnPosition(0), false);
     for (const auto& player : m.Players()) ArrangeSpectator(*player, player == &runner);
-    m.MainCamera->AddTarget(character);
+    m.mainCamera->AddTarget(character);
     FrameFlags(true);
 }
 
 void VersusRun::FrameFlags(bool shown) {
     const auto frame = [this, shown](GameObject& flag) {
         if (shown) {
-            m.MainCamera->AddTarget(flag);
+            m.mainCamera->AddTarget(flag);
         } else {
-            m.MainCamera->RemoveTarget(flag);
+            m.mainCamera->RemoveTarget(flag);
         }
     };
-    if (m.LevelLayout->Goal) frame(*m.LevelLayout->Goal);
-    for (const auto& block : m.LevelLayout->goalBlocks) {
+    if (m.levelLayout->goal) frame(*m.levelLayout->goal);
+    for (const auto& block : m.levelLayout->goalBlocks) {
         if (block) frame(block->SceneObject());
     }
 }
 
 void VersusRun::ArrangeSpectator(const GamePlayer& player, bool isRunner) const {
     using enum Spectator::SpectatorState;
-    const Character& character = *player.CharacterInstance;
-    Spectator& image = *character.SpectatorImage;
+    const Character& character = *player.characterInstance;
+    Spectator& image = *character.spectatorImage;
     if (isRunner || image.GetState() == DYING || image.GetState() == DEAD) {
         image.Hide();
-        if (character.OutfitArt) character.OutfitArt->SwitchToCharacter();
+        if (character.outfitArt) character.outfitArt->SwitchToCharacter();
         return;
     }
     image.Show();
-    if (character.OutfitArt) character.OutfitArt->SwitchToSpectator();
+    if (character.outfitArt) character.outfitArt->SwitchToSpectator();
 
-    const Level& level = *m.LevelLayout;
+    const Level& level = *m.levelLayout;
     const bool hasWon = image.GetState() == VICTORY;
-    const auto& spots = hasWon ? VictorySpotsOf(character) : level.SpectatorStart;
+    const auto& spots = hasWon ? VictorySpotsOf(character) : level.spectatorStart;
     if (spots.empty()) return;
-    const Level::Marker stand = hasWon ? level.SpectatorGoalParent : level.SpectatorStartParent;
-    image.SceneObject().SetParent(stand ? stand : hasWon ? level.Goal : level.StartPoint);
-    image.SceneObject().SetPosition(spots[player.TurnOrder % spots.size()]->Position() -
+    const Level::Marker stand = hasWon ? level.spectatorGoalParent : level.spectatorStartParent;
+    image.SceneObject().SetParent(stand ? stand : hasWon ? level.goal : level.startPoint);
+    image.SceneObject().SetPosition(spots[player.turnOrder % spots.size()]->Position() -
                                     Vec3(0, m.spectatorVerticalOffset, 0));
 }
 
 const std::vector<Ref<GameObject>>& VersusRun::VictorySpotsOf(const Character& character) const {
-    const auto block = m.LevelLayout->GetGoalBlockByID(character.LastFlagID);
-    return block ? block->SpectatorPositions : m.LevelLayout->SpectatorGoal;
+    const auto block = m.levelLayout->GetGoalBlockByID(character.LastFlagID);
+    return block ? block->spectatorPositions : m.levelLayout->spectatorGoal;
 }
 
 void VersusRun::WaitForCharactersToClear() {
@@ -144,7 +144,7 @@ void VersusRun::WaitForCharactersToClear() {
 
 Routine VersusRun::WaitForCharacters() {
     const auto showsLastRun = [this](const Ref<GamePlayer>& player) {
-        const Ref<Character> character = player ? player->CharacterInstance : nullptr;
+        const Ref<Character> character = player ? player->characterInstance : nullptr;
         // The host's placeholder is killed as soon as it is back.
         if (!character || character->AnimalType == Animals::HOST_USE) return false;
         return m.phases.Now() != GamePhase::SUDDENDEATH && (character->success || character->dead);
@@ -152,7 +152,7 @@ Routine VersusRun::WaitForCharacters() {
     float forceWaitOver = kLongestWaitForCharacters;
     for (bool allReady = false; !allReady && forceWaitOver > 0;) {
         forceWaitOver -= Time::UnscaledDelta();
-        allReady = std::none_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), showsLastRun);
+        allReady = std::none_of(m.playerQueue.begin(), m.playerQueue.end(), showsLastRun);
         co_await NextFrame();
     }
     if (forceWaitOver < 0) Log::Info("Force wait over was required. Something weird happened.");
@@ -179,7 +179,7 @@ void VersusRun::Step() {
     if ((m.waitingForCharacters || TrackRunners()) && VersusControl::IsOnline()) CheckIdlePlayers();
 }
 
-bool VersusRun::ReadyOver() const { return readyTimer > m.WaitTime; }
+bool VersusRun::ReadyOver() const { return readyTimer > m.waitTime; }
 
 void VersusRun::CountReady() { readyTimer += Time::UnscaledDelta(); }
 
@@ -196,7 +196,7 @@ void VersusRun::ShowReady() {
     CountReady();
     m.readyMessageInstance->Show();
     for (const auto& player : m.Players()) {
-        if (player->CharacterInstance) player->CharacterInstance->Waiting = true;
+        if (player->characterInstance) player->characterInstance->waiting = true;
     }
     if (VersusControl::IsHotSeat()) m.suicideNoteInstance->Pause();
     clock = 0;
@@ -206,7 +206,7 @@ void VersusRun::ShowReady() {
 void VersusRun::StartRun() {
     m.readyMessageInstance->Hide(false);
     if (VersusControl::IsHotSeat()) {
-        if (const auto runner = m.HeadOfQueue()) runner->CharacterInstance->Waiting = false;
+        if (const auto runner = m.HeadOfQueue()) runner->characterInstance->waiting = false;
         FrameFlags(false);
         m.suicideNoteInstance->Unpause();
         m.suicideNoteInstance->Reset();
@@ -216,16 +216,16 @@ void VersusRun::StartRun() {
     }
     GiveGoSignal();
 
-    const int limit = RoomRules::Instance().RunTimerLimit;
+    const int limit = RoomRules::Instance().runTimerLimit;
     m.runTimer->OnStartRun(limit == 0 ? m.lastRounds.lastRoundsTimeLimit : static_cast<float>(limit), false);
 }
 
 void VersusRun::ReleaseRunner(GamePlayer& player) {
-    const Ref<Character> character = player.CharacterInstance;
+    const Ref<Character> character = player.characterInstance;
     if (!character) return;
-    m.MainCamera->AddTarget(*character);
+    m.mainCamera->AddTarget(*character);
     if (!player.IsLocalPlayer()) return;
-    character->Waiting = false;
+    character->waiting = false;
     character->Enable(true);
     GiveStartInvincibility(*character);
     if (character->HasAuthority() && (m.paused || m.softPaused)) character->Pause(m.softPaused);
@@ -233,8 +233,8 @@ void VersusRun::ReleaseRunner(GamePlayer& player) {
 
 void VersusRun::GiveStartInvincibility(Character& character) {
     const Modifiers& mods = Modifiers::Instance();
-    if (mods.PlayerPlayerCollisions() || mods.CharacterSizeMode >= kFirstLargeSizeMode) {
-        character.StartInvincibleTimer(mods.PlayerCollisionsStartInvincibilityTime);
+    if (mods.PlayerPlayerCollisions() || mods.characterSizeMode >= kFirstLargeSizeMode) {
+        character.StartInvincibleTimer(mods.playerCollisionsStartInvincibilityTime);
     }
 }
 
@@ -250,7 +250,7 @@ void VersusRun::GiveGoSignal() {
 bool VersusRun::TrackRunners() {
     int stillRunning = 0;
     for (const auto& player : m.Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) {
             Log::Warning(
                 "Null character found - make sure DoPlayMode doesn't run after player objects have been destroyed.");
@@ -266,17 +266,17 @@ bool VersusRun::TrackRunners() {
     if (stillRunning > 0) {
         m.danceTimer = std::max(m.danceTimer - Time::UnscaledDelta(), 0.0f);
         if (m.danceTimer > 0) return true;
-        if (m.LevelLayout->Goal) m.MainCamera->RemoveTarget(*m.LevelLayout->Goal);
-        for (const auto& block : m.LevelLayout->goalBlocks) {
-            if (block) m.MainCamera->RemoveTarget(block->SceneObject());
+        if (m.levelLayout->goal) m.mainCamera->RemoveTarget(*m.levelLayout->goal);
+        for (const auto& block : m.levelLayout->goalBlocks) {
+            if (block) m.mainCamera->RemoveTarget(block->SceneObject());
         }
         return true;
     }
 
     if (m.danceTimer == 0) {
         for (const auto& player : m.Players()) {
-            const Character& character = *player->CharacterInstance;
-            if (const auto goal = character.success ? GoalOf(character) : nullptr) m.MainCamera->AddTarget(*goal);
+            const Character& character = *player->characterInstance;
+            if (const auto goal = character.success ? GoalOf(character) : nullptr) m.mainCamera->AddTarget(*goal);
         }
     }
     if (!Dance()) return false;
@@ -289,32 +289,32 @@ bool VersusRun::TrackRunners() {
 
 void VersusRun::OnFinisherSeen(GamePlayer& player) {
     if (finishers.size() < 4) AddUnique(finishers, player);
-    Character& character = *player.CharacterInstance;
-    if (!m.MainCamera->HasTarget(character)) return;
+    Character& character = *player.characterInstance;
+    if (!m.mainCamera->HasTarget(character)) return;
 
-    m.danceTimer = m.DanceTime;
+    m.danceTimer = m.danceTime;
     StopFollowing(character);
     const auto goal = GoalOf(character);
-    if (goal && (!ZoomCamera::LocalOnly() || character.HasAuthority())) m.MainCamera->AddTarget(*goal);
+    if (goal && (!ZoomCamera::LocalOnly() || character.HasAuthority())) m.mainCamera->AddTarget(*goal);
 }
 
 Ref<GameObject> VersusRun::GoalOf(const Character& character) const {
-    const auto block = m.LevelLayout->GetGoalBlockByID(character.LastFlagID);
-    return block ? Ref<GameObject>(block->SceneObject()) : m.LevelLayout->Goal;
+    const auto block = m.levelLayout->GetGoalBlockByID(character.LastFlagID);
+    return block ? Ref<GameObject>(block->SceneObject()) : m.levelLayout->goal;
 }
 
 void VersusRun::StopFollowing(Character& character) {
-    m.MainCamera->RemoveTarget(character);
+    m.mainCamera->RemoveTarget(character);
     ShowAllUnlessFollowing();
 }
 
 void VersusRun::ShowAllUnlessFollowing() {
-    if (!m.MainCamera->AnyPlayersTracked()) m.MainCamera->ForceShowAllPlayer(true);
+    if (!m.mainCamera->AnyPlayersTracked()) m.mainCamera->ForceShowAllPlayer(true);
 }
 
 bool VersusRun::Dance() {
     if (m.danceTimer == 0) {
-        m.danceTimer = m.DanceTime;
+        m.danceTimer = m.danceTime;
         return false;
     }
     m.danceTimer = std::max(m.danceTimer - Time::UnscaledDelta(), 0.0f);
@@ -325,13 +325,13 @@ bool VersusRun::Dance() {
 
 void VersusRun::RunTurn() {
     const Ref<GamePlayer> runner = m.HeadOfQueue();
-    const Ref<Character> character = runner ? runner->CharacterInstance : nullptr;
+    const Ref<Character> character = runner ? runner->characterInstance : nullptr;
     if (!character || (!character->success && !character->dead)) return;
 
     m.runTimer->OnEndRun();
-    if (character->dead) character->SpectatorImage->SetState(Spectator::SpectatorState::DEAD);
+    if (character->dead) character->spectatorImage->SetState(Spectator::SpectatorState::DEAD);
     if (character->success) {
-        if (m.danceTimer == 0) character->SpectatorImage->SetState(Spectator::SpectatorState::VICTORY);
+        if (m.danceTimer == 0) character->spectatorImage->SetState(Spectator::SpectatorState::VICTORY);
         if (!Dance()) return;
     }
     EndTurn();
@@ -340,16 +340,16 @@ void VersusRun::RunTurn() {
 void VersusRun::EndTurn() {
     const GamePlayer& runner = *m.HeadOfQueue();
     m.RotateQueue();
-    if (runner.TurnOrder != m.place.LastToBuild()) {
-        runner.CharacterInstance->Disable(true);
-        m.MainCamera->RemoveTarget(*runner.CharacterInstance);
+    if (runner.turnOrder != m.place.LastToBuild()) {
+        runner.characterInstance->Disable(true);
+        m.mainCamera->RemoveTarget(*runner.characterInstance);
         return m.ToPlayMode();
     }
 
     m.scoring.ScoreRound();
     for (const auto& player : m.Players()) {
         ArrangeSpectator(*player, true);
-        player->CharacterInstance->SpectatorImage->SetState(Spectator::SpectatorState::IDLE);
+        player->characterInstance->spectatorImage->SetState(Spectator::SpectatorState::IDLE);
     }
 }
 
@@ -357,11 +357,11 @@ void VersusRun::EndTurn() {
 
 void VersusRun::CheckIdlePlayers() {
     for (const auto& player : m.Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character || !player->IsLocalPlayer()) continue;
         const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
         if (!m.HasAuthority()) {
-            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true))
+            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->wasKicked, true))
                 continue;
             character->CmdIShouldBeKicked(KickReasons::AFK);
         } else if (character->dying || character->dead) {
@@ -380,12 +380,12 @@ void VersusRun::CheckAgonyTimeLimit() {
     const Modifiers& mods = Modifiers::Instance();
     const auto limit = static_cast<float>(mods.agonyTimeLimit);
     const RunTimer& timer = *m.runTimer;
-    const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && timer.TimeLeft() <= 0;
+    const bool untimed = RoomRules::Instance().runTimerLimit == 0 && timer.TimeLeft() <= 0;
     if (started && (untimed || timer.TimeLeft() > limit) && limit >= 1 && !agonyLimitTriggered) {
         int done = 0;
         int running = 0;
         for (const auto& player : m.Players()) {
-            const Ref<Character> character = player->CharacterInstance;
+            const Ref<Character> character = player->characterInstance;
             if (!character) continue;
             if (character->success) {
                 ++done;
@@ -413,7 +413,7 @@ void VersusRun::OnTriggerAgonyRunTimer(float time) { m.runTimer->OnStartRun(time
 
 void VersusRun::OnRunTimerHit() {
     for (const auto& player : m.Players()) {
-        if (player->CharacterInstance) player->CharacterInstance->OnRunTimerHit();
+        if (player->characterInstance) player->characterInstance->OnRunTimerHit();
     }
 }
 

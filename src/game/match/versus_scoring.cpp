@@ -50,7 +50,7 @@ VersusScoring::PlayerList VersusScoring::Contenders() const {
 }
 
 std::vector<int> VersusScoring::Scores() const {
-    std::vector<int> scores(GameTuning::Instance().MaxPlayers);
+    std::vector<int> scores(GameTuning::Instance().maxPlayers);
     for (const auto& player : m.Players())
         scores.at(player->networkNumber - 1) = ScoreKeeper::Instance().GetPlayerTotal(player);
     return scores;
@@ -69,7 +69,7 @@ RoundOutcome VersusScoring::DescribeRound() const {
     RoundOutcome round;
     for (const auto& player : m.Players()) {
         ++round.playerCount;
-        const Character& character = *player->CharacterInstance;
+        const Character& character = *player->characterInstance;
         if (!character.success) continue;
         round.finishers.push_back(
             {.networkNumber = player->networkNumber,
@@ -92,7 +92,7 @@ void VersusScoring::ScoreRound() {
     const bool winsCount = onThisMachineOnly || round.IsNormal() || PointBlock{pointBlockType::win}.AlwaysAward();
     for (const auto& finisher : round.finishers) {
         Log::Info("{} lose streak {} / {}", finisher.networkNumber, keeper.GetPlayerLoseStreak(finisher.networkNumber),
-                  GameTuning::Instance().ComebackStreak);
+                  GameTuning::Instance().comebackStreak);
         if (finisher.postMortem || !winsCount) continue;
         m.RpcIncrementCharacterSuccess(static_cast<int>(m.QueuedPlayer(finisher.networkNumber)->PickedAnimal.Get()));
     }
@@ -113,15 +113,15 @@ void VersusScoring::ScoreRound() {
         if (round.AllWin()) m.PlaySound("UI_InGame_TooEasy");
     }
     keeper.RemoveSpecialPoints();
-    m.RpcShowScoreboard(m.ShowScoreTime, round.IsNormal(), clearPoints);
+    m.RpcShowScoreboard(m.showScoreTime, round.IsNormal(), clearPoints);
 }
 
 void VersusScoring::OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoints, bool coinPoints, bool racePoints) {
     if (!m.scorecardPopupInstance) return;
     ScorecardPopupMessage& popup = *m.scorecardPopupInstance;
-    popup.AllWin = allWin;
-    popup.NoWin = noWin;
-    popup.PointsAwarded = anyPoints;
+    popup.allWin = allWin;
+    popup.noWin = noWin;
+    popup.pointsAwarded = anyPoints;
     popup.coinPoints = coinPoints;
     popup.racePoints = racePoints;
     popup.Show();
@@ -138,7 +138,7 @@ void VersusScoring::OnShowScoreboard(float showScoreTime, bool checkStreaks, boo
     if (!m.graphScoreBoardInstance) return;
     ScoreKeeper& keeper = ScoreKeeper::Instance();
     if (clearPoints) keeper.ClearNewPointBlocks();
-    m.graphScoreBoardInstance->displayNewScore(keeper.newPointBlocks);
+    m.graphScoreBoardInstance->DisplayNewScore(keeper.newPointBlocks);
     keeper.TallyPointBlockAllPlayers(checkStreaks);
     m.graphScoreBoardInstance->Show(showScoreTime, true);
     if (TouchPanel::Instance()) TouchPanel::Instance()->SetCharacterControlsVisible(false);
@@ -151,17 +151,17 @@ void VersusScoring::OnShowScoreboard(float showScoreTime, bool checkStreaks, boo
         return ChoosePostPlayPhase();
     }
     for (const auto& player : m.Players()) {
-        if (player->CharacterInstance) player->CharacterInstance->Disable(false);
+        if (player->characterInstance) player->characterInstance->Disable(false);
     }
 }
 
 void VersusScoring::ChoosePostPlayPhase() {
     for (const auto& player : m.Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
         VersusControl::Puff(*character);
         character->Disable(false);
-        m.MainCamera->RemoveTarget(*character);
+        m.mainCamera->RemoveTarget(*character);
     }
     if (m.phases.Next() == GamePhase::WAIT) return;  // the match has been left meanwhile
 
@@ -188,7 +188,7 @@ void VersusScoring::AfterBoard() { m.StartRoutine(ResumeAfterBoard()); }
 
 Routine VersusScoring::ResumeAfterBoard() {
     m.lastRounds.OnRoundOver(RoomRules::Instance(), m.roundNumber, m.levelTimer);
-    m.MainCamera->AllowFollow(true);
+    m.mainCamera->AllowFollow(true);
     m.graphScoreBoardInstance->Hide(false, true);
     m.scorecardPopupInstance->Hide(false);
 
@@ -216,7 +216,7 @@ void VersusScoring::ShowOnDemand() {
     const Ref<GraphScoreBoard> board = m.graphScoreBoardInstance;
     if (!board) return;
     const bool keyHeld = Contains(m.showScoreButtons, true);
-    const bool boardIsFree = !board->DrawingScore && !board->GameShowingScore;
+    const bool boardIsFree = !board->drawingScore && !board->gameShowingScore;
 
     if (cooldown > 0) {
         cooldown -= Time::UnscaledDelta();

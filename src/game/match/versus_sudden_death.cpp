@@ -52,7 +52,7 @@ void VersusSuddenDeath::Announce() {
 // Everybody at once
 
 void VersusSuddenDeath::Enter() {
-    m.MainCamera->ForceShowAllPlayer(false);
+    m.mainCamera->ForceShowAllPlayer(false);
     if (VersusControl::IsHotSeat()) {
         EnterByTurns();
     } else {
@@ -72,15 +72,15 @@ void VersusSuddenDeath::LineUpContenders() {
         m.digitalClockInstance->Show();
         m.digitalClockInstance->ShowSecondsAsTime(countdown);
     }
-    m.MainCamera->ClearTargets();
+    m.mainCamera->ClearTargets();
     const PlayerList contenders = m.scoring.Contenders();
     for (const auto& player : m.Players()) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character) continue;
         if (Contains(contenders, player)) {
             if (player->IsLocalPlayer()) ResetCharacter(*character);
-            character->Waiting = true;
-            m.MainCamera->AddTarget(*character);
+            character->waiting = true;
+            m.mainCamera->AddTarget(*character);
         } else if (player->IsLocalPlayer()) {
             character->RemoveSuccess();
             character->Disable(true);
@@ -91,10 +91,10 @@ void VersusSuddenDeath::LineUpContenders() {
 
 void VersusSuddenDeath::ResetCharacter(Character& character) {
     constexpr float kNearTheStart = 10;
-    const Vec3 start = m.LevelLayout->GetSpawnPosition(0);
+    const Vec3 start = m.levelLayout->GetSpawnPosition(0);
     std::vector<Vec2> inTheWay;
     for (const auto& player : m.Players()) {
-        const Ref<Character> other = player->CharacterInstance;
+        const Ref<Character> other = player->characterInstance;
         if (!other || other == &character || !Modifiers::Instance().PlayerPlayerCollisions()) continue;
         const Vec2 position = other->SceneObject().Position2D();
         if (Distance(position, XY(start)) < kNearTheStart) inTheWay.push_back(position);
@@ -120,7 +120,7 @@ void VersusSuddenDeath::Step() {
         m.run.CountReady();
         m.suddenDeathMessageInstance->Show();
         for (const auto& player : m.Players()) {
-            if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Waiting = true;
+            if (player->characterInstance && player->IsLocalPlayer()) player->characterInstance->waiting = true;
         }
     } else if (!m.run.Started()) {
         StartRace();
@@ -131,9 +131,9 @@ void VersusSuddenDeath::Step() {
 void VersusSuddenDeath::StartRace() {
     m.suddenDeathMessageInstance->Hide(false);
     for (const auto& player : m.Players()) {
-        if (!player->CharacterInstance) continue;
-        player->CharacterInstance->Waiting = false;
-        VersusRun::GiveStartInvincibility(*player->CharacterInstance);
+        if (!player->characterInstance) continue;
+        player->characterInstance->waiting = false;
+        VersusRun::GiveStartInvincibility(*player->characterInstance);
     }
     m.run.GiveGoSignal();
 }
@@ -152,23 +152,23 @@ void VersusSuddenDeath::WatchRace() {
     const PlayerList contenders = m.scoring.Contenders();
     int deadContenders = 0;
     for (const auto& player : contenders) {
-        const Ref<Character> character = player->CharacterInstance;
+        const Ref<Character> character = player->characterInstance;
         if (!character || !character->Enabled()) continue;
         if (decided) {
-            character->Waiting = true;
+            character->waiting = true;
         } else if (character->success && m.run.Started()) {  // before that, it is the last round's
             ScoreKeeper::Instance().AddPointsDirectly(player, 1);
             DeclareWinner(*player);
         } else if (character->dead) {
             ++deadContenders;
-            if (player->IsLocalPlayer() && m.AllowRespawn && character->LocallyDead) ResetCharacter(*character);
+            if (player->IsLocalPlayer() && m.allowRespawn && character->locallyDead) ResetCharacter(*character);
         }
     }
 
     if (decided) return;
     if (contenders.empty()) {
         decided = true;
-        m.fadeToLobby();
+        m.FadeToLobby();
     } else if (contenders.size() == 1) {
         DeclareWinner(*contenders.front());
     } else if (m.HasAuthority() && m.run.Started() && deadContenders == Count(contenders)) {
@@ -193,32 +193,32 @@ void VersusSuddenDeath::EnterByTurns() {
 
     // Only the head of the queue is listened to.
     GamePlayer& runner = *queue.front();
-    std::rotate(m.PlayerQueue.begin(), std::find(m.PlayerQueue.begin(), m.PlayerQueue.end(), &runner),
-                m.PlayerQueue.end());
-    runner.CharacterInstance->Disable(true);
+    std::rotate(m.playerQueue.begin(), std::find(m.playerQueue.begin(), m.playerQueue.end(), &runner),
+                m.playerQueue.end());
+    runner.characterInstance->Disable(true);
     m.run.PrepareTurn(runner);
 }
 
 void VersusSuddenDeath::StepByTurns() {
     if (m.scoring.Contenders().empty()) {
         decided = true;
-        return m.fadeToLobby();
+        return m.FadeToLobby();
     }
     if (queue.empty() || !queue.front()) return m.ToSuddenDeath();
     GamePlayer& runner = *queue.front();
-    Character& character = *runner.CharacterInstance;
+    Character& character = *runner.characterInstance;
     SuddenDeathMessage& message = *m.suddenDeathMessageInstance;
 
     m.run.CountClock();
     if (!m.run.Started() && m.acceptDown) {
         m.digitalClockInstance->Show();
         message.Hide(false);
-        character.Waiting = false;
+        character.waiting = false;
         m.run.GiveGoSignal();
     } else if (!m.run.Started()) {
-        message.IsTimer = true;
+        message.isTimer = true;
         message.Show();
-        character.Waiting = true;
+        character.waiting = true;
         m.run.ResetClock();
     }
     m.digitalClockInstance->ShowSecondsAsTime(m.run.Clock());
@@ -226,12 +226,12 @@ void VersusSuddenDeath::StepByTurns() {
 }
 
 void VersusSuddenDeath::EndTurn(GamePlayer& runner) {
-    Character& character = *runner.CharacterInstance;
+    Character& character = *runner.characterInstance;
     const float time = m.run.Clock();
-    if (character.dead) character.SpectatorImage->SetState(Spectator::SpectatorState::DEAD);
+    if (character.dead) character.spectatorImage->SetState(Spectator::SpectatorState::DEAD);
     if (character.success) Log::Info("{} vs. {}", time, fastestTime);
     if (character.success && time < fastestTime) {
-        m.suddenDeathMessageInstance->TimeToBeat = fastestTime = time;
+        m.suddenDeathMessageInstance->timeToBeat = fastestTime = time;
         m.run.SetFastest(runner);
     }
 
@@ -243,7 +243,7 @@ void VersusSuddenDeath::EndTurn(GamePlayer& runner) {
         return DeclareWinner(*fastest);
     }
     character.Disable(true);
-    m.MainCamera->RemoveTarget(character);
+    m.mainCamera->RemoveTarget(character);
     m.ToSuddenDeath();
 }
 

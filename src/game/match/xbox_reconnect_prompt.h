@@ -12,8 +12,8 @@ class Text;
 class XboxReconnectPrompt : public Component {
 public:
     Ref<Text> Message;
-    Ref<MultiControllerButton> Button;
-    Ref<Image> Background;
+    Ref<MultiControllerButton> button;
+    Ref<Image> background;
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }

@@ -43,7 +43,7 @@ ChatMessageDetails DetailsOf(const LobbyPlayer& player, Animals animal) {
 Ref<LobbyPlayer> FirstLocalLobbyPlayer() {
     if (!LobbyManager::Instance()) return nullptr;
     for (const Ref<LobbyPlayer>& player : LobbyManager::Instance()->LobbySlots()) {
-        if (player && player->LocalPlayer) return player;
+        if (player && player->localPlayer) return player;
     }
     return nullptr;
 }
@@ -62,8 +62,8 @@ ChatMessageDetails PadSender(Ref<Controller> pad) {
 void ChatDisplay::Awake() {
     SceneObject().MakePersistent();
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent, ClearChatEvent>(*this, true);
-    holderXpos = ChatHolder->AnchoredPosition().x;
-    currentChatInputField = Instantiate<ChatInputField>(ChatInputFieldPrefab, ChatHolder->SceneObject());
+    holderXpos = chatHolder->AnchoredPosition().x;
+    currentChatInputField = Instantiate<ChatInputField>(chatInputFieldPrefab, chatHolder->SceneObject());
     currentChatInputField->Setup();
     currentChatInputField->inputField->onSubmit.Connect(*this, &ChatDisplay::OnFieldSubmitted);
     currentChatInputField->inputField->onCancel.Connect(*this, &ChatDisplay::OnFieldCancelled);
@@ -77,10 +77,10 @@ void ChatDisplay::NewChatMessage(const std::string& message, EmoteMeanings emote
 }
 
 void ChatDisplay::DisplayNewMessage(const ChatMessageDetails& details) {
-    if (!ChatHolder) return;
+    if (!chatHolder) return;
     const GameTuning& tuning = GameTuning::Instance();
-    GameObject& holder = ChatHolder->SceneObject();
-    auto& unit = Instantiate<ChatUnit>(ChatUnitPrefab, holder);
+    GameObject& holder = chatHolder->SceneObject();
+    auto& unit = Instantiate<ChatUnit>(chatUnitPrefab, holder);
     currentChatInputField->SceneObject().SetSiblingIndex(holder.ChildCount());
     unit.SetChatUnitMessage(details);
 
@@ -89,21 +89,21 @@ void ChatDisplay::DisplayNewMessage(const ChatMessageDetails& details) {
         DestroyImmediate(currentMessages.front()->SceneObject());
         currentMessages.pop_front();
     }
-    VisibilityTimer = tuning.ChatMessagingFadeTime;
+    visibilityTimer = tuning.chatMessagingFadeTime;
     Audio::PostEvent("UI_Chat_Line");
 }
 
 ChatMessageDetails ChatDisplay::CurrentKeyboardSender() const {
     const Ref<LobbyPlayer> sender = keyBoardLobbyPlayer ? keyBoardLobbyPlayer : FirstLocalLobbyPlayer();
     if (!sender) return {};
-    const Ref<Controller> controller = sender->LocalPlayer ? sender->LocalPlayer->controller : nullptr;
+    const Ref<Controller> controller = sender->localPlayer ? sender->localPlayer->controller : nullptr;
     return DetailsOf(*sender, controller ? controller->GetFirstAssociatedCharacter() : Animals::NONE);
 }
 
 void ChatDisplay::UnshiftPosition() {
-    ChatHolder->SetAnchors(align::kTopLeft, align::kTopLeft);
-    ChatHolder->SetPivot(align::kTopLeft);
-    ChatHolder->SetAnchoredPosition({holderXpos - kUnshiftDistance, ChatHolder->AnchoredPosition().y});
+    chatHolder->SetAnchors(align::kTopLeft, align::kTopLeft);
+    chatHolder->SetPivot(align::kTopLeft);
+    chatHolder->SetAnchoredPosition({holderXpos - kUnshiftDistance, chatHolder->AnchoredPosition().y});
 }
 
 void ChatDisplay::LogChat(const std::string& playerName, const std::string& message) {
@@ -117,21 +117,21 @@ std::string ChatDisplay::GetChatLogAsString() {
     return text;
 }
 
-void ChatDisplay::handleEvent(GameEvent& e) {
+void ChatDisplay::HandleEvent(GameEvent& e) {
     if (const auto* chat = MessageOf<MsgChat>(e)) OnChatReceived(*chat);
     if (e.Is<ClearChatEvent>()) ClearChat();
 }
 
 void ChatDisplay::OnChatReceived(const MsgChat& chat) {
     const Ref<LobbyPlayer> speaker = FindChatSpeaker(chat.NetworkPlayerNumber);
-    if (!speaker || speaker->Muted || chat.EmoteType == EmoteMeanings::CHAT_Text) return;
+    if (!speaker || speaker->muted || chat.EmoteType == EmoteMeanings::CHAT_Text) return;
 
     ChatMessageDetails details = DetailsOf(*speaker, speaker->PickedAnimal);
     details.Message = chat.MessageText;
     details.EmoteType = chat.EmoteType;
     details.isChatMessage = chat.isChatMessage;
     DisplayNewMessage(details);
-    LogChat(details.UserName, details.Message);
+    LogChat(details.userName, details.Message);
 }
 
 void ChatDisplay::ClearChat() {
@@ -143,50 +143,50 @@ void ChatDisplay::ClearChat() {
 
 void ChatDisplay::ReceiveEvent(InputEvent& e) {
     if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
-    if (e.IsPress(InputKey::Chat)) ToggleField(e.Sender);
+    if (e.IsPress(InputKey::Chat)) ToggleField(e.sender);
     if (e.Key != InputKey::LeftTrigger) return;
     if (e.Valueb) {
-        VisibilityTimer = std::max(VisibilityTimer, kPeekTime);
-    } else if (VisibilityTimer <= kPeekTime) {
-        VisibilityTimer = 0;
+        visibilityTimer = std::max(visibilityTimer, kPeekTime);
+    } else if (visibilityTimer <= kPeekTime) {
+        visibilityTimer = 0;
     }
 }
 
 void ChatDisplay::ToggleField(Ref<Controller> sender) {
-    if (ChatMode) return CloseField();
+    if (chatMode) return CloseField();
     const bool types =
         sender && (sender->IsKeyboard() || sender->GetControllerType() == Controller::ControllerType::TOUCH);
     const ChatMessageDetails speaker = types ? CurrentKeyboardSender() : PadSender(sender);
-    ChatMode = true;
-    currentChatInputField->SetPortrait(speaker.Animal, speaker.UserNameColor);
+    chatMode = true;
+    currentChatInputField->SetPortrait(speaker.Animal, speaker.userNameColor);
     currentChatInputField->ActivateInputField();
 }
 
 void ChatDisplay::CloseField() {
-    ChatMode = false;
+    chatMode = false;
     currentChatInputField->CancelChatMessage();
 }
 
 void ChatDisplay::Update() {
     Fade();
-    VisibilityTimer -= Time::UnscaledDelta();
-    if (ChatMode) currentChatInputField->inputField->Activate();
+    visibilityTimer -= Time::UnscaledDelta();
+    if (chatMode) currentChatInputField->inputField->Activate();
 }
 
 void ChatDisplay::Fade() {
-    const bool shown = ChatMode || (VisibilityTimer > 0 && !currentMessages.empty());
-    const float step = GameTuning::Instance().ChatMessagingFadeSpeed * Time::UnscaledDelta();
-    ChatCanvasGroup->alpha = MoveTowards(ChatCanvasGroup->alpha, shown ? 1 : 0, shown ? step * kFadeInFactor : step);
+    const bool shown = chatMode || (visibilityTimer > 0 && !currentMessages.empty());
+    const float step = GameTuning::Instance().chatMessagingFadeSpeed * Time::UnscaledDelta();
+    chatCanvasGroup->alpha = MoveTowards(chatCanvasGroup->alpha, shown ? 1 : 0, shown ? step * kFadeInFactor : step);
 }
 
 void ChatDisplay::OnFieldSubmitted() {
-    ChatMode = false;
+    chatMode = false;
     currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().NetworkNumber);
 }
 
 void ChatDisplay::OnFieldCancelled() {
     CloseField();
-    ChatCanvasGroup->alpha = kAlphaAfterEscape;
+    chatCanvasGroup->alpha = kAlphaAfterEscape;
 }
 
 }  // namespace tarnwick

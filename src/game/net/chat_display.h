@@ -26,14 +26,14 @@ class ChatDisplay : public Component, public IGameEventListener, public InputRec
 public:
     static constexpr std::size_t MaxChatLogItems = 30;
 
-    Template ChatUnitPrefab;
-    Template ChatInputFieldPrefab;
-    Ref<UiRect> ChatHolder;
-    Ref<CanvasGroup> ChatCanvasGroup;
+    Template chatUnitPrefab;
+    Template chatInputFieldPrefab;
+    Ref<UiRect> chatHolder;
+    Ref<CanvasGroup> chatCanvasGroup;
     /// Who types on this device's keyboard.
     Ref<LobbyPlayer> keyBoardLobbyPlayer;
     /// The text field is open.
-    bool ChatMode = false;
+    bool chatMode = false;
     /// Forgets which players were reported from this device, which a cleared chat takes along; its builder fills it
     /// in, for the reports lie above the chat.
     std::function<void()> forgetReportedPlayers;
@@ -50,7 +50,7 @@ public:
     static std::string GetChatLogAsString();
     static void ClearChatLog() { chatLog.clear(); }
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
 private:
@@ -66,7 +66,7 @@ private:
 
     std::deque<Ref<ChatUnit>> currentMessages;
     Ref<ChatInputField> currentChatInputField;
-    float VisibilityTimer = 0;
+    float visibilityTimer = 0;
     float holderXpos = 0;
 
     static inline std::deque<std::string> chatLog;

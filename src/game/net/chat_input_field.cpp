@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 void ChatInputField::Setup() {
-    const auto fontSize = static_cast<float>(GameTuning::Instance().ChatMessageFontSize);
+    const auto fontSize = static_cast<float>(GameTuning::Instance().chatMessageFontSize);
     inputField->label->fontSize = fontSize;
     inputField->placeholder->fontSize = fontSize;
 }

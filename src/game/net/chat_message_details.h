@@ -14,10 +14,10 @@ struct ChatMessageDetails {
     Animals Animal = Animals::NONE;
     int NetworkNumber = 0;  // 0 for nobody
     /// Without one, the message takes the name's colour.
-    std::string UserName;
-    Color UserNameColor = colors::kWhite;
+    std::string userName;
+    Color userNameColor = colors::kWhite;
     std::string Message;
-    Color MessageColor = colors::kWhite;
+    Color messageColor = colors::kWhite;
     EmoteMeanings EmoteType = EmoteMeanings::CHAT_Text;
     /// Spoken, and so shown with a portrait and a colon.
     bool isChatMessage = true;
@@ -35,10 +35,10 @@ struct ChatMessageDetails {
                        EmoteMeanings emoteType, int networkNumber)
         : Animal(animal),
           NetworkNumber(networkNumber),
-          UserName(std::move(userName)),
-          UserNameColor(nameColor),
+          userName(std::move(userName)),
+          userNameColor(nameColor),
           Message(std::move(message)),
-          MessageColor(messageColor),
+          messageColor(messageColor),
           EmoteType(emoteType) {}
 };
 

@@ -13,34 +13,34 @@ namespace tarnwick {
 
 void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
     const GameTuning& tuning = GameTuning::Instance();
-    const auto fontSize = static_cast<float>(tuning.ChatMessageFontSize);
-    const bool named = !details.UserName.empty();
+    const auto fontSize = static_cast<float>(tuning.chatMessageFontSize);
+    const bool named = !details.userName.empty();
     const bool spoken = named && details.isChatMessage;
 
     chatPortrait->SceneObject().SetActive(spoken);
-    if (spoken) ShowChatPortrait(*chatPortrait, details.Animal, details.UserNameColor);
+    if (spoken) ShowChatPortrait(*chatPortrait, details.Animal, details.userNameColor);
     chatPortrait->Area().SetSize(Vec2(2 * fontSize));
 
     nameTag->SceneObject().SetActive(named);
     if (named) ShowSpeaker(details);
     colonText->SceneObject().SetActive(spoken);
-    colonText->color = details.UserNameColor;
+    colonText->color = details.userNameColor;
 
     chatText->text = Utf8::Truncate(details.Message, tuning.maxCharactersPerMessage);
     // A peer's line feeds would push the box down the whole screen.
     if (spoken) std::replace(chatText->text.begin(), chatText->text.end(), '\n', ' ');
-    chatText->color = named ? details.MessageColor : details.UserNameColor;
+    chatText->color = named ? details.messageColor : details.userNameColor;
     chatText->fontSize = fontSize;
 }
 
 void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
     if (const Ref<LobbyPlayer> speaker = FindChatSpeaker(details.NetworkNumber)) {
-        nameTag->Initialize(details.UserName, speaker->platformUniqueID, speaker->AccountID, speaker->platform, false,
+        nameTag->Initialize(details.userName, speaker->platformUniqueID, speaker->AccountID, speaker->platform, false,
                             speaker);
     } else {
-        nameTag->Initialize(details.UserName, details.platformID, details.AccountID, details.platform, false);
+        nameTag->Initialize(details.userName, details.platformID, details.AccountID, details.platform, false);
     }
-    nameTag->SetColor(details.UserNameColor);
+    nameTag->SetColor(details.userNameColor);
 }
 
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {

@@ -12,10 +12,10 @@ void ConnectionQualityIndicator::Update() {
 }
 
 void ConnectionQualityIndicator::ShowQuality(ConnectionQuality quality) {
-    QualityText->SetEnabled(quality < ConnectionQuality::GOOD);
-    if (!QualityText->IsEnabled()) return;
-    QualityText->text = "● " + Translate("Network/Poor Connection");
-    QualityText->color = quality == ConnectionQuality::POOR ? PoorColour : SlowColour;
+    qualityText->SetEnabled(quality < ConnectionQuality::GOOD);
+    if (!qualityText->IsEnabled()) return;
+    qualityText->text = "● " + Translate("Network/Poor Connection");
+    qualityText->color = quality == ConnectionQuality::POOR ? poorColour : slowColour;
 }
 
 }  // namespace tarnwick

@@ -11,9 +11,9 @@ class Text;
 /// Warns while this device's connection to an online session is slow or poor.
 class ConnectionQualityIndicator : public Component {
 public:
-    Color SlowColour;
-    Color PoorColour;
-    Ref<Text> QualityText;
+    Color slowColour;
+    Color poorColour;
+    Ref<Text> qualityText;
 
     void ShowQuality(ConnectionQuality quality);
 

@@ -29,8 +29,8 @@ bool IsLocalGame() { return LobbyManager::Instance() && !LobbyManager::Instance(
 }  // namespace
 
 bool GamePlayer::IsLocalPlayer() const {
-    if (!Initialized) Log::Error("GamePlayer.IsLocalPlayer: GamePlayer was not initialized");
-    return Initialized && (IsOwnPlayer() || IsLocalGame());
+    if (!initialized) Log::Error("GamePlayer.IsLocalPlayer: GamePlayer was not initialized");
+    return initialized && (IsOwnPlayer() || IsLocalGame());
 }
 
 // Start-up
@@ -55,7 +55,7 @@ Routine GamePlayer::InitPlayer() {
         Log::Error("Could not find local player for networked game player.");
     }
     // Also after a failure, or the host's start of the match would wait for ever.
-    Initialized = true;
+    initialized = true;
 }
 
 bool GamePlayer::BindLocalPlayer() {
@@ -63,7 +63,7 @@ bool GamePlayer::BindLocalPlayer() {
         if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != networkNumber) continue;
         localNumber = player->Number;
         CmdSetPlayerNumber(player->Number);
-        LocalPlayer = player;
+        localPlayer = player;
         player->SetAssociatedGamePlayer(this);
         Log::Info("Game player associated with local player {}", localNumber);
         return true;
@@ -73,30 +73,30 @@ bool GamePlayer::BindLocalPlayer() {
 }
 
 void GamePlayer::AnnounceLocalPlayer() {
-    const Ref<LobbyPlayer> lobbyPlayer = LocalPlayer->assocLobbyPlayer;
+    const Ref<LobbyPlayer> lobbyPlayer = localPlayer->assocLobbyPlayer;
     if (!lobbyPlayer || !NetClient::IsActive()) return;
 
     CmdSetPlayerName(lobbyPlayer->playerName);
     CmdSetPlayerHandicap(lobbyPlayer->handicap);
-    if (const auto emotes = lobbyPlayer->EmoteSystem) {
+    if (const auto emotes = lobbyPlayer->emoteSystem) {
         emotes->GamePlayer = this;
         if (emotes->characterPortrait) {
             emotes->characterPortrait->sprite =
                 CharacterSpriteManager::Instance()->GetCharaterPortrait(lobbyPlayer->PickedAnimal);
         }
     }
-    Control = LocalPlayer->controller;
+    control = localPlayer->controller;
     CmdSetInitializedByLocalPlayer();
 }
 
 void GamePlayer::FindGameObjects() {
     if (const auto character = NetObjects::Find<Character>(characterNetID)) {
-        CharacterInstance = character;
-        character->AssociatedGamePlayer = this;
+        characterInstance = character;
+        character->associatedGamePlayer = this;
     }
     if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) {
-        CursorInstance = cursor;
-        cursor->AssociatedGamePlayer = this;
+        cursorInstance = cursor;
+        cursor->associatedGamePlayer = this;
     }
 }
 
@@ -105,22 +105,22 @@ void GamePlayer::RunAfterInitialized(std::function<void()> action) {
 }
 
 Routine GamePlayer::WaitUntilInitialized(std::function<void()> action) {
-    while (!Initialized) co_await NextFrame();
+    while (!initialized) co_await NextFrame();
     action();
 }
 
 void GamePlayer::HostSetPlayerName(const std::string& name) {
     if (peer_limits::IsLabel(name)) playerName = name;
-    PlayerColor = GameTuning::Instance().PlayerColors.at(networkNumber - 1);
+    PlayerColor = GameTuning::Instance().playerColors.at(networkNumber - 1);
 }
 
 void GamePlayer::HostSetSceneInitDone(bool done) {
-    SceneInitDone = done;
+    sceneInitDone = done;
     Log::Info("Scene Init {}done for net player {}", done ? "" : "not ", networkNumber);
 }
 
 void GamePlayer::HostSetupStartDone() {
-    SetupStartDone = true;
+    setupStartDone = true;
     Log::Info("Setup Start done for net player {}", networkNumber);
 }
 
@@ -131,13 +131,13 @@ void GamePlayer::BindCursor(Cursor& cursor) {
         PartyPickCursor = pickCursor;
         return;
     }
-    CursorInstance = cursor;
-    if (Control) cursor.SetLocalController(Control);
+    cursorInstance = cursor;
+    if (control) cursor.SetLocalController(control);
 }
 
 void GamePlayer::BindCharacter(Character& character) {
-    CharacterInstance = character;
-    if (Control) character.SetLocalController(Control);
+    characterInstance = character;
+    if (control) character.SetLocalController(control);
 }
 
 void GamePlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber) {
@@ -156,23 +156,23 @@ void GamePlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int 
 void GamePlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
     const auto cursor = ComponentOf<Cursor>(cursorObject);
     if (number != networkNumber || !cursor) return;
-    cursor->AssociatedGamePlayer = this;
+    cursor->associatedGamePlayer = this;
     BindCursor(*cursor);
 }
 
 void GamePlayer::HostRemoveCursor() {
-    if (!CursorInstance) return;
-    CursorInstance->networkNumber = 0;
-    CursorInstance->CmdSetLocalPlayerID(0);
-    NetHost::SetOwner(CursorInstance->SceneObject(), kNoConnection);
+    if (!cursorInstance) return;
+    cursorInstance->networkNumber = 0;
+    cursorInstance->CmdSetLocalPlayerID(0);
+    NetHost::SetOwner(cursorInstance->SceneObject(), kNoConnection);
     RpcRemoveCursor(networkNumber);
-    CursorInstance = nullptr;
+    cursorInstance = nullptr;
 }
 
 void GamePlayer::OnRemoveCursor(int number) {
     if (number != networkNumber) return;
-    CursorInstance = nullptr;
-    if (LocalPlayer) LocalPlayer->SetPlayerCursor(nullptr);
+    cursorInstance = nullptr;
+    if (localPlayer) localPlayer->SetPlayerCursor(nullptr);
 }
 
 void GamePlayer::HostAssignCharacter(Ref<GameObject> characterObject, int number, int playerLocalNumber) {
@@ -190,20 +190,20 @@ void GamePlayer::HostAssignCharacter(Ref<GameObject> characterObject, int number
 void GamePlayer::OnAssignCharacter(Ref<GameObject> characterObject, int number, int /*playerLocalNumber*/) {
     const auto character = ComponentOf<Character>(characterObject);
     if (number != networkNumber || !character) return;
-    character->AssociatedGamePlayer = this;
+    character->associatedGamePlayer = this;
     character->SetPlayerColor(PlayerColor);
     BindCharacter(*character);
 }
 
 void GamePlayer::OnKillPlayer(const std::string& cause) {
-    if (CharacterInstance) CharacterInstance->KillCharacter(cause, false, 0);
+    if (characterInstance) characterInstance->KillCharacter(cause, false, 0);
 }
 
 // Leaving
 
 void GamePlayer::RemovePlayer() {
     if (!HasAuthority()) return;
-    if (LocalPlayer) LocalPlayer->LoggedOut = true;
+    if (localPlayer) localPlayer->loggedOut = true;
     CmdRemovePlayer();
 }
 

@@ -50,21 +50,21 @@ public:
     Synced<int> Handicap{*this, 1};  // percent
     Synced<bool> InitializedByLocalPlayer{*this};
 
-    Ref<Cursor> CursorInstance;
+    Ref<Cursor> cursorInstance;
     Ref<tarnwick::PartyPickCursor> PartyPickCursor;
-    Ref<Character> CharacterInstance;
-    bool Initialized = false;
-    bool WasKicked = false;
-    int TurnOrder = 0;
+    Ref<Character> characterInstance;
+    bool initialized = false;
+    bool wasKicked = false;
+    int turnOrder = 0;
     int lives = 0;
 
     // On the player's own device only.
-    Ref<Player> LocalPlayer;
-    Ref<Controller> Control;
+    Ref<Player> localPlayer;
+    Ref<Controller> control;
 
     // On the host only: what the player's device has reported.
-    bool SceneInitDone = false;
-    bool SetupStartDone = false;
+    bool sceneInitDone = false;
+    bool setupStartDone = false;
     GamePhase currentFreePlayPhase{};
 
     /// False, with an error line, until it is initialised.

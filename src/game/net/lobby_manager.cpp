@@ -21,7 +21,7 @@ namespace tarnwick {
 namespace {
 
 bool HasPickedAnimal(const LobbyPlayer& player) {
-    const auto gamePlayer = player.LocalPlayer ? player.LocalPlayer->assocGamePlayer : nullptr;
+    const auto gamePlayer = player.localPlayer ? player.localPlayer->assocGamePlayer : nullptr;
     return player.PickedAnimal != Animals::NONE || (gamePlayer && gamePlayer->PickedAnimal != Animals::NONE);
 }
 
@@ -58,24 +58,24 @@ void LobbyManager::OnDestroy() {
     Lobby::OnDestroy();
 }
 
-void LobbyManager::handleEvent(GameEvent& e) {
+void LobbyManager::HandleEvent(GameEvent& e) {
     if (const auto* added = e.As<LocalPlayerAddedEvent>()) {
-        if (readyToAddPlayers) return AddLocalPlayer(*added->NewPlayer);
-        AddUnique(localPlayerBacklog, added->NewPlayer);
+        if (readyToAddPlayers) return AddLocalPlayer(*added->newPlayer);
+        AddUnique(localPlayerBacklog, added->newPlayer);
     } else if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) {
         Log::Info("LocalPlayerRemovedEvent called in LobbyManager");
-        Remove(localPlayerBacklog, removed->RemovedPlayer);
+        Remove(localPlayerBacklog, removed->removedPlayer);
     } else if (const auto* cleanedUp = e.As<NetworkClientCleanedUpEvent>()) {
-        DestroyPlayersOf(cleanedUp->ConnectionToClient);
+        DestroyPlayersOf(cleanedUp->connectionToClient);
     } else if (const auto* vote = MessageOf<MsgVoteToKick>(e)) {
         OnVoteToKick(*vote);
     } else if (const auto* kick = MessageOf<MsgClientKicked>(e)) {
-        kickPlayer(kick->NetworkPlayerNumber, kick->kickReason);
+        KickPlayer(kick->NetworkPlayerNumber, kick->kickReason);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
     } else if (const auto* idleTime = MessageOf<MsgAFKTimerChanged>(e)) {
         // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
-        GameTuning::Instance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
+        GameTuning::Instance().currentLobbyAfkAutoKickTime = idleTime->Time;
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
         RoomRules::Instance().gameMode = change->toMode;
@@ -93,8 +93,8 @@ void LobbyManager::SetClientConnectIPAndPort(const std::string& ip, int port) {
     Log::Info("The client connects to {}:{}", ip, port);
     networkAddress = ip;
     networkPort = port;
-    GameTuning::Instance().NetworkAddress = ip;
-    GameTuning::Instance().NetworkPort = port;
+    GameTuning::Instance().networkAddress = ip;
+    GameTuning::Instance().networkPort = port;
 }
 
 void LobbyManager::SetConnectConfig() { transportConfig = {.packetSize = 1312, .maxConnectionAttempts = 15}; }
@@ -143,7 +143,7 @@ void LobbyManager::ReloadScene(GameMode mode) {
     if (!IsHost) return;
     reloadingScene = true;
     ChangeGameModeOnClient(mode);
-    ServerChangeScene(GameState::GetLevelSceneName(GameState::Instance().SelectedLevel));
+    ServerChangeScene(GameState::GetLevelSceneName(GameState::Instance().selectedLevel));
 }
 
 void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
@@ -202,7 +202,7 @@ int LobbyManager::ALocalNetworkNumber() const {
 
 Ref<LobbyPlayer> LobbyManager::FirstLocalLobbyPlayer() const {
     for (const auto& player : LobbySlots()) {
-        if (player && player->Initialized && player->IsLocalPlayer()) return player;
+        if (player && player->initialized && player->IsLocalPlayer()) return player;
     }
     return nullptr;
 }

@@ -44,7 +44,7 @@ public:
     bool IsHost = false;
     bool isInOnlineGame = false;
     /// Every player of the session sits at this device.
-    bool AllLocal = false;
+    bool allLocal = false;
     /// The level is being loaded again for another mode.
     bool reloadingScene = false;
     bool isClientDisconnected = false;
@@ -52,10 +52,10 @@ public:
     /// The player is being asked whether to reconnect, or is reconnecting.
     bool isReconnect = false;
 
-    Ref<NetworkPlayerTracker> PlayerTracker;
+    Ref<NetworkPlayerTracker> playerTracker;
     // Each registers itself.
-    Ref<LevelSelectController> CurrentLevelSelectController;
-    Ref<GameControl> CurrentGameController;
+    Ref<LevelSelectController> currentLevelSelectController;
+    Ref<GameControl> currentGameController;
 
     /// The cameras of whoever runs the scene, the hub or the match.
     struct SceneCameras {
@@ -135,7 +135,7 @@ public:
     Ref<ZoomCamera> GetCurrentZoomCamera() const;
     Ref<Camera> GetCurrentUICamera() const;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     /// Unscaled seconds.
@@ -169,7 +169,7 @@ private:
     void DisconnectBrokenClients();
     void OnVoteToKick(const MsgVoteToKick& vote);
     void CountVote(const MsgVoteToKick& vote, const LobbyPlayer& target);
-    void kickPlayer(int networkNumber, KickReasons reason);
+    void KickPlayer(int networkNumber, KickReasons reason);
 
     bool readyToAddPlayers = false;
     std::vector<Ref<Player>> localPlayerBacklog;

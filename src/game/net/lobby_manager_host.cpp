@@ -25,7 +25,7 @@ constexpr float brokenClientTimeout = 0.25f;
 
 void AnnounceDeparture(const GamePlayer& player) {
     SendToAll(MsgNetworkClientDisconnected{player.networkNumber});
-    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.WasKicked));
+    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.wasKicked));
 }
 
 Ref<GamePlayer> GamePlayerOf(const Lobby::PlayerRecord& record) {
@@ -46,7 +46,7 @@ void LobbyManager::OnLobbyStartHost() {
     Log::Info("OnLobbyStartHost");
     // A new room starts with the host's own idle time, whatever the last room that this machine joined chose.
     GameTuning::Instance().ApplySavedAFKAutoKickTime(
-        StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime);
+        StatTracker::Instance().GetSaveFileDataForMainUser().afkAutoKickTime);
 }
 
 void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
@@ -61,8 +61,8 @@ void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, Lobby
 
     auto& player = dynamic_cast<LobbyPlayer&>(member);
     player.networkNumber = member.Slot() + 1;
-    player.PlayerColor = GameTuning::Instance().PlayerColors.at(member.Slot());
-    PlayerTracker->AddLobbyPlayer(player);
+    player.PlayerColor = GameTuning::Instance().playerColors.at(member.Slot());
+    playerTracker->AddLobbyPlayer(player);
     GameEventManager::SendEvent(NetworkPlayerConnectEvent(connection, player.networkNumber));
 }
 
@@ -85,7 +85,7 @@ bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameOb
     gamePlayer.localNumber = lobbyPlayer.localNumber;
     gamePlayer.PickedAnimal = lobbyPlayer.PickedAnimal;
     gamePlayer.characterOutfitsList.Assign(lobbyPlayer.characterOutfitsList.Items());
-    PlayerTracker->AddGamePlayer(gamePlayer);
+    playerTracker->AddGamePlayer(gamePlayer);
     return true;
 }
 
@@ -106,7 +106,7 @@ void LobbyManager::OnServerDisconnect(ConnectionId connection) {
     for (const PlayerRecord& record : records) {
         const auto lobbyPlayer = record.member.As<LobbyPlayer>();
         if (const auto gamePlayer = GamePlayerOf(record)) {
-            PlayerTracker->RemovePlayer(gamePlayer->networkNumber);
+            playerTracker->RemovePlayer(gamePlayer->networkNumber);
             SessionSupervisor::Instance().MarkLobbyPlayerToRemove(lobbyPlayer);
             AnnounceDeparture(*gamePlayer);
             RemovePlayerFromKickTracker(gamePlayer->networkNumber);
@@ -126,7 +126,7 @@ void LobbyManager::OnServerDisconnect(ConnectionId connection) {
 
 void LobbyManager::RemoveLobbyPlayer(LobbyPlayer& player) {
     SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
-    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.WasKicked));
+    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.wasKicked));
     RemovePlayerFromKickTracker(player.networkNumber);
 }
 

@@ -28,7 +28,7 @@ std::string KickNotice(KickReasons reason) {
 
 void ShowVoteInChat(const LobbyPlayer& target) {
     if (!GameState::ChatSystem) return;
-    const Color alert = GameTuning::Instance().SystemAlertColor;
+    const Color alert = GameTuning::Instance().systemAlertColor;
     const std::string text = Translate("Network/PlayerVotedToKick", target.playerName.Get());
     GameState::ChatSystem->DisplayNewMessage({Animals::NONE, "", alert, text, alert, EmoteMeanings::CHAT_Text, 0});
 }
@@ -39,7 +39,7 @@ void LobbyManager::IssueKickMessage(int networkNumber, KickReasons reason) {
     SendToAll(MsgClientKicked{networkNumber, reason});
 }
 
-void LobbyManager::kickPlayer(int networkNumber, KickReasons reason) {
+void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
     if (!isInOnlineGame) return;
     Log::Warning("Player kick: {}", networkNumber);
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
@@ -50,13 +50,13 @@ void LobbyManager::kickPlayer(int networkNumber, KickReasons reason) {
         return;
     }
 
-    const Ref<GamePlayer> gamePlayer = PlayerTracker->GetGamePlayer(networkNumber);
+    const Ref<GamePlayer> gamePlayer = playerTracker->GetGamePlayer(networkNumber);
     if (lobbyPlayer) {
-        lobbyPlayer->WasKicked = true;
+        lobbyPlayer->wasKicked = true;
         RemoveLobbyPlayer(*lobbyPlayer);
     }
     if (gamePlayer) {
-        gamePlayer->WasKicked = true;
+        gamePlayer->wasKicked = true;
         if (gamePlayer->IsOwnPlayer()) Destroy(gamePlayer->SceneObject());
     }
 }

@@ -28,7 +28,7 @@ constexpr int kMaxPlayersBeforeJoining = 4;
 void LeaveSession() {
     const std::string reason = ScriptLocalization::Network::Disconnected();
     const bool hosts = LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
-    if (!SessionStart::Instance().StartLocal && !hosts) SessionSupervisor::Instance().AbortGameInProgress(reason);
+    if (!SessionStart::Instance().startLocal && !hosts) SessionSupervisor::Instance().AbortGameInProgress(reason);
     SessionSupervisor::AbortGameInProgressGracefully(reason);
 }
 
@@ -51,7 +51,7 @@ void FailRejoin(std::string text) {
 }
 
 void FinishRejoin(const RoomData& room) {
-    Log::Info("Joined the room {}", room.RoomUuid);
+    Log::Info("Joined the room {}", room.roomUuid);
     UIExtension::CloseWaiting(*GameEntry::UI);
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
@@ -65,8 +65,8 @@ void FinishRejoin(const RoomData& room) {
 void RejoinFromMainMenu(const std::string& roomUuid, const std::string& password) {
     // The subscription keeps its own owner alive, and ends with it.
     const auto subscription = std::make_shared<Object>();
-    SessionSupervisor::Instance().MainMenuEntered.Connect(*subscription, [=] {
-        SessionSupervisor::Instance().MainMenuEntered.Disconnect(*subscription);
+    SessionSupervisor::Instance().mainMenuEntered.Connect(*subscription, [=] {
+        SessionSupervisor::Instance().mainMenuEntered.Disconnect(*subscription);
         RoomManager::Instance().JoinRoom(roomUuid, password, FinishRejoin, FailRejoin);
     });
     LeaveSession();
@@ -83,7 +83,7 @@ void DetachAllBelow(GameObject& parent) {
 
 void LobbyManager::OnClientDisconnect() {
     Log::Info("[LobbyManager] Client disconnected");
-    const bool wasClient = !std::exchange(IsHost, false) && !SessionStart::Instance().StartLocal;
+    const bool wasClient = !std::exchange(IsHost, false) && !SessionStart::Instance().startLocal;
     const bool wasKicked = std::exchange(isKicked, false);
     isClientDisconnected = true;
     GameEntry::UI->SetAlpha(1);
@@ -93,7 +93,7 @@ void LobbyManager::OnClientDisconnect() {
     const RoomManager& rooms = RoomManager::Instance();
     if (wasKicked) return Tell("你已被踢出房间", [] {});
     const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
-    if (otherVersion || rooms.IsJoining) {
+    if (otherVersion || rooms.isJoining) {
         // The hub was still loading behind its splash, which would hide the notice.
         LoadingScreen::FadeOut();
         return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁",
@@ -101,7 +101,7 @@ void LobbyManager::OnClientDisconnect() {
     }
 
     isReconnect = true;
-    const auto rejoin = [lobby = instance, roomUuid = rooms.CurRoomData ? rooms.CurRoomData->RoomUuid : ""] {
+    const auto rejoin = [lobby = instance, roomUuid = rooms.curRoomData ? rooms.curRoomData->roomUuid : ""] {
         if (lobby) lobby->Rejoin(roomUuid);
     };
     UIExtension::OpenConfirmWindow(*GameEntry::UI, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
@@ -122,13 +122,13 @@ void LobbyManager::OnLobbyClientAddPlayerFailed() {
 
 void LobbyManager::Rejoin(const std::string& roomUuid) {
     UIExtension::OpenWaiting(*GameEntry::UI);
-    if (!SessionSupervisor::Instance().IsInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
+    if (!SessionSupervisor::Instance().isInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
 
     RoomManager& rooms = RoomManager::Instance();
-    const std::string password = rooms.CurRoomData ? rooms.CurRoomData->RoomPassword : "";
+    const std::string password = rooms.curRoomData ? rooms.curRoomData->roomPassword : "";
     const auto onAnswer = [=](const RoomData& room, const auto& /*response*/) {
-        if (room.RoomCurrentPlayers > kMaxPlayersBeforeJoining) return FailRejoin("房间已满人，即将返回主界面。");
-        if (room.RoomState == RoomState::Gameing) return FailRejoin("游戏中不支持加入，重连失败，即将返回主界面");
+        if (room.roomCurrentPlayers > kMaxPlayersBeforeJoining) return FailRejoin("房间已满人，即将返回主界面。");
+        if (room.roomState == RoomState::Gameing) return FailRejoin("游戏中不支持加入，重连失败，即将返回主界面");
         RejoinFromMainMenu(roomUuid, password);
     };
     rooms.QueryRoom(roomUuid, onAnswer, [](const std::string&) { FailRejoin("房间不存在，重连失败，即将返回主界面"); });

@@ -35,7 +35,7 @@ constexpr int kNameWaits = 50;
 
 /// Empty outside a room.
 std::string RoomNickname(int networkNumber) {
-    const auto& room = RoomManager::Instance().CurRoomData;
+    const auto& room = RoomManager::Instance().curRoomData;
     return room ? room->GetNetIDNickname(networkNumber) : "";
 }
 
@@ -44,7 +44,7 @@ bool SessionIsOnline() { return LobbyManager::Instance() && LobbyManager::Instan
 }  // namespace
 
 bool LobbyPlayer::IsLocalPlayer() const {
-    if (!Initialized) return IsOwnPlayer();
+    if (!initialized) return IsOwnPlayer();
     return realIsLocalPlayer || (LobbyManager::Instance() && !SessionIsOnline());
 }
 
@@ -53,7 +53,7 @@ void LobbyPlayer::SetPlayerStatus(Status status) {
     playerStatus = status;
 }
 
-void LobbyPlayer::handleEvent(GameEvent& e) {
+void LobbyPlayer::HandleEvent(GameEvent& e) {
     if (const auto* voting = MessageOf<MsgLobbyVoting>(e)) LockedForLoad = voting->VoteStarted;
 }
 
@@ -78,7 +78,7 @@ Routine LobbyPlayer::InitPlayer() {
     SceneObject().SetPosition(Vec3{0, 0, 0});
 
     if (!IsOwnPlayer()) {
-        Initialized = true;
+        initialized = true;
         FindLobbyObjects();
         GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject(), IsLocalPlayer(), networkNumber, playerName));
         co_return;
@@ -93,9 +93,9 @@ Routine LobbyPlayer::InitPlayer() {
     if (!NetClient::IsActive()) co_return;
 
     AnnouncePlayerInfo();
-    LocalPlayer->SetAssociatedLobbyPlayer(this);
+    localPlayer->SetAssociatedLobbyPlayer(this);
     CreateEmotePanel();
-    if (LocalPlayer->controller && LocalPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
+    if (localPlayer->controller && localPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
         GameState::ChatSystem->keyBoardLobbyPlayer = this;
     }
     if (const auto& match = SessionStart::Instance().matchInfo) {
@@ -106,7 +106,7 @@ Routine LobbyPlayer::InitPlayer() {
     if (MainUser) CmdSendJoinMessage(networkNumber);
     StartRoutine(ReportConnectionQuality());
 
-    Initialized = true;
+    initialized = true;
     CmdSetInitializedByLocalPlayer();
     GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject(), IsLocalPlayer(), networkNumber, playerName));
 }
@@ -114,12 +114,12 @@ Routine LobbyPlayer::InitPlayer() {
 // The player is marked at once, or two lobby players that start in one frame would both take it.
 bool LobbyPlayer::ClaimLocalPlayer() {
     for (const auto& player : PlayerManager::Instance().Players()) {
-        if (player->Connected || player->Number > GameTuning::Instance().MaxPlayers) continue;
+        if (player->Connected || player->Number > GameTuning::Instance().maxPlayers) continue;
         player->Connected = true;
-        LocalPlayer = player;
+        localPlayer = player;
         localNumber = player->Number;
         CmdSetPlayerNumber(player->Number);
-        platformUniqueID = DataManager::Instance().SelfPlayerId;
+        platformUniqueID = DataManager::Instance().selfPlayerId;
         CmdSetPlatformUniqueID(platformUniqueID);
         return true;
     }
@@ -127,7 +127,7 @@ bool LobbyPlayer::ClaimLocalPlayer() {
 }
 
 void LobbyPlayer::AnnouncePlayerInfo() {
-    const int number = LocalPlayer->Number;
+    const int number = localPlayer->Number;
     MainUser = number == 1;
     // A room names its seats, perhaps later. At one machine the account's own player goes by its nickname, and the
     // friends beside it by their number.
@@ -151,12 +151,12 @@ void LobbyPlayer::AnnouncePlayerInfo() {
 }
 
 void LobbyPlayer::CreateEmotePanel() {
-    if (!EmoteSystemPrefab) return;
-    EmoteSystem = Instantiate<tarnwick::EmoteSystem>(EmoteSystemPrefab);
-    EmoteSystem->LobbyPlayer = this;
-    EmoteSystem->SceneObject().MakePersistent();
-    if (LocalPlayer->controller) LocalPlayer->controller->AddReceiver(EmoteSystem);
-    if (SessionIsOnline()) EmoteSystem->TakeTouchButtons();
+    if (!emoteSystemPrefab) return;
+    emoteSystem = Instantiate<tarnwick::EmoteSystem>(emoteSystemPrefab);
+    emoteSystem->LobbyPlayer = this;
+    emoteSystem->SceneObject().MakePersistent();
+    if (localPlayer->controller) localPlayer->controller->AddReceiver(emoteSystem);
+    if (SessionIsOnline()) emoteSystem->TakeTouchButtons();
 }
 
 void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
@@ -164,7 +164,7 @@ void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
 }
 
 Routine LobbyPlayer::WaitUntilInitialized(std::function<void()> action) {
-    while (!Initialized) co_await NextFrame();
+    while (!initialized) co_await NextFrame();
     action();
 }
 
@@ -212,22 +212,22 @@ void LobbyPlayer::OnShowJoinMessage(const std::string& name) {
     RunAfterInitialized([this, name] {
         if (IsLocalPlayer()) return;
         Log::Info("[Net] {} joined the lobby", playerName);
-        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameTuning::Instance().SystemColor);
+        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameTuning::Instance().systemColor);
     });
 }
 
 void LobbyPlayer::ShowLeaveNotice() const {
-    if (LocalPlayer || !MainUser || SessionSupervisor::LastSceneLoaded == GameState::kMainMenuScene) return;
+    if (localPlayer || !MainUser || SessionSupervisor::LastSceneLoaded == GameState::kMainMenuScene) return;
     Log::Info("[Net] {} left the lobby", playerName);
 
     const GameTuning& tuning = GameTuning::Instance();
     const bool isInvisible =
         PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance->AnimalType == Animals::HOST_USE);
-    if (SessionStart::Instance().StartLocal || IsHost || isInvisible) return;
-    if (WasKicked) {
-        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), tuning.SystemAlertColor);
+    if (SessionStart::Instance().startLocal || IsHost || isInvisible) return;
+    if (wasKicked) {
+        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), tuning.systemAlertColor);
     } else {
-        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), tuning.SystemColor);
+        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), tuning.systemColor);
     }
 }
 
@@ -258,16 +258,16 @@ void LobbyPlayer::OnDestroy() {
     if (GameState::wasDestroyed) return;
 
     ShowLeaveNotice();
-    if (EmoteSystem) Destroy(EmoteSystem->SceneObject());
+    if (emoteSystem) Destroy(emoteSystem->SceneObject());
     departing.Emit(*this);
     SessionSupervisor::Instance().OnLobbyPlayerObjectDestroyed(*this);
-    if (LocalPlayer) ReleaseLocalPlayer();
+    if (localPlayer) ReleaseLocalPlayer();
 
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (!lobby || !lobby->PlayerTracker) return;
-    lobby->PlayerTracker->RemoveLobbyPlayer(networkNumber);
+    if (!lobby || !lobby->playerTracker) return;
+    lobby->playerTracker->RemoveLobbyPlayer(networkNumber);
     if (!IsServer()) return;
-    lobby->PlayerTracker->RemovePlayer(networkNumber);
+    lobby->playerTracker->RemovePlayer(networkNumber);
     if (const auto hostPlayer = lobby->GetLobbyPlayer(1); hostPlayer && hostPlayer != this) {
         hostPlayer->ServerSendRemovePlayerInfo(networkNumber);
     }
@@ -275,12 +275,12 @@ void LobbyPlayer::OnDestroy() {
 
 void LobbyPlayer::ReleaseLocalPlayer() {
     Log::Info("Removing local player and controller associated with lobby player");
-    const int number = LocalPlayer->Number;
+    const int number = localPlayer->Number;
     PlayerManager& players = PlayerManager::Instance();
     const Ref<Player> holder = players.GetPlayer(number);
-    if (holder && holder != LocalPlayer) return;  // the number is a newcomer's by now
+    if (holder && holder != localPlayer) return;  // the number is a newcomer's by now
 
-    const Ref<Controller> controller = LocalPlayer->controller;
+    const Ref<Controller> controller = localPlayer->controller;
     if (holder) players.RemovePlayer(number);
     if (!controller) return;
     controller->RemovePlayer(number);

@@ -84,19 +84,19 @@ public:
 
     // ---- What each machine keeps for itself ----
 
-    Template EmoteSystemPrefab;
+    Template emoteSystemPrefab;
     Ref<Character> characterInstance;
     Ref<Cursor> cursorInstance;
     NetId netid = 0;
-    bool Initialized = false;
-    bool VotedToKick = false;  // by this device's player
-    bool WasKicked = false;
-    bool Muted = false;
+    bool initialized = false;
+    bool votedToKick = false;  // by this device's player
+    bool wasKicked = false;
+    bool muted = false;
     bool isSendClient = false;  // waits for RpcPlaceables
 
     // On the player's own device only.
-    Ref<Player> LocalPlayer;
-    Ref<tarnwick::EmoteSystem> EmoteSystem;
+    Ref<Player> localPlayer;
+    Ref<tarnwick::EmoteSystem> emoteSystem;
     Ref<Character> requestedCharacterInstance;
     bool characterUnpickRequested = false;
     bool giveUpHeld = false;
@@ -109,7 +109,7 @@ public:
     void SetPlayerStatus(Status status);
     /// At once when the start-up is done.
     void RunAfterInitialized(std::function<void()> action);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     // ---- lobby_player_picking.cpp: the character and the cursor ----
 

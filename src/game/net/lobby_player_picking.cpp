@@ -34,7 +34,7 @@ Ref<ZoomCamera> SessionCamera() {
 // Binding
 
 Ref<Controller> LobbyPlayer::LocalController() const {
-    return IsLocalPlayer() && LocalPlayer ? LocalPlayer->controller : nullptr;
+    return IsLocalPlayer() && localPlayer ? localPlayer->controller : nullptr;
 }
 
 void LobbyPlayer::BindCharacter(Ref<Character> character) {
@@ -49,14 +49,14 @@ void LobbyPlayer::BindCursor(Ref<Cursor> cursor) {
 
 // As a child, the cursor outlives the hub with its player.
 void LobbyPlayer::AdoptCursor(Cursor& cursor) {
-    cursor.AssociatedLobbyPlayer = this;
+    cursor.associatedLobbyPlayer = this;
     cursor.SceneObject().SetParent(SceneObject());
     BindCursor(cursor);
 }
 
 void LobbyPlayer::FindLobbyObjects() {
     if (const auto character = NetObjects::Find<Character>(characterNetID)) {
-        character->AssociatedLobbyPlayer = this;
+        character->associatedLobbyPlayer = this;
         BindCharacter(character);
     }
     if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) AdoptCursor(*cursor);
@@ -139,7 +139,7 @@ void LobbyPlayer::HostRemoveCursor() {
 void LobbyPlayer::OnRemoveCursor(int number) {
     if (number != networkNumber) return;
     SetCursorInstance(nullptr);
-    if (LocalPlayer) LocalPlayer->SetPlayerCursor(nullptr);
+    if (localPlayer) localPlayer->SetPlayerCursor(nullptr);
 }
 
 void LobbyPlayer::SwitchToCursorImmediate() {
@@ -200,12 +200,12 @@ void LobbyPlayer::HostAssignCharacter(NetId characterId, int number, int playerL
 void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerLocalNumber*/) {
     if (number != networkNumber) return;
     if (const auto character = NetObjects::Find<Character>(characterId)) {
-        character->AssociatedLobbyPlayer = this;
+        character->associatedLobbyPlayer = this;
         BindCharacter(character);
         character->SetOutfitsFromArray(characterOutfitsList.Items());
         PickedAnimal = character->AnimalType;
-        if (EmoteSystem && EmoteSystem->characterPortrait) {
-            EmoteSystem->characterPortrait->sprite =
+        if (emoteSystem && emoteSystem->characterPortrait) {
+            emoteSystem->characterPortrait->sprite =
                 CharacterSpriteManager::Instance()->GetCharaterPortrait(PickedAnimal);
         }
     } else {
@@ -216,7 +216,7 @@ void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerL
 
 void LobbyPlayer::OnSwitchToCharacter(bool restoreAssignment) {
     if (!characterInstance) return;
-    if (characterInstance->Sitting) {
+    if (characterInstance->sitting) {
         characterInstance->Unfreeze();
         characterInstance->SitDown();
     } else {
@@ -240,7 +240,7 @@ void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
         return;
     }
     if (lobbyCursor) lobbyCursor->OnCharacterPickConfirmed(*character);
-    if (LocalPlayer) LocalPlayer->SetPlayerCharacter(character);
+    if (localPlayer) localPlayer->SetPlayerCharacter(character);
     SetPlayerStatus(Status::CHARACTER);
     DoCharacterPickedEvent(character->AnimalType, cursorNetID, true);
 }
@@ -249,7 +249,7 @@ void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*
     Log::Info("Animal picked: {}", EnumName(animal));
     CmdPlayerPickedCharacter(animal, clearOutfit);
     if (AnimalPicking* const hub = PickingHub()) {
-        if (LocalPlayer) hub->ShowHotseatMessageForPlayer(*this);
+        if (localPlayer) hub->ShowHotseatMessageForPlayer(*this);
         if (cursorInstance) hub->HideCursor(*cursorInstance, false);
     }
     PickedAnimal = animal;
@@ -266,7 +266,7 @@ void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
 // Giving up
 
 void LobbyPlayer::ReceiveEvent(InputEvent& e) {
-    if (e.Key != InputKey::Suicide || !e.Changed) return;
+    if (e.Key != InputKey::Suicide || !e.changed) return;
     const bool wasHeld = std::exchange(giveUpHeld, e.Valueb && MayGiveUp());
     if (giveUpHeld && !wasHeld) StartRoutine(GiveUpWhileHeld());
 }
@@ -274,7 +274,7 @@ void LobbyPlayer::ReceiveEvent(InputEvent& e) {
 bool LobbyPlayer::MayGiveUp() const {
     if (!cursorInstance || characterUnpickRequested || LockedForLoad) return false;
     const bool runsCharacter = playerStatus == Status::CHARACTER || playerStatus == Status::READY;
-    return runsCharacter && characterInstance && !characterInstance->InMenu;
+    return runsCharacter && characterInstance && !characterInstance->inMenu;
 }
 
 Routine LobbyPlayer::GiveUpWhileHeld() {
@@ -288,14 +288,14 @@ Routine LobbyPlayer::GiveUpWhileHeld() {
 
 void LobbyPlayer::UnpickCharacter() {
     const auto lobbyCursor = cursorInstance.As<LobbyCursor>();
-    const Ref<Character> picked = lobbyCursor ? lobbyCursor->Picked : nullptr;
+    const Ref<Character> picked = lobbyCursor ? lobbyCursor->picked : nullptr;
     if (!picked) return;
 
     characterUnpickRequested = true;
     picked->SetPlayerColor(colors::kWhite);
-    if (LocalPlayer) {
-        if (LocalPlayer->character) LocalPlayer->character->Disable(false);
-        LocalPlayer->SetPlayerCharacter(nullptr);
+    if (localPlayer) {
+        if (localPlayer->character) localPlayer->character->Disable(false);
+        localPlayer->SetPlayerCharacter(nullptr);
     }
     SetPlayerStatus(Status::CURSOR);
     SwitchToCursorImmediate();
@@ -305,7 +305,7 @@ void LobbyPlayer::UnpickCharacter() {
     CmdSendCharUnpicked(picked->AnimalType);
     CmdSwitchToCursor();
     CmdRemoveCharacter();
-    lobbyCursor->Picked = nullptr;
+    lobbyCursor->picked = nullptr;
 }
 
 void LobbyPlayer::HostSendCharUnpicked(Animals /*animal*/) {
@@ -332,8 +332,8 @@ void LobbyPlayer::OnRemoveCharacter() {
         camera->RemoveTarget(*character);
         if (cursorInstance) camera->RemoveTarget(*cursorInstance);
     }
-    character->AssociatedGamePlayer = nullptr;
-    character->AssociatedLobbyPlayer = nullptr;
+    character->associatedGamePlayer = nullptr;
+    character->associatedLobbyPlayer = nullptr;
 }
 
 }  // namespace tarnwick

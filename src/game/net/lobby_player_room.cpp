@@ -43,7 +43,7 @@ RoomDoor* PortalInSlot(int index) { return LobbyPlayer::doorInSlot ? LobbyPlayer
 
 bool DropFromRoomList(RoomData& room, int networkNumber) {
     const auto hasNumber = [&](const RoomPlayerInfo& entry) { return entry.netId == networkNumber; };
-    return std::erase_if(room.AllPlayerInfo.allPlayer, hasNumber) > 0;
+    return std::erase_if(room.allPlayerInfo.allPlayer, hasNumber) > 0;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void LobbyPlayer::HostIShouldNotBeHere() {
 void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
     auto entry = peer_limits::IsLabel(json) ? RoomPlayerInfo::FromJson(json) : std::nullopt;
     if (!entry) return Log::Warning("[Net] Dropped unreadable information about player {}.", networkNumber);
-    auto& room = RoomManager::Instance().CurRoomData;
+    auto& room = RoomManager::Instance().curRoomData;
     if (!room) return;
 
     // Every player's room list shows this entry, and the room service takes neither a name with control or
@@ -82,23 +82,23 @@ void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
             entry->qUibUuid = std::move(*account);
     }
     DropFromRoomList(*room, networkNumber);
-    room->AllPlayerInfo.allPlayer.push_back(*entry);
+    room->allPlayerInfo.allPlayer.push_back(*entry);
     listedNickname = entry->nickname;
     playerName = entry->nickname;
     ShareRoomInfo();
 }
 
 void LobbyPlayer::ServerSendRemovePlayerInfo(int departedNetworkNumber) {
-    auto& room = RoomManager::Instance().CurRoomData;
+    auto& room = RoomManager::Instance().curRoomData;
     if (room && DropFromRoomList(*room, departedNetworkNumber)) ShareRoomInfo();
 }
 
-void LobbyPlayer::ShareRoomInfo() { RpcUpdateRoomInfo(SharedRoomInfo::Write(*RoomManager::Instance().CurRoomData)); }
+void LobbyPlayer::ShareRoomInfo() { RpcUpdateRoomInfo(SharedRoomInfo::Write(*RoomManager::Instance().curRoomData)); }
 
 void LobbyPlayer::OnUpdateRoomInfo(const std::string& json) {
     // The host's own record may be newer than this call.
     if (IsServer()) return;
-    auto& current = RoomManager::Instance().CurRoomData;
+    auto& current = RoomManager::Instance().curRoomData;
     RoomData room = current.value_or(RoomData{});
     if (!SharedRoomInfo::ReadInto(room, json))
         return Log::Warning("[Net] Dropped unreadable information about the room.");

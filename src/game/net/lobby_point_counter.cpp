@@ -27,12 +27,12 @@ int CountUnlockedFrom(const SaveFileData& save, std::string_view statName, std::
 }  // namespace
 
 int LobbyPointCounter::Score() const {
-    return Setup + Kicks + Connection + PlaySpeed + EarlyQuit + GamePoints + Ping + AFK + PreviousScore;
+    return setup + kicks + connection + playSpeed + earlyQuit + gamePoints + ping + AFK + previousScore;
 }
 
 std::string LobbyPointCounter::DetailedScoreDebug() const {
-    return fmt::format("S{} K{} C{} P{} Q{} C{} PNG{} AFK{} P{}", Setup, Kicks, Connection, PlaySpeed, EarlyQuit,
-                       GamePoints, Ping, AFK, PreviousScore);
+    return fmt::format("S{} K{} C{} P{} Q{} C{} PNG{} AFK{} P{}", setup, kicks, connection, playSpeed, earlyQuit,
+                       gamePoints, ping, AFK, previousScore);
 }
 
 void LobbyPointCounter::Start() {
@@ -42,25 +42,25 @@ void LobbyPointCounter::Start() {
 }
 
 void LobbyPointCounter::Reset() {
-    const int lastScore = GameState::Instance().LastLobbyScore;
-    PreviousScore = lastScore < 0 && lastScore > MaxPreviousNegative ? lastScore : 0;
+    const int lastScore = GameState::Instance().lastLobbyScore;
+    previousScore = lastScore < 0 && lastScore > maxPreviousNegative ? lastScore : 0;
     lobbyMinute = 0;
     lastPingCheck = 0;
     playerPlayedGame = {};
-    Setup = Kicks = Connection = PlaySpeed = EarlyQuit = GamePoints = Ping = AFK = 0;
+    setup = kicks = connection = playSpeed = earlyQuit = gamePoints = ping = AFK = 0;
     if (ControllerMonitor::Instance().IsMainControllerSet()) CountUnlocks();
     UpdateLobbyInfo();
 }
 
 void LobbyPointCounter::CountUnlocks() {
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
-    Setup += PerLevelUnlock * CountUnlockedFrom(save, "LevelsUnlocked", kFirstEarnedLevel);
-    Setup += PerCharacterUnlock * CountUnlockedFrom(save, "CharactersUnlocked", kFirstEarnedCharacter);
+    setup += perLevelUnlock * CountUnlockedFrom(save, "LevelsUnlocked", kFirstEarnedLevel);
+    setup += perCharacterUnlock * CountUnlockedFrom(save, "CharactersUnlocked", kFirstEarnedCharacter);
 }
 
 void LobbyPointCounter::UpdateLobbyInfo() const {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (lobby) GameState::Instance().LastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
+    if (lobby) GameState::Instance().lastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
 }
 
 void LobbyPointCounter::Update() {
@@ -69,33 +69,33 @@ void LobbyPointCounter::Update() {
     lobbyMinute += Time::UnscaledDelta();
     if (lobbyMinute >= kLobbyMinuteSeconds) {
         lobbyMinute -= kLobbyMinuteSeconds;
-        PlaySpeed += PerMinute;
+        playSpeed += perMinute;
         UpdateLobbyInfo();
     }
     lastPingCheck += Time::UnscaledDelta();
-    if (LobbyManager::Instance() && lastPingCheck >= PingCheckInterval) CheckPing();
+    if (LobbyManager::Instance() && lastPingCheck >= pingCheckInterval) CheckPing();
 }
 
 void LobbyPointCounter::CheckPing() {
     const int average = LobbyManager::Instance()->AverageClientPing();
-    int perClient = PoorAveragePing;
-    if (average < LobbyManager::PingSlow) perClient = SlowAveragePing;
-    if (average < LobbyManager::PingGood) perClient = GreatAveragePing;
-    Ping = perClient * LobbyManager::Instance()->CountClients();
+    int perClient = poorAveragePing;
+    if (average < LobbyManager::PingSlow) perClient = slowAveragePing;
+    if (average < LobbyManager::PingGood) perClient = greatAveragePing;
+    ping = perClient * LobbyManager::Instance()->CountClients();
     lastPingCheck = 0;
 }
 
-void LobbyPointCounter::handleEvent(GameEvent& e) {
+void LobbyPointCounter::HandleEvent(GameEvent& e) {
     if (const auto* joined = e.As<NetworkPlayerConnectEvent>()) {
         OnPlayerJoined(joined->NetworkNumber);
     } else if (const auto* left = e.As<NetworkPlayerDisconnectEvent>()) {
-        OnPlayerLeft(left->NetworkNumber, left->Kicked);
+        OnPlayerLeft(left->NetworkNumber, left->kicked);
     } else if (e.As<GameStartEvent>()) {
         OnGameStarted();
     } else if (const auto* ended = e.As<GameEndEvent>()) {
-        OnGameEnded(ended->GameCompleted);
+        OnGameEnded(ended->gameCompleted);
     } else if (const auto* round = e.As<RoundCompleteEvent>()) {
-        if (round->PointsAwarded) GamePoints += PointsRoundWithWinner;
+        if (round->pointsAwarded) gamePoints += pointsRoundWithWinner;
     } else if (const auto* report = MessageOf<MsgAFKPlayer>(e)) {
         if (report->PlayerNetworkNumber == 0) {
             return Log::Info("AFK message coming from a player 0, this is invalid. IsAFK = {}",
@@ -110,7 +110,7 @@ void LobbyPointCounter::handleEvent(GameEvent& e) {
 
 void LobbyPointCounter::OnPlayerJoined(int networkNumber) {
     if (!IsNetworkNumber(networkNumber)) return;
-    Connection += PlayerJoins;
+    connection += playerJoins;
     playerJoinedGame[networkNumber - 1] = true;
     SetCurrentAFK(networkNumber, false);
     lastPlayerJoin = 0;
@@ -120,27 +120,27 @@ void LobbyPointCounter::OnPlayerLeft(int networkNumber, bool kicked) {
     if (!IsNetworkNumber(networkNumber)) return;
     const bool hadPlayed = std::exchange(playerPlayedGame[networkNumber - 1], false);
     if (kicked) {
-        Kicks += inLobby ? PlayerKickedFromLobby : PlayerKickedFromGame;
+        kicks += inLobby ? playerKickedFromLobby : playerKickedFromGame;
     } else if (!inLobby) {
-        Connection += PlayerDisconnectsDuringGame;
+        connection += playerDisconnectsDuringGame;
     } else {
-        Connection += hadPlayed ? PlayerDisconnectsAfterGame : PlayerDisconnects;
+        connection += hadPlayed ? playerDisconnectsAfterGame : playerDisconnects;
     }
     playerJoinedGame[networkNumber - 1] = false;
     SetCurrentAFK(networkNumber, false);
 }
 
 void LobbyPointCounter::OnGameStarted() {
-    PlaySpeed += lastPlayerJoin <= QuickStartTime ? QuickGameStart : SlowGameStart;
+    playSpeed += lastPlayerJoin <= quickStartTime ? quickGameStart : slowGameStart;
     for (int slot = 0; slot < kSlotsThatRememberPlaying; ++slot) playerPlayedGame[slot] |= playerJoinedGame[slot];
     inLobby = false;
 }
 
 void LobbyPointCounter::OnGameEnded(bool completed) {
     if (completed) {
-        GamePoints += PointsGameComplete;
+        gamePoints += pointsGameComplete;
     } else {
-        EarlyQuit += MatchEndedByHost;
+        earlyQuit += matchEndedByHost;
     }
     inLobby = true;
 }
@@ -148,7 +148,7 @@ void LobbyPointCounter::OnGameEnded(bool completed) {
 void LobbyPointCounter::SetCurrentAFK(int networkNumber, bool idle) {
     if (!IsNetworkNumber(networkNumber)) return;
     playerAFK[networkNumber - 1] = idle;
-    AFK = AFKPenalty * static_cast<int>(std::count(playerAFK.begin(), playerAFK.end(), true));
+    AFK = afkPenalty * static_cast<int>(std::count(playerAFK.begin(), playerAFK.end(), true));
 }
 
 }  // namespace tarnwick

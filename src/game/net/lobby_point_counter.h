@@ -14,38 +14,38 @@ namespace tarnwick {
 class LobbyPointCounter : public Component, public IGameEventListener {
 public:
     // What each thing is worth.
-    int PerCharacterUnlock = 2;
-    int PerLevelUnlock = 2;
-    int PlayerKickedFromLobby = -10;
-    int PlayerKickedFromGame = -20;
-    int PlayerJoins = 5;
-    int PlayerDisconnects = -6;
-    int PlayerDisconnectsAfterGame = -3;
-    int PlayerDisconnectsDuringGame = -12;
-    int QuickGameStart = 15;
-    int SlowGameStart = 4;
-    int PerMinute = -2;
-    int MatchEndedByHost = -25;
-    int PointsGameComplete = 30;
-    int PointsRoundWithWinner = 1;
-    int GreatAveragePing = 7;  // for each client, as are the next two
-    int SlowAveragePing = -1;
-    int PoorAveragePing = -9;
-    int AFKPenalty = -8;
-    int MaxPreviousNegative = -100;
-    float QuickStartTime = 60;  // seconds after the last join
-    float PingCheckInterval = 5;
+    int perCharacterUnlock = 2;
+    int perLevelUnlock = 2;
+    int playerKickedFromLobby = -10;
+    int playerKickedFromGame = -20;
+    int playerJoins = 5;
+    int playerDisconnects = -6;
+    int playerDisconnectsAfterGame = -3;
+    int playerDisconnectsDuringGame = -12;
+    int quickGameStart = 15;
+    int slowGameStart = 4;
+    int perMinute = -2;
+    int matchEndedByHost = -25;
+    int pointsGameComplete = 30;
+    int pointsRoundWithWinner = 1;
+    int greatAveragePing = 7;  // for each client, as are the next two
+    int slowAveragePing = -1;
+    int poorAveragePing = -9;
+    int afkPenalty = -8;
+    int maxPreviousNegative = -100;
+    float quickStartTime = 60;  // seconds after the last join
+    float pingCheckInterval = 5;
 
     // The parts of the score.
-    int Setup = 0;
-    int Kicks = 0;
-    int Connection = 0;
-    int PlaySpeed = 0;
-    int EarlyQuit = 0;
-    int GamePoints = 0;
-    int Ping = 0;
+    int setup = 0;
+    int kicks = 0;
+    int connection = 0;
+    int playSpeed = 0;
+    int earlyQuit = 0;
+    int gamePoints = 0;
+    int ping = 0;
     int AFK = 0;
-    int PreviousScore = 0;
+    int previousScore = 0;
 
     int Score() const;
     std::string DetailedScoreDebug() const;
@@ -54,7 +54,7 @@ public:
     /// A number outside the slots is ignored.
     void SetCurrentAFK(int networkNumber, bool idle);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     using PerPlayer = std::array<bool, kLobbySlots>;

@@ -12,14 +12,14 @@ void LobbySkillTracker::Awake() {
     GameEventManager::ChangeListener<LobbyPlayerCreatedEvent, LobbyPlayerRemovedEvent, GameResultsEvent>(*this, true);
 }
 
-void LobbySkillTracker::handleEvent(GameEvent& e) {
-    if (const auto* created = e.As<LobbyPlayerCreatedEvent>(); created && created->LobbyPlayerObj) {
-        StartRoutine(waitForSkill(created->LobbyPlayerObj->GetComponent<LobbyPlayer>()));
+void LobbySkillTracker::HandleEvent(GameEvent& e) {
+    if (const auto* created = e.As<LobbyPlayerCreatedEvent>(); created && created->lobbyPlayerObj) {
+        StartRoutine(WaitForSkill(created->lobbyPlayerObj->GetComponent<LobbyPlayer>()));
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsNetworkNumber(removed->PlayerNumber)) {
         ratings[removed->PlayerNumber - 1].reset();
     }
-    if (const auto* match = e.As<GameResultsEvent>(); match && match->PlayerScores.size() >= 2) {
+    if (const auto* match = e.As<GameResultsEvent>(); match && match->playerScores.size() >= 2) {
         try {
             RateMatch(*match);
         } catch (const std::exception& error) {
@@ -28,7 +28,7 @@ void LobbySkillTracker::handleEvent(GameEvent& e) {
     }
 }
 
-Routine LobbySkillTracker::waitForSkill(Ref<LobbyPlayer> player) {
+Routine LobbySkillTracker::WaitForSkill(Ref<LobbyPlayer> player) {
     while (player && player->SkillMean == 0) co_await NextFrame();
     if (player && IsNetworkNumber(player->networkNumber)) {
         ratings[player->networkNumber - 1] = Rating{player->SkillMean, player->SkillStdDev};
@@ -37,7 +37,7 @@ Routine LobbySkillTracker::waitForSkill(Ref<LobbyPlayer> player) {
 
 // The scores come in turn order, so each is matched to its rating by network number.
 void LobbySkillTracker::RateMatch(const GameResultsEvent& match) {
-    const auto& scores = match.PlayerScores;
+    const auto& scores = match.playerScores;
     std::vector<int> numbers;
     std::vector<SkillCalculator::Result> results;
     for (int number = 1; number <= kLobbySlots; ++number) {
@@ -55,9 +55,9 @@ void LobbySkillTracker::RateMatch(const GameResultsEvent& match) {
     for (std::size_t i = 0; i < renewed.size(); ++i) {
         const Rating& before = results[i].rating;
         const Rating& after = renewed[i];
-        Log::Info("Player {} skill updated: [{}, {}] => [{}, {}]", numbers[i], before.Mean, before.StandardDeviation,
-                  after.Mean, after.StandardDeviation);
-        SendToAll(MsgPlayerSkillUpdated{numbers[i], after.Mean, after.StandardDeviation});
+        Log::Info("Player {} skill updated: [{}, {}] => [{}, {}]", numbers[i], before.mean, before.standardDeviation,
+                  after.mean, after.standardDeviation);
+        SendToAll(MsgPlayerSkillUpdated{numbers[i], after.mean, after.standardDeviation});
         ratings[numbers[i] - 1] = after;
     }
 }

@@ -20,11 +20,11 @@ public:
     /// By network number less 1.
     std::array<std::optional<Rating>, kLobbySlots> ratings;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;
-    Routine waitForSkill(Ref<LobbyPlayer> player);
+    Routine WaitForSkill(Ref<LobbyPlayer> player);
     void RateMatch(const GameResultsEvent& match);
 };
 

@@ -128,7 +128,7 @@ constexpr MessageRoute kRoutes[] = {
 };
 static_assert(std::size(kRoutes) == NetMsgTypes::msgCount - 1);
 
-void distributeServerMessage(const MessageRoute& route, const Sender& sender, NetReader& reader) {
+void DistributeServerMessage(const MessageRoute& route, const Sender& sender, NetReader& reader) {
     const std::any record = route.decode(reader);
     if (route.mayRelay(sender, record)) return SendToAll(route.id, route.encode(record));
     Log::Warning("[Net] Dropped message {} ({}), which connection {} may not send.", route.id,
@@ -144,7 +144,7 @@ void RegisterNetMessageHandlers(LobbyManager& lobby) {
         });
         if (!route.mayRelay) continue;
         NetHost::Handlers().Set(route.id, lobby, [&route, &lobby](const NetMessage& message, NetReader& reader) {
-            distributeServerMessage(route, {lobby, message.connection}, reader);
+            DistributeServerMessage(route, {lobby, message.connection}, reader);
         });
     }
 }

@@ -9,14 +9,14 @@ namespace tarnwick {
 bool MessagingSystem::ScreenShows() const { return screenFillsCorner && screenFillsCorner(); }
 
 void MessagingSystem::PlaceCorner() {
-    if (!RightCorner) return;
+    if (!rightCorner) return;
     overScreens = ScreenShows();
-    UiRect::Of(RightCorner->SceneObject()).SetPlacement(overScreens ? cornerPlaceOverScreens : cornerPlace);
+    UiRect::Of(rightCorner->SceneObject()).SetPlacement(overScreens ? cornerPlaceOverScreens : cornerPlace);
 }
 
 void MessagingSystem::LateUpdate() {
     // Only while a notice is seen: the screens are asked then alone.
-    if (!RightCorner || !RightCorner->canvasGroup || RightCorner->canvasGroup->alpha <= 0) return;
+    if (!rightCorner || !rightCorner->canvasGroup || rightCorner->canvasGroup->alpha <= 0) return;
     if (ScreenShows() != overScreens) PlaceCorner();
 }
 

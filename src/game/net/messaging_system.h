@@ -12,8 +12,8 @@ class MessageComponent;
 /// The overlay with the two places for notices.
 class MessagingSystem : public Component {
 public:
-    Ref<MessageComponent> RightCorner;
-    Ref<MessageComponent> Center;
+    Ref<MessageComponent> rightCorner;
+    Ref<MessageComponent> center;
     /// Where the corner's notices stand: in the screen's corner, or, while a book shows one of its screens (a tablet,
     /// the terminal) whose frame and tabs fill that corner, in front of the screen's panel below the middle's place.
     Placement cornerPlace, cornerPlaceOverScreens;

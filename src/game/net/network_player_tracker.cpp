@@ -47,7 +47,7 @@ void NetworkPlayerTracker::AddLobbyPlayer(LobbyPlayer& player) {
     if (!HasAuthority()) Log::Warning("Trying to add lobby player from the client");
     if (player.NetID() == 0) {
         Log::Info("Waiting for netid for lobby player {}", player.networkNumber);
-        StartRoutine(waitForLobbyNetID(player));
+        StartRoutine(WaitForLobbyNetID(player));
         return;
     }
     Log::Info("Net id added for lobby player");
@@ -59,7 +59,7 @@ void NetworkPlayerTracker::AddGamePlayer(GamePlayer& player) {
     if (!HasAuthority()) Log::Warning("Trying to add game player from the client");
     if (player.NetID() == 0) {
         Log::Info("Waiting for netid for game player {}", player.networkNumber);
-        StartRoutine(waitForGameNetID(player));
+        StartRoutine(WaitForGameNetID(player));
         return;
     }
     Log::Info("Net id {} added for game player {}", player.NetID(), player.networkNumber);
@@ -72,13 +72,13 @@ Routine NetworkPlayerTracker::WaitForID(Ref<NetComponent> player) {
     waitingForIDs -= 1;
 }
 
-Routine NetworkPlayerTracker::waitForLobbyNetID(Ref<LobbyPlayer> player) {
+Routine NetworkPlayerTracker::WaitForLobbyNetID(Ref<LobbyPlayer> player) {
     co_await WaitForID(player);
     Log::Info("Done waiting for lobby netid, trying to add again");
     if (player) AddLobbyPlayer(*player);
 }
 
-Routine NetworkPlayerTracker::waitForGameNetID(Ref<GamePlayer> player) {
+Routine NetworkPlayerTracker::WaitForGameNetID(Ref<GamePlayer> player) {
     co_await WaitForID(player);
     Log::Info("Done waiting for game netid, trying to add again");
     if (player) AddGamePlayer(*player);
@@ -107,25 +107,25 @@ void NetworkPlayerTracker::RemovePlayer(int networkNumber) {
 bool NetworkPlayerTracker::WaitingForLobbyPlayerInit() const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [](const NetPlayerInfo& entry) {
         const auto player = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
-        return !player || !player->Initialized;
+        return !player || !player->initialized;
     });
 }
 
 bool NetworkPlayerTracker::WaitingForGamePlayerInit() const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [](const NetPlayerInfo& entry) {
         const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
-        return !player || !player->Initialized;
+        return !player || !player->initialized;
     });
 }
 
-bool NetworkPlayerTracker::WaitingForSceneInit() const { return WaitingForReport(&GamePlayer::SceneInitDone); }
+bool NetworkPlayerTracker::WaitingForSceneInit() const { return WaitingForReport(&GamePlayer::sceneInitDone); }
 
-bool NetworkPlayerTracker::WaitingForSetupStart() const { return WaitingForReport(&GamePlayer::SetupStartDone); }
+bool NetworkPlayerTracker::WaitingForSetupStart() const { return WaitingForReport(&GamePlayer::setupStartDone); }
 
 bool NetworkPlayerTracker::WaitingForReport(bool GamePlayer::*report) const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [&](const NetPlayerInfo& entry) {
         const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
-        return player && !(player->Initialized && (*player).*report);
+        return player && !(player->initialized && (*player).*report);
     });
 }
 

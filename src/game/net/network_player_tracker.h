@@ -53,8 +53,8 @@ private:
     void ClearId(int networkNumber, NetId NetPlayerInfo::*field);
     bool WaitingForReport(bool GamePlayer::*report) const;
     Routine WaitForID(Ref<NetComponent> player);
-    Routine waitForLobbyNetID(Ref<LobbyPlayer> player);
-    Routine waitForGameNetID(Ref<GamePlayer> player);
+    Routine WaitForLobbyNetID(Ref<LobbyPlayer> player);
+    Routine WaitForGameNetID(Ref<GamePlayer> player);
 
     Synced<int> waitingForIDs{*this};
     SyncedList<NetPlayerInfo> playerInfo{*this, "playerInfo"};

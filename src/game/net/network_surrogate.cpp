@@ -25,7 +25,7 @@ void NetworkSurrogate::SetTriggerVal(bool /*value*/) { Write({.ValueType = Chang
 void NetworkSurrogate::Write(Change change) {
     if (!HasAuthority()) {
         change.NetSurrogateID = NetID();
-        if (IsTwoWay) SendToHost(change);
+        if (isTwoWay) SendToHost(change);
         return;
     }
     switch (change.ValueType) {
@@ -38,7 +38,7 @@ void NetworkSurrogate::Write(Change change) {
     }
 }
 
-void NetworkSurrogate::handleEvent(GameEvent& e) {
+void NetworkSurrogate::HandleEvent(GameEvent& e) {
     const auto* change = MessageOf<Change>(e);
     if (change && change->NetSurrogateID == NetID() && HasAuthority()) Write(*change);
 }

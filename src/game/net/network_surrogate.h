@@ -18,7 +18,7 @@ public:
     /// Frames in which the match has looked for this holder's block.
     int linkAttempts = 0;
     /// Without this, only the machine with authority writes.
-    bool IsTwoWay = true;
+    bool isTwoWay = true;
 
     bool BoolVal() const { return boolVal; }
     int IntVal() const { return intVal; }
@@ -39,7 +39,7 @@ public:
     void SpawnWithClientAuthority(GameObject& object, const GameObject& playerObject);
     void SpawnWithClientAuthority(GameObject& object, ConnectionId connection);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

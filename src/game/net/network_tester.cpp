@@ -28,7 +28,7 @@ void NetworkTester::OnDestroy() { Controller::RemoveGlobalReceiver(this); }
 void NetworkTester::ReceiveEvent(InputEvent& e) {
     // One that is never spawned is this machine's alone.
     if (!HasAuthority() && NetID() != 0) return;
-    if (e.Changed) {
+    if (e.changed) {
         switch (e.Key) {
             case InputKey::Accept: Write(*this, A, CmdSetA, e.Valueb); break;
             case InputKey::Back: Write(*this, B, CmdSetB, e.Valueb); break;
@@ -38,8 +38,8 @@ void NetworkTester::ReceiveEvent(InputEvent& e) {
         }
     }
     // Every event carries the stick, so a held stick keeps the shade current without an event of its own.
-    if (!e.Sender || e.Sender->IsUsingPosition()) return;
-    const float across = std::clamp(e.Sender->GetVector().x, -1.0f, 1.0f);
+    if (!e.sender || e.sender->IsUsingPosition()) return;
+    const float across = std::clamp(e.sender->GetVector().x, -1.0f, 1.0f);
     if (across != SyncFloat) Write(*this, SyncFloat, CmdSetSyncFloat, across);
 }
 

@@ -27,12 +27,12 @@ void Player::SetPlayerCharacter(Ref<Character> value) {
     if (previous) {
         previous->PlayerNumber = 0;
         controller->RemoveReceiver(previous);
-        previous->LocalPlayer = nullptr;
+        previous->localPlayer = nullptr;
     }
     if (character) {
         character->PlayerNumber = Number;
         controller->AddReceiver(character);
-        character->LocalPlayer = this;
+        character->localPlayer = this;
     }
 }
 
@@ -53,11 +53,11 @@ void Player::SetAssociatedLobbyPlayer(Ref<LobbyPlayer> value) {
     const auto previous = std::exchange(assocLobbyPlayer, value);
     if (!controller) return;
     if (previous) {
-        previous->LocalPlayer = nullptr;
+        previous->localPlayer = nullptr;
         controller->RemoveReceiver(previous);
     }
     if (assocLobbyPlayer) {
-        assocLobbyPlayer->LocalPlayer = this;
+        assocLobbyPlayer->localPlayer = this;
         controller->AddReceiver(assocLobbyPlayer);
     }
 }
@@ -65,8 +65,8 @@ void Player::SetAssociatedLobbyPlayer(Ref<LobbyPlayer> value) {
 void Player::SetAssociatedGamePlayer(Ref<GamePlayer> value) {
     const auto previous = std::exchange(assocGamePlayer, value);
     if (!controller) return;
-    if (previous) previous->LocalPlayer = nullptr;
-    if (assocGamePlayer) assocGamePlayer->LocalPlayer = this;
+    if (previous) previous->localPlayer = nullptr;
+    if (assocGamePlayer) assocGamePlayer->localPlayer = this;
 }
 
 void Player::LoseController() {
@@ -83,7 +83,7 @@ void Player::Reset(bool full) {
     SetPlayerCharacter(nullptr);
     SetPlayerCursor(nullptr);
     Connected = false;
-    HotseatPlayer = false;
+    hotseatPlayer = false;
     if (!full) return;
     if (controller) controller->Reset();
     SetUseController(nullptr);

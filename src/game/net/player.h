@@ -17,12 +17,12 @@ class Player : public Object {
 public:
     /// From 1; also its controller id in a session.
     const int Number;
-    int TurnOrder = 0;
-    GamePhase FreeplayPhase{};
-    bool HotseatPlayer = false;
+    int turnOrder = 0;
+    GamePhase freeplayPhase{};
+    bool hotseatPlayer = false;
     /// No longer in the player list.
-    bool Removed = false;
-    bool LoggedOut = false;
+    bool removed = false;
+    bool loggedOut = false;
     /// It has a lobby player.
     bool Connected = false;
 

@@ -12,7 +12,7 @@
 
 namespace tarnwick {
 
-void PlayerJoinIndicator::Awake() { ShowOnly({NewPress}); }
+void PlayerJoinIndicator::Awake() { ShowOnly({newPress}); }
 
 void PlayerJoinIndicator::Start() {
     switch (state) {
@@ -25,7 +25,7 @@ void PlayerJoinIndicator::Start() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
-void PlayerJoinIndicator::handleEvent(GameEvent& e) {
+void PlayerJoinIndicator::HandleEvent(GameEvent& e) {
     if (!e.As<LanguageChangeEvent>()) return;
     if (animal != Animals::NONE) setAnimalName(animal, altSkin);
     if (state == IndicatorState::CHOOSECHARACTER) ShowAdvice(true);
@@ -35,10 +35,10 @@ void PlayerJoinIndicator::handleEvent(GameEvent& e) {
 
 void PlayerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
     for (const auto& text :
-         {Press, PickLevel, ChooseCharacter, AnimalName, Ready, AnimalNameShadow, Joining, NewPress}) {
+         {press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress}) {
         text->SetEnabled(Contains(texts, text));
     }
-    multiControllerButton->SetHidden(!Contains(texts, NewPress));
+    multiControllerButton->SetHidden(!Contains(texts, newPress));
 }
 
 void PlayerJoinIndicator::ShowAdvice(bool show) const {
@@ -51,40 +51,40 @@ void PlayerJoinIndicator::ShowAdvice(bool show) const {
 }
 
 void PlayerJoinIndicator::PressEnabled() {
-    ShowOnly({NewPress});
+    ShowOnly({newPress});
     if (HasAuthority()) CmdPressEnabled();
 }
 
 void PlayerJoinIndicator::ChooseCharacterEnabled(bool isInit) {
     if (state == IndicatorState::READY || (isInit && state == IndicatorState::PICKLEVEL)) return;
-    ShowOnly({ChooseCharacter});
+    ShowOnly({chooseCharacter});
     ShowAdvice(true);
     if (HasAuthority()) CmdChooseCharacterEnabled();
 }
 
 void PlayerJoinIndicator::PickLevelEnabled() {
-    ShowOnly({PickLevel, AnimalName, AnimalNameShadow});
+    ShowOnly({pickLevel, animalName, animalNameShadow});
     if (HasAuthority()) CmdPickLevelEnabled();
 }
 
 void PlayerJoinIndicator::ReadyEnabled() {
-    ShowOnly({Ready, AnimalName, AnimalNameShadow});
+    ShowOnly({Ready, animalName, animalNameShadow});
     if (HasAuthority()) CmdReadyEnabled();
 }
 
-void PlayerJoinIndicator::localJoining() {
+void PlayerJoinIndicator::LocalJoining() {
     Log::Error("localJoin");
-    ShowOnly({Joining});
+    ShowOnly({joining});
 }
 
 void PlayerJoinIndicator::setTintColor(Color tint) {
-    for (const auto& text : {Press, NewPress, PickLevel, ChooseCharacter, AnimalName, Ready}) text->color = tint;
+    for (const auto& text : {press, newPress, pickLevel, chooseCharacter, animalName, Ready}) text->color = tint;
     if (HasAuthority()) CmdsetTintColor(tint);
 }
 
 void PlayerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
-    AnimalName->text = LocalizedAnimal(newAnimal, wearsSkin);
-    AnimalNameShadow->text = AnimalName->text;
+    animalName->text = LocalizedAnimal(newAnimal, wearsSkin);
+    animalNameShadow->text = animalName->text;
     altSkin = wearsSkin;
     ShowAdvice(false);
     if (HasAuthority()) CmdsetAnimalName(newAnimal, wearsSkin);

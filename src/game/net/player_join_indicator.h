@@ -17,7 +17,7 @@ class PlayerJoinIndicator : public NetComponent, public IGameEventListener {
 public:
     enum class IndicatorState { PRESSA, CHOOSECHARACTER, PICKLEVEL, READY };
 
-    Ref<Text> Press, PickLevel, ChooseCharacter, AnimalName, Ready, AnimalNameShadow, Joining, NewPress;
+    Ref<Text> press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress;
     Ref<MultiControllerButton> multiControllerButton;
 
     Synced<Color> color{*this, colors::kWhite};
@@ -35,10 +35,10 @@ public:
     void setTintColor(Color tint);
     void setAnimalName(Animals newAnimal, bool wearsSkin);
     /// On this device alone.
-    void localJoining();
+    void LocalJoining();
     void DisableAll() { ShowOnly({}); }
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

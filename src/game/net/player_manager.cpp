@@ -25,7 +25,7 @@ PlayerManager& PlayerManager::Instance() {
 }
 
 PlayerManager::PlayerManager() {
-    maxPlayers = GameTuning::Instance().MaxPlayers;
+    maxPlayers = GameTuning::Instance().maxPlayers;
     playerList.resize(maxPlayers);
 }
 
@@ -58,7 +58,7 @@ void PlayerManager::ClearAllPlayers() {
 
 void PlayerManager::ClearFirstLogin(bool sendEvent) {
     Log::Info("Clearing first logged in player");
-    FirstUserLoggedIn = false;
+    firstUserLoggedIn = false;
     if (sendEvent) GameEventManager::SendEvent(DrivingPlayerRemovedEvent(""));
 }
 
@@ -86,7 +86,7 @@ Ref<Player> PlayerManager::Vacate(int number) {
     const Ref<Player> player = std::exchange(playerList[number - 1], nullptr);
     if (!player) return nullptr;
     RichPresenceManager::Instance().SetDefaultPresenceString(player);
-    player->Removed = true;
+    player->removed = true;
     GameEventManager::SendEvent(LocalPlayerRemovedEvent(player));
     return player;
 }

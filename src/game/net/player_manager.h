@@ -12,7 +12,7 @@ namespace tarnwick {
 class PlayerManager {
 public:
     static inline int maxPlayers = 5;
-    bool FirstUserLoggedIn = false;
+    bool firstUserLoggedIn = false;
 
     static PlayerManager& Instance();
 
@@ -24,7 +24,7 @@ public:
     Ref<Player> RemovePlayer(int number);
     void ClearAllPlayers();
 
-    void SetFirstLogin() { FirstUserLoggedIn = true; }
+    void SetFirstLogin() { firstUserLoggedIn = true; }
     void ClearFirstLogin(bool sendEvent);
 
     /// -1 when no local player's lobby player has that animal's character.

@@ -195,12 +195,12 @@ void SessionSupervisor::OnActiveSceneChanged(const std::string& previous, const 
     Log::Info("Scene changed: {} => {}", previous, next);
     const bool isMainMenu = next == GameState::kMainMenuScene;
     LastSceneLoaded = next;
-    ++SceneLoadCounter;
+    ++sceneLoadCounter;
     Log::Info("Scene change: {}{}", next, isMainMenu ? ", destroying lobby manager" : "");
     SaveSystemProtector::Protect(kSaveProtectionSeconds);
-    IsInTreeHouse = next == GameState::kHubScene;
+    isInTreeHouse = next == GameState::kHubScene;
 
-    if (IsInTreeHouse) {
+    if (isInTreeHouse) {
         OnEnterTreehouse();
     } else if (isMainMenu) {
         OnEnterMainMenu();
@@ -213,7 +213,7 @@ void SessionSupervisor::OnEnterTreehouse() {
     Log::Info("Entered the tree house");
     if (LobbyManager::Instance()) LobbyManager::Instance()->lobbyScene = GameState::kHubScene;
     BeforeLoadingTreehouse();
-    SceneLoadCounter = 0;
+    sceneLoadCounter = 0;
     if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
 }
 
@@ -228,7 +228,7 @@ void SessionSupervisor::OnEnterMainMenu() {
     LoadingScreen::FadeOut();
     // The session is over: what it kept must not reach the next one.
     Resets::End(Resets::Session);
-    MainMenuEntered.Emit();
+    mainMenuEntered.Emit();
 
     if (followToMainMenu) followToMainMenu();
 }

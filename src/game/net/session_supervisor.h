@@ -24,10 +24,10 @@ public:
 
     static inline std::string LastSceneLoaded;
     /// 0 in the hub, and one more with each scene after it.
-    int SceneLoadCounter = 0;
-    bool IsInTreeHouse = false;
+    int sceneLoadCounter = 0;
+    bool isInTreeHouse = false;
     /// The main menu has been entered and the session cleaned up.
-    Signal<> MainMenuEntered;
+    Signal<> mainMenuEntered;
     /// On every machine, for whoever keeps an answer that depends on the room's owner.
     Signal<> roomOwnerChanged;
 

@@ -10,17 +10,17 @@ namespace {
 using RoomJson = nlohmann::ordered_json;
 
 void ForEachPlainField(auto& room, const auto& visit) {
-    visit("RoomUuid", room.RoomUuid);
-    visit("RoomNumber", room.RoomNumber);
-    visit("RoomMode", room.RoomMode);
-    visit("RoomState", room.RoomState);
-    visit("RoomMaxPlayers", room.RoomMaxPlayers);
-    visit("RoomCurrentPlayers", room.RoomCurrentPlayers);
-    visit("RoomTag", room.RoomTag);
-    visit("RoomOwner", room.RoomOwner);
-    visit("RoomWinScore", room.RoomWinScore);
-    visit("RoomGameNum", room.RoomGameNum);
-    visit("HaveModifier", room.HaveModifier);
+    visit("RoomUuid", room.roomUuid);
+    visit("RoomNumber", room.roomNumber);
+    visit("RoomMode", room.roomMode);
+    visit("RoomState", room.roomState);
+    visit("RoomMaxPlayers", room.roomMaxPlayers);
+    visit("RoomCurrentPlayers", room.roomCurrentPlayers);
+    visit("RoomTag", room.roomTag);
+    visit("RoomOwner", room.roomOwner);
+    visit("RoomWinScore", room.roomWinScore);
+    visit("RoomGameNum", room.roomGameNum);
+    visit("HaveModifier", room.haveModifier);
 }
 
 }  // namespace
@@ -29,21 +29,21 @@ std::string Write(const RoomData& room) {
     RoomJson document;
     ForEachPlainField(room, [&](const char* key, const auto& field) { document[key] = field; });
     RoomJson& players = document["AllPlayerInfo"]["allPlayer"] = RoomJson::array();
-    for (const RoomPlayerInfo& player : room.AllPlayerInfo.allPlayer)
+    for (const RoomPlayerInfo& player : room.allPlayerInfo.allPlayer)
         players.push_back(RoomJson::parse(player.ToJson()));
     return document.dump(-1, ' ', false, RoomJson::error_handler_t::replace);
 }
 
 bool ReadInto(RoomData& room, std::string_view json) {
     RoomData updated = room;
-    updated.AllPlayerInfo.allPlayer.clear();
+    updated.allPlayerInfo.allPlayer.clear();
     try {
         const RoomJson document = RoomJson::parse(json);
         ForEachPlainField(updated, [&](const char* key, auto& field) { document.at(key).get_to(field); });
         for (const RoomJson& entry : document.at("AllPlayerInfo").at("allPlayer")) {
             const auto player = RoomPlayerInfo::FromJson(entry.dump());
             if (!player) return false;
-            updated.AllPlayerInfo.allPlayer.push_back(*player);
+            updated.allPlayerInfo.allPlayer.push_back(*player);
         }
     } catch (const RoomJson::exception&) {
         return false;

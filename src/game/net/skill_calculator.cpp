@@ -102,8 +102,8 @@ std::vector<Rating> SkillCalculator::NewRatings(const std::vector<Result>& resul
 
     std::vector<RankedPlayer> chain;
     for (const Result& result : results) {
-        const double variance = std::pow(result.rating.StandardDeviation, 2) + dynamicsFactor * dynamicsFactor;
-        const Gaussian skill = Gaussian::Of(result.rating.Mean, variance);
+        const double variance = std::pow(result.rating.standardDeviation, 2) + dynamicsFactor * dynamicsFactor;
+        const Gaussian skill = Gaussian::Of(result.rating.mean, variance);
         chain.push_back({chain.size(), result.rank, skill, skill.Plus(0, beta * beta), {}, {}});
     }
     std::stable_sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
@@ -121,7 +121,7 @@ std::vector<Rating> SkillCalculator::NewRatings(const std::vector<Result>& resul
     for (const RankedPlayer& player : chain) {
         const Gaussian skill = player.skill * (player.fromBetter * player.fromWorse).Plus(0, beta * beta);
         const Rating rating{skill.Mean(), std::sqrt(skill.Variance())};
-        if (!std::isfinite(rating.Mean) || !std::isfinite(rating.StandardDeviation)) {
+        if (!std::isfinite(rating.mean) || !std::isfinite(rating.standardDeviation)) {
             throw std::domain_error("the ratings are out of range");
         }
         ratings[player.resultIndex] = rating;
@@ -181,7 +181,7 @@ double SkillCalculator::MatchQuality(const std::vector<Rating>& players) const {
     if (players.size() < 2) throw std::domain_error("a match needs two players");
     const std::size_t pairs = players.size() - 1;
     const double betaSquared = beta * beta;
-    const auto variance = [&](std::size_t i) { return players[i].StandardDeviation * players[i].StandardDeviation; };
+    const auto variance = [&](std::size_t i) { return players[i].standardDeviation * players[i].standardDeviation; };
     SkillMatrix noise(pairs, std::vector<double>(pairs, 0));   // beta^2 A^T A
     SkillMatrix spread(pairs, std::vector<double>(pairs, 0));  // beta^2 A^T A + A^T Sigma A
     std::vector<double> gaps(pairs);                           // A^T mu
@@ -192,7 +192,7 @@ double SkillCalculator::MatchQuality(const std::vector<Rating>& players) const {
             noise[j][j + 1] = noise[j + 1][j] = -betaSquared;
             spread[j][j + 1] = spread[j + 1][j] = -betaSquared - variance(j + 1);
         }
-        gaps[j] = players[j].Mean - players[j + 1].Mean;
+        gaps[j] = players[j].mean - players[j + 1].mean;
     }
     const double noiseDeterminant = InvertSkillMatrix(noise);
     const double spreadDeterminant = InvertSkillMatrix(spread);

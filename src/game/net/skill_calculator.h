@@ -6,8 +6,8 @@ namespace tarnwick {
 
 /// What is believed about a player's skill.
 struct Rating {
-    double Mean = 25;
-    double StandardDeviation = 25.0 / 3;
+    double mean = 25;
+    double standardDeviation = 25.0 / 3;
 };
 
 /// The TrueSkill update for players who each play for themselves (Herbrich, Minka and Graepel, 2006).

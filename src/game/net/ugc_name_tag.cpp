@@ -43,7 +43,7 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
     playerNameUncensored = std::move(username);
     platformID = std::move(userPlatformID);
     AccountID = std::move(accountID);
-    AccountIDOld.clear();
+    accountIdOld.clear();
     platform = userPlatform;
     isAnonymous = anonymous;
     lobbyPlayer = followed;
@@ -65,9 +65,9 @@ void UGCNameTag::InitializeAsync(std::string username, std::string userPlatformI
 void UGCNameTag::UpdateIcons() {
     const bool marksNetworks =
         LobbyPlayer::LocalMachinePlatform == SocialPlatform::PSN && !playerNameUncensored.empty();
-    ShowIcon(TWKNetIcon, marksNetworks && platform != SocialPlatform::Undefined && platform != SocialPlatform::PSN);
+    ShowIcon(twkNetIcon, marksNetworks && platform != SocialPlatform::Undefined && platform != SocialPlatform::PSN);
     // No service verifies accounts for us.
-    ShowIcon(PSNVerifiedIcon, false);
+    ShowIcon(psnVerifiedIcon, false);
 
     refreshColliderSizeIn = kFramesUntilSized;
     SetPressable(!AccountID.empty());
@@ -79,7 +79,7 @@ void UGCNameTag::SetPressable(bool pressable) {
 }
 
 void UGCNameTag::SetColor(Color color) {
-    if (TWKNetIcon) TWKNetIcon->color = color;
+    if (twkNetIcon) twkNetIcon->color = color;
     usernameText->color = color;
 }
 

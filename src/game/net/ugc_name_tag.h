@@ -21,8 +21,8 @@ class UGCNameTag : public Component {
 public:
     Ref<Text> usernameText;
     // These three are optional.
-    Ref<Image> TWKNetIcon;
-    Ref<Image> PSNVerifiedIcon;
+    Ref<Image> twkNetIcon;
+    Ref<Image> psnVerifiedIcon;
     Ref<BoxCollider> boxCollider;
     bool isClickable = true;
 
@@ -30,7 +30,7 @@ public:
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
     std::string AccountID;
-    std::string AccountIDOld;
+    std::string accountIdOld;
     bool isAnonymous = false;
 
     /// With a lobby player, the tag follows that player's name.

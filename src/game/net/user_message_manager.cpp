@@ -28,19 +28,19 @@ void UserMessageManager::Awake() {
 }
 
 void UserMessageManager::CreateOverlay() {
-    if (UIMsg || instance != this || Scenes::ActiveName() == "Savefile Viewer") return;
-    UIMsg = Instantiate<MessagingSystem>(MessageHolderPrefab);
-    UIMsg->SceneObject().MakePersistent();
+    if (uiMsg || instance != this || Scenes::ActiveName() == "Savefile Viewer") return;
+    uiMsg = Instantiate<MessagingSystem>(messageHolderPrefab);
+    uiMsg->SceneObject().MakePersistent();
 }
 
 void UserMessageManager::UserMessage(std::string_view text, float duration, UserMsgPriority priority,
                                      bool tieToCurrentScene) {
     if (text.empty()) return Log::Error("Empty UserMessage detected!");
     if (!HasStarted()) CreateOverlay();
-    if (!UIMsg || (priority != UserMsgPriority::lo && priority != UserMsgPriority::hi)) return;
+    if (!uiMsg || (priority != UserMsgPriority::lo && priority != UserMsgPriority::hi)) return;
 
-    if (priority == UserMsgPriority::lo) UIMsg->PlaceCorner();
-    const auto place = priority == UserMsgPriority::hi ? UIMsg->Center : UIMsg->RightCorner;
+    if (priority == UserMsgPriority::lo) uiMsg->PlaceCorner();
+    const auto place = priority == UserMsgPriority::hi ? uiMsg->center : uiMsg->rightCorner;
     place->DisplayMessage(TranslateIfTerm(text), duration, tieToCurrentScene);
 }
 

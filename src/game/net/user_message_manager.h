@@ -16,7 +16,7 @@ class UserMessageManager : public Component {
 public:
     using UserMsgPriority = Notices::Priority;
 
-    Template MessageHolderPrefab;
+    Template messageHolderPrefab;
 
     /// Absent, after an error line, when there is none.
     static Ref<UserMessageManager> Instance();
@@ -33,7 +33,7 @@ private:
     void CreateOverlay();
 
     static inline Ref<UserMessageManager> instance;
-    Ref<MessagingSystem> UIMsg;
+    Ref<MessagingSystem> uiMsg;
 };
 
 }  // namespace tarnwick

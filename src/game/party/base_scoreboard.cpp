@@ -32,9 +32,9 @@ void BaseScoreboard::Start() {
 
 void BaseScoreboard::ChangeListener(bool adding) { GameEventManager::ChangeListener<SpecialUIEvent>(*this, adding); }
 
-void BaseScoreboard::handleEvent(GameEvent& e) {
+void BaseScoreboard::HandleEvent(GameEvent& e) {
     const auto* request = e.As<SpecialUIEvent>();
-    if (request && request->SpecialUIType == SpecialUIEvent::SpecialUI::SCOREBOARDDELAY)
+    if (request && request->specialUiType == SpecialUIEvent::SpecialUI::SCOREBOARDDELAY)
         StartRoutine(DelayScoreboard());
 }
 
@@ -44,9 +44,9 @@ Routine BaseScoreboard::DelayScoreboard() {
     animator->SetBool("DelayScoreboard", false);
 }
 
-void BaseScoreboard::Show(bool GameShowing) {
-    GameShowingScore = GameShowing;
-    animator->SetBool("Faded", !GameShowing);
+void BaseScoreboard::Show(bool gameShowing) {
+    gameShowingScore = gameShowing;
+    animator->SetBool("Faded", !gameShowing);
     actuallyHidden = false;
     if (std::exchange(showing, true)) return;
 
@@ -57,7 +57,7 @@ void BaseScoreboard::Show(bool GameShowing) {
 }
 
 void BaseScoreboard::Hide(bool afterTally, bool allLocal) {
-    GameShowingScore = false;
+    gameShowingScore = false;
     actuallyVisible = false;
     if (GameEntry::UI) GameEntry::UI->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 1);
     if (!std::exchange(showing, false)) return;

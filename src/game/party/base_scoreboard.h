@@ -19,18 +19,18 @@ public:
     float scoreboardDelay = 5;
 
     /// The game showed it, as opposed to a player calling it up.
-    bool GameShowingScore = false;
+    bool gameShowingScore = false;
     /// The points are being drawn.
-    bool DrawingScore = false;
+    bool drawingScore = false;
     /// Draws the present distribution without waits or labels.
-    bool Skip = false;
+    bool drawAtOnce = false;
     /// The length of one point on the sheet.
-    float SizeFactor = 1;
+    float sizeFactor = 1;
 
     bool Showing() const { return showing; }
     /// Its hiding has finished.
     bool ActuallyHidden() const { return actuallyHidden; }
-    virtual void Show(bool GameShowing);
+    virtual void Show(bool gameShowing);
     /// With `allLocal` the rest of the game is told.
     virtual void Hide(bool afterTally, bool allLocal);
 
@@ -39,7 +39,7 @@ public:
     void FinishedHiding() { actuallyHidden = true; }
 
     virtual void ChangeListener(bool adding);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

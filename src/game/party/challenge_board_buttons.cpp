@@ -22,12 +22,12 @@ void ChallengeScoreboard::SetLevelData(bool /*hasCode*/, int /*levelRating*/, in
         report->SetFlaggedState(flagged);
         if (report->flagButton) report->flagButton->SceneObject().SetActive(!levelCode.empty());
     }
-    if (Favourite) {
-        Favourite->SetSnapshot(levelName, levelCode);
-        Favourite->SetFavourite(favourite);
-        Favourite->SceneObject().SetActive(!levelName.empty());
+    if (isFavourite) {
+        isFavourite->SetSnapshot(levelName, levelCode);
+        isFavourite->SetFavourite(favourite);
+        isFavourite->SceneObject().SetActive(!levelName.empty());
     }
-    if (Share) Share->SceneObject().SetActive(!levelCode.empty());
+    if (share) share->SceneObject().SetActive(!levelCode.empty());
 }
 
 std::string ChallengeScoreboard::ShareText(const std::string& code) const {

@@ -83,10 +83,10 @@ void ChallengeScoreboard::ReadAnswer(const MapRankResponse& answer, const std::s
             }
         }
     };
-    read(answer.LbTime, 1000, timeList, metadata.scoreIndexNoCoins);
-    read(answer.LbPoint, 1, pointList, metadata.scoreIndexAllCoins);
-    metadata.personalBestNoCoins = static_cast<float>(SecondPiece(answer.MyTime)) / 1000;
-    metadata.personalBestAllCoins = static_cast<float>(SecondPiece(answer.MyPoint));
+    read(answer.lbTime, 1000, timeList, metadata.scoreIndexNoCoins);
+    read(answer.lbPoint, 1, pointList, metadata.scoreIndexAllCoins);
+    metadata.personalBestNoCoins = static_cast<float>(SecondPiece(answer.myTime)) / 1000;
+    metadata.personalBestAllCoins = static_cast<float>(SecondPiece(answer.myPoint));
 }
 
 void ChallengeScoreboard::ShowLoadingIndicator(bool onOff) {
@@ -120,10 +120,10 @@ void ChallengeScoreboard::UploadRoundTime() {
 
     const Ref<LobbyPlayer> local = SessionSupervisor::GetLocalPlayer();
     const ChallengePlayer* record = local ? Player(local->networkNumber) : nullptr;
-    if (!record || !record->Counted() || !record->Alive || record->EndTime <= 0) return fetch({});
+    if (!record || !record->Counted() || !record->alive || record->endTime <= 0) return fetch({});
 
-    const int coins = record->Coins;
-    const float time = record->EndTime;
+    const int coins = record->coins;
+    const float time = record->endTime;
     const int milliseconds = static_cast<int>(time * 1000);
     Log::Info("将自己的成绩上传到地图排行榜:{},{},{}", member, coins, time);
     const auto keep = [mapId, member](float value, bool coinsBoard, const PostFailure& failure) {
@@ -201,7 +201,7 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
             std::vector<ChallengeTimeData> times, points;
             LeaderboardMetadata metadata;
             ReadAnswer(answer, OwnUserId(), times, points, metadata);
-            const BoardValues best{SecondPiece(answer.MyTime), SecondPiece(answer.MyPoint)};
+            const BoardValues best{SecondPiece(answer.myTime), SecondPiece(answer.myPoint)};
             const BoardValues earlier = earlierThen                      ? *earlierThen
                                         : self->knownBestsMapId == mapId ? self->knownBests
                                                                          : BoardValues{};
@@ -255,7 +255,7 @@ void ChallengeScoreboard::PopulateScoreboard(const std::vector<ChallengeTimeData
                                              const LeaderboardMetadata& metadata) {
     ShowLoadingIndicator(false);
     if (leaderboardContainer) leaderboardContainer->SetActive(true);
-    if (fastestTimesAllCoinsContainer) fastestTimesAllCoinsContainer->SetActive(TotalCoins != 0 && !pointList.empty());
+    if (fastestTimesAllCoinsContainer) fastestTimesAllCoinsContainer->SetActive(totalCoins != 0 && !pointList.empty());
     PopulateScores(fastestTimeEntries, timeList, metadata.scoreIndexNoCoins, metadata.newPersonalBestNoCoins, false);
     PopulateScores(fastestTimeAllCoinsEntries, pointList, metadata.scoreIndexAllCoins, metadata.newPersonalBestAllCoins,
                    true);
@@ -263,59 +263,59 @@ void ChallengeScoreboard::PopulateScoreboard(const std::vector<ChallengeTimeData
     SetBestTimes(metadata.personalBestNoCoins, 0);
     SetWorldRecord(metadata);
     // An answer that comes after the tally shows its banner at once; before, the tally's end shows it.
-    if (!DrawingScore && Showing()) PlayRecordBanner();
+    if (!drawingScore && Showing()) PlayRecordBanner();
 }
 
 void ChallengeScoreboard::SetWorldRecord(const LeaderboardMetadata& metadata) {
-    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
-    for (const Ref<Text>& best : {BestTimeText, BestTimeWithCoinsText}) {
-        if (best) best->color = SelfHighlightColor;
+    if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Empty");
+    for (const Ref<Text>& best : {bestTimeText, bestTimeWithCoinsText}) {
+        if (best) best->color = selfHighlightColor;
     }
-    TriggerNewRecordAnimation = NewRecordType::NONE;
+    triggerNewRecordAnimation = NewRecordType::NONE;
     const bool fastest = metadata.newPersonalBestNoCoins;
     const bool coins = metadata.newPersonalBestAllCoins;
     const bool fastestRecord = fastest && metadata.newWorldRecordNoCoins;
     const bool coinsRecord = coins && metadata.newWorldRecordAllCoins;
-    if (!fastest && !coins) return ShowText(NewRecordText, false);
+    if (!fastest && !coins) return ShowText(newRecordText, false);
 
     const int counted = static_cast<int>(
         std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) { return player.Counted(); }));
     const std::string whose = counted >= 2 ? "Group" : "Personal";
     const auto colour = [this](bool banner, bool bestTime, bool bestCoins, Color tint) {
-        if (banner && NewRecordText) NewRecordText->color = tint;
-        if (bestTime && BestTimeText) BestTimeText->color = tint;
-        if (bestCoins && BestTimeWithCoinsText) BestTimeWithCoinsText->color = tint;
+        if (banner && newRecordText) newRecordText->color = tint;
+        if (bestTime && bestTimeText) bestTimeText->color = tint;
+        if (bestCoins && bestTimeWithCoinsText) bestTimeWithCoinsText->color = tint;
     };
     std::string term;
     if (fastest && coins) {
-        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTBOTH;
+        triggerNewRecordAnimation = NewRecordType::PERSONALBESTBOTH;
         term = whose + "BestBoth";
-        colour(true, true, true, NewPersonalBestColor);
+        colour(true, true, true, newPersonalBestColor);
     } else if (fastest) {
-        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTFASTEST;
+        triggerNewRecordAnimation = NewRecordType::PERSONALBESTFASTEST;
         term = whose + "BestFastest";
-        colour(false, true, false, NewPersonalBestColor);
+        colour(false, true, false, newPersonalBestColor);
     } else {
-        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTALLCOIN;
+        triggerNewRecordAnimation = NewRecordType::PERSONALBESTALLCOIN;
         term = whose + "BestAllCoin";
-        colour(true, false, true, NewPersonalBestColor);
+        colour(true, false, true, newPersonalBestColor);
     }
     if (fastestRecord && coinsRecord) {
-        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDBOTH;
+        triggerNewRecordAnimation = NewRecordType::WORLDRECORDBOTH;
         term = "WorldRecordBoth";
-        colour(true, true, true, NewRecordColor);
+        colour(true, true, true, newRecordColor);
     } else if (fastestRecord) {
-        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDFASTEST;
+        triggerNewRecordAnimation = NewRecordType::WORLDRECORDFASTEST;
         term = "WorldRecordFastest";
-        colour(true, true, false, NewRecordColor);
+        colour(true, true, false, newRecordColor);
     } else if (coinsRecord) {
-        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDALLCOIN;
+        triggerNewRecordAnimation = NewRecordType::WORLDRECORDALLCOIN;
         term = "WorldRecordAllCoin";
-        colour(true, false, true, NewRecordColor);
+        colour(true, false, true, newRecordColor);
     }
-    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Scoreboard/Challenge/RecordType/" + term);
+    if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Scoreboard/Challenge/RecordType/" + term);
     // Hidden until the tally ends.
-    ShowText(NewRecordText, false);
+    ShowText(newRecordText, false);
 }
 
 void ChallengeScoreboard::PlayRecordBanner() {
@@ -326,10 +326,10 @@ void ChallengeScoreboard::PlayRecordBanner() {
         {NewRecordType::WORLDRECORDBOTH, "UI_Ingame_ChallengeMode_WorldRecordBoth"},
         {NewRecordType::WORLDRECORDALLCOIN, "UI_Ingame_ChallengeMode_WorldRecordAllCoins"},
         {NewRecordType::WORLDRECORDFASTEST, "UI_Ingame_ChallengeMode_WorldRecordFastest"}};
-    const auto sound = kSounds.find(std::exchange(TriggerNewRecordAnimation, NewRecordType::NONE));
+    const auto sound = kSounds.find(std::exchange(triggerNewRecordAnimation, NewRecordType::NONE));
     if (sound == kSounds.end()) return;
-    ShowText(NewRecordText, true);
-    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", true);
+    ShowText(newRecordText, true);
+    if (newRecordAnimator) newRecordAnimator->SetBool("Record", true);
     Audio::PostEvent(sound->second, SceneObject());
 }
 
@@ -340,7 +340,7 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
         const Ref<HighscoreDisplayEntry> row = rows[i];
         if (!row) continue;
         if (i >= static_cast<int>(list.size())) {
-            row->Initialize(i + 1, kNoRowTime, OtherPeopleColor, std::nullopt, false);
+            row->Initialize(i + 1, kNoRowTime, otherPeopleColor, std::nullopt, false);
             continue;
         }
         const ChallengeTimeData& entry = list[i];
@@ -354,8 +354,8 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
             coins
                 ? fmt::format("{} {}", count, Translate(count == 1 ? "Challenge/Board/Coin" : "Challenge/Board/Coins"))
                 : HighscoreDisplayEntry::GetTimeString(entry.time);
-        const Color own = !newPersonalBest ? SelfHighlightColor : i == 0 ? NewRecordColor : NewPersonalBestColor;
-        row->Initialize(i + 1, value, i == ownIndex ? own : OtherPeopleColor, std::move(users), false);
+        const Color own = !newPersonalBest ? selfHighlightColor : i == 0 ? newRecordColor : newPersonalBestColor;
+        row->Initialize(i + 1, value, i == ownIndex ? own : otherPeopleColor, std::move(users), false);
     }
 }
 

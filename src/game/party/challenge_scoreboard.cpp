@@ -79,8 +79,8 @@ void ChallengeScoreboard::SetPlayerCharacter(int playerNum, Animals character) {
     player->Animal = character;
     const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     if (character == Animals::NONE || !sprites) return;
-    player->LiveSprite = sprites->GetCharaterAliveIcon(character);
-    player->DeadSprite = sprites->GetCharaterDeadIcon(character);
+    player->liveSprite = sprites->GetCharaterAliveIcon(character);
+    player->deadSprite = sprites->GetCharaterDeadIcon(character);
 }
 
 void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& AccountID) {
@@ -88,31 +88,31 @@ void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& A
 }
 
 void ChallengeScoreboard::SetPlayerEndTime(int playerNum, float time) {
-    if (ChallengePlayer* player = Player(playerNum)) player->EndTime = std::max(time, 0.0f);
+    if (ChallengePlayer* player = Player(playerNum)) player->endTime = std::max(time, 0.0f);
 }
 
 void ChallengeScoreboard::SetPlayerAlive(int playerNum, bool alive) {
-    if (ChallengePlayer* player = Player(playerNum)) player->Alive = alive;
+    if (ChallengePlayer* player = Player(playerNum)) player->alive = alive;
 }
 
 void ChallengeScoreboard::SetPlayerReach(int playerNum, float reach) {
-    if (ChallengePlayer* player = Player(playerNum)) player->Reach = std::clamp(reach, 0.0f, 1.0f);
+    if (ChallengePlayer* player = Player(playerNum)) player->reach = std::clamp(reach, 0.0f, 1.0f);
 }
 
 void ChallengeScoreboard::SetPlayerCoins(int playerNum, int coins) {
-    if (ChallengePlayer* player = Player(playerNum)) player->Coins = std::max(coins, 0);
+    if (ChallengePlayer* player = Player(playerNum)) player->coins = std::max(coins, 0);
 }
 
 void ChallengeScoreboard::SetPlayerDisconnected(int playerNum, bool disconnected) {
     ChallengePlayer* player = Player(playerNum);
     if (!player) return;
     player->Disconnected = disconnected;
-    if (player->EndTime <= 0) player->Alive = false;
+    if (player->endTime <= 0) player->alive = false;
 }
 
 bool ChallengeScoreboard::RunWasSuccessful() const {
     return std::none_of(players.begin(), players.end(),
-                        [](const ChallengePlayer& player) { return player.Counted() && !player.Alive; });
+                        [](const ChallengePlayer& player) { return player.Counted() && !player.alive; });
 }
 
 std::vector<std::string> ChallengeScoreboard::CollectPlayerIds() const {
@@ -129,16 +129,16 @@ void ChallengeScoreboard::SetBestTimes(float fastestTime, float fastestTimeAllCo
         if (time > 0) stored = time;
         if (text) text->text = time > 0 ? HighscoreDisplayEntry::GetTimeString(time) : kNoTimeText;
     };
-    show(BestTimeText, bestTime, fastestTime);
-    show(BestTimeWithCoinsText, bestCoinTime, fastestTimeAllCoins);
+    show(bestTimeText, bestTime, fastestTime);
+    show(bestTimeWithCoinsText, bestCoinTime, fastestTimeAllCoins);
 }
 
 void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
     showingOnHost = onHost;
-    if (Retry) Retry->SetOnHost(onHost);
-    if (Treehouse) Treehouse->SetOnHost(onHost);
+    if (retry) retry->SetOnHost(onHost);
+    if (treehouse) treehouse->SetOnHost(onHost);
     // The buttons fade their plates and captions; their icons go with them.
-    for (const Ref<PickableButton> button : {Ref<PickableButton>(Retry), Ref<PickableButton>(Treehouse)}) {
+    for (const Ref<PickableButton> button : {Ref<PickableButton>(retry), Ref<PickableButton>(treehouse)}) {
         if (!button) continue;
         for (const auto& image : button->SceneObject().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
             image->SetAlpha(onHost ? 1 : 0);
@@ -147,33 +147,33 @@ void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
 }
 
 void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
-    if (LevelTitle) {
+    if (levelTitle) {
         // A built-in level goes by its own name.
-        LevelTitle->text = !info.snapshotName.empty() ? info.snapshotName
+        levelTitle->text = !info.snapshotName.empty() ? info.snapshotName
                                                       : TranslateIfTerm(GameState::GetLevelLocalizationTerm(
                                                             GameState::GetLevelFromSceneName(Scenes::ActiveName())));
     }
-    if (LevelCode) LevelCode->text = info.snapshotCode;
+    if (levelCodeText) levelCodeText->text = info.snapshotCode;
     if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
     levelName = info.snapshotName;
     levelCode = info.snapshotCode;
 }
 
 void ChallengeScoreboard::AddCursorForPlayer(GamePlayer& gamePlayer) {
-    if (!gamePlayer.IsLocalPlayer() || !CursorPrefab) return;
-    const Ref<PickCursor> cursor = Instantiate<PickCursor>(CursorPrefab, SceneObject());
-    cursor->SceneObject().SetLocalPosition(Vec3(CursorBounds.Center(), 0));
-    cursor->SetBounds(MovedBy(CursorBounds, SceneObject().Position2D()));
-    cursor->UseCamera = UICamera;
+    if (!gamePlayer.IsLocalPlayer() || !cursorPrefab) return;
+    const Ref<PickCursor> cursor = Instantiate<PickCursor>(cursorPrefab, SceneObject());
+    cursor->SceneObject().SetLocalPosition(Vec3(cursorBounds.Center(), 0));
+    cursor->SetBounds(MovedBy(cursorBounds, SceneObject().Position2D()));
+    cursor->useCamera = uiCamera;
     cursor->Disable(true, false);
     cursor->SetLayer(kCursorLayer, showingOnHost);
     cursor->networkNumber = gamePlayer.networkNumber;
     cursor->localNumber = gamePlayer.localNumber;
-    cursor->LocalPlayer = gamePlayer.LocalPlayer;
+    cursor->localPlayer = gamePlayer.localPlayer;
     cursor->SetSprites(gamePlayer.PickedAnimal);
     cursor->ignoreDirectPauseEvents = true;
-    if (gamePlayer.LocalPlayer && gamePlayer.LocalPlayer->controller)
-        gamePlayer.LocalPlayer->controller->AddReceiver(cursor);
+    if (gamePlayer.localPlayer && gamePlayer.localPlayer->controller)
+        gamePlayer.localPlayer->controller->AddReceiver(cursor);
     cursors.push_back(cursor);
 }
 
@@ -191,7 +191,7 @@ void ChallengeScoreboard::OnDestroy() { ChangeListener(false); }
 
 void ChallengeScoreboard::Update() {
     for (const auto& cursor : cursors) {
-        if (cursor) cursor->SetBounds(MovedBy(CursorBounds, SceneObject().Position2D()));
+        if (cursor) cursor->SetBounds(MovedBy(cursorBounds, SceneObject().Position2D()));
     }
     const auto match = challengeController;
     PickableButton::SetMaskingLayerState(1, !(match && match->BookOpen()));
@@ -202,21 +202,21 @@ void ChallengeScoreboard::ChangeListener(bool adding) {
     GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent, NetworkMessageReceivedEvent>(*this, adding);
 }
 
-void ChallengeScoreboard::handleEvent(GameEvent& e) {
-    BaseScoreboard::handleEvent(e);
+void ChallengeScoreboard::HandleEvent(GameEvent& e) {
+    BaseScoreboard::HandleEvent(e);
     if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         if (const auto* posted = received->Read<MsgChallengeBoardPosted>()) OnBoardPostedElsewhere(*posted);
         return;
     }
-    bool pausedNow = Paused;
-    if (const auto* pause = e.As<PauseEvent>()) pausedNow = pause->Paused;
-    if (const auto* soft = e.As<SoftPauseEvent>()) pausedNow = soft->SoftPaused;
-    if (pausedNow == std::exchange(Paused, pausedNow) || !GameShowingScore) return;
-    SetCursorsEnabled(!Paused);
+    bool pausedNow = paused;
+    if (const auto* pause = e.As<PauseEvent>()) pausedNow = pause->paused;
+    if (const auto* soft = e.As<SoftPauseEvent>()) pausedNow = soft->softPaused;
+    if (pausedNow == std::exchange(paused, pausedNow) || !gameShowingScore) return;
+    SetCursorsEnabled(!paused);
 }
 
 void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
-    if (e.PlayerBitMask > 0 && e.Changed && e.Valueb && (e.Key == InputKey::Accept || e.Key == InputKey::Back)) {
+    if (e.playerBitMask > 0 && e.changed && e.Valueb && (e.Key == InputKey::Accept || e.Key == InputKey::Back)) {
         skip = true;
     }
 }
@@ -225,7 +225,7 @@ void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
     // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls,
     // and in a pause to the book, which takes the clicks itself as it opens.
     const auto phone = GameState::Instance().touchController;
-    if (phone && !Paused) phone->isMouseAccept = enabled;
+    if (phone && !paused) phone->isMouseAccept = enabled;
     for (const auto& cursor : cursors) {
         if (!cursor) continue;
         if (enabled) {
@@ -240,37 +240,37 @@ void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
 
 void ChallengeScoreboard::ResetRound() {
     for (ChallengePlayer& player : players) {
-        player.Alive = true;
-        player.Coins = 0;
-        player.EndTime = 0;
-        player.Reach = 1;
+        player.alive = true;
+        player.coins = 0;
+        player.endTime = 0;
+        player.reach = 1;
     }
-    TotalRoundTime = 0;
-    if (ResultClock) ResultClock->text = kZeroTime;
-    if (CoinCounter) CoinCounter->text = "0";
+    totalRoundTime = 0;
+    if (resultClock) resultClock->text = kZeroTime;
+    if (coinCounter) coinCounter->text = "0";
     skip = false;
     waitingForHostData = false;
 }
 
 float ChallengeScoreboard::TallySpeed(float roundTime) const {
-    const float wholeRun = roundTime / TimerSpeedMultiplier;
-    if (wholeRun < MinTimerTime) return roundTime / MinTimerTime;
-    if (wholeRun > MaxTimerTime) return roundTime / MaxTimerTime;
-    return TimerSpeedMultiplier;
+    const float wholeRun = roundTime / timerSpeedMultiplier;
+    if (wholeRun < minTimerTime) return roundTime / minTimerTime;
+    if (wholeRun > maxTimerTime) return roundTime / maxTimerTime;
+    return timerSpeedMultiplier;
 }
 
 float ChallengeScoreboard::BarShare(const ChallengePlayer& player) {
-    return player.Alive ? 1.0f : std::clamp(player.Reach, kFallStub, kFallTop);
+    return player.alive ? 1.0f : std::clamp(player.reach, kFallStub, kFallTop);
 }
 
 int ChallengeScoreboard::Finishers() const {
     return static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
-        return player.Counted() && player.Alive && player.EndTime > 0;
+        return player.Counted() && player.alive && player.endTime > 0;
     }));
 }
 
 bool ChallengeScoreboard::IsLocalRunner(int number) const {
-    const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->PlayerTracker : nullptr;
+    const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->playerTracker : nullptr;
     const auto gamePlayer = tracker ? tracker->GetGamePlayer(number) : nullptr;
     return gamePlayer && gamePlayer->IsLocalPlayer();
 }
@@ -280,17 +280,17 @@ std::pair<float, float> ChallengeScoreboard::OwnFastest() const {
     const auto beats = [](float time, float best) { return best == 0 || time < best; };
     for (int i = 0; i < kPlayers; ++i) {
         const ChallengePlayer& player = players[i];
-        if (!player.Counted() || !player.Alive || player.EndTime <= 0 || !IsLocalRunner(i + 1)) continue;
-        if (beats(player.EndTime, fastest)) fastest = player.EndTime;
-        if (static_cast<float>(player.Coins) == TotalCoins && beats(player.EndTime, fastestWithCoins)) {
-            fastestWithCoins = player.EndTime;
+        if (!player.Counted() || !player.alive || player.endTime <= 0 || !IsLocalRunner(i + 1)) continue;
+        if (beats(player.endTime, fastest)) fastest = player.endTime;
+        if (static_cast<float>(player.coins) == totalCoins && beats(player.endTime, fastestWithCoins)) {
+            fastestWithCoins = player.endTime;
         }
     }
     return {fastest, fastestWithCoins};
 }
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int finishers) {
-    TotalRoundTime = roundTime;
+    totalRoundTime = roundTime;
     // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
     const int counted =
         static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
@@ -302,77 +302,77 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
     askAgain = false;
 
     if (BillboardManager::CurrentMapId().empty()) {
-        if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
+        if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
         const auto& played = GameState::Instance().currentSnapshotInfo;
-        if (OfflineMessage) {
-            Localize::Set(*OfflineMessage,
+        if (offlineMessage) {
+            Localize::Set(*offlineMessage,
                           played && played->changed ? "Challenge/Board/ChangedLevel" : "Challenge/Board/NoBoard");
         }
-        SetActive(OfflineMessage, true);
+        SetActive(offlineMessage, true);
     } else {
-        SetActive(OfflineMessage, false);
+        SetActive(offlineMessage, false);
         waitingForHostData = false;
         UploadRoundTime();
     }
-    Switch(NewRecordText, false);
-    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", false);
+    Switch(newRecordText, false);
+    if (newRecordAnimator) newRecordAnimator->SetBool("Record", false);
     SetActive(leaderboardContainer, false);
     if (leaderboardGroup) leaderboardGroup->alpha = 0;
-    Switch(AverageText, false);
+    Switch(averageText, false);
     StartRoutine(Tally());
 }
 
 Routine ChallengeScoreboard::Tally() {
-    if (DrawingScore) co_return;
-    DrawingScore = true;
+    if (drawingScore) co_return;
+    drawingScore = true;
     int coins = 0;
     int numberOfPlayers = 0;
     bool successful = true;
     for (int i = 0; i < kPlayers; ++i) {
         ChallengePlayer& player = players[i];
-        player.Showing = false;
-        Switch(CharacterSprites[i], false);
-        Switch(CharacterSpritesBG[i], false);
-        Switch(RunnerTimes[i], false);
+        player.showing = false;
+        Switch(characterSprites[i], false);
+        Switch(characterSpritesBg[i], false);
+        Switch(runnerTimes[i], false);
         if (!player.Counted()) continue;
         ++numberOfPlayers;
-        if (player.Alive) {
-            coins += player.Coins;
+        if (player.alive) {
+            coins += player.coins;
             // The record is by network number; the save is the local player's who plays under it here.
-            const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->PlayerTracker : nullptr;
+            const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->playerTracker : nullptr;
             const auto gamePlayer = tracker ? tracker->GetGamePlayer(i + 1) : nullptr;
             const auto save =
-                player.Coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
+                player.coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
                     ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(gamePlayer->localNumber, false)
                     : nullptr;
             if (save) {
-                for (int coin = 0; coin < player.Coins; ++coin) save->IncrementStat("CoinsCollected");
+                for (int coin = 0; coin < player.coins; ++coin) save->IncrementStat("CoinsCollected");
             }
         } else {
             successful = false;
         }
-        player.EndTime = std::min(player.EndTime, TotalRoundTime);
+        player.endTime = std::min(player.endTime, totalRoundTime);
     }
 
-    const bool allCoins = static_cast<float>(coins) == TotalCoins;
-    const bool hasCoins = TotalCoins != 0;
-    Switch(CoinCounterFill, hasCoins);
-    Switch(CoinBackDrop, hasCoins);
-    Switch(CoinMultiple, hasCoins);
+    const bool allCoins = static_cast<float>(coins) == totalCoins;
+    const bool hasCoins = totalCoins != 0;
+    Switch(coinCounterFill, hasCoins);
+    Switch(coinBackDrop, hasCoins);
+    Switch(coinMultiple, hasCoins);
     // A level without coins has no best with every coin to show.
-    if (BestTimeWithCoinsText) SetActive(BestTimeWithCoinsText->SceneObject().Parent(), hasCoins);
-    if (CoinCounter) CoinCounter->text = hasCoins ? "0" : "";
-    if (CoinCounterFill) CoinCounterFill->fillAmount = 0;
-    if (ResultClock) {
-        ResultClock->text = kZeroTime;
-        ResultClock->color = ResultNormalColor;
+    if (bestTimeWithCoinsText) SetActive(bestTimeWithCoinsText->SceneObject().Parent(), hasCoins);
+    if (coinCounter) coinCounter->text = hasCoins ? "0" : "";
+    if (coinCounterFill) coinCounterFill->fillAmount = 0;
+    if (resultClock) {
+        resultClock->text = kZeroTime;
+        resultClock->color = resultNormalColor;
     }
     const bool anyFinished = Finishers() > 0;
-    Switch(AverageText, Finishers() > 1);
-    Switch(PlayerTimesText, numberOfPlayers > 0);
-    const float timeMult = TallySpeed(TotalRoundTime);
-    const float coinTime = coins > 0 ? std::min(TimePerCoin, MaxCoinTime / static_cast<float>(coins)) : TimePerCoin;
+    Switch(averageText, Finishers() > 1);
+    Switch(playerTimesText, numberOfPlayers > 0);
+    const float timeMult = TallySpeed(totalRoundTime);
+    const float coinTime = coins > 0 ? std::min(timePerCoin, maxCoinTime / static_cast<float>(coins)) : timePerCoin;
 
     while (!actuallyVisible) co_await NextFrame();
     skip = false;
@@ -386,23 +386,23 @@ Routine ChallengeScoreboard::Tally() {
     do {
         finalTime += timeMult * Time::UnscaledDelta();
         if (finalTime > averageRoundTime || skip) finalTime = averageRoundTime;
-        if (ResultClock) {
-            ResultClock->text = finalTime > 0 ? HighscoreDisplayEntry::GetTimeString(finalTime) : kZeroTime;
+        if (resultClock) {
+            resultClock->text = finalTime > 0 ? HighscoreDisplayEntry::GetTimeString(finalTime) : kZeroTime;
             const float share = averageRoundTime > 0 ? finalTime / averageRoundTime : 1;
-            ResultClock->color = anyFinished ? ResultNormalColor : Lerp(ResultNormalColor, ResultFailureColor, share);
+            resultClock->color = anyFinished ? resultNormalColor : Lerp(resultNormalColor, resultFailureColor, share);
         }
         RevealPlayers(finalTime, coinsToAdd);
         if (skip) {
-            if (coins != 0 && CoinCounter) CoinCounter->text = std::to_string(coins);
-            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coins) / TotalCoins));
+            if (coins != 0 && coinCounter) coinCounter->text = std::to_string(coins);
+            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coins) / totalCoins));
             coinsToAdd = 0;
         } else if (coinsToAdd > 0 && (coinTimer += Time::UnscaledDelta()) >= coinTime) {
             coinTimer -= coinTime;
             --coinsToAdd;
             ++coinsCounted;
             Audio::PostEvent("UI_Ingame_ChallengeMode_Scoreboard_CountCoin", SceneObject());
-            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coinsCounted) / TotalCoins));
-            if (CoinCounter) CoinCounter->text = std::to_string(coinsCounted);
+            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coinsCounted) / totalCoins));
+            if (coinCounter) coinCounter->text = std::to_string(coinsCounted);
         }
         co_await NextFrame();
     } while (finalTime < averageRoundTime || coinsToAdd > 0);
@@ -420,7 +420,7 @@ Routine ChallengeScoreboard::Tally() {
             hasCoins && ownFastestWithCoins > 0 && bestCoinTime > 0 && ownFastestWithCoins < bestCoinTime;
         if (fastest || everyCoin) {
             SetWorldRecord({.newPersonalBestNoCoins = fastest, .newPersonalBestAllCoins = everyCoin});
-            TriggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
+            triggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
                                         : fastest            ? NewRecordType::PERSONALBESTFASTEST
                                                              : NewRecordType::PERSONALBESTALLCOIN;
         }
@@ -428,7 +428,7 @@ Routine ChallengeScoreboard::Tally() {
     PlayRecordBanner();
     StartRoutine(FadeInLeaderboard());
     Log::Info(allCoins ? std::string("All coins collected!")
-                       : fmt::format("Collected {}/{} coins.", coins, TotalCoins));
+                       : fmt::format("Collected {}/{} coins.", coins, totalCoins));
     // A leaderboard's answer brings the bests as it keeps them, to the millisecond; until it comes, or where none
     // will, this machine's own finish stands in.
     const auto standIn = [boardAnswers](float own, float& best, const Ref<Text>& text) {
@@ -436,10 +436,10 @@ Routine ChallengeScoreboard::Tally() {
         best = own;
         if (text) text->text = HighscoreDisplayEntry::GetTimeString(own);
     };
-    standIn(ownFastest, bestTime, BestTimeText);
-    standIn(ownFastestWithCoins, bestCoinTime, BestTimeWithCoinsText);
-    if (GameShowingScore) PlaceCursors(successful, numberOfPlayers);
-    DrawingScore = false;
+    standIn(ownFastest, bestTime, bestTimeText);
+    standIn(ownFastestWithCoins, bestCoinTime, bestTimeWithCoinsText);
+    if (gameShowingScore) PlaceCursors(successful, numberOfPlayers);
+    drawingScore = false;
 }
 
 void ChallengeScoreboard::RevealPlayers(float shownTime, int& coinsToAdd) {
@@ -447,46 +447,46 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int& coinsToAdd) {
     const auto share = [](float part, float whole) { return whole > 0 ? part / whole : 1.0f; };
     for (int i = 0; i < kPlayers; ++i) {
         ChallengePlayer& player = players[i];
-        if (!player.Counted() || player.Showing) continue;
-        if (share(player.EndTime, TotalRoundTime) > share(shownTime, averageRoundTime)) continue;
-        player.Showing = true;
-        const Ref<Image> portrait = CharacterSprites[i];
+        if (!player.Counted() || player.showing) continue;
+        if (share(player.endTime, totalRoundTime) > share(shownTime, averageRoundTime)) continue;
+        player.showing = true;
+        const Ref<Image> portrait = characterSprites[i];
         if (!portrait) continue;
         portrait->SetEnabled(true);
-        const Ref<Image> bar = CharacterSpritesBG[i];
+        const Ref<Image> bar = characterSpritesBg[i];
         // Every runner's bar shows how far along the way they got; one who fell stands on a muted bar.
-        portrait->sprite = player.Alive ? player.LiveSprite : player.DeadSprite;
+        portrait->sprite = player.alive ? player.liveSprite : player.deadSprite;
         Switch(bar, true);
         if (bar) {
-            bar->color = player.Alive ? RunnerBarColors[i] : FallenBarColor;
+            bar->color = player.alive ? runnerBarColors[i] : fallenBarColor;
             StartRoutine(FillBar(bar, BarShare(player)));
         }
-        if (const Ref<Text> time = RunnerTimes[i]; time && player.Alive && player.EndTime > 0) {
-            time->text = HighscoreDisplayEntry::GetTimeString(player.EndTime);
+        if (const Ref<Text> time = runnerTimes[i]; time && player.alive && player.endTime > 0) {
+            time->text = HighscoreDisplayEntry::GetTimeString(player.endTime);
             time->SetEnabled(true);
         }
-        if (player.Alive) coinsToAdd += player.Coins;
+        if (player.alive) coinsToAdd += player.coins;
     }
 }
 
 Routine ChallengeScoreboard::FillBar(Ref<Image> bar, float target) {
     bar->fillAmount = 0;
     while (bar && bar->fillAmount < target) {
-        const float step = Time::UnscaledDelta() * CoinCounterFillSpeed * EaseFactor(target - bar->fillAmount, target);
+        const float step = Time::UnscaledDelta() * coinCounterFillSpeed * EaseFactor(target - bar->fillAmount, target);
         bar->fillAmount = std::min(bar->fillAmount + step, target);
         co_await NextFrame();
     }
 }
 
 Routine ChallengeScoreboard::FillCoins(float target) {
-    while (CoinCounterFill && CoinCounterFill->fillAmount < target && !skip) {
-        CoinCounterFill->fillAmount =
-            std::min(CoinCounterFill->fillAmount + Time::UnscaledDelta() * CoinCounterFillSpeed, target);
+    while (coinCounterFill && coinCounterFill->fillAmount < target && !skip) {
+        coinCounterFill->fillAmount =
+            std::min(coinCounterFill->fillAmount + Time::UnscaledDelta() * coinCounterFillSpeed, target);
         co_await NextFrame();
     }
-    if (!CoinCounterFill) co_return;
-    CoinCounterFill->fillAmount = std::max(CoinCounterFill->fillAmount, target);
-    if (target >= 1 && CoinExplosion) CoinExplosion->SetTrigger("Play");
+    if (!coinCounterFill) co_return;
+    coinCounterFill->fillAmount = std::max(coinCounterFill->fillAmount, target);
+    if (target >= 1 && coinExplosion) coinExplosion->SetTrigger("Play");
 }
 
 Routine ChallengeScoreboard::FadeInLeaderboard() {
@@ -502,11 +502,11 @@ void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
         if (!cursor) continue;
         const float t = std::clamp(static_cast<float>(cursor->networkNumber - 1) / 3.0f, 0.0f, 1.0f);
         const Vec2 spot =
-            showingOnHost && !successful && numberOfPlayers == 1 ? CursorSpawn : Lerp(CursorSpawn, CursorSpawn2, t);
+            showingOnHost && !successful && numberOfPlayers == 1 ? cursorSpawn : Lerp(cursorSpawn, cursorSpawn2, t);
         cursor->SceneObject().SetLocalPosition(Vec3(spot, 0));
         Log::Info("Spawning cursor at local position ({}, {})", spot.x, spot.y);
     }
-    if (!Paused) SetCursorsEnabled(true);
+    if (!paused) SetCursorsEnabled(true);
 }
 
 void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
@@ -519,9 +519,9 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     for (ChallengePlayer& player : players) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }
-    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
-    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", false);
-    TriggerNewRecordAnimation = NewRecordType::NONE;
+    if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Empty");
+    if (newRecordAnimator) newRecordAnimator->SetBool("Record", false);
+    triggerNewRecordAnimation = NewRecordType::NONE;
 }
 
 std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>& ids,

@@ -46,15 +46,15 @@ public:
 
     struct ChallengePlayer {
         Animals Animal = Animals::NONE;
-        bool Alive = true;
-        int Coins = 0;
+        bool alive = true;
+        int coins = 0;
         /// Seconds into the run at which the player finished or died; 0 while running.
-        float EndTime = 0;
+        float endTime = 0;
         /// How far along the way from the start to the flag one who fell got, 0 to 1; unknown (1) where the level
         /// has no start or flag.
-        float Reach = 1;
-        bool Showing = false;
-        Sprite LiveSprite, DeadSprite;
+        float reach = 1;
+        bool showing = false;
+        Sprite liveSprite, deadSprite;
         std::string AccountID;
         bool Disconnected = false;
 
@@ -100,49 +100,49 @@ public:
 
     // ---- Tuning. Times are real seconds. ----
     /// Run seconds that the result clock counts in one real second, within the bounds below for a whole run.
-    float TimerSpeedMultiplier = 10;
-    float MinTimerTime = 1;
-    float MaxTimerTime = 5;
-    float TimePerCoin = 0.1f;
-    float MaxCoinTime = 2;
-    float CoinCounterFillSpeed = 1;
-    Color ResultNormalColor = colors::kWhite;
-    Color ResultFailureColor{0.87f, 0.55f, 0.55f, 1};
-    Color SelfHighlightColor, OtherPeopleColor, NewRecordColor, NewPersonalBestColor;
+    float timerSpeedMultiplier = 10;
+    float minTimerTime = 1;
+    float maxTimerTime = 5;
+    float timePerCoin = 0.1f;
+    float maxCoinTime = 2;
+    float coinCounterFillSpeed = 1;
+    Color resultNormalColor = colors::kWhite;
+    Color resultFailureColor{0.87f, 0.55f, 0.55f, 1};
+    Color selfHighlightColor, otherPeopleColor, newRecordColor, newPersonalBestColor;
 
     // ---- What the template supplies ----
-    std::array<Ref<Image>, kPlayers> CharacterSprites;
-    std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the way each got
-    std::array<Ref<Text>, kPlayers> RunnerTimes;          // over the bars: each finisher's own time
-    std::array<Color, kPlayers> RunnerBarColors;          // of the bars of those who reached the flag
-    Color FallenBarColor;
+    std::array<Ref<Image>, kPlayers> characterSprites;
+    std::array<Ref<Image>, kPlayers> characterSpritesBg;  // the bars, filled by the share of the way each got
+    std::array<Ref<Text>, kPlayers> runnerTimes;          // over the bars: each finisher's own time
+    std::array<Color, kPlayers> runnerBarColors;          // of the bars of those who reached the flag
+    Color fallenBarColor;
     /// `AverageText` says that the clock gives the average of those at the flag, where more than one got there.
-    Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
-    Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    Ref<Text> resultClock, bestTimeText, bestTimeWithCoinsText, coinCounter, coinMultiple, averageText;
+    Ref<Text> playerTimesText, levelTitle, levelCodeText, newRecordText;
     /// The code with its copy button, shown for a shared level only.
     Ref<GameObject> levelCodeRow;
-    Ref<Image> CoinCounterFill, CoinBackDrop;
-    Ref<Animator> CoinExplosion;
-    Ref<GameObject> OfflineMessage;
+    Ref<Image> coinCounterFill, coinBackDrop;
+    Ref<Animator> coinExplosion;
+    Ref<GameObject> offlineMessage;
     std::vector<Ref<HighscoreDisplayEntry>> fastestTimeEntries, fastestTimeAllCoinsEntries;
     Ref<GameObject> leaderboardContainer, fastestTimesAllCoinsContainer, leaderboardLoadSpinner;
     Ref<CanvasGroup> leaderboardGroup;
     Ref<Text> connectionFailedText, genericErrorText;
     /// Why the service would not take this run's time: a ban's words, or that the board refused it.
     Ref<Text> refusedText;
-    Ref<Animator> NewRecordAnimator;
-    Ref<RetryButton> Retry;
-    Ref<TreehouseButton> Treehouse;
-    Ref<FavouriteButton> Favourite;
-    Ref<GenericButton> Share;
-    Template CursorPrefab;
+    Ref<Animator> newRecordAnimator;
+    Ref<RetryButton> retry;
+    Ref<TreehouseButton> treehouse;
+    Ref<FavouriteButton> isFavourite;
+    Ref<GenericButton> share;
+    Template cursorPrefab;
     /// Where the cursors move, in the board's own space; and the line on which they wait after the tally.
-    Rect CursorBounds;
-    Vec2 CursorSpawn, CursorSpawn2;
+    Rect cursorBounds;
+    Vec2 cursorSpawn, cursorSpawn2;
 
     // ---- Set by the match ----
-    float TotalCoins = 0;
-    Ref<Camera> UICamera;
+    float totalCoins = 0;
+    Ref<Camera> uiCamera;
     Ref<ChallengeBoardHost> challengeController;
 
     // Records, by network number from 1. Other numbers are ignored.
@@ -205,7 +205,7 @@ public:
                             const BoardValues& earlier);
     /// Picks the record banner and colours the best texts.
     void SetWorldRecord(const LeaderboardMetadata& metadata);
-    NewRecordType PendingRecord() const { return TriggerNewRecordAnimation; }
+    NewRecordType PendingRecord() const { return triggerNewRecordAnimation; }
 
     // ---- challenge_board_buttons.cpp ----
     /// The text that Share copies: the level's code, with this machine's best when it has one.
@@ -218,7 +218,7 @@ public:
     void PopupNameOptions(const std::vector<UserInfo>& users) override;
 
     void ChangeListener(bool adding) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;
 
 private:
@@ -252,7 +252,7 @@ private:
 
     std::array<ChallengePlayer, kPlayers> players{};
     std::vector<Ref<PickCursor>> cursors;
-    float TotalRoundTime = 0;
+    float totalRoundTime = 0;
     float averageRoundTime = 0;
     bool skip = false;
     bool showingOnHost = false;
@@ -263,8 +263,8 @@ private:
     bool showingConnectionFailed = false;
     /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.
     bool ownTimeWaiting = false;
-    bool Paused = false;
-    NewRecordType TriggerNewRecordAnimation = NewRecordType::NONE;
+    bool paused = false;
+    NewRecordType triggerNewRecordAnimation = NewRecordType::NONE;
     /// Counts the result displays, so that a late answer for an earlier one is dropped.
     int displayNumber = 0;
     /// The bests of the last fetch, for the level it was on.

@@ -5,11 +5,11 @@
 
 namespace tarnwick {
 
-void ChallengeTimeEntry::Initialize(int number, float time, const std::string& playerNames, Color TextColor) {
+void ChallengeTimeEntry::Initialize(int number, float time, const std::string& playerNames, Color textColor) {
     numberText->text = fmt::format("{}.", number);
     timeText->text = HighscoreDisplayEntry::GetTimeString(time);
     playerNamesText->text = playerNames;
-    for (const auto& text : {numberText, timeText, playerNamesText}) text->color = TextColor;
+    for (const auto& text : {numberText, timeText, playerNamesText}) text->color = textColor;
 }
 
 }  // namespace tarnwick

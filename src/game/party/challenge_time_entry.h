@@ -16,7 +16,7 @@ public:
     Ref<Text> timeText;
     Ref<Text> playerNamesText;
 
-    void Initialize(int number, float time, const std::string& playerNames, Color TextColor);
+    void Initialize(int number, float time, const std::string& playerNames, Color textColor);
 };
 
 }  // namespace tarnwick

@@ -8,8 +8,8 @@
 namespace tarnwick {
 
 void Checkbox::Awake() {
-    GetComponent<SpriteRenderer>()->sprite = Random::Pick(Boxes);
-    check->sprite = Random::Pick(Checks);
+    GetComponent<SpriteRenderer>()->sprite = Random::Pick(boxes);
+    check->sprite = Random::Pick(checks);
     check->SetEnabled(false);
 }
 

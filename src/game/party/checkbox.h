@@ -14,8 +14,8 @@ class SpriteRenderer;
 class Checkbox : public Component {
 public:
     // It takes one of each by chance.
-    std::vector<Sprite> Boxes;
-    std::vector<Sprite> Checks;
+    std::vector<Sprite> boxes;
+    std::vector<Sprite> checks;
     Ref<SpriteRenderer> check;
     Ref<Animator> checkAnim;  // optional
 

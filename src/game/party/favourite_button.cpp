@@ -25,13 +25,13 @@ void FavouriteButton::SetSnapshot(std::string name, std::string code) {
 
 void FavouriteButton::SetFavourite(bool isFavourite) {
     favourite = isFavourite;
-    const Color colour = favourite ? ClickedColour : DefaultColour;
+    const Color colour = favourite ? clickedColour : defaultColour;
     if (image) {
         image->color = colour;
-        image->sprite = favourite ? filledStar : EmptyStar;
+        image->sprite = favourite ? filledStar : emptyStar;
     }
     if (buttonText) buttonText->color = colour;
-    initialScale = favourite ? initialScaleMemory * FavSetScale : initialScaleMemory;
+    initialScale = favourite ? initialScaleMemory * favSetScale : initialScaleMemory;
     ResetScale();
 }
 

@@ -9,11 +9,11 @@ namespace tarnwick {
 /// The star on the challenge board: keeps the level just played among the main player's favourites, or drops it.
 class FavouriteButton : public PickableButton {
 public:
-    Color DefaultColour = colors::kWhite;
-    Color ClickedColour = colors::kWhite;
-    Sprite filledStar, EmptyStar;
+    Color defaultColour = colors::kWhite;
+    Color clickedColour = colors::kWhite;
+    Sprite filledStar, emptyStar;
     /// A favourite grows by this much.
-    float FavSetScale = 1.2f;
+    float favSetScale = 1.2f;
 
     bool favourite = false;
     std::string snapshotName;

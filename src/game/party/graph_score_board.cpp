@@ -52,51 +52,51 @@ void GraphScoreBoard::Start() {
 
 void GraphScoreBoard::SetupGridLines() {
     const RulePresets& presets = RulePresets::Instance();
-    const int winValue = std::max(presets.DefaultRuleset->PointTypeValue(pointBlockType::win), 1);
+    const int winValue = std::max(presets.defaultRuleset->PointTypeValue(pointBlockType::win), 1);
     const int target = std::max(RoomRules::Instance().MaxScore(), 1);
     // The goal stands at the target's own score. A target below one win puts it before the end of a winning bar, which
     // then keeps the length of every other win.
-    SizeFactor = TargetGoalDistance / static_cast<float>(std::max(target, winValue));
-    const float winLength = SizeFactor * static_cast<float>(winValue);
-    const float goal = SizeFactor * static_cast<float>(target);
+    sizeFactor = targetGoalDistance / static_cast<float>(std::max(target, winValue));
+    const float winLength = sizeFactor * static_cast<float>(winValue);
+    const float goal = sizeFactor * static_cast<float>(target);
     const auto place = [&](const Template& prefab, float x) -> GameObject& {
-        const bool inFront = &prefab == &GoalLinePrefab && GoalHolder;
-        GameObject& line = Instantiate(prefab, inFront ? GoalHolder : GridHolder);
+        const bool inFront = &prefab == &goalLinePrefab && goalHolder;
+        GameObject& line = Instantiate(prefab, inFront ? goalHolder : gridHolder);
         UiRect& rect = UiRect::Of(line);
         rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
         return line;
     };
 
-    place(SolidLinePrefab, 0);
+    place(solidLinePrefab, 0);
     // A dashed line at every win short of the goal, numbered by wins.
     for (int wins = 1; wins * winValue < target; ++wins) {
-        GameObject& line = place(DashedLinePrefab, winLength * static_cast<float>(wins));
+        GameObject& line = place(dashedLinePrefab, winLength * static_cast<float>(wins));
         if (winLength >= kNarrowestNumberedStep || wins % 5 == 0) {
             line.GetComponentInChildren<Text>(Search::IncludeInactive)->text = std::to_string(wins);
         }
     }
     // The goal stands a little early, so that a winning line is seen to cross it.
-    GoalLineAt = goal - std::min(kGoalPullBack, goal / 2);
-    place(GoalLinePrefab, GoalLineAt);
+    goalLineAt = goal - std::min(kGoalPullBack, goal / 2);
+    place(goalLinePrefab, goalLineAt);
 }
 
 float GraphScoreBoard::DrawnLength(float from, float length) const {
-    return std::clamp(LongestLine - from, 0.0f, length);
+    return std::clamp(longestLine - from, 0.0f, length);
 }
 
 void GraphScoreBoard::SetPlayerCount(int numberPlayers) {
     if (BoardIsOnline()) --numberPlayers;
-    if (numberPlayers < 1 || numberPlayers > Count(ScorePositions)) {
+    if (numberPlayers < 1 || numberPlayers > Count(scorePositions)) {
         Log::Error("GraphScoreBoard.SetPlayerCount: invalid number of players: {}", numberPlayers);
     }
-    const int lineCount = Clamp(numberPlayers, 0, Count(ScorePositions));
+    const int lineCount = Clamp(numberPlayers, 0, Count(scorePositions));
     for (int i = 0; i < lineCount; ++i) {
         auto& line = Instantiate<ScoreLine>(scoreLinePrefab, mainParent);
-        UiRect::Of(line.SceneObject()).SetAnchoredPosition(ScorePositions[i]);
+        UiRect::Of(line.SceneObject()).SetAnchoredPosition(scorePositions[i]);
         line.scoreBoardParent = this;
         playerScoreLines.emplace_back(line);
     }
-    if (lineCount > 0) sheet->SetHeight(sheet->Height() - (ScorePositions[lineCount - 1].y - ScorePositions.back().y));
+    if (lineCount > 0) sheet->SetHeight(sheet->Height() - (scorePositions[lineCount - 1].y - scorePositions.back().y));
 }
 
 void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altSkin, Ref<LobbyPlayer> lobbyPl,
@@ -124,11 +124,11 @@ void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altS
 }
 
 void GraphScoreBoard::ShowCustomLevelText(const std::string& text) {
-    CustomLevelText->SetEnabled(true);
-    CustomLevelText->text = text;
+    customLevelText->SetEnabled(true);
+    customLevelText->text = text;
 }
 
-void GraphScoreBoard::HideCustomLevelText() { CustomLevelText->SetEnabled(false); }
+void GraphScoreBoard::HideCustomLevelText() { customLevelText->SetEnabled(false); }
 
 void GraphScoreBoard::MarkPlayerDisconnected(Animals animal) {
     for (const auto& line : playerScoreLines) {
@@ -136,36 +136,36 @@ void GraphScoreBoard::MarkPlayerDisconnected(Animals animal) {
     }
 }
 
-void GraphScoreBoard::ExtendScoreboard(bool extend) { PaperExtendor->SetBool("Out", extend); }
+void GraphScoreBoard::ExtendScoreboard(bool extend) { paperExtendor->SetBool("Out", extend); }
 
 void GraphScoreBoard::ShowScoreLineTextbacking(bool show) {
     for (const auto& line : playerScoreLines) line->ShowtextBacking(show);
 }
 
-void GraphScoreBoard::Show(float time, bool GameShowing) {
+void GraphScoreBoard::Show(float time, bool gameShowing) {
     Log::Info("ShowScoreBoard");
-    Show(GameShowing);
+    Show(gameShowing);
     scoreTimer = time;
     timed = time > 0;
-    ShowScoreLineTextbacking(GameShowing);
+    ShowScoreLineTextbacking(gameShowing);
     if (GameEntry::UI) GameEntry::UI->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
 }
 
 void GraphScoreBoard::Update() {
     const bool askedToClose = TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard;
-    if (!(timed || askedToClose) || !actuallyVisible || DrawingScore) return;
+    if (!(timed || askedToClose) || !actuallyVisible || drawingScore) return;
     scoreTimer -= Time::UnscaledDelta();
-    if (scoreTimer <= 0) Hide(GameShowingScore, true);
+    if (scoreTimer <= 0) Hide(gameShowingScore, true);
 }
 
-void GraphScoreBoard::displayNewScore(std::vector<PointBlock> pointBlockList) {
+void GraphScoreBoard::DisplayNewScore(std::vector<PointBlock> pointBlockList) {
     for (const auto& entry : scorelineRelation) entry.second->SetWinFailText(false);
     Log::Info("displayNewScore");
     StartRoutine(Distribute(std::move(pointBlockList)));
 }
 
 Routine GraphScoreBoard::Distribute(std::vector<PointBlock> blocks) {
-    DrawingScore = true;
+    drawingScore = true;
     std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.type < b.type; });
     do {
         co_await NextFrame();
@@ -185,19 +185,19 @@ Routine GraphScoreBoard::Distribute(std::vector<PointBlock> blocks) {
         } else if (block.type == pointBlockType::coin) {
             wait = CoinWait(coinsDrawn++, static_cast<int>(coins));
         }
-        if (wait > 0 && !Skip) co_await Seconds(wait);
+        if (wait > 0 && !drawAtOnce) co_await Seconds(wait);
         Draw(block, isWin);
         currentType = block.type;
     }
     MarkComebacks();
     co_await Seconds(drawTypeTime);
 
-    for (const auto& line : playerScoreLines) line->clearLastNewScorePiece();
-    Skip = false;
-    DrawingScore = false;
+    for (const auto& line : playerScoreLines) line->ClearLastNewScorePiece();
+    drawAtOnce = false;
+    drawingScore = false;
     AchievementChecker& achievements = AchievementChecker::Instance();
     for (const auto& save : StatTracker::Instance().GetActiveUserSaveFileDatas())
-        achievements.Point_AchievementChecks(*save);
+        achievements.PointAchievementChecks(*save);
 }
 
 float GraphScoreBoard::CoinWait(int coinsDrawn, int totalCoinPoints) const {
@@ -225,7 +225,7 @@ void GraphScoreBoard::MarkComebacks() {
     }
 }
 
-Template GraphScoreBoard::getPointBlockPiece(const PointBlock& block) const {
+Template GraphScoreBoard::GetPointBlockPiece(const PointBlock& block) const {
     const Template* piece = scorePieceTemplates.Find(block.type);
     return piece ? *piece : Template();
 }
@@ -239,7 +239,7 @@ void GraphScoreBoard::PreinstantiateScorePiece(pointBlockType type, int amount) 
 }
 
 Ref<ScorePiece> GraphScoreBoard::GetPreinstantiatedPointBlock(const PointBlock& block) {
-    if (!getPointBlockPiece(block)) return nullptr;
+    if (!GetPointBlockPiece(block)) return nullptr;
     auto& pool = preinstantiatedScorePieces[block.type];
     if (pool.empty()) PreinstantiateScorePiece(block.type, maxCachedScorePieces);
     const Ref<ScorePiece> piece = pool.back();

@@ -29,27 +29,27 @@ public:
     Template scoreLinePrefab;
     Ref<GameObject> mainParent;
     /// Where the lines lie in `mainParent`. There are never more lines than these.
-    std::vector<Vec2> ScorePositions;
+    std::vector<Vec2> scorePositions;
     /// As built it has room for every line; it is cut down to those that there are.
     Ref<UiRect> sheet;
-    Ref<Text> CustomLevelText;
+    Ref<Text> customLevelText;
 
-    Template SolidLinePrefab;
-    Template DashedLinePrefab;
-    Template GoalLinePrefab;
-    Ref<GameObject> GridHolder;
+    Template solidLinePrefab;
+    Template dashedLinePrefab;
+    Template goalLinePrefab;
+    Ref<GameObject> gridHolder;
     /// Optional: the goal's pole stands here, in front of the lines, which end behind it rather than run through it.
-    Ref<GameObject> GoalHolder;
+    Ref<GameObject> goalHolder;
     // Lengths from the start of a line.
-    float TargetGoalDistance = 0;
+    float targetGoalDistance = 0;
     /// Where the goal's line stands once the grid is drawn, and how far either side of it a label keeps off, for the
     /// finish pole and a gap beside it.
-    float GoalLineAt = 0;
-    float GoalPoleClearance = 0;
-    float ExtendPaperDistance = 0;
+    float goalLineAt = 0;
+    float goalPoleClearance = 0;
+    float extendPaperDistance = 0;
     /// Where a line must end to keep its last label on the sheet once it is drawn out.
-    float LongestLine = 0;
-    Ref<Animator> PaperExtendor;
+    float longestLine = 0;
+    Ref<Animator> paperExtendor;
 
     // Seconds of game time before a new type of point, and between the pieces of some types.
     float drawTypeTime = 0.5f;
@@ -68,14 +68,14 @@ public:
     void MarkPlayerDisconnected(Animals animal);
 
     /// The drawing starts once the board is in view.
-    void displayNewScore(std::vector<PointBlock> pointBlockList);
+    void DisplayNewScore(std::vector<PointBlock> pointBlockList);
     using BaseScoreboard::Show;
     /// With a time above 0 it hides itself that long after the drawing.
-    void Show(float time, bool GameShowing);
+    void Show(float time, bool gameShowing);
     void ExtendScoreboard(bool extend);
     void ShowScoreLineTextbacking(bool show);
 
-    Template getPointBlockPiece(const PointBlock& block) const;
+    Template GetPointBlockPiece(const PointBlock& block) const;
     void PreinstantiateScorePiece(pointBlockType type, int amount);
     /// Takes it out of the pool for good.
     Ref<ScorePiece> GetPreinstantiatedPointBlock(const PointBlock& block);

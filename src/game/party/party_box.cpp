@@ -75,19 +75,19 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
     Trace(fmt::format("Spawning party cursor {}", playerNumber));
     if (playerNumber < 1 || playerNumber > kMostPickers) return nullptr;
     Audio::SetSwitch("Character", EnumName(animal), SceneObject());
-    const Ref<GamePlayer> player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(playerNumber);
+    const Ref<GamePlayer> player = LobbyManager::Instance()->playerTracker->GetGamePlayer(playerNumber);
     if (!player) return nullptr;
 
-    auto& cursor = Instantiate<PartyPickCursor>(CursorPrefab);
+    auto& cursor = Instantiate<PartyPickCursor>(cursorPrefab);
     cursor.SceneObject().SetName(fmt::format("{} party cursor", EnumName(animal)));
     cursor.PlayerAnimal = animal;
     cursor.FindControllerOnSpawn = true;
     cursor.localNumber = player->localNumber.Get();
     cursor.networkNumber = player->networkNumber.Get();
-    cursor.LocalPlayer = player->LocalPlayer;
-    cursor.AssociatedGamePlayer = player;
+    cursor.localPlayer = player->localPlayer;
+    cursor.associatedGamePlayer = player;
     cursor.onLayer = layers::kUI;
-    cursor.UseCamera = UICamera;
+    cursor.useCamera = uiCamera;
     cursor.Disable();
     Log::Info("[Net] {} - {} - {} - {}", cursor.SceneObject().Name(), LobbyManager::Instance()->SceneObject().Name(),
               player->SceneObject().Name(), playerNumber);
@@ -107,12 +107,12 @@ const PartyBox::LidArt& PartyBox::LidFor(bool isExtraBox) const {
 void PartyBox::ShowBox(bool isExtraBox) {
     const LidArt& lid = LidFor(isExtraBox);
     boxTopL->sprite = lid.left;
-    BoxTopR->sprite = lid.right;
+    boxTopR->sprite = lid.right;
     boxAnimator->SetBool("BoxOpen", true);
-    if (!std::exchange(CursorsFound, true)) cursors = GameObject::FindAllOfType<PartyPickCursor>();
+    if (!std::exchange(cursorsFound, true)) cursors = GameObject::FindAllOfType<PartyPickCursor>();
     SetVisible(true);
     ToPlaceMode();
-    if (HasAuthority) SendToAll(MsgPartyBoxOpen{true, isExtraBox});
+    if (hasAuthority) SendToAll(MsgPartyBoxOpen{true, isExtraBox});
 }
 
 void PartyBox::Hide(bool) {
@@ -135,16 +135,16 @@ void PartyBox::ToPlaceMode() {
 }
 
 void PartyBox::CountOff(int networkNumber) {
-    if (!HasAuthority || !Remove(stillPicking, networkNumber) || !stillPicking.empty()) return;
+    if (!hasAuthority || !Remove(stillPicking, networkNumber) || !stillPicking.empty()) return;
     SendToAll(MsgPartyBoxOpen{false, false});
     Hide(false);
 }
 
-void PartyBox::handleEvent(GameEvent& e) {
+void PartyBox::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
         if (!PlayersPickFromBox()) return;
-        if (start->Phase == GamePhase::PLACE) ToPlaceMode();
-        if (start->Phase == GamePhase::PLAY) ToPlayMode();
+        if (start->phase == GamePhase::PLACE) ToPlaceMode();
+        if (start->phase == GamePhase::PLAY) ToPlayMode();
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
@@ -161,7 +161,7 @@ void PartyBox::handleEvent(GameEvent& e) {
     } else if (const auto* vote = e.As<TwitchItemVoteEvent>()) {
         AddVotedItem(vote->pickableID);
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
-        if (connection->Connected) ReconnectCursorsOf(connection->Player);
+        if (connection->Connected) ReconnectCursorsOf(connection->player);
     }
 }
 
@@ -172,7 +172,7 @@ void PartyBox::OnPiecePicked(const MsgPiecePicked& message) {
 }
 
 void PartyBox::OnBoxOpen(const MsgPartyBoxOpen& message) {
-    if (HasAuthority) return;
+    if (hasAuthority) return;
     if (message.IsOpen) {
         ShowBox(message.isExtraBox);
     } else {
@@ -202,13 +202,13 @@ void PartyBox::AddVotedItem(int blockNumber) {
 void PartyBox::ReconnectCursorsOf(Ref<Player> player) {
     if (!player || !player->controller) return;
     for (const auto& cursor : cursors) {
-        if (cursor && cursor->LocalPlayer == player) player->controller->AddReceiver(cursor);
+        if (cursor && cursor->localPlayer == player) player->controller->AddReceiver(cursor);
     }
 }
 
-void PartyBox::shake() { Audio::PostEvent("UI_InGame_ShakePartyBox", SceneObject()); }
+void PartyBox::Shake() { Audio::PostEvent("UI_InGame_ShakePartyBox", SceneObject()); }
 
-void PartyBox::openFlaps() {
+void PartyBox::OpenFlaps() {
     Audio::PostEvent("UI_InGame_OpenPartyBox", SceneObject());
     GameEventManager::SendEvent(PartyBoxEvent(true));
     for (const auto& cursor : std::vector(cursors)) {
@@ -221,12 +221,12 @@ void PartyBox::openFlaps() {
 }
 
 bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
-    if (!GameState::Instance().UsingHotSeat) return true;
+    if (!GameState::Instance().usingHotSeat) return true;
     return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
 }
 
 void PartyBox::HandOnToNextPicker() {
-    if (!GameState::Instance().UsingHotSeat || !Visible()) return;
+    if (!GameState::Instance().usingHotSeat || !Visible()) return;
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
     }
@@ -247,25 +247,25 @@ void PartyBox::LocalPickerDone(int networkNumber) {
     GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
 }
 
-void PartyBox::closeFlaps() {
+void PartyBox::CloseFlaps() {
     Audio::PostEvent("UI_InGame_ClosePartyBox", SceneObject());
     GameEventManager::SendEvent(PartyBoxEvent(false));
 }
 
-void PartyBox::boxFlapFront() { SortFlaps(sorting::kBackground1, 6); }
-void PartyBox::boxFlapBack() { SortFlaps(sorting::kBackground2, 4); }
+void PartyBox::BoxFlapFront() { SortFlaps(sorting::kBackground1, 6); }
+void PartyBox::BoxFlapBack() { SortFlaps(sorting::kBackground2, 4); }
 
 void PartyBox::SortFlaps(const char* layer, int lidOrder) {
     for (const auto& sprite : boxFlapSprites) sprite->sortingLayer = layer;
     boxTopL->sortingOrder = lidOrder;
-    BoxTopR->sortingOrder = lidOrder;
+    boxTopR->sortingOrder = lidOrder;
 }
 
 void PartyBox::CenterCursors() {
     for (int i = 0; i < Count(cursors); ++i) {
         if (!cursors[i]) continue;
         const int degrees = i * (360 / Count(cursors));
-        cursors[i]->SceneObject().SetLocalPosition(WithZ(Direction(static_cast<float>(degrees)) * CursorRadius));
+        cursors[i]->SceneObject().SetLocalPosition(WithZ(Direction(static_cast<float>(degrees)) * cursorRadius));
         cursors[i]->SceneObject().SetLocalRotation(0);
     }
 }

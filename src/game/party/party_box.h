@@ -34,30 +34,30 @@ public:
     };
 
     /// True on the host only.
-    bool HasAuthority = false;
-    Ref<Camera> UICamera;
+    bool hasAuthority = false;
+    Ref<Camera> uiCamera;
     /// The size of the area in which the cursors move, around the box's origin.
-    Vec2 BoundingBox{0, 0};
+    Vec2 boundingBox{0, 0};
     bool partyBoxDebug = false;
 
     // What it holds (party_box_items.cpp; host only)
 
     // Prototypes. A kind that is absent counts as switched off.
-    std::vector<Ref<Placeable>> BombPrefab;
-    Ref<Placeable> CoinPrefab;
+    std::vector<Ref<Placeable>> bombPrefab;
+    Ref<Placeable> coinPrefab;
     Ref<Placeable> gluePrefab;
 
     /// What comes and goes, with the items in it; the box's own object stays in place.
     Ref<GameObject> carton;
     Ref<GameObject> Carton() const override { return carton; }
-    Vec3 PlacementOffset{0, 0, 0};
-    float PlacementRadius = 0;
-    float RadiusRange = 0;
+    Vec3 placementOffset{0, 0, 0};
+    float placementRadius = 0;
+    float radiusRange = 0;
 
     BlockSelectionMode blockSelectionMode = BlockSelectionMode::Random;
     // From 0 to 1; they steer the mode Random.
-    float Difficulty = 0;
-    float Density = 0;
+    float difficulty = 0;
+    float density = 0;
     /// Prototypes that viewers voted into the next box.
     std::vector<Ref<PickableBlock>> twitchSelectedItems;
     std::vector<Ref<PickableBlock>> pieces;
@@ -73,10 +73,10 @@ public:
 
     // Showing and picking
 
-    Template CursorPrefab;
-    float CursorRadius = 0.7f;
+    Template cursorPrefab;
+    float cursorRadius = 0.7f;
     Ref<Animator> boxAnimator;
-    Ref<SpriteRenderer> boxTopL, BoxTopR;
+    Ref<SpriteRenderer> boxTopL, boxTopR;
     LidArt regularParty, extraBox, chineseSimplified, chineseTraditional;
     Ref<GameObject> boxFlapL, boxFlapR;
 
@@ -90,7 +90,7 @@ public:
     /// Open, or closed a moment ago.
     bool IsStillActive() const { return Visible() || hideCounter > 0; }
     /// Only the host counts picks.
-    int remainingPickingCursor() const { return static_cast<int>(stillPicking.size()); }
+    int RemainingPickingCursor() const { return static_cast<int>(stillPicking.size()); }
     void ToPlayMode() { Hide(false); }
     void ToPlaceMode();
     void Pause() {}
@@ -98,15 +98,15 @@ public:
 
     void OnPiecePicked(const MsgPiecePicked& message);
     void OnBoxOpen(const MsgPartyBoxOpen& message);
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     // Called by the clips.
 
-    void shake();
-    void openFlaps();
-    void closeFlaps();
-    void boxFlapFront();
-    void boxFlapBack();
+    void Shake();
+    void OpenFlaps();
+    void CloseFlaps();
+    void BoxFlapFront();
+    void BoxFlapBack();
     void CenterCursors();
     void FinishHide();
 
@@ -147,7 +147,7 @@ private:
     std::vector<int> stillPicking;
     // This machine's players who have yet to pick, for whom the line of advice shows.
     std::vector<int> localPickers;
-    bool CursorsFound = false;
+    bool cursorsFound = false;
     float hideCounter = 0;
 };
 

@@ -38,19 +38,19 @@ void PartyBox::TakeBaseWeights() {
     for (int i = 0; i < table.AllBlockListLength(); ++i) {
         const Ref<Placeable> item = table.GetPlaceableByIndex(i);
         if (item->isSetPiece) continue;
-        const bool neverPicked = item->BaseRarity == Rarity::NeverPick;
+        const bool neverPicked = item->baseRarity == Rarity::NeverPick;
         baseBlockWeights.AddWeight(i, item, neverPicked ? 0 : BlockGroup::GetItemFilterWeight(*item, 1));
     }
 
     filteredVariantList = table.PlaceableVariants();
     for (auto& entry : filteredVariantList) {
         std::erase_if(entry.second, [this](const Ref<Placeable>& item) {
-            return !item->FilterOverride.empty() && baseBlockWeights.GetWeightForPlaceable(item) == 0;
+            return !item->filterOverride.empty() && baseBlockWeights.GetWeightForPlaceable(item) == 0;
         });
     }
 
-    bombPrefabWeights = WeightsOf(BombPrefab, baseBlockWeights);
-    if (CoinPrefab) coinPrefabWeights = WeightsOf({CoinPrefab}, baseBlockWeights);
+    bombPrefabWeights = WeightsOf(bombPrefab, baseBlockWeights);
+    if (coinPrefab) coinPrefabWeights = WeightsOf({coinPrefab}, baseBlockWeights);
 }
 
 void PartyBox::RegisterPickables() const {
@@ -85,7 +85,7 @@ void PartyBox::ComputeEffectiveBlockWeights() {
             break;
     }
     weights.RecomputeTotalWeights();
-    if (weights.isEmpty()) {
+    if (weights.IsEmpty()) {
         Log::Info("Block Weight Computation result in an empty set of blocks.  Using base blocks.");
         weights = baseBlockWeights;
     }
@@ -93,12 +93,12 @@ void PartyBox::ComputeEffectiveBlockWeights() {
 
 void PartyBox::SkewByDifficulty() {
     WeightedBlockList& weights = currentBlockWeights;
-    if (Difficulty < 0.5f) {
-        const float ease = (1 - 2 * Difficulty) * 0.5f;
+    if (difficulty < 0.5f) {
+        const float ease = (1 - 2 * difficulty) * 0.5f;
         weights.ApplySkew(PieceTag::StaticBlock, 1 + ease);
         weights.ApplySkew(PieceTag::Attachment | PieceTag::Hazard, 1 - ease);
     } else {
-        const float hardness = (Difficulty - 0.5f) * 2;
+        const float hardness = (difficulty - 0.5f) * 2;
         weights.ApplySkew(PieceTag::Hazard, (1 + hardness) * 1.5f);
         weights.ApplySkew(PieceTag::Attachment | PieceTag::DynamicBlock, 1 + hardness);
         weights.ApplySkew(PieceTag::StaticBlock, 1 - 0.5f * hardness);
@@ -107,14 +107,14 @@ void PartyBox::SkewByDifficulty() {
 
 void PartyBox::SkewByDensity() {
     WeightedBlockList& weights = currentBlockWeights;
-    if (Density < 0.5f) {
-        const float thinning = (1 - 2 * Density) * 0.5f;
+    if (density < 0.5f) {
+        const float thinning = (1 - 2 * density) * 0.5f;
         weights.ApplySkew(PieceTag::MovingPlatform | PieceTag::DynamicBlock, 1 - thinning);
         weights.ApplySkew(PieceTag::Bomb, 1 + thinning);
         weights.ApplyAreaSkewAbove(kMiddlingArea, (1 - thinning) * 0.5f);
         weights.ApplyAreaSkewBelow(kMiddlingArea, (1 + thinning) * 0.5f);
     } else {
-        const float filling = Density - 0.5f;
+        const float filling = density - 0.5f;
         weights.ApplySkew(PieceTag::MovingPlatform | PieceTag::Attachment | PieceTag::DynamicBlock, 1 + filling);
         weights.ApplySkew(PieceTag::Bomb, 1 - filling);
         weights.ApplyAreaSkewAbove(kMiddlingArea, 1 + filling);
@@ -131,8 +131,8 @@ Ref<PickableBlock> PartyBox::SelectRandomPiece() const {
     const auto variants = filteredVariantList.find(item);
     if (!gluePrefab || variants == filteredVariantList.end() || Count(variants->second) < 2) return item->PickableBlock;
 
-    const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab->Name).Frequency);
-    const float glueChance = (glueStep / BlockData::MaxFrequency + item->UseGluedVariantModifier) * 0.9f;
+    const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab->name).frequency);
+    const float glueChance = (glueStep / BlockData::MaxFrequency + item->useGluedVariantModifier) * 0.9f;
     if (Random::Value() >= glueChance) return item->PickableBlock;
     return variants->second[Random::Range(1, Count(variants->second))]->PickableBlock;
 }
@@ -178,9 +178,9 @@ void PartyBox::LayOutAndSpawn() {
     Trace(fmt::format("PartyBox: Positioning {} instantiated blocks in party box", pieces.size()));
     for (int i = 0; i < Count(pieces); ++i) {
         PickableBlock& piece = *pieces[i];
-        const float radius = PlacementRadius + Random::Range(-RadiusRange / 2, RadiusRange / 2);
+        const float radius = placementRadius + Random::Range(-radiusRange / 2, radiusRange / 2);
         const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(pieces.size());
-        const Vec3 place = PlacementOffset + WithZ(Direction(angle) * radius);
+        const Vec3 place = placementOffset + WithZ(Direction(angle) * radius);
 
         piece.InPartybox = true;
         piece.FindPartyBox = true;
@@ -189,7 +189,7 @@ void PartyBox::LayOutAndSpawn() {
         piece.SceneObject().SetLocalPosition(place);
         piece.SceneObject().SetLayerRecursively(layers::kUI);
         piece.ChangeArtLayer(sorting::kBackground2);
-        piece.setInitialScale(GameTuning::Instance().partyBoxItemScale * piece.PartyBoxScale);
+        piece.SetInitialScale(GameTuning::Instance().partyBoxItemScale * piece.partyBoxScale);
         piece.Enable();
         NetHost::Spawn(piece.SceneObject());
         Trace(fmt::format("PartyBox: Spawned {} over the network.", piece.Name()));

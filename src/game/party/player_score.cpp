@@ -6,28 +6,28 @@
 namespace tarnwick {
 
 void PlayerScore::SetMaxScore(int maxScore) {
-    MaxScore = maxScore;
-    Checkboxes.clear();
+    scoreLimit = maxScore;
+    checkboxes.clear();
     for (int i = 0; i < maxScore; ++i) {
-        Checkboxes.emplace_back(Instantiate<Checkbox>(CheckboxPrefab, SceneObject()));
-        Checkboxes.back()->SceneObject().SetLocalPosition(Vec2(Spacing * static_cast<float>(i), 0));
+        checkboxes.emplace_back(Instantiate<Checkbox>(checkboxPrefab, SceneObject()));
+        checkboxes.back()->SceneObject().SetLocalPosition(Vec2(spacing * static_cast<float>(i), 0));
     }
 }
 
-void PlayerScore::IncrementScore(int amount) { SetScore(Clamp(score + amount, 0, MaxScore)); }
+void PlayerScore::IncrementScore(int amount) { SetScore(Clamp(score + amount, 0, scoreLimit)); }
 
 void PlayerScore::SetScore(int value) {
-    if (value < 0 || value > MaxScore) return;
+    if (value < 0 || value > scoreLimit) return;
     score = value;
-    for (int i = 0; i < Count(Checkboxes); ++i) Checkboxes[i]->SetChecked(i < score);
+    for (int i = 0; i < Count(checkboxes); ++i) checkboxes[i]->SetChecked(i < score);
 }
 
 void PlayerScore::Show() {
-    for (const auto& box : Checkboxes) box->Show();
+    for (const auto& box : checkboxes) box->Show();
 }
 
 void PlayerScore::Hide() {
-    for (const auto& box : Checkboxes) box->Hide();
+    for (const auto& box : checkboxes) box->Hide();
 }
 
 }  // namespace tarnwick

@@ -13,13 +13,13 @@ class SpriteRenderer;
 /// One row of the plain board.
 class PlayerScore : public Component {
 public:
-    Template CheckboxPrefab;
-    float Spacing = 1;
-    Ref<SpriteRenderer> Icon;
-    Ref<SpriteRenderer> Name;
+    Template checkboxPrefab;
+    float spacing = 1;
+    Ref<SpriteRenderer> icon;
+    Ref<SpriteRenderer> name;
 
-    int MaxScore = 5;
-    std::vector<Ref<Checkbox>> Checkboxes;
+    int scoreLimit = 5;
+    std::vector<Ref<Checkbox>> checkboxes;
 
     /// Makes the boxes.
     void SetMaxScore(int maxScore);

@@ -24,9 +24,9 @@ void RetryButton::SetOnHost(bool host) {
 
 void RetryButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
-    if (!onHost || !Scoreboard) return;
-    Scoreboard->Hide(false, true);
-    const auto board = Scoreboard.As<ChallengeScoreboard>();
+    if (!onHost || !scoreboard) return;
+    scoreboard->Hide(false, true);
+    const auto board = scoreboard.As<ChallengeScoreboard>();
     if (board && board->challengeController) board->challengeController->RetryButton();
 }
 

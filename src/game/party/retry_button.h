@@ -9,7 +9,7 @@ class BaseScoreboard;
 /// On the challenge's board: the next attempt. Only the room owner's acts; on the other machines it is not seen.
 class RetryButton : public PickableButton {
 public:
-    Ref<BaseScoreboard> Scoreboard;
+    Ref<BaseScoreboard> scoreboard;
     bool onHost = false;
     float initialHoverScale = 1;
 

@@ -52,7 +52,7 @@ void ScoreKeeper::ClearScore() {
 
 void ScoreKeeper::Setup() {
     ClearScore();
-    for (const NetId id : LobbyManager::Instance()->PlayerTracker->GetAllGameNetIDs()) {
+    for (const NetId id : LobbyManager::Instance()->playerTracker->GetAllGameNetIDs()) {
         if (const auto player = NetObjects::Find<GamePlayer>(id)) playerTotal[player] = {};
     }
 }
@@ -72,20 +72,20 @@ ScoreKeeper::ScoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
 bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
     if (!addImmediate) return ClaimPoint(pointBlock.type, pointBlock.playerNumber);
     if (!RoomRules::Instance().PointTypeEnabled(pointBlock.type)) return false;
-    addPointBlock(pointBlock);
+    AddPointBlock(pointBlock);
     return true;
 }
 
-void ScoreKeeper::handleEvent(GameEvent& e) {
+void ScoreKeeper::HandleEvent(GameEvent& e) {
     if (const auto* point = MessageOf<MsgPointAwarded>(e)) {
         const bool isAKind = point->PointType >= pointBlockType::win && point->PointType <= pointBlockType::fourth;
-        if (isAKind) addPointBlock({point->PointType, point->PlayerNumber});
+        if (isAKind) AddPointBlock({point->PointType, point->PlayerNumber});
     } else if (MessageOf<MsgReadyToTallyPoints>(e)) {
         TallyPointBlockAllPlayers(false);
     }
 }
 
-void ScoreKeeper::addPointBlock(const PointBlock& pointBlock) {
+void ScoreKeeper::AddPointBlock(const PointBlock& pointBlock) {
     const Ref<GamePlayer> player = PlayerOf(pointBlock.playerNumber);
     if (!player || InfoOf(player).disconnected) return;
     newPointBlocks.push_back(pointBlock);
@@ -110,7 +110,7 @@ void ScoreKeeper::Tally(const GamePlayer& player, ScoreInfo& info, bool checkStr
     bool won = false;
     for (const PointBlock& block : newPointBlocks) {
         if (block.playerNumber != player.networkNumber) continue;
-        sum += block.pointValue();
+        sum += block.PointValue();
         won |= block.type == pointBlockType::win || block.type == pointBlockType::winDead;
     }
     // Every machine must round alike: in single precision, and in this order.
@@ -158,7 +158,7 @@ bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
     int lowest = std::numeric_limits<int>::max();
     int next = lowest;
     for (const auto& [player, info] : playerTotal) {
-        if (!player || !player->CharacterInstance) continue;
+        if (!player || !player->characterInstance) continue;
         if (info.disconnected) return false;
         if (info.totalScore < lowest) {
             next = std::exchange(lowest, info.totalScore);
@@ -171,7 +171,7 @@ bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
     if (next - lowest <= rules.PointTypeValue(pointBlockType::win)) return false;
     const Ref<GamePlayer> player = PlayerOf(playerNumber);
     return player && GetPlayerTotal(player) == lowest &&
-           GetPlayerLoseStreak(player) >= GameTuning::Instance().ComebackStreak;
+           GetPlayerLoseStreak(player) >= GameTuning::Instance().comebackStreak;
 }
 
 }  // namespace tarnwick

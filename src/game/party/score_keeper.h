@@ -59,14 +59,14 @@ public:
     /// Whether the player is far enough behind, and has been losing for long enough, to earn a comeback.
     bool IsPlayerInLoseStreak(int playerNumber) const;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     ScoreKeeper();
 
     Ref<GamePlayer> PlayerOf(int playerNumber) const;
     ScoreInfo InfoOf(Ref<GamePlayer> player) const;
-    void addPointBlock(const PointBlock& pointBlock);
+    void AddPointBlock(const PointBlock& pointBlock);
     void Tally(const GamePlayer& player, ScoreInfo& info, bool checkStreaks) const;
 };
 

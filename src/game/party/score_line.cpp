@@ -22,22 +22,22 @@ void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
     const Ref<ScorePiece> piece = board.GetPreinstantiatedPointBlock(pb);
     if (!piece) return;
     piece->SceneObject().SetParent(SceneObject(), Keep::LocalPose);
-    UiRect::Of(piece->SceneObject()).SetAnchoredPosition(XY(NextAttachPosition));
-    if (NextAttachPosition.x + piece->width * board.SizeFactor > board.ExtendPaperDistance)
+    UiRect::Of(piece->SceneObject()).SetAnchoredPosition(XY(nextAttachPosition));
+    if (nextAttachPosition.x + piece->width * board.sizeFactor > board.extendPaperDistance)
         board.ExtendScoreboard(true);
 
-    const float sizeFactor = board.SizeFactor * static_cast<float>(handicap) / 100;
+    const float sizeFactor = board.sizeFactor * static_cast<float>(handicap) / 100;
     const float length = std::abs(piece->width) * sizeFactor;
-    const float drawn = board.DrawnLength(NextAttachPosition.x, length);
-    piece->setImageWidth(length > 0 ? sizeFactor * drawn / length : sizeFactor);
-    KeepLabelOffThePole(*piece, NextAttachPosition.x, drawn);
-    NextAttachPosition.x += std::copysign(drawn, piece->width);
-    piece->animate();
+    const float drawn = board.DrawnLength(nextAttachPosition.x, length);
+    piece->SetImageWidth(length > 0 ? sizeFactor * drawn / length : sizeFactor);
+    KeepLabelOffThePole(*piece, nextAttachPosition.x, drawn);
+    nextAttachPosition.x += std::copysign(drawn, piece->width);
+    piece->Animate();
     SetWinFailText(isWin);
 
     // The new piece lies where the last one's label is.
     if (lastNewScorepiece) lastNewScorepiece->text->SetEnabled(false);
-    if (board.Skip) piece->text->SetEnabled(false);
+    if (board.drawAtOnce) piece->text->SetEnabled(false);
     lastNewScorepiece = piece;
     scorePieces.push_back(piece);
 }
@@ -48,8 +48,8 @@ void ScoreLine::KeepLabelOffThePole(ScorePiece& piece, float start, float drawn)
     // A label that would run into the finish pole starts past it: with a low target the goal's bar ends at the pole.
     const float labelStart = start + drawn + piece.textPadding;
     const float labelEnd = labelStart + piece.text->PreferredWidth();
-    const float poleLeft = board.GoalLineAt - board.GoalPoleClearance;
-    const float poleRight = board.GoalLineAt + board.GoalPoleClearance;
+    const float poleLeft = board.goalLineAt - board.goalPoleClearance;
+    const float poleRight = board.goalLineAt + board.goalPoleClearance;
     if (labelEnd > poleLeft && labelStart < poleRight) piece.MoveLabelTo(poleRight - start);
 }
 
@@ -85,15 +85,15 @@ void ScoreLine::UsePlayerName(LobbyPlayer& lobbyPl) {
 }
 
 Color ScoreLine::ConnectedIconColor() const {
-    const bool longName = static_cast<int>(Utf8::Length(nameTag->playerNameUncensored)) > LongNameThreshold;
-    return longName ? LongNameImageConnectedColor : ImageConnectedColor;
+    const bool longName = static_cast<int>(Utf8::Length(nameTag->playerNameUncensored)) > longNameThreshold;
+    return longName ? longNameImageConnectedColor : imageConnectedColor;
 }
 
 void ScoreLine::SetDisconnected(bool disconnect) {
     Disconnected = disconnect;
     disconnected->SetEnabled(disconnect);
     handicapText->SetEnabled(!disconnect);
-    animalImage->color = disconnect ? ImageDisconnectedColor : ConnectedIconColor();
+    animalImage->color = disconnect ? imageDisconnectedColor : ConnectedIconColor();
     if (disconnect) DeActivateComeback();
 
     const float alpha = disconnect ? 0.5f : 1;
@@ -103,7 +103,7 @@ void ScoreLine::SetDisconnected(bool disconnect) {
 }
 
 void ScoreLine::ShowtextBacking(bool show) {
-    if (Textbacking) Textbacking->SetEnabled(show);
+    if (textbacking) textbacking->SetEnabled(show);
 }
 
 }  // namespace tarnwick

@@ -28,22 +28,22 @@ public:
     Ref<Text> disconnected;
     Ref<Text> handicapText;
     Ref<Text> winOrFailText;
-    Ref<Image> Textbacking;  // optional
+    Ref<Image> textbacking;  // optional
 
-    Color ImageConnectedColor = colors::kWhite;
-    Color LongNameImageConnectedColor = colors::kWhite;
-    Color ImageDisconnectedColor = colors::kWhite;
-    int LongNameThreshold = 10;  // characters
+    Color imageConnectedColor = colors::kWhite;
+    Color longNameImageConnectedColor = colors::kWhite;
+    Color imageDisconnectedColor = colors::kWhite;
+    int longNameThreshold = 10;  // characters
     Color winColor = colors::kWhite;
     Color failColor = colors::kWhite;
 
     Animals Animal = Animals::NONE;
     bool Disconnected = false;
-    Vec3 NextAttachPosition{0, 0, 0};
+    Vec3 nextAttachPosition{0, 0, 0};
     std::vector<Ref<ScorePiece>> scorePieces;
 
     void AddScorePointBlock(const PointBlock& pb, bool isWin);
-    void clearLastNewScorePiece() { lastNewScorepiece = nullptr; }
+    void ClearLastNewScorePiece() { lastNewScorepiece = nullptr; }
     void SetWinFailText(bool isWin);
     void KeepLabelOffThePole(ScorePiece& piece, float start, float drawn) const;
     void ActivateComeback();

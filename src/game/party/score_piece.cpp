@@ -13,7 +13,7 @@ void ScorePiece::Awake() {
     text->color = labelInk.a > 0 ? labelInk : pieceImage->color;
 }
 
-void ScorePiece::setImageWidth(float sizeFactor) {
+void ScorePiece::SetImageWidth(float sizeFactor) {
     const float length = std::abs(width) * sizeFactor;
     pieceImage->Area().SetWidth(length);
     text->Area().SetAnchoredPosition({length + textPadding, text->Area().AnchoredPosition().y});
@@ -21,9 +21,9 @@ void ScorePiece::setImageWidth(float sizeFactor) {
 
 void ScorePiece::MoveLabelTo(float x) { text->Area().SetAnchoredPosition({x, text->Area().AnchoredPosition().y}); }
 
-void ScorePiece::animate() {
+void ScorePiece::Animate() {
     animator->SetTrigger("TurnOn");
-    Audio::PostEvent(SFXEventName, SceneObject());
+    Audio::PostEvent(sfxEventName, SceneObject());
 }
 
 }  // namespace tarnwick

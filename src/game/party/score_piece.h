@@ -19,17 +19,17 @@ public:
     Ref<Text> text;
     Ref<Animator> animator;
     tarnwick::pointBlockType pointBlockType{};
-    std::string SFXEventName;
+    std::string sfxEventName;
     float textPadding = 5;
     /// The label's colour; clear for the piece's own, which on a pale sheet may be too light to read.
     Color labelInk = colors::kClear;
     /// What its type was worth when the piece was made.
     float width = 0;
 
-    void setImageWidth(float sizeFactor);
+    void SetImageWidth(float sizeFactor);
     /// The label starts `x` from the piece's own start instead of just past its end.
     void MoveLabelTo(float x);
-    void animate();
+    void Animate();
 
 private:
     void Awake() override;

@@ -16,7 +16,7 @@ void Scoreboard::Awake() {
 void Scoreboard::Start() {
     if (showing) return;
     EnableSprites(false);
-    for (const auto& row : Scores) row->Hide();
+    for (const auto& row : scores) row->Hide();
 }
 
 void Scoreboard::EnableSprites(bool enabled) {
@@ -24,18 +24,18 @@ void Scoreboard::EnableSprites(bool enabled) {
 }
 
 Ref<PlayerScore> Scoreboard::Row(int player) const {
-    return player >= 0 && player < Count(Scores) ? Scores[player] : nullptr;
+    return player >= 0 && player < Count(scores) ? scores[player] : nullptr;
 }
 
 void Scoreboard::SetPlayerCount(int players) {
-    if (players < 1 || players > Count(ScorePositions)) {
+    if (players < 1 || players > Count(scorePositions)) {
         Log::Error("ScoreBoard.SetPlayerCount: invalid number of players: {}", players);
         return;
     }
-    Scores.clear();
+    scores.clear();
     for (int i = 0; i < players; ++i) {
-        Scores.emplace_back(Instantiate<PlayerScore>(PlayerScorePrefab, SceneObject()));
-        Scores.back()->SceneObject().SetLocalPosition(ScorePositions[i]);
+        scores.emplace_back(Instantiate<PlayerScore>(playerScorePrefab, SceneObject()));
+        scores.back()->SceneObject().SetLocalPosition(scorePositions[i]);
     }
 }
 
@@ -43,12 +43,12 @@ void Scoreboard::SetPlayerCharacter(int player, Animals character) {
     const auto row = Row(player);
     if (!row) return;
     const int index = static_cast<int>(character) - 1;
-    row->Icon->sprite = IconSprites.at(index);
-    row->Name->sprite = NameSprites.at(index);
+    row->icon->sprite = iconSprites.at(index);
+    row->name->sprite = nameSprites.at(index);
 }
 
 void Scoreboard::SetMaxScore(int score) {
-    for (const auto& row : Scores) row->SetMaxScore(score);
+    for (const auto& row : scores) row->SetMaxScore(score);
 }
 
 void Scoreboard::IncrementPlayerScore(int player, int amount) {
@@ -67,7 +67,7 @@ int Scoreboard::GetPlayerScore(int player) const {
 void Scoreboard::Show() {
     if (std::exchange(showing, true)) return;
     EnableSprites(true);
-    for (const auto& row : Scores) row->Show();
+    for (const auto& row : scores) row->Show();
     anim->SetBool("OnScreen", true);
     Audio::PostEvent("UI_InGame_ResultSheet_Open", SceneObject());
 }

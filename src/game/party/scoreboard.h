@@ -15,14 +15,14 @@ class PlayerScore;
 /// A plain board that shows each score as a row of ticked boxes. Players count from 0; one without a row is ignored.
 class Scoreboard : public Component {
 public:
-    Template PlayerScorePrefab;
+    Template playerScorePrefab;
     /// In its own space.
-    std::vector<Vec2> ScorePositions;
+    std::vector<Vec2> scorePositions;
     // Indexed by the animal's number less 1.
-    std::vector<Sprite> NameSprites;
-    std::vector<Sprite> IconSprites;
+    std::vector<Sprite> nameSprites;
+    std::vector<Sprite> iconSprites;
 
-    std::vector<Ref<PlayerScore>> Scores;
+    std::vector<Ref<PlayerScore>> scores;
 
     void SetPlayerCount(int players);
     void SetPlayerCharacter(int player, Animals character);

@@ -30,13 +30,13 @@ void ScoreboardReportDialog::Awake() {
 void ScoreboardReportDialog::Start() {
     for (const Ref<ReportReason>& row : reasons) {
         if (!row || !row->button) continue;
-        row->button->OnClick.Connect(*this, [self = Ref<ScoreboardReportDialog>(this), row] {
+        row->button->onClick.Connect(*this, [self = Ref<ScoreboardReportDialog>(this), row] {
             if (self && row) self->OnClickReason(*row);
         });
     }
-    if (flagButton) flagButton->OnClick.Connect(*this, &ScoreboardReportDialog::OnClickReport);
-    if (submitButton) submitButton->OnClick.Connect(*this, &ScoreboardReportDialog::OnClickSubmit);
-    if (backButton) backButton->OnClick.Connect(*this, &ScoreboardReportDialog::OnClickBack);
+    if (flagButton) flagButton->onClick.Connect(*this, &ScoreboardReportDialog::OnClickReport);
+    if (submitButton) submitButton->onClick.Connect(*this, &ScoreboardReportDialog::OnClickSubmit);
+    if (backButton) backButton->onClick.Connect(*this, &ScoreboardReportDialog::OnClickBack);
     if (!reasons.empty() && reasons.front()) OnClickReason(*reasons.front());
 }
 

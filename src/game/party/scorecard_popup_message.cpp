@@ -12,21 +12,21 @@ void ScorecardPopupMessage::Awake() {
 }
 
 Ref<Text> ScorecardPopupMessage::Headline() const {
-    if (MatchHasWinnerPoints) {
+    if (matchHasWinnerPoints) {
         if (racePoints) return nullptr;
-        if (AllWin) return AllWinners;
-        if (NoWin) return NoWinners;
+        if (allWin) return allWinners;
+        if (noWin) return noWinners;
     }
-    return PointsAwarded || coinPoints ? nullptr : NoPoints;
+    return pointsAwarded || coinPoints ? nullptr : noPoints;
 }
 
 void ScorecardPopupMessage::Show() {
     UIGraphic::Show();
     const Ref<Text> headline = Headline();
     Message->SetEnabled(static_cast<bool>(headline));
-    for (const auto& text : {NoWinners, AllWinners, NoPoints}) text->SetEnabled(text == headline);
-    Exceptions->SetEnabled(headline && PointsAwarded);
-    ExceptCoin->SetEnabled(headline && !PointsAwarded && coinPoints);
+    for (const auto& text : {noWinners, allWinners, noPoints}) text->SetEnabled(text == headline);
+    exceptions->SetEnabled(headline && pointsAwarded);
+    exceptCoin->SetEnabled(headline && !pointsAwarded && coinPoints);
     animator->SetBool("Enabled", true);
 }
 

@@ -12,16 +12,16 @@ class Text;
 class ScorecardPopupMessage : public UIGraphic {
 public:
     Ref<Canvas> Message;
-    Ref<Text> NoWinners, AllWinners, NoPoints, ExceptCoin, Exceptions;
+    Ref<Text> noWinners, allWinners, noPoints, exceptCoin, exceptions;
     Ref<Animator> animator;
 
-    bool AllWin = false;
-    bool NoWin = false;
+    bool allWin = false;
+    bool noWin = false;
     /// Other than for coins.
-    bool PointsAwarded = false;
+    bool pointsAwarded = false;
     bool coinPoints = false;
     bool racePoints = false;
-    bool MatchHasWinnerPoints = true;
+    bool matchHasWinnerPoints = true;
 
     void Show() override;
     void Hide(bool forceQuickHide) override;

@@ -32,30 +32,30 @@ void TreehouseButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
     if (!onHost || returningToLobby) return;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (!lobby || !lobby->isInOnlineGame) return returnToLobby();
+    if (!lobby || !lobby->isInOnlineGame) return ReturnToLobby();
     returningToLobby = true;
     if (const auto match = MatchInPlay::Current()) match->EndMatch();
 }
 
-void TreehouseButton::returnToLobby() {
+void TreehouseButton::ReturnToLobby() {
     Log::Error("returnToLobby");
     returningToLobby = true;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
-    if (const auto tracker = lobby->PlayerTracker) {
+    if (const auto tracker = lobby->playerTracker) {
         if (tracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
         for (const NetId id : tracker->GetAllGameNetIDs()) {
             const auto player = id ? NetObjects::Find<GamePlayer>(id) : nullptr;
             if (!player) continue;
             for (Ref<GameObject> object :
-                 {player->CharacterInstance ? Ref<GameObject>(player->CharacterInstance->SceneObject()) : nullptr,
-                  player->CursorInstance ? Ref<GameObject>(player->CursorInstance->SceneObject()) : nullptr}) {
+                 {player->characterInstance ? Ref<GameObject>(player->characterInstance->SceneObject()) : nullptr,
+                  player->cursorInstance ? Ref<GameObject>(player->cursorInstance->SceneObject()) : nullptr}) {
                 if (!object) continue;
                 object->SetParent(nullptr);
                 Destroy(object);
             }
-            player->CharacterInstance = nullptr;
-            player->CursorInstance = nullptr;
+            player->characterInstance = nullptr;
+            player->cursorInstance = nullptr;
         }
     }
     if (const auto match = MatchInPlay::Current()) match->EndMatch();

@@ -14,7 +14,7 @@ public:
 
     void SetOnHost(bool host);
     void OnAccept(Ref<PickCursor> cursor) override;
-    void returnToLobby();
+    void ReturnToLobby();
 
 private:
     void Awake() override;

@@ -71,13 +71,13 @@ void TwitchChatController::Awake() {
         if (const auto table = PlaceableMetadataList::Instance()) {
             for (int i = 0; i < table->AllBlockListLength(); ++i) {
                 const auto placeable = table->GetPlaceableByIndex(i);
-                itemShortNames.push_back(placeable ? placeable->TwitchShortName : "");
+                itemShortNames.push_back(placeable ? placeable->twitchShortName : "");
             }
         }
     }
     TwitchTermMapper::Initialize(itemShortNames);
     Scenes::activeSceneChanged.Connect(*this,
-                                       [](const std::string&, const std::string& next) { onSceneChanged(next); });
+                                       [](const std::string&, const std::string& next) { OnSceneChanged(next); });
     // The player's own streaming settings are this machine's, kept across starts.
     GameTuning& tuning = GameTuning::Instance();
     tuning.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0) == 1;
@@ -85,7 +85,7 @@ void TwitchChatController::Awake() {
     tuning.twitchChannelName = StoredSettings::GetString(kChannelKey, tuning.twitchChannelName);
 }
 
-void TwitchChatController::onSceneChanged(const std::string& newScene) {
+void TwitchChatController::OnSceneChanged(const std::string& newScene) {
     isInGame =
         newScene != GameState::kHubScene && newScene != GameState::kMainMenuScene && newScene != GameState::kInitScene;
 }
@@ -473,32 +473,32 @@ void TwitchChatController::ChooseWinnersForPlacement() {
     }
 }
 
-void TwitchChatController::handleEvent(GameEvent& e) {
+void TwitchChatController::HandleEvent(GameEvent& e) {
     if (const auto* message = e.As<NetworkMessageReceivedEvent>()) {
-        if (const auto* one = std::any_cast<MsgSetBlockFrequency>(&message->ReadMessage)) {
+        if (const auto* one = std::any_cast<MsgSetBlockFrequency>(&message->readMessage)) {
             if (one->frequency == 0) ClearVotesForItem(one->blockIndex);
             UpdateAllowedItems();
-        } else if (const auto* all = std::any_cast<MsgSetAllBlockFrequencies>(&message->ReadMessage)) {
+        } else if (const auto* all = std::any_cast<MsgSetAllBlockFrequencies>(&message->readMessage)) {
             if (all->frequency == 0) ClearVotes();
-        } else if (const auto* sent = std::any_cast<MsgSendAllBlockFrequencies>(&message->ReadMessage)) {
+        } else if (const auto* sent = std::any_cast<MsgSendAllBlockFrequencies>(&message->readMessage)) {
             for (std::size_t i = 0; i < sent->frequencies.size(); ++i) {
                 if (sent->frequencies[i] == 0) ClearVotesForItem(static_cast<int>(i));
             }
             ClearVotes();
-        } else if (std::any_cast<MsgApplyRuleset>(&message->ReadMessage)) {
+        } else if (std::any_cast<MsgApplyRuleset>(&message->readMessage)) {
             ClearVotes();
         }
     } else if (e.As<LanguageChangeEvent>()) {
         OnLocalizationLanguageChange();
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        if (!twitchChatClientState || !twitchChatClientState->HasAuthority() || !placed->PlacedBlock) return;
+        if (!twitchChatClientState || !twitchChatClientState->HasAuthority() || !placed->placedBlock) return;
         if (!twitchChatClientState->HasPlayerWithTwitchItem(placed->PlayerNumber)) return;
         const auto table = PlaceableMetadataList::Instance();
-        const int number = table ? table->GetIndexForPlaceable(placed->PlacedBlock->Name) : -1;
+        const int number = table ? table->GetIndexForPlaceable(placed->placedBlock->name) : -1;
         const auto voters = votedItemUserNames.find(number);
         if (voters == votedItemUserNames.end()) return;
         // Each call is one message: a crowd of voters goes out in as many bursts as it takes.
-        const Vec3 position = placed->PlacedBlock->SceneObject().Position();
+        const Vec3 position = placed->placedBlock->SceneObject().Position();
         std::vector<std::string> burst;
         std::size_t bytes = 0;
         for (const std::string& voter : voters->second) {
@@ -514,14 +514,14 @@ void TwitchChatController::handleEvent(GameEvent& e) {
     } else if (!ShouldTallyTwitchVotes()) {
         return;
     } else if (const auto* phase = e.As<StartPhaseEvent>()) {
-        if (phase->Phase == GamePhase::PLACE) ChooseWinnersForPlacement();
-        if (phase->Phase == GamePhase::PLAY && twitchChatClientState) {
+        if (phase->phase == GamePhase::PLACE) ChooseWinnersForPlacement();
+        if (phase->phase == GamePhase::PLAY && twitchChatClientState) {
             twitchChatClientState->playersWithTwitchItem.Clear();
             twitchChatClientState->RpcClearUserVotedMessages();
         }
     } else if (const auto* picked = e.As<PickBlockEvent>()) {
-        if (!picked->PickablePiece || !twitchChatClientState) return;
-        const bool voted = picked->PickablePiece->isTwitchItem;
+        if (!picked->pickablePiece || !twitchChatClientState) return;
+        const bool voted = picked->pickablePiece->isTwitchItem;
         if (GameState::DebugMode) {
             Log::Info("Player {0} picked {1} item", picked->PlayerNumber, voted ? "twitch" : "non-twitch");
         }

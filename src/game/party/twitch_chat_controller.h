@@ -97,7 +97,7 @@ public:
     static bool UserWasFound(const std::string& channelName, const std::string& jsonResponse);
     /// The channel the settings name, as the chat knows it: lower case, and without the "#" a streamer may type.
     static std::string ChannelOf(std::string_view typed);
-    static void onSceneChanged(const std::string& newScene);
+    static void OnSceneChanged(const std::string& newScene);
 
     void AddVote(const std::string& username, const std::string& localizedToken);
     void ClearVotes();
@@ -119,7 +119,7 @@ public:
     /// Keeps this machine's streaming settings for the next start.
     static void SaveSettings();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// The number of voters.
     int NumberOfVoters() const { return static_cast<int>(userVotes.size()); }

@@ -27,7 +27,7 @@ std::string VotesLabel(int number) {
 void TwitchVoteDisplayLogic::Start() {
     for (Ref<GameObject> parent = SceneObject().Parent(); parent; parent = parent->Parent()) {
         if (const auto list = parent->GetComponent<TwitchVoteListCanvasLogic>()) {
-            VoteCanvas = list;
+            voteCanvas = list;
             break;
         }
     }
@@ -49,7 +49,7 @@ void TwitchVoteDisplayLogic::SetItemName(const std::string& itemName, int pickab
     if (pickableIndex < 0 || !table || pickableIndex >= table->AllBlockListLength()) return;
     // The item's own first art, fitted into the box by the image: the row shows it, it takes no pointer.
     if (const auto pickable = table->GetPickableByIndex(pickableIndex)) {
-        for (const auto& art : pickable->ArtSprites) {
+        for (const auto& art : pickable->artSprites) {
             if (!art || !art->sprite) continue;
             picture->sprite = art->sprite;
             break;
@@ -82,13 +82,13 @@ Routine TwitchVoteDisplayLogic::Fly(bool toCentre) {
     GameObject& moved = animated ? *animated : SceneObject();
     const Vec3 start = moved.Position();
     const float startRotation = moved.LocalRotation();
-    const Vec3 end = toCentre && VoteCanvas ? VoteCanvas->SceneObject().Position() : start + Vec3(0, -100, 0);
+    const Vec3 end = toCentre && voteCanvas ? voteCanvas->SceneObject().Position() : start + Vec3(0, -100, 0);
     const float endRotation = static_cast<float>(Random::Range(-45, 45));
     for (float t = 0; t <= animationTime; t += Time::UnscaledDelta()) {
         const float progress = animationTime > 0 ? t / animationTime : 1;
-        moved.SetPosition(Vec3(start.x + (end.x - start.x) * PartyBoxMoveX.Evaluate(progress),
-                               start.y + (end.y - start.y) * PartyBoxMoveY.Evaluate(progress), 0));
-        moved.SetLocalRotation(startRotation + (endRotation - startRotation) * PartyBoxRotate.Evaluate(progress));
+        moved.SetPosition(Vec3(start.x + (end.x - start.x) * partyBoxMoveX.Evaluate(progress),
+                               start.y + (end.y - start.y) * partyBoxMoveY.Evaluate(progress), 0));
+        moved.SetLocalRotation(startRotation + (endRotation - startRotation) * partyBoxRotate.Evaluate(progress));
         co_await NextFrame();
     }
     moved.SetPosition(start);
@@ -105,9 +105,9 @@ void TwitchVoteListCanvasLogic::Awake() {
     }
 }
 
-void TwitchVoteListCanvasLogic::SetVisible(bool show, bool isInPartyMode, bool IsInGame) {
+void TwitchVoteListCanvasLogic::SetVisible(bool show, bool isInPartyMode, bool isInGame) {
     if (SceneObject().ActiveSelf() != show) SceneObject().SetActive(show);
-    if (mustBeInPartyModeContainer) mustBeInPartyModeContainer->SetActive(show && !isInPartyMode && !IsInGame);
+    if (mustBeInPartyModeContainer) mustBeInPartyModeContainer->SetActive(show && !isInPartyMode && !isInGame);
     if (widgetContainer) widgetContainer->SetActive(show && isInPartyMode);
 }
 

@@ -31,11 +31,11 @@ public:
     Ref<Animator> animator;
     int lastVoteCount = 0;
     int lastPickableIndex = -1;
-    Ref<TwitchVoteListCanvasLogic> VoteCanvas;
+    Ref<TwitchVoteListCanvasLogic> voteCanvas;
     float animationTime = 0.6f;
-    Curve PartyBoxMoveX = Curve::Eased({{0, 0}, {1, 1}});
-    Curve PartyBoxMoveY = Curve::Eased({{0, 0}, {1, 1}});
-    Curve PartyBoxRotate = Curve::Eased({{0, 0}, {1, 1}});
+    Curve partyBoxMoveX = Curve::Eased({{0, 0}, {1, 1}});
+    Curve partyBoxMoveY = Curve::Eased({{0, 0}, {1, 1}});
+    Curve partyBoxRotate = Curve::Eased({{0, 0}, {1, 1}});
 
     void ShowContents(bool show);
     void SetItemName(const std::string& itemName, int pickableIndex);
@@ -70,7 +70,7 @@ public:
     bool animatingDontUpdateContent = false;
     int numberOfVotes = 0;
 
-    void SetVisible(bool show, bool isInPartyMode, bool IsInGame);
+    void SetVisible(bool show, bool isInPartyMode, bool isInGame);
     void UpdateVotesFromClientState(const TwitchChatClientState& state);
     void UpdateNumVotes();
     void OnLocalizationLanguageChange();

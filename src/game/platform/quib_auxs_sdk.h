@@ -17,10 +17,10 @@ public:
     }
 
     /// The platform has no dialogs here.
-    static void openBizDialog(int /*dialog*/) {}
-    static void joinQQGroup() { outside_links::kChatGroup.Open(); }
+    static void OpenBizDialog(int /*dialog*/) {}
+    static void JoinQqGroup() { outside_links::kChatGroup.Open(); }
     /// The other pages go nowhere.
-    static void openPageDetail(int page) {
+    static void OpenPageDetail(int page) {
         if (page == kCommunityPage) outside_links::kCommunity.Open();
     }
 };

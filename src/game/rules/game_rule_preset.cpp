@@ -14,7 +14,7 @@ namespace tarnwick {
 GameRulePreset::GameRulePreset() {
     using enum pointBlockType;
     for (const auto type : {win, soloWin, trap, comeback, coin, winDead, first, second, third, fourth}) {
-        points[type].Type = type;
+        points[type].type = type;
     }
 }
 
@@ -24,18 +24,18 @@ GameRulePreset::Ptr GameRulePreset::GetRulesetFromCurrentRules() {
     return preset;
 }
 
-std::string GameRulePreset::GetNameString() const { return NameHasLocalization ? Translate(LocalizedName()) : Name; }
+std::string GameRulePreset::GetNameString() const { return nameHasLocalization ? Translate(LocalizedName()) : name; }
 
 std::string GameRulePreset::GetDescriptionString() const {
-    return NameHasLocalization ? Translate(LocalizedDescription()) : Description;
+    return nameHasLocalization ? Translate(LocalizedDescription()) : description;
 }
 
 void GameRulePreset::LoadRulesFromSettings() {
     const RoomRules& settings = RoomRules::Instance();
     for (const RuleField& field : RuleField::All()) field.take(settings, *this);
     points = settings.points;
-    Blocks.clear();
-    for (const auto& [block, entry] : settings.itemFilter) Blocks.push_back(entry);
+    blocks.clear();
+    for (const auto& [block, entry] : settings.itemFilter) blocks.push_back(entry);
     mods.ReadFromModSettings();
 }
 
@@ -53,7 +53,7 @@ bool GameRulePreset::RulesAreCurrent() const {
 bool GameRulePreset::PointsAreCurrent() const {
     const RoomRules& rules = RoomRules::Instance();
     for (const auto& [type, point] : points) {
-        if (point.Enabled != rules.PointTypeEnabled(type) || point.Value != rules.PointTypeValue(type) ||
+        if (point.enabled != rules.PointTypeEnabled(type) || point.Value != rules.PointTypeValue(type) ||
             point.AlwaysAward != rules.AlwaysAwardPointType(type)) {
             return false;
         }
@@ -62,30 +62,30 @@ bool GameRulePreset::PointsAreCurrent() const {
 }
 
 bool GameRulePreset::BlocksAreCurrent() const {
-    for (const BlockData& entry : Blocks) {
+    for (const BlockData& entry : blocks) {
         // A block whose frequency is that of its overrides has no entry in the filter, and nothing to differ from.
-        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.Piece.name);
-        if (current && current->Frequency != entry.Frequency) return false;
+        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.piece.name);
+        if (current && current->frequency != entry.frequency) return false;
     }
     return true;
 }
 
 void GameRulePreset::ReadTuning(TuningReader& tuning) {
-    IsPremade = true;
-    NameHasLocalization = true;
-    tuning.Read("Name", Name);
+    isPremade = true;
+    nameHasLocalization = true;
+    tuning.Read("Name", name);
     for (const RuleField& field : RuleField::All()) field.readTuning(tuning, *this);
 
     tuning.ReadEach("points", [this](TuningReader& entry) {
         auto type = pointBlockType::win;
         entry.Read("Type", type);
         PointData& point = points[type];
-        point.Type = type;
-        entry.Read("Enabled", point.Enabled);
+        point.type = type;
+        entry.Read("Enabled", point.enabled);
         entry.Read("Value", point.Value);
         entry.Read("AlwaysAward", point.AlwaysAward);
-        entry.Read("RequiresWin", point.RequiresWin);
-        entry.Read("HotseatAllowed", point.HotseatAllowed);
+        entry.Read("RequiresWin", point.requiresWin);
+        entry.Read("HotseatAllowed", point.hotseatAllowed);
     });
     tuning.ReadEach("blocks", [this](TuningReader& entry) {
         std::string blockName;
@@ -96,12 +96,12 @@ void GameRulePreset::ReadTuning(TuningReader& tuning) {
 }
 
 void GameRulePreset::FillPremadeBlocks() {
-    Blocks.clear();
+    blocks.clear();
     for (const NumberedPiece& piece : RoomRules::Instance().Pieces()) {
         const bool any = !piece.kind.name.empty();
-        BlockData& entry = Blocks.emplace_back(any ? BlockData(piece.kind) : BlockData());
+        BlockData& entry = blocks.emplace_back(any ? BlockData(piece.kind) : BlockData());
         if (const int* frequency = any ? premadeFrequencies.Find(piece.kind.name) : nullptr)
-            entry.Frequency = *frequency;
+            entry.frequency = *frequency;
     }
 }
 

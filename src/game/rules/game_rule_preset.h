@@ -31,15 +31,15 @@ struct BlockData {
     static constexpr int DefaultFrequency = 5;
     static constexpr int MaxFrequency = 9;
 
-    PieceKind Piece;
-    int Frequency = 0;
+    PieceKind piece;
+    int frequency = 0;
 
     BlockData() = default;
     /// With the frequency that the block's rarity gives.
-    explicit BlockData(PieceKind piece) : Piece(std::move(piece)), Frequency(UsualFrequency()) {}
+    explicit BlockData(PieceKind piece) : piece(std::move(piece)), frequency(UsualFrequency()) {}
 
-    int UsualFrequency() const { return StepOfRarity(Piece.rarity); }
-    bool Enabled() const { return Frequency > 0; }
+    int UsualFrequency() const { return StepOfRarity(piece.rarity); }
+    bool Enabled() const { return frequency > 0; }
 };
 
 /// A named, complete set of match rules, points, block frequencies and modifiers. Premade ones come from the settings
@@ -50,27 +50,27 @@ public:
     using PointData = tarnwick::PointData;
     using Ptr = std::shared_ptr<GameRulePreset>;
 
-    std::string Name = "Default";
-    std::string Description = "5 points, 12 rounds, all blocks. No points for failure. No points for cooperation.";
-    bool IsPremade = false;
-    bool NameHasLocalization = false;
-    std::string PathToFile;
+    std::string name = "Default";
+    std::string description = "5 points, 12 rounds, all blocks. No points for failure. No points for cooperation.";
+    bool isPremade = false;
+    bool nameHasLocalization = false;
+    std::string pathToFile;
 
-    int MaxScore = 5;
-    int MaxRounds = 12;
-    int MaxTime = 60;
-    float PlaceTime = 30;
-    bool UsePlaceTimer = true;
-    tarnwick::GameLimitType GameLimitType = tarnwick::GameLimitType::ROUNDS;
+    int maxScore = 5;
+    int maxRounds = 12;
+    int maxTime = 60;
+    float placeTime = 30;
+    bool usePlaceTimer = true;
+    tarnwick::GameLimitType gameLimitType = tarnwick::GameLimitType::ROUNDS;
     tarnwick::DoublePartyBox DoublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
-    int RunTimerLimit = 0;
-    int CreativePiecesPerRound = 1;
+    int runTimerLimit = 0;
+    int creativePiecesPerRound = 1;
     RespawnMode respawnMode = RespawnMode::Off;
     int numRespawns = 0;
     PartyBoxMode partyBoxMode = PartyBoxMode::Standard;
 
     /// A premade preset has one entry for each block number, once the item filter is built.
-    std::vector<BlockData> Blocks;
+    std::vector<BlockData> blocks;
     ModSource mods;
 
     /// Its point table has the ten types that can be awarded, all off.
@@ -78,7 +78,7 @@ public:
     static Ptr GetRulesetFromCurrentRules();
 
     /// The terms of a preset whose name has localization.
-    std::string LocalizedName() const { return "RuleBook/Presets/" + Name; }
+    std::string LocalizedName() const { return "RuleBook/Presets/" + name; }
     std::string LocalizedDescription() const { return LocalizedName() + "Description"; }
     /// What players are shown.
     std::string GetNameString() const;
@@ -111,15 +111,15 @@ public:
     /// Saves the current rules as a new preset and makes it current. `OnNameSanitized` hears the name used when that is
     /// not the one given, and `OnRulesetCreated` the preset, or null when saving failed.
     static void SaveRules(const std::string& nameInput, const std::string& descriptionInput,
-                          const std::function<void(const std::string&)>& OnNameSanitized = {},
-                          const std::function<void(Ptr)>& OnRulesetCreated = {});
+                          const std::function<void(const std::string&)>& onNameSanitized = {},
+                          const std::function<void(Ptr)>& onRulesetCreated = {});
     /// Saves the current rules in place of a saved preset, under the name given. The old preset goes only once the new
     /// file is written, so a failed save keeps it; under an unchanged name its file is replaced whole.
     static void OverwriteRules(Ptr old, const std::string& nameInput, const std::string& descriptionInput,
-                               const std::function<void(const std::string&)>& OnNameSanitized = {},
-                               const std::function<void(Ptr)>& OnRulesetCreated = {});
+                               const std::function<void(const std::string&)>& onNameSanitized = {},
+                               const std::function<void(Ptr)>& onRulesetCreated = {});
     /// Does nothing at all for a premade preset.
-    static void DeleteRuleset(Ptr preset, const std::function<void(bool success)>& OnFinish = {});
+    static void DeleteRuleset(Ptr preset, const std::function<void(bool success)>& onFinish = {});
 
 private:
     bool RulesAreCurrent() const;

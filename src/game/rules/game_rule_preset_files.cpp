@@ -47,10 +47,10 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
     const auto path = FreePathFor(Trim(nameInput.empty() ? Translate("RuleBook/Presets/Custom") : nameInput));
     if (!path) return nullptr;
 
-    preset->Name = std::filesystem::path(*path).stem();
-    preset->Description = description;
-    preset->PathToFile = *path;
-    if (preset->Name != nameInput && onNameSanitized) onNameSanitized(preset->Name);
+    preset->name = std::filesystem::path(*path).stem();
+    preset->description = description;
+    preset->pathToFile = *path;
+    if (preset->name != nameInput && onNameSanitized) onNameSanitized(preset->name);
 
     RulePresets& settings = RulePresets::Instance();
     settings.AddRulePreset(preset, true);
@@ -98,7 +98,7 @@ void GameRulePreset::LoadRules(const std::string& filename, bool applyOnLoad) {
     const auto add = [path, content, applyOnLoad, revision = listRevision] {
         if (!*content || revision != listRevision) return;
         if (const Ptr preset = ParsePresetFile(**content, path)) {
-            preset->PathToFile = path;
+            preset->pathToFile = path;
             RulePresets::Instance().AddRulePreset(preset, applyOnLoad);
         }
     };
@@ -106,61 +106,61 @@ void GameRulePreset::LoadRules(const std::string& filename, bool applyOnLoad) {
 }
 
 void GameRulePreset::SaveRules(const std::string& nameInput, const std::string& descriptionInput,
-                               const std::function<void(const std::string&)>& OnNameSanitized,
-                               const std::function<void(Ptr)>& OnRulesetCreated) {
-    const Ptr preset = SaveCurrentRules(nameInput, descriptionInput, OnNameSanitized);
+                               const std::function<void(const std::string&)>& onNameSanitized,
+                               const std::function<void(Ptr)>& onRulesetCreated) {
+    const Ptr preset = SaveCurrentRules(nameInput, descriptionInput, onNameSanitized);
     if (!preset) ShowNotice("Snapshot/InvalidCharacters");
-    if (OnRulesetCreated) OnRulesetCreated(preset);
+    if (onRulesetCreated) onRulesetCreated(preset);
 }
 
 void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const std::string& descriptionInput,
-                                    const std::function<void(const std::string&)>& OnNameSanitized,
-                                    const std::function<void(Ptr)>& OnRulesetCreated) {
-    if (!old || old->IsPremade || Trim(nameInput) != old->Name) {
-        SaveRules(nameInput, descriptionInput, OnNameSanitized, [old, OnRulesetCreated](Ptr preset) {
-            if (preset && old && !old->IsPremade) {
+                                    const std::function<void(const std::string&)>& onNameSanitized,
+                                    const std::function<void(Ptr)>& onRulesetCreated) {
+    if (!old || old->isPremade || Trim(nameInput) != old->name) {
+        SaveRules(nameInput, descriptionInput, onNameSanitized, [old, onRulesetCreated](Ptr preset) {
+            if (preset && old && !old->isPremade) {
                 DeleteRuleset(old, [](bool deleted) {
                     if (!deleted) Log::Error("There was a problem deleting the old ruleset.");
                 });
             }
-            if (OnRulesetCreated) OnRulesetCreated(preset);
+            if (onRulesetCreated) onRulesetCreated(preset);
         });
         return;
     }
     const Ptr preset = GetRulesetFromCurrentRules();
-    preset->Name = old->Name;
-    preset->Description = descriptionInput;
-    preset->PathToFile = old->PathToFile;
+    preset->name = old->name;
+    preset->description = descriptionInput;
+    preset->pathToFile = old->pathToFile;
     try {
         SaveFolders::CheckSaveFolders();
-        File::Write(preset->PathToFile, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+        File::Write(preset->pathToFile, GameXml::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
     } catch (const FileError& error) {
         Log::Error("Couldn't save file: {}", error.what());
         ShowNotice("Snapshot/InvalidCharacters");
-        if (OnRulesetCreated) OnRulesetCreated(nullptr);
+        if (onRulesetCreated) onRulesetCreated(nullptr);
         return;
     }
     RulePresets& settings = RulePresets::Instance();
     settings.RemoveRulePreset(old);
     settings.AddRulePreset(preset, true);
-    if (OnRulesetCreated) OnRulesetCreated(preset);
+    if (onRulesetCreated) onRulesetCreated(preset);
 }
 
-void GameRulePreset::DeleteRuleset(Ptr preset, const std::function<void(bool)>& OnFinish) {
-    if (preset->IsPremade) return;
+void GameRulePreset::DeleteRuleset(Ptr preset, const std::function<void(bool)>& onFinish) {
+    if (preset->isPremade) return;
 
     bool deleted = false;
     try {
-        File::Delete(preset->PathToFile);
+        File::Delete(preset->pathToFile);
         RulePresets::Instance().RemoveRulePreset(preset);
         deleted = true;
     } catch (const FileError& error) {
         Log::Error("Could not delete rule file: {}", error.what());
-        Log::Error("Could not delete ruleset at {}", preset->PathToFile);
+        Log::Error("Could not delete ruleset at {}", preset->pathToFile);
         ShowNotice("Snapshot/CouldNotDelete");
         Audio::PostEvent("UI_Snapshot_Error", GameState::Instance().SceneObject());
     }
-    if (OnFinish) OnFinish(deleted);
+    if (onFinish) onFinish(deleted);
 }
 
 }  // namespace tarnwick

@@ -25,13 +25,13 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
         if (element.type() != pugi::node_element) continue;
 
         PointData point;
-        point.Type = GameXml::ParseAttrEnum(element, "Type", pointBlockType::win);
+        point.type = GameXml::ParseAttrEnum(element, "Type", pointBlockType::win);
         point.AlwaysAward = GameXml::ParseAttrBool(element, "AlwaysAward", false);
-        point.Enabled = GameXml::ParseAttrBool(element, "Enabled", true);
-        point.HotseatAllowed = GameXml::ParseAttrBool(element, "HotseatAllowed", true);
-        point.RequiresWin = GameXml::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
+        point.enabled = GameXml::ParseAttrBool(element, "Enabled", true);
+        point.hotseatAllowed = GameXml::ParseAttrBool(element, "HotseatAllowed", true);
+        point.requiresWin = GameXml::ParseAttrBool(element, "RequiresWin", point.type != pointBlockType::trap);
         point.Value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
-        if (!preset.points.Contains(point.Type)) preset.points[point.Type] = point;
+        if (!preset.points.Contains(point.type)) preset.points[point.type] = point;
     }
 }
 
@@ -40,39 +40,39 @@ void WritePoints(xml_node points, const GameRulePreset& preset) {
         const xml_node element = points.append_child("point");
         GameXml::AddAttribute(element, "Type", EnumName(type));
         GameXml::AddAttribute(element, "AlwaysAward", point.AlwaysAward);
-        GameXml::AddAttribute(element, "Enabled", point.Enabled);
-        GameXml::AddAttribute(element, "HotseatAllowed", point.HotseatAllowed);
-        GameXml::AddAttribute(element, "RequiresWin", point.RequiresWin);
+        GameXml::AddAttribute(element, "Enabled", point.enabled);
+        GameXml::AddAttribute(element, "HotseatAllowed", point.hotseatAllowed);
+        GameXml::AddAttribute(element, "RequiresWin", point.requiresWin);
         GameXml::AddAttribute(element, "Value", point.Value);
     }
 }
 
 void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
     // The default preset has one entry for each block number, and none while there is no block table.
-    preset.Blocks = RulePresets::Instance().DefaultRuleset->Blocks;
+    preset.blocks = RulePresets::Instance().defaultRuleset->blocks;
 
     std::set<int> seen;
     for (const xml_node& element : blocks.children()) {
         const int number = GameXml::ParseAttrID(element, "BlockID", -1);
-        if (number < 0 || number >= Count(preset.Blocks) || preset.Blocks[number].Piece.name.empty()) continue;
+        if (number < 0 || number >= Count(preset.blocks) || preset.blocks[number].piece.name.empty()) continue;
         if (!seen.insert(number).second) {
             Log::Error("Duplicate entry in preset data for block ID {}", number);
             continue;
         }
-        BlockData& entry = preset.Blocks[number];
-        entry.Frequency = ReadClamped(element, "Frequency", entry.UsualFrequency(), 0, BlockData::MaxFrequency);
+        BlockData& entry = preset.blocks[number];
+        entry.frequency = ReadClamped(element, "Frequency", entry.UsualFrequency(), 0, BlockData::MaxFrequency);
     }
 }
 
 void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
-    for (const BlockData& entry : preset.Blocks) {
-        if (entry.Piece.name.empty()) continue;
+    for (const BlockData& entry : preset.blocks) {
+        if (entry.piece.name.empty()) continue;
 
         const xml_node element = blocks.append_child("block");
-        const int number = RoomRules::Instance().NumberOfPiece(entry.Piece.name);
+        const int number = RoomRules::Instance().NumberOfPiece(entry.piece.name);
         GameXml::AddAttribute(element, "BlockID", number);
         GameXml::AddAttribute(element, "Enabled", entry.Enabled());
-        GameXml::AddAttribute(element, "Frequency", entry.Frequency);
+        GameXml::AddAttribute(element, "Frequency", entry.frequency);
     }
 }
 
@@ -80,10 +80,10 @@ void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
 
 void GameRulePreset::LoadRulesetFromXML(const pugi::xml_document& document) {
     const xml_node root = document.document_element();
-    Name = GameXml::ParseAttrStr(root, "Name", "???");
-    Description = GameXml::ParseAttrStr(root, "Description", "???");
-    IsPremade = GameXml::ParseAttrBool(root, "Premade", false);
-    NameHasLocalization = IsPremade;
+    name = GameXml::ParseAttrStr(root, "Name", "???");
+    description = GameXml::ParseAttrStr(root, "Description", "???");
+    isPremade = GameXml::ParseAttrBool(root, "Premade", false);
+    nameHasLocalization = isPremade;
 
     for (const xml_node& part : root.children()) {
         const std::string_view name = part.name();
@@ -110,9 +110,9 @@ GameRulePreset::Ptr GameRulePreset::FromXml(const pugi::xml_document& document) 
 std::unique_ptr<pugi::xml_document> GameRulePreset::GetRulesetXml() const {
     auto document = std::make_unique<pugi::xml_document>();
     xml_node root = document->append_child("Ruleset");
-    GameXml::AddAttribute(root, "Name", Name);
-    GameXml::AddAttribute(root, "Description", Description);
-    GameXml::AddAttribute(root, "Premade", IsPremade);
+    GameXml::AddAttribute(root, "Name", name);
+    GameXml::AddAttribute(root, "Description", description);
+    GameXml::AddAttribute(root, "Premade", isPremade);
     GameXml::AddAttribute(root, "saveFormatVersion", "1");
     xml_node rules = root.append_child("rules");
     for (const RuleField& field : RuleField::All()) field.write(*this, rules);

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-int PointBlock::pointValue() const { return RoomRules::Instance().PointTypeValue(type); }
+int PointBlock::PointValue() const { return RoomRules::Instance().PointTypeValue(type); }
 
 bool PointBlock::AlwaysAward() const { return RoomRules::Instance().AlwaysAwardPointType(type); }
 

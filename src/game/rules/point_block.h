@@ -12,7 +12,7 @@ struct PointBlock {
     int playerNumber = 0;  // a network number
 
     // Both go by the rules as they are now.
-    int pointValue() const;
+    int PointValue() const;
     bool AlwaysAward() const;
 
     bool operator==(const PointBlock&) const = default;

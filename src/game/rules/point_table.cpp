@@ -10,7 +10,7 @@ std::vector<pointBlockType> PointTable::PointTypes() const {
 
 bool PointTable::AnyWinnerPointsEnabled() const {
     for (const auto& [type, point] : points) {
-        if (point.Enabled && point.AlwaysAward && point.RequiresWin) return true;
+        if (point.enabled && point.AlwaysAward && point.requiresWin) return true;
     }
     return false;
 }

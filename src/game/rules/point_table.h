@@ -8,12 +8,12 @@
 namespace tarnwick {
 
 struct PointData {
-    pointBlockType Type = pointBlockType::win;
-    bool Enabled = false;
+    pointBlockType type = pointBlockType::win;
+    bool enabled = false;
     int Value = 0;             // in fiftieths of a point
     bool AlwaysAward = false;  // also in a round that everybody or nobody finished
-    bool RequiresWin = false;
-    bool HotseatAllowed = false;
+    bool requiresWin = false;
+    bool hotseatAllowed = false;
 
     bool operator==(const PointData&) const = default;
 };
@@ -24,11 +24,11 @@ public:
     OrderedMap<pointBlockType, PointData> points;
 
     std::vector<pointBlockType> PointTypes() const;
-    bool PointTypeEnabled(pointBlockType type) const { return Entry(type).Enabled; }
+    bool PointTypeEnabled(pointBlockType type) const { return Entry(type).enabled; }
     bool AlwaysAwardPointType(pointBlockType type) const { return Entry(type).AlwaysAward; }
     int PointTypeValue(pointBlockType type) const { return Entry(type).Value; }
-    bool PointTypeRequiresWin(pointBlockType type) const { return Entry(type).RequiresWin; }
-    bool PointTypeAllowedForHotseat(pointBlockType type) const { return Entry(type).HotseatAllowed; }
+    bool PointTypeRequiresWin(pointBlockType type) const { return Entry(type).requiresWin; }
+    bool PointTypeAllowedForHotseat(pointBlockType type) const { return Entry(type).hotseatAllowed; }
     /// Whether reaching the goal can earn something even in a round that everybody finished.
     bool AnyWinnerPointsEnabled() const;
 

@@ -25,7 +25,7 @@ RoomRules& RoomRules::Instance() {
     return *roomRules;
 }
 
-RoomRules::RoomRules() { ReadParts(*RulePresets::Instance().DefaultRuleset, true, true, /*blocks=*/false, true); }
+RoomRules::RoomRules() { ReadParts(*RulePresets::Instance().defaultRuleset, true, true, /*blocks=*/false, true); }
 
 void RoomRules::SetMaxScore(int value) {
     const GameTuning& bounds = GameTuning::Instance();
@@ -52,7 +52,7 @@ bool RoomRules::HasPointType(pointBlockType type, const char* action) const {
 }
 
 bool RoomRules::PointTypeEnabled(pointBlockType type) const {
-    return HasPointType(type, "check") && points.At(type).Enabled;
+    return HasPointType(type, "check") && points.At(type).enabled;
 }
 
 bool RoomRules::AlwaysAwardPointType(pointBlockType type) const {
@@ -64,7 +64,7 @@ int RoomRules::PointTypeValue(pointBlockType type) const {
 }
 
 void RoomRules::SetPointTypeEnabled(pointBlockType type, bool enabled) {
-    if (HasPointType(type, "enable")) points.At(type).Enabled = enabled;
+    if (HasPointType(type, "enable")) points.At(type).enabled = enabled;
 }
 
 void RoomRules::SetAlwaysAwardPointType(pointBlockType type, bool alwaysAward) {
@@ -78,7 +78,7 @@ void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
 bool RoomRules::HaveNonDefaultRules() const {
     const bool inHub = GameState::Place().inHub;
     const bool rulesMatter = inHub || gameMode == GameMode::CREATIVE || gameMode == GameMode::PARTY;
-    return rulesMatter && !RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(true, false, false, false);
+    return rulesMatter && !RulePresets::Instance().defaultRuleset->IsCurrentlyApplied(true, false, false, false);
 }
 
 void RoomRules::OnGameStart() {
@@ -96,7 +96,7 @@ void RoomRules::OnTreehouseStart() {
 
 void RoomRules::ResetModsToDefaults() { ModSource().WriteToModSettings(true); }
 
-void RoomRules::SetAllDefaults() { ReadAllSettings(*RulePresets::Instance().DefaultRuleset); }
+void RoomRules::SetAllDefaults() { ReadAllSettings(*RulePresets::Instance().defaultRuleset); }
 
 void RoomRules::ReadParts(const GameRulePreset& preset, bool rules, bool pointValues, bool blocks, bool modifiers) {
     if (rules) ReadGameRules(preset);
@@ -107,13 +107,13 @@ void RoomRules::ReadParts(const GameRulePreset& preset, bool rules, bool pointVa
 
 void RoomRules::ReadGameRules(const GameRulePreset& preset) {
     for (const RuleField& field : RuleField::All()) field.put(preset, *this);
-    WasUsingCustomRules = false;
+    wasUsingCustomRules = false;
 }
 
 void RoomRules::ReadBlockSettings(const GameRulePreset& preset) {
     EnsureItemFilterBuilt();
-    for (const BlockData& entry : preset.Blocks) {
-        if (BlockData* current = itemFilter.Find(entry.Piece.name)) current->Frequency = entry.Frequency;
+    for (const BlockData& entry : preset.blocks) {
+        if (BlockData* current = itemFilter.Find(entry.piece.name)) current->frequency = entry.frequency;
     }
 }
 
@@ -134,14 +134,14 @@ void RoomRules::EnsureItemFilterBuilt() {
     }
 
     rules.itemFilterBuilt = true;
-    rules.WasUsingCustomRules = false;
+    rules.wasUsingCustomRules = false;
     for (const NumberedPiece& piece : rules.pieces) {
         if (piece.kind.name.empty()) continue;
         for (const PieceKind& carrier : piece.carriers.empty() ? std::vector{piece.kind} : piece.carriers) {
             if (!carrier.name.empty()) rules.itemFilter[carrier.name] = BlockData(carrier);
         }
     }
-    for (const auto& preset : RulePresets::Instance().Premade) preset->FillPremadeBlocks();
+    for (const auto& preset : RulePresets::Instance().premade) preset->FillPremadeBlocks();
 }
 
 const NumberedPiece* RoomRules::PieceOfNumber(int serializeIndex) const {
@@ -166,13 +166,13 @@ int RoomRules::GetBlockFrequency(int serializeIndex) const {
     }
     const BlockData* entry = itemFilter.Find(piece->kind.name);
     if (!entry && !piece->carriers.empty()) entry = itemFilter.Find(piece->carriers.front().name);
-    return entry ? entry->Frequency : 0;
+    return entry ? entry->frequency : 0;
 }
 
 void RoomRules::SetBlockFrequency(int serializeIndex, int frequency) {
     EnsureItemFilterBuilt();
     const NumberedPiece* piece = PieceOfNumber(serializeIndex);
-    if (BlockData* entry = piece ? itemFilter.Find(piece->kind.name) : nullptr) entry->Frequency = frequency;
+    if (BlockData* entry = piece ? itemFilter.Find(piece->kind.name) : nullptr) entry->frequency = frequency;
 }
 
 int RoomRules::AvailableBlocks() const {

@@ -30,15 +30,15 @@ public:
     // Whoever edits one by hand calls RulePresets::OnRulesDirty.
     GameMode gameMode = GameMode::FREEPLAY;
     GameLimitType gameLimitType = GameLimitType::NONE;
-    float PlaceTime = 30;
-    bool UsePlaceTimer = true;
-    int CreativePiecesPerRound = 1;
+    float placeTime = 30;
+    bool usePlaceTimer = true;
+    int creativePiecesPerRound = 1;
     tarnwick::DoublePartyBox DoublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
-    int RunTimerLimit = 0;  // seconds; below 1 is off
+    int runTimerLimit = 0;  // seconds; below 1 is off
     RespawnMode respawnMode = RespawnMode::Off;
     int numRespawns = 3;
     PartyBoxMode partyBoxMode = PartyBoxMode::Standard;
-    bool WasUsingCustomRules = false;
+    bool wasUsingCustomRules = false;
 
     int MaxScore() const { return maxScore; }
     int MaxTime() const { return maxTime; }

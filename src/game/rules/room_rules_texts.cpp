@@ -9,7 +9,7 @@ namespace tarnwick {
 
 std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
     const RoomRules& now = Instance();
-    const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
+    const GameRulePreset& usual = *RulePresets::Instance().defaultRuleset;
     const bool inMatch = GameState::Place().inMatch;
     if (inMatch && now.gameMode != GameMode::PARTY && now.gameMode != GameMode::CREATIVE) return {};
 

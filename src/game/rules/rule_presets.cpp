@@ -22,15 +22,15 @@ RulePresets& RulePresets::Instance() {
 }
 
 RulePresets::RulePresets() {
-    DefaultRuleset = std::make_shared<GameRulePreset>();
+    defaultRuleset = std::make_shared<GameRulePreset>();
     TuningReader::ReadAsset("RulePresets", [this](TuningReader& tuning) {
-        tuning.ReadObject("DefaultRuleset", [this](TuningReader& entry) { DefaultRuleset->ReadTuning(entry); });
-        Premade = {DefaultRuleset};
+        tuning.ReadObject("DefaultRuleset", [this](TuningReader& entry) { defaultRuleset->ReadTuning(entry); });
+        premade = {defaultRuleset};
         tuning.ReadEach("RulePresets", [this](TuningReader& entry) {
-            Premade.emplace_back(std::make_shared<GameRulePreset>(*DefaultRuleset))->ReadTuning(entry);
+            premade.emplace_back(std::make_shared<GameRulePreset>(*defaultRuleset))->ReadTuning(entry);
         });
     });
-    rulePresetList = Premade;
+    rulePresetList = premade;
 }
 
 GameRulePreset::Ptr RulePresets::GetRulesetByIndex(int index) const {
@@ -68,7 +68,7 @@ void RulePresets::PartialLoadPreset(int index, bool loadRules, bool loadPoints, 
 
 void RulePresets::ApplyTemporaryRuleset(const GameRulePreset& preset, bool loadRules, bool loadPoints, bool loadBlocks,
                                         bool loadModifiers) {
-    if (preset.IsPremade) {
+    if (preset.isPremade) {
         Log::Error("Tried to apply a premade ruleset as temporary");
         return;
     }
@@ -82,7 +82,7 @@ void RulePresets::AddRulePreset(GameRulePreset::Ptr preset, bool applyNow) {
 }
 
 void RulePresets::RemoveRulePreset(GameRulePreset::Ptr preset) {
-    if (preset == DefaultRuleset || preset->IsPremade) {
+    if (preset == defaultRuleset || preset->isPremade) {
         Log::Error("Tried to remove premade rule preset.");
         return;
     }
@@ -92,7 +92,7 @@ void RulePresets::RemoveRulePreset(GameRulePreset::Ptr preset) {
 }
 
 void RulePresets::ResetToPremadeRulesets() {
-    rulePresetList = Premade;
+    rulePresetList = premade;
     ToDefaultPreset();
 }
 

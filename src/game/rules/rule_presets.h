@@ -14,9 +14,9 @@ public:
     /// Reads the premade presets on first use.
     static RulePresets& Instance();
 
-    GameRulePreset::Ptr DefaultRuleset;
+    GameRulePreset::Ptr defaultRuleset;
     /// The premade ones, DefaultRuleset first.
-    std::vector<GameRulePreset::Ptr> Premade;
+    std::vector<GameRulePreset::Ptr> premade;
     /// The premade ones, then those that players saved.
     std::vector<GameRulePreset::Ptr> rulePresetList;
     /// The current preset's index in that list; -1 once the rules were modified.

@@ -54,7 +54,7 @@ std::string RespawnsText(int count) {
 }
 
 std::string PlacementLine(const RulesInForce& rules) {
-    return rules.UsePlaceTimer ? Seconds(FloatToText(rules.PlaceTime)) : Translate("RuleBook/Off");
+    return rules.usePlaceTimer ? Seconds(FloatToText(rules.placeTime)) : Translate("RuleBook/Off");
 }
 
 std::string RespawnRuleLine(const RulesInForce& rules) { return RespawnLine(rules.respawnMode, rules.numRespawns); }

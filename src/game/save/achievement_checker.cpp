@@ -27,7 +27,7 @@ struct AchievementChecker::AchievementThreshold {
     int threshold;
 };
 
-std::span<const AchievementChecker::AchievementThreshold> AchievementChecker::achievementThresholds() {
+std::span<const AchievementChecker::AchievementThreshold> AchievementChecker::AchievementThresholds() {
     static constexpr AchievementThreshold kTable[]{
         {Family::Building, "Craftsperson", "PiecesGlued", 1},
         {Family::Building, "Engineer", "LargeContraptionsMade", 1},
@@ -65,7 +65,7 @@ AchievementChecker& AchievementChecker::Instance() {
 }
 
 void AchievementChecker::CheckStatThreshold(const SaveFileData& save, std::string_view achievementName) {
-    for (const AchievementThreshold& goal : achievementThresholds()) {
+    for (const AchievementThreshold& goal : AchievementThresholds()) {
         if (goal.achievement == achievementName && save.CheckStatCountGoalReached(goal.statName, goal.threshold)) {
             SetAchievement(save, achievementName);
         }
@@ -73,73 +73,73 @@ void AchievementChecker::CheckStatThreshold(const SaveFileData& save, std::strin
 }
 
 void AchievementChecker::CheckFamily(const SaveFileData& save, Family family) {
-    for (const AchievementThreshold& goal : achievementThresholds()) {
+    for (const AchievementThreshold& goal : AchievementThresholds()) {
         if (goal.family == family) CheckStatThreshold(save, goal.achievement);
     }
 }
 
 void AchievementChecker::CheckAllAchievements(const SaveFileData& save) {
-    GamesPlayed_AchievementCheck(save);
-    OnlineGamesPlayed_AchievementCheck(save);
-    Trap_AchievementCheck(save);
-    Character_Unlocked_AchievementCheck(save);
-    Levels_Unlocked_AchievementCheck(save);
-    Outfits_Unlocked_AchievementCheck(save);
-    Death_AchievementChecks(save);
-    Neat_and_Nimble_AchievementChecks(save);
-    Building_AchievementChecks(save);
-    Droppin_Bills_AchievementCheck(save);
-    Point_AchievementChecks(save);
-    Space_Time_Cadet_AchievementCheck(save);
-    Clutch_Performer_AchievementCheck(save);
+    GamesPlayedAchievementCheck(save);
+    OnlineGamesPlayedAchievementCheck(save);
+    TrapAchievementCheck(save);
+    CharacterUnlockedAchievementCheck(save);
+    LevelsUnlockedAchievementCheck(save);
+    OutfitsUnlockedAchievementCheck(save);
+    DeathAchievementChecks(save);
+    NeatAndNimbleAchievementChecks(save);
+    BuildingAchievementChecks(save);
+    DroppinBillsAchievementCheck(save);
+    PointAchievementChecks(save);
+    SpaceTimeCadetAchievementCheck(save);
+    ClutchPerformerAchievementCheck(save);
 }
 
-void AchievementChecker::Building_AchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Building); }
+void AchievementChecker::BuildingAchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Building); }
 
-void AchievementChecker::Clutch_Performer_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::ClutchPerformerAchievementCheck(const SaveFileData& save) {
     CheckFamily(save, Family::SuddenDeaths);
 }
 
-void AchievementChecker::Death_AchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Deaths); }
+void AchievementChecker::DeathAchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Deaths); }
 
-void AchievementChecker::Droppin_Bills_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::DroppinBillsAchievementCheck(const SaveFileData& save) {
     CheckFamily(save, Family::LostCoins);
 }
 
-void AchievementChecker::GamesPlayed_AchievementCheck(const SaveFileData& save) { CheckFamily(save, Family::Games); }
+void AchievementChecker::GamesPlayedAchievementCheck(const SaveFileData& save) { CheckFamily(save, Family::Games); }
 
-void AchievementChecker::Neat_and_Nimble_AchievementChecks(const SaveFileData& save) {
+void AchievementChecker::NeatAndNimbleAchievementChecks(const SaveFileData& save) {
     CheckFamily(save, Family::WallJumps);
 }
 
-void AchievementChecker::OnlineGamesPlayed_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::OnlineGamesPlayedAchievementCheck(const SaveFileData& save) {
     CheckFamily(save, Family::OnlineGames);
 }
 
-void AchievementChecker::Point_AchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Points); }
+void AchievementChecker::PointAchievementChecks(const SaveFileData& save) { CheckFamily(save, Family::Points); }
 
-void AchievementChecker::Space_Time_Cadet_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::SpaceTimeCadetAchievementCheck(const SaveFileData& save) {
     CheckFamily(save, Family::Teleports);
 }
 
-void AchievementChecker::Trap_AchievementCheck(const SaveFileData& save) { CheckFamily(save, Family::Traps); }
+void AchievementChecker::TrapAchievementCheck(const SaveFileData& save) { CheckFamily(save, Family::Traps); }
 
 void AchievementChecker::CheckUnlock(const SaveFileData& save, std::string_view stat, int index,
                                      std::string_view achievement) {
     if (!save.IsCheater() && save.CheckStatBoolArray(stat, index)) SetAchievement(save, achievement);
 }
 
-void AchievementChecker::Character_Unlocked_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::CharacterUnlockedAchievementCheck(const SaveFileData& save) {
     CheckUnlock(save, "CharactersUnlocked", static_cast<int>(Animals::CHAMELEON), "A_New_Friend_Appears");
     CheckUnlock(save, "CharactersUnlocked", static_cast<int>(Animals::TURTLE), "Building_A_Community");
 }
 
-void AchievementChecker::Levels_Unlocked_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::LevelsUnlockedAchievementCheck(const SaveFileData& save) {
     CheckUnlock(save, "LevelsUnlocked", static_cast<int>(LevelName::OLDMANSION), "Young_Explorer");
     CheckUnlock(save, "LevelsUnlocked", static_cast<int>(LevelName::METRO), "Farrowden");
 }
 
-void AchievementChecker::Outfits_Unlocked_AchievementCheck(const SaveFileData& save) {
+void AchievementChecker::OutfitsUnlockedAchievementCheck(const SaveFileData& save) {
     constexpr unsigned kUnlockableBits = 0b1111;
     if (save.IsCheater()) return;
     int outfits = 0;

@@ -23,22 +23,22 @@ public:
     virtual void SetAchievement(const SaveFileData& saveFileData, std::string_view achievement) = 0;
 
     void CheckAllAchievements(const SaveFileData& save);
-    void Building_AchievementChecks(const SaveFileData& save);
-    void Character_Unlocked_AchievementCheck(const SaveFileData& save);
-    void Clutch_Performer_AchievementCheck(const SaveFileData& save);
-    void Death_AchievementChecks(const SaveFileData& save);
-    void Droppin_Bills_AchievementCheck(const SaveFileData& save);
-    void GamesPlayed_AchievementCheck(const SaveFileData& save);
-    void Levels_Unlocked_AchievementCheck(const SaveFileData& save);
-    void Neat_and_Nimble_AchievementChecks(const SaveFileData& save);
-    void OnlineGamesPlayed_AchievementCheck(const SaveFileData& save);
-    void Outfits_Unlocked_AchievementCheck(const SaveFileData& save);
-    void Point_AchievementChecks(const SaveFileData& save);
-    void Space_Time_Cadet_AchievementCheck(const SaveFileData& save);
-    void Trap_AchievementCheck(const SaveFileData& save);
+    void BuildingAchievementChecks(const SaveFileData& save);
+    void CharacterUnlockedAchievementCheck(const SaveFileData& save);
+    void ClutchPerformerAchievementCheck(const SaveFileData& save);
+    void DeathAchievementChecks(const SaveFileData& save);
+    void DroppinBillsAchievementCheck(const SaveFileData& save);
+    void GamesPlayedAchievementCheck(const SaveFileData& save);
+    void LevelsUnlockedAchievementCheck(const SaveFileData& save);
+    void NeatAndNimbleAchievementChecks(const SaveFileData& save);
+    void OnlineGamesPlayedAchievementCheck(const SaveFileData& save);
+    void OutfitsUnlockedAchievementCheck(const SaveFileData& save);
+    void PointAchievementChecks(const SaveFileData& save);
+    void SpaceTimeCadetAchievementCheck(const SaveFileData& save);
+    void TrapAchievementCheck(const SaveFileData& save);
 
-    void Takin_On_the_World_AchievementUnlock(const SaveFileData& save) { SetAchievement(save, "Takin_On_the_World"); }
-    void Back_to_the_Basics_AchievementUnlock(const SaveFileData& save) { SetAchievement(save, "Back_to_the_Basics"); }
+    void TakinOnTheWorldAchievementUnlock(const SaveFileData& save) { SetAchievement(save, "Takin_On_the_World"); }
+    void BackToTheBasicsAchievementUnlock(const SaveFileData& save) { SetAchievement(save, "Back_to_the_Basics"); }
 
     /// Grants the achievement of that name when its count has been reached.
     void CheckStatThreshold(const SaveFileData& save, std::string_view achievementName);
@@ -47,7 +47,7 @@ private:
     enum class Family;
     struct AchievementThreshold;
 
-    static std::span<const AchievementThreshold> achievementThresholds();
+    static std::span<const AchievementThreshold> AchievementThresholds();
     void CheckFamily(const SaveFileData& save, Family family);
     void CheckUnlock(const SaveFileData& save, std::string_view stat, int index, std::string_view achievement);
 };

@@ -67,8 +67,8 @@ void StoreBinding(SaveFileData::KeyGrid& grid, InputKey action, KeyCode keycode)
 }  // namespace
 
 SaveFileData::SaveFileData() {
-    DefaultKeys = KeyboardInput::DefaultKeys;
-    DefaultAltKeys = KeyboardInput::DefaultAltKeys;
+    defaultKeys = KeyboardInput::DefaultKeys;
+    defaultAltKeys = KeyboardInput::DefaultAltKeys;
     for (const SaveLayout::Group& group : SaveLayout::StatGroups()) AddStatsOf(group, *this);
     AddStatsOf(SaveLayout::Unlocks(), *this);
     ResetStats();
@@ -200,34 +200,34 @@ bool SaveFileData::CheckStatBoolArray(std::string_view name, int index) const {
 bool SaveFileData::IsCheater() const { return Stat<StatBool>("Cheater").value; }
 
 std::optional<KeyCode> SaveFileData::GetKeyBinding(InputKey eventKey) const {
-    return FindBinding(DefaultKeys, eventKey);
+    return FindBinding(defaultKeys, eventKey);
 }
 
 std::optional<KeyCode> SaveFileData::GetAltKeyBinding(InputKey eventKey) const {
-    return FindBinding(DefaultAltKeys, eventKey);
+    return FindBinding(defaultAltKeys, eventKey);
 }
 
-void SaveFileData::SetKeyBinding(InputKey inputKey, KeyCode keycode) { StoreBinding(DefaultKeys, inputKey, keycode); }
+void SaveFileData::SetKeyBinding(InputKey inputKey, KeyCode keycode) { StoreBinding(defaultKeys, inputKey, keycode); }
 
 void SaveFileData::SetAltKeyBinding(InputKey inputKey, KeyCode keycode) {
-    StoreBinding(DefaultAltKeys, inputKey, keycode);
+    StoreBinding(defaultAltKeys, inputKey, keycode);
 }
 
 void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
     SoundSettings::Instance().Music = bgm;
     Audio::SetParameter("MUS_volume", bgm * 100);
-    SoundSettings::Instance().Sound = sfx;
+    SoundSettings::Instance().sound = sfx;
     Audio::SetParameter("SFX_volume", sfx * 100);
 }
 
 void SaveFileData::ApplySettings() const {
-    ApplySoundVolumes(MusicVolume, SoundVolume);
-    Screen::SetVSync(VSync);
+    ApplySoundVolumes(musicVolume, soundVolume);
+    Screen::SetVSync(vSync);
     GameTuning::Instance().CrossPlatformToggle = CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
     for (const auto& controller : GameObject::FindAllOfType<TouchController>(Search::IncludeInactive)) {
-        for (const auto& [action, key] : DefaultKeys) {
+        for (const auto& [action, key] : defaultKeys) {
             controller->RebindWithCompanion(static_cast<InputKey>(action), static_cast<KeyCode>(key));
         }
     }

@@ -47,16 +47,16 @@ struct SaveRecords {
     static constexpr double kDefaultSkillMean = 25;
     static constexpr double kDefaultSkillStdDev = 25.0 / 3;
 
-    float SoundVolume = 1;
-    float MusicVolume = 1;
-    bool VSync = true;
-    bool BackgroundAudio = false;
-    int AFKAutoKickTime = 30;  // seconds
+    float soundVolume = 1;
+    float musicVolume = 1;
+    bool vSync = true;
+    bool backgroundAudio = false;
+    int afkAutoKickTime = 30;  // seconds
     bool CrossPlatformToggle = true;
     /// The player's current bindings, despite their names.
-    KeyGrid DefaultKeys{};
-    KeyGrid DefaultAltKeys{};
-    bool HideVersion = false;
+    KeyGrid defaultKeys{};
+    KeyGrid defaultAltKeys{};
+    bool hideVersion = false;
     double SkillMean = kDefaultSkillMean;
     double SkillStdDev = kDefaultSkillStdDev;
     std::optional<std::string> language;  // none until the player picks one

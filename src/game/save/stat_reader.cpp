@@ -62,7 +62,7 @@ using StatFigures::kPoints;
 // The base
 
 void StatReader::FindText() {
-    if (!TextField) TextField = GetComponent<Text>();
+    if (!textField) textField = GetComponent<Text>();
 }
 
 void StatReader::Start() {
@@ -71,7 +71,7 @@ void StatReader::Start() {
 }
 
 void StatReader::Reload() {
-    if (TextField) TextField->text = getValue();
+    if (textField) textField->text = GetValue();
 }
 
 void StatReader::Update() {
@@ -80,35 +80,35 @@ void StatReader::Update() {
 
 // Counters
 
-std::string StatReaderGamesPlayed::getValue() const { return CountNamed(StatToRead, kGamesPlayed); }
+std::string StatReaderGamesPlayed::GetValue() const { return CountNamed(statToRead, kGamesPlayed); }
 
 void StatReaderGamesPlayed::OnClick(int button) {
-    const auto index = static_cast<std::size_t>(StatToRead);
+    const auto index = static_cast<std::size_t>(statToRead);
     if (index >= kGamesPlayed.size()) return;
     if (button == kPrimary) ReadersSave().IncrementStat(kGamesPlayed[index]);
     if (button == kSecondary) ReadersSave().DecrementStat(kGamesPlayed[index]);
     Reload();
 }
 
-std::string StatReaderDeaths::getValue() const { return CountNamed(StatToRead, kDeaths); }
+std::string StatReaderDeaths::GetValue() const { return CountNamed(statToRead, kDeaths); }
 
-std::string StatReaderPiecesPlaced::getValue() const { return CountNamed(StatToRead, kPieces); }
+std::string StatReaderPiecesPlaced::GetValue() const { return CountNamed(statToRead, kPieces); }
 
-std::string StatReaderPlayerActions::getValue() const {
-    const auto index = static_cast<std::size_t>(StatToTrack);
-    if (index < kActions.size()) return CountNamed(StatToTrack, kActions);
+std::string StatReaderPlayerActions::GetValue() const {
+    const auto index = static_cast<std::size_t>(statToTrack);
+    if (index < kActions.size()) return CountNamed(statToTrack, kActions);
     if (index >= kActions.size() + kDistances.size()) return "0";
     // To the nearest whole number, halves to the even one.
     return std::to_string(std::lrint(StatFigures::AmountOf(ReadersSave(), kDistances[index - kActions.size()])));
 }
 
-std::string StatReaderPoints::getValue() const { return CountNamed(StatToTrack, kPoints); }
+std::string StatReaderPoints::GetValue() const { return CountNamed(statToTrack, kPoints); }
 
 // Levels
 
-std::string StatReaderLevels::getValue() const {
+std::string StatReaderLevels::GetValue() const {
     const int level = static_cast<int>(Level);
-    switch (StatToTrack) {
+    switch (statToTrack) {
         case StatToTrackKind::Games: return std::to_string(ReaderEntry<StatCountArray>("LevelsPlayed", level));
         case StatToTrackKind::Rounds: return std::to_string(ReaderEntry<StatCountArray>("TotalLevelRounds", level));
         case StatToTrackKind::Time: {
@@ -123,8 +123,8 @@ std::string StatReaderLevels::getValue() const {
 void StatReaderLevels::OnClick(int button) {
     Log::Info("CLICK");
     const int level = static_cast<int>(Level);
-    if (StatToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", level);
-    if (StatToTrack == StatToTrackKind::Games) {
+    if (statToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", level);
+    if (statToTrack == StatToTrackKind::Games) {
         if (button == kPrimary) ReadersSave().IncrementStat("LevelsPlayed", level);
         if (button == kSecondary) ReadersSave().DecrementStat("LevelsPlayed", level);
     }
@@ -135,9 +135,9 @@ void StatReaderLevels::OnClick(int button) {
 
 int StatReaderCharacter::CountOnes(int value) { return value > 0 ? std::popcount(static_cast<unsigned>(value)) : 0; }
 
-std::string StatReaderCharacter::getValue() const {
+std::string StatReaderCharacter::GetValue() const {
     const int animal = static_cast<int>(Animal);
-    switch (StatToTrack) {
+    switch (statToTrack) {
         case StatToTrackKind::Wins: return std::to_string(ReaderEntry<StatCountArray>("CharacterWins", animal));
         case StatToTrackKind::Goals: return std::to_string(ReaderEntry<StatCountArray>("CharacterSuccess", animal));
         case StatToTrackKind::Deaths: return std::to_string(ReaderEntry<StatCountArray>("CharacterDeaths", animal));
@@ -153,9 +153,9 @@ std::string StatReaderCharacter::getValue() const {
 
 void StatReaderCharacter::OnClick(int button) {
     if (button != kPrimary) return;
-    if (StatToTrack == StatToTrackKind::Outfits && SFROutfitSelectLogic::Instance) {
+    if (statToTrack == StatToTrackKind::Outfits && SFROutfitSelectLogic::Instance) {
         SFROutfitSelectLogic::Instance->Initialize(Animal, *this);
-    } else if (StatToTrack == StatToTrackKind::Unlocked) {
+    } else if (statToTrack == StatToTrackKind::Unlocked) {
         ToggleEntry("CharactersUnlocked", static_cast<int>(Animal));
     }
     Reload();
@@ -163,7 +163,7 @@ void StatReaderCharacter::OnClick(int button) {
 
 // The cheater's mark
 
-std::string StatReaderCheater::getValue() const { return YesNo(ReadersSave().IsCheater()); }
+std::string StatReaderCheater::GetValue() const { return YesNo(ReadersSave().IsCheater()); }
 
 void StatReaderCheater::OnClick(int button) {
     if (button != kPrimary) return;

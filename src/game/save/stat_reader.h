@@ -19,10 +19,10 @@ public:
     static constexpr int kSecondary = 1;
 
     /// The text on the same object.
-    Ref<Text> TextField;
+    Ref<Text> textField;
 
     void Reload();
-    virtual std::string getValue() const { return "N/A"; }
+    virtual std::string GetValue() const { return "N/A"; }
     virtual void OnClick(int /*button*/) {}
 
     void OnPointerEnter() override { hovered = true; }
@@ -51,9 +51,9 @@ public:
         GamesSinceLastLevelUnlocked,
         GamesSinceLastCharacterLevelUnlocked,
     };
-    StatToReadKind StatToRead = StatToReadKind::GamesPlayed;
+    StatToReadKind statToRead = StatToReadKind::GamesPlayed;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
     void OnClick(int button) override;
 };
 
@@ -79,9 +79,9 @@ public:
         DeathsByPressureTriggerSpikes,
         DeathsByWreckingBall,
     };
-    StatToReadKind StatToRead = StatToReadKind::TotalDeaths;
+    StatToReadKind statToRead = StatToReadKind::TotalDeaths;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
 };
 
 class StatReaderPiecesPlaced : public StatReader {
@@ -105,17 +105,17 @@ public:
         PiecesGlued,
         LargeContraptionsMade,
     };
-    StatToReadKind StatToRead = StatToReadKind::PiecesPlaced;
+    StatToReadKind statToRead = StatToReadKind::PiecesPlaced;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
 };
 
 class StatReaderPlayerActions : public StatReader {
 public:
     enum class StatToTrackKind { Jumps, WallJumps, TimesTeleported, SpringBounces, DistanceRun, DistanceSlid };
-    StatToTrackKind StatToTrack = StatToTrackKind::Jumps;
+    StatToTrackKind statToTrack = StatToTrackKind::Jumps;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
 };
 
 class StatReaderPoints : public StatReader {
@@ -129,36 +129,36 @@ public:
         TrapPointsEarned,
         PostmortemVictories,
     };
-    StatToTrackKind StatToTrack = StatToTrackKind::CoinsCollected;
+    StatToTrackKind statToTrack = StatToTrackKind::CoinsCollected;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
 };
 
 class StatReaderLevels : public StatReader {
 public:
     enum class StatToTrackKind { Games, Rounds, Time, Unlocked };
-    StatToTrackKind StatToTrack = StatToTrackKind::Games;
+    StatToTrackKind statToTrack = StatToTrackKind::Games;
     LevelName Level = LevelName::FARM;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
     void OnClick(int button) override;
 };
 
 class StatReaderCharacter : public StatReader {
 public:
     enum class StatToTrackKind { Wins, Goals, Deaths, Unlocked, Outfits };
-    StatToTrackKind StatToTrack = StatToTrackKind::Wins;
+    StatToTrackKind statToTrack = StatToTrackKind::Wins;
     Animals Animal = Animals::RACCOON;
 
     /// The set bits of a positive mask.
     static int CountOnes(int value);
-    std::string getValue() const override;
+    std::string GetValue() const override;
     void OnClick(int button) override;
 };
 
 class StatReaderCheater : public StatReader {
 public:
-    std::string getValue() const override;
+    std::string GetValue() const override;
     void OnClick(int button) override;
 };
 

@@ -131,7 +131,7 @@ void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileD
     if (loadInProgress) {
         SaveAfterLoad(playerLocalNumber, saveFileData);
     } else {
-        doSaveForUser(playerLocalNumber, saveFileData);
+        DoSaveForUser(playerLocalNumber, saveFileData);
     }
 }
 
@@ -143,12 +143,12 @@ void StatTracker::SaveAfterLoad(int playerLocalNumber, Ref<SaveFileData> saveFil
     };
     WorkerThreadManager::Instance().AddFileOpJob(waitForLoad, [this, playerLocalNumber, saveFileData] {
         Log::Info("Load done, saving file...");
-        doSaveForUser(playerLocalNumber, saveFileData);
+        DoSaveForUser(playerLocalNumber, saveFileData);
         saveInProgress = false;
     });
 }
 
-void StatTracker::doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
+void StatTracker::DoSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
     Log::Info("Writing the save");
     if (playerLocalNumber != kMainUser) {
         Log::Error("Tried to save data for non-main user!");
@@ -176,8 +176,8 @@ void StatTracker::OnMainControllerRemoved() { slots = {}; }
 
 void StatTracker::ClearKeybindings() {
     if (!ControllerMonitor::Instance().IsMainControllerSet() || !mainUserSaveFileData) return;
-    mainUserSaveFileData->DefaultKeys = KeyboardInput::DefaultKeys;
-    mainUserSaveFileData->DefaultAltKeys = KeyboardInput::DefaultAltKeys;
+    mainUserSaveFileData->defaultKeys = KeyboardInput::DefaultKeys;
+    mainUserSaveFileData->defaultAltKeys = KeyboardInput::DefaultAltKeys;
     mainUserSaveFileData->ApplySettings();
 }
 

@@ -79,7 +79,7 @@ private:
     Slot* SlotOf(int playerLocalNumber);
     void FinishLoad(SaveFileData& saveFileData);
     void SaveAfterLoad(int playerLocalNumber, Ref<SaveFileData> saveFileData);
-    void doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData);
+    void DoSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData);
 
     std::unique_ptr<SaveFileData> mainUserSaveFileData;
     SaveFileStatus mainUserSaveStatus = SaveFileStatus::NONE;

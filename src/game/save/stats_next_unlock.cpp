@@ -35,12 +35,12 @@ void StatsNextUnlock::Start() {
 
 Routine StatsNextUnlock::Refresh() {
     for (;;) {
-        co_await Seconds(UpdateInterval);
+        co_await Seconds(updateInterval);
         Reload();
     }
 }
 
-std::string StatsNextUnlock::getValue() const {
+std::string StatsNextUnlock::GetValue() const {
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     const auto& played = save.Stat<StatCountArray>("LevelsPlayed");
     const auto& levels = save.Stat<StatBoolArray>("LevelsUnlocked");

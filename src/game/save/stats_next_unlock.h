@@ -8,9 +8,9 @@ namespace tarnwick {
 class StatsNextUnlock : public StatReader {
 public:
     /// Seconds of game time.
-    float UpdateInterval = 1;
+    float updateInterval = 1;
 
-    std::string getValue() const override;
+    std::string GetValue() const override;
 
 protected:
     void Start() override;

@@ -13,8 +13,8 @@ namespace tarnwick {
 
 void StatsSaveGame::OnPointerClick(const Pointer& /*pointer*/) {
     bool& secondary = GameTuning::Instance().useSecondarySaveFile;
-    const bool before = std::exchange(secondary, UseSecondarySave);
-    if (Save) {
+    const bool before = std::exchange(secondary, useSecondarySave);
+    if (save) {
         StatTracker::Instance().SaveGameForAllUsers();
     } else {
         Load();

@@ -8,9 +8,9 @@ namespace tarnwick {
 /// Writes every player's save, or reads the main one back from its file, under the usual name or the second one.
 class StatsSaveGame : public Component, public PointerHandler {
 public:
-    bool UseSecondarySave = false;
+    bool useSecondarySave = false;
     /// Writes when set, reads otherwise.
-    bool Save = true;
+    bool save = true;
 
     void OnPointerClick(const Pointer& pointer) override;
     /// The main save is replaced only by a document that was read whole.

@@ -24,7 +24,7 @@ public:
 
     // Rewritten from each announcement of this unlock.
     std::string DisplayName;
-    bool IsLocal = false;
+    bool isLocal = false;
     int forPlayerLocalNumber = 0;
 
     /// 0 unless the animal is one of the twelve.
@@ -34,7 +34,7 @@ public:
     std::string UpperString() const;
     /// The caption below it.
     std::string LowerString() const;
-    std::string GetTextStrings(int UpperOrLower) const { return UpperOrLower == 1 ? UpperString() : LowerString(); }
+    std::string GetTextStrings(int upperOrLower) const { return upperOrLower == 1 ? UpperString() : LowerString(); }
     /// "For" and the player's name; empty without a name.
     std::string GetSteamNameString() const;
 

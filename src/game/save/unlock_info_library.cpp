@@ -22,9 +22,9 @@ void UnlockInfoLibrary::Awake() {
 }
 
 void UnlockInfoLibrary::Start() {
-    for (const auto& unlock : AllCharacterUnlocks) characterUnlocks[unlock->AssociatedCharacter] = unlock;
-    for (const auto& unlock : AllOutfitUnlocks) outfitUnlocks[unlock->AssociatedCharacter].push_back(unlock);
-    for (const auto& unlock : AllLevelUnlocks) {
+    for (const auto& unlock : allCharacterUnlocks) characterUnlocks[unlock->AssociatedCharacter] = unlock;
+    for (const auto& unlock : allOutfitUnlocks) outfitUnlocks[unlock->AssociatedCharacter].push_back(unlock);
+    for (const auto& unlock : allLevelUnlocks) {
         if (unlock) levelUnlocks[unlock->AssociatedLevel] = unlock;
     }
 }

@@ -10,9 +10,9 @@ namespace tarnwick {
 /// Finds the record of every unlock. One serves the whole run, from its first frame on.
 class UnlockInfoLibrary : public Component {
 public:
-    std::vector<Ref<UnLockInfo>> AllCharacterUnlocks;
-    std::vector<Ref<UnLockInfo>> AllOutfitUnlocks;
-    std::vector<Ref<UnLockInfo>> AllLevelUnlocks;
+    std::vector<Ref<UnLockInfo>> allCharacterUnlocks;
+    std::vector<Ref<UnLockInfo>> allOutfitUnlocks;
+    std::vector<Ref<UnLockInfo>> allLevelUnlocks;
 
     /// Absent, with an error line, when there is none.
     static Ref<UnlockInfoLibrary> Instance();

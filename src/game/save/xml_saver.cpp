@@ -55,17 +55,17 @@ void SerializeBindings(xml_node list, SaveFileData::KeyGrid grid) {
 }
 
 void SerializeSettings(xml_node settings, const SaveFileData& save) {
-    AppendValue(settings, "sound", FloatToText(save.SoundVolume));
-    AppendValue(settings, "music", FloatToText(save.MusicVolume));
-    AppendValue(settings, "vsync", save.VSync ? "1" : "0");
-    AppendValue(settings, "backgroundAudio", BoolToText(save.BackgroundAudio));
-    AppendValue(settings, "hideVersion", BoolToText(save.HideVersion));
-    AppendValue(settings, "AFKAutoKickTime", std::to_string(save.AFKAutoKickTime));
+    AppendValue(settings, "sound", FloatToText(save.soundVolume));
+    AppendValue(settings, "music", FloatToText(save.musicVolume));
+    AppendValue(settings, "vsync", save.vSync ? "1" : "0");
+    AppendValue(settings, "backgroundAudio", BoolToText(save.backgroundAudio));
+    AppendValue(settings, "hideVersion", BoolToText(save.hideVersion));
+    AppendValue(settings, "AFKAutoKickTime", std::to_string(save.afkAutoKickTime));
     AppendValue(settings, "CrossPlatformToggle", BoolToText(save.CrossPlatformToggle));
     if (save.language) AppendValue(settings, "language", *save.language);
     xml_node keyboard = settings.append_child("keyboard");
-    SerializeBindings(keyboard.append_child("bindings"), save.DefaultKeys);
-    SerializeBindings(keyboard.append_child("altBindings"), save.DefaultAltKeys);
+    SerializeBindings(keyboard.append_child("bindings"), save.defaultKeys);
+    SerializeBindings(keyboard.append_child("altBindings"), save.defaultAltKeys);
 }
 
 void SerializeStats(xml_node stats, const SaveFileData& save) {
@@ -150,12 +150,12 @@ std::string XMLSaver::ReadExtraData(const std::string& key) {
     return stored ? *stored : "";
 }
 
-void XMLSaver::deserializeExtraData(xml_node node) {
+void XMLSaver::DeserializeExtraData(xml_node node) {
     for (const xml_node child : node.children()) {
         if (child.type() == pugi::node_element) WriteExtraData(child.name(), child.text().get());
     }
 }
 
-void XMLSaver::printNodeChildren(xml_node node, int depth) { Log::Info(DescribeTree(node, std::max(depth, 0))); }
+void XMLSaver::PrintNodeChildren(xml_node node, int depth) { Log::Info(DescribeTree(node, std::max(depth, 0))); }
 
 }  // namespace tarnwick

@@ -99,17 +99,17 @@ private:
             const std::string_view name = NameOf(node);
             const std::string_view text = TextOf(node);
             if (name == "sound") {
-                save.SoundVolume = ToFloat(text);
+                save.soundVolume = ToFloat(text);
             } else if (name == "music") {
-                save.MusicVolume = ToFloat(text);
+                save.musicVolume = ToFloat(text);
             } else if (name == "vsync") {
-                save.VSync = ToInt(text) == 1;
+                save.vSync = ToInt(text) == 1;
             } else if (name == "backgroundAudio") {
-                save.BackgroundAudio = ToBool(text);
+                save.backgroundAudio = ToBool(text);
             } else if (name == "hideVersion") {
-                save.HideVersion = ToBool(text);
+                save.hideVersion = ToBool(text);
             } else if (name == "AFKAutoKickTime") {
-                save.AFKAutoKickTime = ToInt(text);
+                save.afkAutoKickTime = ToInt(text);
             } else if (name == "CrossPlatformToggle") {
                 save.CrossPlatformToggle = ToBool(text);
             } else if (name == "language") {

@@ -75,13 +75,13 @@ Routine MeasurePing(std::shared_ptr<Service> service, std::shared_ptr<AvailableR
 
 /// Sorts the list by ping, the earlier first among equals, and selects the first measured region.
 void SelectClosestRegion() {
-    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    auto& regions = RelayConstants::AvailableRegions();
     std::ranges::stable_sort(regions, {}, [](const auto& region) { return region->ping; });
     const auto closest = std::ranges::find_if(regions, [](const auto& region) { return region->ping != -1; });
     if (closest == regions.end()) return;
     SessionStart& start = SessionStart::Instance();
-    start.ClosestRegion = *closest;
-    start.SelectedRegion = *closest;
+    start.closestRegion = *closest;
+    start.selectedRegion = *closest;
     Log::Info("Default region set to {0} with ping {1}", (*closest)->name, (*closest)->ping);
 }
 
@@ -111,7 +111,7 @@ Routine Populate(std::shared_ptr<Service> service, Task<> result) {
         result.Fail(regions.Error());
         co_return;
     }
-    auto& list = RelayConstants::AVAILABLE_REGIONS();
+    auto& list = RelayConstants::AvailableRegions();
     list.insert(list.end(), regions.Result().availableRegions.begin(), regions.Result().availableRegions.end());
     result.Complete();
 }
@@ -129,7 +129,7 @@ std::string AvailableRegion::LocalizedShortName() const {
 }
 
 std::string CurrentRelayRegionName() {
-    const auto& region = SessionStart::Instance().SelectedRegion;
+    const auto& region = SessionStart::Instance().selectedRegion;
     return region ? region->LocalizedName() : "";
 }
 
@@ -181,14 +181,14 @@ Task<> GetServerPing(Service& service, std::shared_ptr<AvailableRegion> aRegion)
 }
 
 ServerConnectionData RelayConstants::Server() {
-    if (const auto& data = SessionStart::Instance().RelayServerConnectionData) return *data;
+    if (const auto& data = SessionStart::Instance().relayServerConnectionData) return *data;
     if (std::optional<ServerConnectionData> data = RelaySettings::Server()) return *data;
     throw std::runtime_error("No relay server is set");
 }
 
-std::string RelayConstants::SERVER_ADDRESS() { return Server().ip; }
-std::string RelayConstants::CRYPTO_KEY() { return RelaySettings::CryptoKey(); }
-int RelayConstants::SERVER_PORT() { return Server().port; }
+std::string RelayConstants::ServerAddress() { return Server().ip; }
+std::string RelayConstants::CryptoKey() { return RelaySettings::CryptoKey(); }
+int RelayConstants::ServerPort() { return Server().port; }
 
 Task<> RelayConstants::PopulateAvailableRegions() {
     Task<> result;
@@ -222,7 +222,7 @@ Task<> RegionPinger::PingAllRegions() {
     try {
         Service& service = TWKServices::TWKOnlineConnector::Service();
         std::vector<Task<>> pings;
-        for (const auto& region : RelayConstants::AVAILABLE_REGIONS()) {
+        for (const auto& region : RelayConstants::AvailableRegions()) {
             if (region->ping == -1) pings.push_back(GetServerPing(service, region));
         }
         if (pings.empty()) {
@@ -261,7 +261,7 @@ void ServiceTests::Update() {
 void AddRelayServices(GameObject& root) {
     root.AddComponent<TWKServices::TWKOnlineConnector>();
     TWKServices::TWKOnlineConnector::Service().selectedRegionHost = []() -> std::optional<std::string> {
-        const auto& region = SessionStart::Instance().SelectedRegion;
+        const auto& region = SessionStart::Instance().selectedRegion;
         if (!region) return std::nullopt;
         return region->queryAddress;
     };

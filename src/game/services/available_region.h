@@ -53,12 +53,12 @@ Task<> GetServerPing(TWKServices::Service& service, std::shared_ptr<AvailableReg
 class RelayConstants {
 public:
     /// The relay server: the one in the game's settings, or else the settings file's. Throws without either.
-    static std::string SERVER_ADDRESS();
-    static int SERVER_PORT();
-    static std::vector<std::shared_ptr<AvailableRegion>>& AVAILABLE_REGIONS() { return availableRegions; }
+    static std::string ServerAddress();
+    static int ServerPort();
+    static std::vector<std::shared_ptr<AvailableRegion>>& AvailableRegions() { return availableRegions; }
 
     /// The settings file's "relay.key", shared with the relay server.
-    static std::string CRYPTO_KEY();
+    static std::string CryptoKey();
 
     /// Fills the list from the store once; a filled list sends nothing.
     static Task<> PopulateAvailableRegions();

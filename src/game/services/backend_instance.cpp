@@ -110,7 +110,7 @@ void BackendInstance::Heard(BackendPlayer signedIn) {
     player = std::move(signedIn);
     Log::Info("Backend: signed in as {}{}{}", player.userId, player.moderator ? ", a moderator" : "",
               player.banned ? ", banned" : "");
-    PlayerChanged.Emit(player);
+    playerChanged.Emit(player);
 }
 
 void BackendInstance::AskAgain(std::function<void(const BackendPlayer&)> heard) {
@@ -139,9 +139,9 @@ void BackendInstance::SetAvailability(bool available) {
     ready = available;
     // Whether or not anybody listens, a ready back end is no longer starting up, so the queue may run.
     if (ready) working = false;
-    if (BackendAvailable) {
+    if (backendAvailable) {
         working = false;
-        BackendAvailable(available);
+        backendAvailable(available);
     }
 }
 
@@ -240,7 +240,7 @@ void BackendInstance::AuthenticationSuccess(const std::string& reply, const OnAu
                 const BackendDataPtr record = data ? data->GetObject("response") : nullptr;
                 // Without a record the answer is an empty one, whose user id reads as none.
                 AuthenticationResponse authenticated{{record ? *record : BackendData()}};
-                if (self && self->BackendAuthenticated) self->BackendAuthenticated(authenticated.UserId().value_or(""));
+                if (self && self->backendAuthenticated) self->backendAuthenticated(authenticated.UserId().value_or(""));
                 if (onAuth) onAuth(authenticated);
             });
     } catch (const std::exception& error) {

@@ -48,13 +48,13 @@ public:
     /// Given with the last device sign-in; sent along with the script after it.
     BackendRequestData authScriptData;
     /// Told when the back end becomes ready or stops being so.
-    std::function<void(bool available)> BackendAvailable;
+    std::function<void(bool available)> backendAvailable;
     /// Told the user id once the script after a sign-in has answered.
-    std::function<void(const std::string& userId)> BackendAuthenticated;
+    std::function<void(const std::string& userId)> backendAuthenticated;
     /// Only with it set does `CancelRequest` complete a request.
     bool usingBackend = false;
     /// Told each time `Player()` changes.
-    Signal<const BackendPlayer&> PlayerChanged;
+    Signal<const BackendPlayer&> playerChanged;
 
     /// Nobody until a device sign-in and its script have answered.
     const BackendPlayer& Player() const { return player; }

@@ -97,17 +97,17 @@ BackendRequest BackendRequest::DeepCopy() const {
     copy.callback = callback;
     copy.errorCallback = errorCallback;
     copy.response = response;
-    copy.MaxResponseTimeInMillis = MaxResponseTimeInMillis;
+    copy.maxResponseTimeInMillis = maxResponseTimeInMillis;
     return copy;
 }
 
 int BackendRequest::GetResponseTimeout() {
-    if (MaxResponseTimeInMillis == 0) {
+    if (maxResponseTimeInMillis == 0) {
         // The instance's tunables read 0 until somebody sets them.
         const int set = snInstance ? snInstance->RequestTimeout() : 0;
-        MaxResponseTimeInMillis = set > 0 ? set : BackendDefaults::RequestTimeout;
+        maxResponseTimeInMillis = set > 0 ? set : BackendDefaults::RequestTimeout;
     }
-    return MaxResponseTimeInMillis;
+    return maxResponseTimeInMillis;
 }
 
 }  // namespace tarnwick

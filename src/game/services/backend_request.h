@@ -47,7 +47,7 @@ public:
     const std::optional<BackendObject>& Response() const { return response; }
 
     Handler completer;
-    int MaxResponseTimeInMillis = 0;  // 0 while not decided
+    int maxResponseTimeInMillis = 0;  // 0 while not decided
 
 private:
     BackendRequest(BackendMap map, Ref<BackendInstance> instance);

@@ -155,7 +155,7 @@ void BillboardManager::Update() {
     if (!Input::GetKeyDown(KeyCode::H)) return;
     Log::Error("测试");
     const auto shown = [](const MapResponse& answer) {
-        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
+        Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.msg, answer.suc ? "True" : "False",
                    answer.Data.share, answer.Data.success, answer.Data.attempt);
     };
     UploadMapData(true, "", CurrentMapId(), shown, [](const FailedResponse&) { Log::Error("失败...1"); });
@@ -192,12 +192,12 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
         if (!answer) {
             RunGuarded(failed, TransportFailure());
             Log::Error("上传地图统计失败");
-        } else if (answer->Suc) {
+        } else if (answer->suc) {
             RunGuarded(succeed, *answer);
             Log::Info("上传地图统计成功~");
         } else {
-            RunGuarded(failed, FailedResponse{0, "服务器返回错误码:" + answer->Msg});
-            Log::Error("上传地图统计失败:{}", answer->Msg);
+            RunGuarded(failed, FailedResponse{0, "服务器返回错误码:" + answer->msg});
+            Log::Error("上传地图统计失败:{}", answer->msg);
         }
     };
     StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onAnswer));
@@ -226,10 +226,10 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
             if (failedOver) RunGuarded(failedOver, failure);
             return;
         }
-        if (answer->Suc) {
+        if (answer->suc) {
             Log::Info("{}", doneLog);
         } else {
-            Log::Error("{}{}", failLog, answer->Msg);
+            Log::Error("{}{}", failLog, answer->msg);
         }
         if (succeedOver) RunGuarded(succeedOver);
     };
@@ -267,12 +267,12 @@ void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndN
         if (!answer) {
             RunGuarded(failed, TransportFailure());
             Log::Error("获得地图玩家排行榜失败");
-        } else if (answer->Suc) {
+        } else if (answer->suc) {
             RunGuarded(succeed, *answer);
             Log::Info("获得地图玩家排行榜成功~");
         } else {
             RunGuarded(failed, FailedResponse{answer->code, fmt::format("服务器返回错误码:{}", answer->code)});
-            Log::Error("获得地图玩家排行榜失败:{}", answer->Msg);
+            Log::Error("获得地图玩家排行榜失败:{}", answer->msg);
         }
     };
     StartRoutine(CallFun("PruvLbG", BoardsQuery(mapId, userIDAndName, GetTimeStamp()), onAnswer));

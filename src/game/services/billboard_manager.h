@@ -16,8 +16,8 @@ struct HttpResponse;
 
 struct DefaultResponse {
     int code = 0;
-    bool Suc = false;
-    std::string Msg;
+    bool suc = false;
+    std::string msg;
 };
 
 /// A level's counters after the call.
@@ -28,20 +28,20 @@ struct MapResponseData {
 };
 
 struct MapResponse {
-    bool Suc = false;
-    std::string Msg;
+    bool suc = false;
+    std::string msg;
     MapResponseData Data;
 };
 
 /// Both boards of a level, best first, with the asking member's own places ("rank,value"; rank -1 without an entry).
 struct MapRankResponse {
     int code = 0;
-    bool Suc = false;
-    OrderedMap<std::string, std::string> LbPoint;  // member to coins
-    std::string MyPoint;
-    OrderedMap<std::string, std::string> LbTime;  // member to milliseconds
-    std::string MyTime;
-    std::string Msg;
+    bool suc = false;
+    OrderedMap<std::string, std::string> lbPoint;  // member to coins
+    std::string myPoint;
+    OrderedMap<std::string, std::string> lbTime;  // member to milliseconds
+    std::string myTime;
+    std::string msg;
 };
 
 /// Made here when no answer could be read; never parsed.

@@ -7,6 +7,6 @@ namespace tarnwick {
 
 DataManager& DataManager::Instance() { return ManagerCenterComponent::RequireManager<DataManager>(); }
 
-void DataManager::OnInit() { SelfPlayerId = std::to_string(Random::Range(10000, 99999)); }
+void DataManager::OnInit() { selfPlayerId = std::to_string(Random::Range(10000, 99999)); }
 
 }  // namespace tarnwick

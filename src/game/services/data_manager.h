@@ -12,16 +12,16 @@ enum class OnlineModeEnum { LOCAL = 1, ONLINE = 2 };
 class DataManager : public ManagerBase {
 public:
     /// Neither until the main menu sets it.
-    OnlineModeEnum OnlineMode{};
+    OnlineModeEnum onlineMode{};
     /// A random number until the login replaces it.
-    std::string SelfPlayerId;
+    std::string selfPlayerId;
 
     static DataManager& Instance();
 
     void OnInit() override;
-    void SetSelfPlayerID(std::string id) { SelfPlayerId = std::move(id); }
-    bool IsLocalMode() const { return OnlineMode == OnlineModeEnum::LOCAL; }
-    bool IsOnlineMode() const { return OnlineMode == OnlineModeEnum::ONLINE; }
+    void SetSelfPlayerID(std::string id) { selfPlayerId = std::move(id); }
+    bool IsLocalMode() const { return onlineMode == OnlineModeEnum::LOCAL; }
+    bool IsOnlineMode() const { return onlineMode == OnlineModeEnum::ONLINE; }
 };
 
 }  // namespace tarnwick

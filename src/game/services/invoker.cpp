@@ -4,20 +4,20 @@
 
 namespace tarnwick {
 
-void Invoker::setup(std::function<void()> callback, int interval) {
+void Invoker::Setup(std::function<void()> callback, int interval) {
     action = std::move(callback);
     repeating.Stop();
     repeating = StartRoutine(Repeat(std::max(interval, 1)));
 }
 
-void Invoker::invoked() {
+void Invoker::Invoked() {
     if (action) action();
 }
 
 Routine Invoker::Repeat(int interval) {
     while (true) {
         co_await Seconds(static_cast<float>(interval));
-        invoked();
+        Invoked();
     }
 }
 

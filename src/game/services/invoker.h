@@ -11,9 +11,9 @@ namespace tarnwick {
 class Invoker : public Component {
 public:
     /// A new set-up takes the place of the last. An interval below one second counts as one.
-    void setup(std::function<void()> callback, int interval);
-    void invoked();
-    void stop() {}
+    void Setup(std::function<void()> callback, int interval);
+    void Invoked();
+    void Stop() {}
 
 private:
     Routine Repeat(int interval);

@@ -40,29 +40,29 @@ std::optional<AllPlayerInfo> AllPlayerInfo::FromJson(std::string_view json) {
 }
 
 RoomCustomProperties RoomData::GetCustomProperties() const {
-    return {{"GameMode", std::to_string(RoomMode)},
-            {"State", std::to_string(static_cast<int>(RoomState))},
-            {"CurPlayerCount", std::to_string(RoomCurrentPlayers)},
-            {"GameTag", RoomTag},
-            {"GameWinScore", std::to_string(RoomWinScore)},
-            {"RoomGameNum", std::to_string(RoomGameNum)},
-            {"HaveModifier", BoolToText(HaveModifier)},
-            {"PlayersInfo", AllPlayerInfo.ToJson()},
-            {"RoomHander", RoomOwner}};
+    return {{"GameMode", std::to_string(roomMode)},
+            {"State", std::to_string(static_cast<int>(roomState))},
+            {"CurPlayerCount", std::to_string(roomCurrentPlayers)},
+            {"GameTag", roomTag},
+            {"GameWinScore", std::to_string(roomWinScore)},
+            {"RoomGameNum", std::to_string(roomGameNum)},
+            {"HaveModifier", BoolToText(haveModifier)},
+            {"PlayersInfo", allPlayerInfo.ToJson()},
+            {"RoomHander", roomOwner}};
 }
 
 bool RoomData::SetCustomProperties(const RoomCustomProperties& properties) {
     RoomData read = *this;
     try {
-        read.RoomMode = ParseInt(properties.At("GameMode")).value();
-        read.RoomState = static_cast<tarnwick::RoomState>(ParseInt(properties.At("State")).value());
-        read.RoomCurrentPlayers = std::max(0, ParseInt(properties.At("CurPlayerCount")).value());
-        read.RoomTag = properties.At("GameTag");
-        read.RoomWinScore = ParseInt(properties.At("GameWinScore")).value();
-        read.RoomGameNum = ParseInt(properties.At("RoomGameNum")).value();
-        read.HaveModifier = ParseBool(properties.At("HaveModifier")).value();
-        read.AllPlayerInfo = tarnwick::AllPlayerInfo::FromJson(properties.At("PlayersInfo")).value();
-        read.RoomOwner = properties.At("RoomHander");
+        read.roomMode = ParseInt(properties.At("GameMode")).value();
+        read.roomState = static_cast<tarnwick::RoomState>(ParseInt(properties.At("State")).value());
+        read.roomCurrentPlayers = std::max(0, ParseInt(properties.At("CurPlayerCount")).value());
+        read.roomTag = properties.At("GameTag");
+        read.roomWinScore = ParseInt(properties.At("GameWinScore")).value();
+        read.roomGameNum = ParseInt(properties.At("RoomGameNum")).value();
+        read.haveModifier = ParseBool(properties.At("HaveModifier")).value();
+        read.allPlayerInfo = tarnwick::AllPlayerInfo::FromJson(properties.At("PlayersInfo")).value();
+        read.roomOwner = properties.At("RoomHander");
     } catch (const std::exception&) {
         return false;
     }
@@ -71,7 +71,7 @@ bool RoomData::SetCustomProperties(const RoomCustomProperties& properties) {
 }
 
 std::string RoomData::GetNetIDNickname(int netId) const {
-    for (const RoomPlayerInfo& player : AllPlayerInfo.allPlayer) {
+    for (const RoomPlayerInfo& player : allPlayerInfo.allPlayer) {
         if (player.netId == netId) return player.nickname;
     }
     return {};

@@ -39,27 +39,27 @@ struct RoomData {
     static constexpr std::uint32_t kSeats = 5;
 
     /// The lobby code.
-    std::string RoomUuid;
-    std::uint32_t RoomNumber = 0;
+    std::string roomUuid;
+    std::uint32_t roomNumber = 0;
     /// What this player entered with; for any other protected room, a mask.
-    std::string RoomPassword;
-    std::uint32_t RoomMaxPlayers = 0;
+    std::string roomPassword;
+    std::uint32_t roomMaxPlayers = 0;
 
     // Known only to those who may enter.
-    std::string HostIP;
-    int HostPort = 0;
-    std::string Ticket;
+    std::string hostIp;
+    int hostPort = 0;
+    std::string ticket;
 
     // The custom properties.
-    int RoomMode = 0;
-    tarnwick::RoomState RoomState = RoomState::Ready;
-    std::uint32_t RoomCurrentPlayers = 0;
-    std::string RoomTag;
-    int RoomWinScore = 5;
-    int RoomGameNum = 12;
-    bool HaveModifier = false;
-    tarnwick::AllPlayerInfo AllPlayerInfo;
-    std::string RoomOwner = kNoOwner;
+    int roomMode = 0;
+    tarnwick::RoomState roomState = RoomState::Ready;
+    std::uint32_t roomCurrentPlayers = 0;
+    std::string roomTag;
+    int roomWinScore = 5;
+    int roomGameNum = 12;
+    bool haveModifier = false;
+    tarnwick::AllPlayerInfo allPlayerInfo;
+    std::string roomOwner = kNoOwner;
 
     RoomCustomProperties GetCustomProperties() const;
     /// False, with nothing changed, when one is missing or malformed.
@@ -67,7 +67,7 @@ struct RoomData {
 
     /// Empty for a number that nobody has.
     std::string GetNetIDNickname(int netId) const;
-    bool IsFull() const { return RoomCurrentPlayers >= std::min(kSeats, RoomMaxPlayers); }
+    bool IsFull() const { return roomCurrentPlayers >= std::min(kSeats, roomMaxPlayers); }
 };
 
 }  // namespace tarnwick

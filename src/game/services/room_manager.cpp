@@ -26,23 +26,23 @@ constexpr int kScorePerPoint = 50;
 
 /// Nothing for a room whose properties cannot be read.
 std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationInfo& host = {}) {
-    RoomData room{.RoomUuid = info.roomUuid,
-                  .RoomNumber = info.id,
-                  .RoomPassword = info.joinCode,
-                  .RoomMaxPlayers = info.maxPlayers,
-                  .HostIP = host.ip,
-                  .HostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
+    RoomData room{.roomUuid = info.roomUuid,
+                  .roomNumber = info.id,
+                  .roomPassword = info.joinCode,
+                  .roomMaxPlayers = info.maxPlayers,
+                  .hostIp = host.ip,
+                  .hostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
     if (room.SetCustomProperties(info.customProperties)) return room;
     Log::Error("The room could not be read: " + info.roomUuid);
     return std::nullopt;
 }
 
 RoomData NewRoom(GameMode mode, LobbyTags tag) {
-    const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserNick};
-    RoomData room{.RoomMode = static_cast<int>(mode),
-                  .RoomTag = EnumName(tag),
-                  .AllPlayerInfo = {{creator}},
-                  .RoomOwner = creator.nickname};
+    const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().selfPlayerId, SDKRuntimeData::UserNick};
+    RoomData room{.roomMode = static_cast<int>(mode),
+                  .roomTag = EnumName(tag),
+                  .allPlayerInfo = {{creator}},
+                  .roomOwner = creator.nickname};
     RoomManager::DescribeRules(room);
     return room;
 }
@@ -51,9 +51,9 @@ RoomData NewRoom(GameMode mode, LobbyTags tag) {
 
 void RoomManager::DescribeRules(RoomData& room) {
     const RoomRules& rules = RoomRules::Instance();
-    room.RoomWinScore = rules.MaxScore() / kScorePerPoint;
-    room.RoomGameNum = rules.MaxRounds();
-    room.HaveModifier = Modifiers::Instance().IsNonDefault();
+    room.roomWinScore = rules.MaxScore() / kScorePerPoint;
+    room.roomGameNum = rules.MaxRounds();
+    room.haveModifier = Modifiers::Instance().IsNonDefault();
 }
 
 RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireManager<RoomManager>(); }
@@ -61,9 +61,9 @@ RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireMan
 bool RoomManager::Enter(const QueryRoomResponse& response, const std::string& password) {
     const auto room = ToRoomData(response.roomInfo, response.allocationInfo);
     if (!room) return false;
-    CurRoomData = room;
-    CurRoomData->RoomPassword = password;
-    CurRoomData->Ticket = response.ticket;
+    curRoomData = room;
+    curRoomData->roomPassword = password;
+    curRoomData->ticket = response.ticket;
     return true;
 }
 
@@ -74,7 +74,7 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
     TouchPanel::Instance()->creatRoomMode = mode;
 
     const RoomData room = NewRoom(mode, tag);
-    Log::Info("Players of the new room: " + room.AllPlayerInfo.ToJson());
+    Log::Info("Players of the new room: " + room.allPlayerInfo.ToJson());
     const CreateRoomRequest request{.cloudProfileId = CloudConfig::ProfileId(),
                                     .gameRegionId = CloudConfig::RegionIdShangHai(),
                                     .nameSpace = "DEFAULT",
@@ -82,15 +82,15 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
                                     .maxPlayers = RoomData::kSeats,
                                     .visibility = "PUBLIC",
                                     .customProperties = room.GetCustomProperties(),
-                                    .playerId = DataManager::Instance().SelfPlayerId,
+                                    .playerId = DataManager::Instance().selfPlayerId,
                                     .joinCode = password};
     Log::Info("Creating a room: " + WebRequestComponent::MaskSecrets(request.ToJson()));
 
     const auto onCreated = [=, this](const CreateRoomResponse& response) {
         if (!Enter(response, password)) return onFail(Translate("创建房间失败！"));
-        UpdateRoomData(CurRoomData->RoomUuid, {CurRoomData->GetCustomProperties()},
+        UpdateRoomData(curRoomData->roomUuid, {curRoomData->GetCustomProperties()},
                        [](const auto&) { Log::Info("Room updated (owner)"); });
-        onSuccess(*CurRoomData);
+        onSuccess(*curRoomData);
         TouchPanel::Instance()->isCreatedRoom = true;
     };
     GameEntry::CloudRoom->CreateRoom(request, onCreated, onFail);
@@ -98,9 +98,9 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
 
 void RoomManager::JoinRoom(const std::string& roomUuid, const std::string& password, OnRoom onSuccess, OnFail onFail) {
     const auto onJoined = [=, this](const JoinRoomResponse& response) {
-        Enter(response, password) ? onSuccess(*CurRoomData) : onFail(Translate("加入房间失败！"));
+        Enter(response, password) ? onSuccess(*curRoomData) : onFail(Translate("加入房间失败！"));
     };
-    GameEntry::CloudRoom->JoinRoom(roomUuid, {DataManager::Instance().SelfPlayerId, password}, onJoined, onFail);
+    GameEntry::CloudRoom->JoinRoom(roomUuid, {DataManager::Instance().selfPlayerId, password}, onJoined, onFail);
 }
 
 void RoomManager::QueryRoom(const std::string& roomUuid,
@@ -114,9 +114,9 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
 }
 
 void RoomManager::LeaveRoom(const std::string& playerId) {
-    if (!CurRoomData) return Log::Error("There is no room to leave");
+    if (!curRoomData) return Log::Error("There is no room to leave");
     GameEntry::CloudRoom->LeaveRoom(
-        CurRoomData->RoomUuid, {playerId}, [] { Log::Info("Left the room"); },
+        curRoomData->roomUuid, {playerId}, [] { Log::Info("Left the room"); },
         [](const std::string& text) { Log::Error("Could not leave the room: " + text); });
 }
 
@@ -131,8 +131,8 @@ void RoomManager::QueryRoomList(std::function<void(std::vector<RoomData>)> onSuc
         std::vector<RoomData> rooms;
         for (const CloudRoomInfo& info : page.rooms) {
             const auto room = ToRoomData(info);
-            const bool owned = room && !room->RoomOwner.empty() && room->RoomOwner != RoomData::kNoOwner;
-            if (owned && room->RoomCurrentPlayers > 1) rooms.push_back(*room);
+            const bool owned = room && !room->roomOwner.empty() && room->roomOwner != RoomData::kNoOwner;
+            if (owned && room->roomCurrentPlayers > 1) rooms.push_back(*room);
         }
         onSuccess(std::move(rooms));
     };
@@ -142,7 +142,7 @@ void RoomManager::QueryRoomList(std::function<void(std::vector<RoomData>)> onSuc
 
 std::optional<RoomData> RoomManager::GetCanRandomJoinRoom(std::vector<RoomData> rooms) {
     std::erase_if(rooms, [](const RoomData& room) {
-        return room.IsFull() || room.RoomState == RoomState::Gameing || !room.RoomPassword.empty();
+        return room.IsFull() || room.roomState == RoomState::Gameing || !room.roomPassword.empty();
     });
     if (rooms.empty()) return std::nullopt;
     return Random::Pick(rooms);
@@ -171,7 +171,7 @@ void RoomManager::OnUpdate(float, float) {
     if (cacheUpdateRoomRequest.empty() || Time::Real() - lastSendUpdateRoomTime < kUpdateInterval) return;
     lastSendUpdateRoomTime = Time::Real();
     for (const auto& [roomUuid, update] : std::exchange(cacheUpdateRoomRequest, {})) {
-        GameEntry::CloudRoom->UpdateRoomData(roomUuid, update.Request, update.OnSuccess, update.OnFail);
+        GameEntry::CloudRoom->UpdateRoomData(roomUuid, update.request, update.onSuccess, update.onFail);
     }
 }
 

@@ -20,9 +20,9 @@ public:
 
     static constexpr std::uint32_t pageCount = 25;  // rooms on a page
 
-    std::optional<RoomData> CurRoomData;
+    std::optional<RoomData> curRoomData;
     /// From the start of a join until it fails, or the hub or the main menu comes up.
-    bool IsJoining = false;
+    bool isJoining = false;
 
     static RoomManager& Instance();
     /// Writes the rules that the room list shows, as they stand now: its points to win, rounds and modifiers.
@@ -57,9 +57,9 @@ public:
 
 private:
     struct UpdateRoomRequestOperation {
-        UpdateRoomRequest Request;
-        std::function<void(const UpdateRoomDataResponse&)> OnSuccess;
-        RoomManager::OnFail OnFail;
+        UpdateRoomRequest request;
+        std::function<void(const UpdateRoomDataResponse&)> onSuccess;
+        RoomManager::OnFail onFail;
     };
 
     bool Enter(const QueryRoomResponse& response, const std::string& password);

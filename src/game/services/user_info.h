@@ -10,7 +10,7 @@ namespace tarnwick {
 struct UserInfo {
     std::string username;
     std::string AccountID;
-    std::string AccountIDOld;
+    std::string accountIdOld;
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
     bool shouldBeAnonymous = false;

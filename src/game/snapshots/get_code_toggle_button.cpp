@@ -15,7 +15,7 @@ void GetCodeToggleButton::Start() {
 
 void GetCodeToggleButton::Update() {
     PickableButton::Update();
-    if (tipContainer) ShowTip(!HoveredCursors.empty());
+    if (tipContainer) ShowTip(!hoveredCursors.empty());
 }
 
 void GetCodeToggleButton::OnAccept(Ref<PickCursor> cursor) {

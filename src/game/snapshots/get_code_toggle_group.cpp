@@ -25,7 +25,7 @@ void GetCodeToggleGroup::DeselectCurrentToggle(bool triggerEvent) { Select(nullp
 void GetCodeToggleGroup::Select(Ref<GetCodeToggleButton> button, bool triggerEvent) {
     selectedToggleButton = button;
     UpdateBGColors();
-    if (triggerEvent) OnValueChange.Emit();
+    if (triggerEvent) onValueChange.Emit();
 }
 
 int GetCodeToggleGroup::GetCurrentValue() const {
@@ -36,7 +36,7 @@ void GetCodeToggleGroup::SetInteractable(bool interactable) {
     if (const auto group = GetComponent<CanvasGroup>()) group->alpha = interactable ? 1.0f : 0.5f;
     for (const auto& button : toggleButtons) {
         if (!button) continue;
-        for (const auto& collider : button->PickColliders) {
+        for (const auto& collider : button->pickColliders) {
             if (collider) collider->SetEnabled(interactable);
         }
     }

@@ -17,7 +17,7 @@ public:
     std::vector<Ref<GetCodeToggleButton>> toggleButtons;
     Color selectedColor{1, 1, 1, 1}, unselectedColor{1, 1, 1, 1};
     Ref<GetCodeToggleButton> selectedToggleButton;
-    Signal<> OnValueChange;
+    Signal<> onValueChange;
 
     void OnClickToggleButton(GetCodeToggleButton& clickedButton);
     /// -1 chooses none. An index outside the list is refused.

@@ -85,7 +85,7 @@ bool LevelUpload::CheckCanUpload() {
 }
 
 bool LevelUpload::FitsTheLimit(const pugi::xml_document& document) {
-    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameTuning::Instance().LevelFullnessScoreLimit;
+    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameTuning::Instance().levelFullnessScoreLimit;
 }
 
 void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished finished) {

@@ -54,7 +54,7 @@ void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
             continue;
         }
         paths.push_back(std::move(path));
-        ids.push_back(record.placeable->ID);
+        ids.push_back(record.placeable->id);
     }
     match->PropagateBlockIDs(paths, ids);
 
@@ -157,8 +157,8 @@ void QuickSaver::QuickClear(bool restoreAll) {
     for (const auto& metadata : GameObject::FindAllOfType<PlaceableMetadata>()) {
         const Ref<Placeable> piece =
             metadata->placeableRef ? metadata->placeableRef : metadata->GetComponent<Placeable>();
-        if (!piece || !(piece->IsSaveable || !metadata->isLevelGeometry) || !piece->placed) continue;
-        if ((piece->IsSubElement && piece->ParentPiece) || piece->markedForDestruction) continue;
+        if (!piece || !(piece->isSaveable || !metadata->isLevelGeometry) || !piece->placed) continue;
+        if ((piece->isSubElement && piece->parentPiece) || piece->markedForDestruction) continue;
         piece->DestroySelf(false, false, true);
     }
     Records own;

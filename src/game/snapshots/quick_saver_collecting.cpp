@@ -37,25 +37,25 @@ public:
         record.sceneID = static_cast<int>(records.size());
         record.placeable = &piece;
         record.metadata = const_cast<PlaceableMetadata*>(&metadata);
-        record.pos = Vec3(piece.OriginalPosition, 0);
-        record.rot = piece.OriginalRotation;
+        record.pos = Vec3(piece.originalPosition, 0);
+        record.rot = piece.originalRotation;
         record.scale = piece.originalScale;
         const std::string& objectName = piece.SceneObject().Name();
-        if (piece.IsSubElement && !piece.originalSubElementName.empty() && piece.originalSubElementName != objectName) {
+        if (piece.isSubElement && !piece.originalSubElementName.empty() && piece.originalSubElementName != objectName) {
             record.overrideName = objectName;
         }
-        record.placeableID = piece.ID;
+        record.placeableID = piece.id;
         if (!RecordDamage(piece, record)) return;
 
         byObject[&piece.SceneObject()] = records.size();
         records.push_back(std::move(record));
-        for (const auto& child : piece.ChildPieces) {
+        for (const auto& child : piece.childPieces) {
             if (child) ProcessChild(*child);
         }
         // Parts that rest on nothing, such as those that a mover carries round, are nobody's children.
         if (const auto whole = piece.GetComponent<MultipieceBlock>()) {
-            for (const auto& part : whole->Parts) {
-                if (part && !part->ParentPiece) ProcessChild(*part);
+            for (const auto& part : whole->pieceParts) {
+                if (part && !part->parentPiece) ProcessChild(*part);
             }
         }
     }
@@ -73,7 +73,7 @@ private:
         if (mode == GameMode::CREATIVE || mode == GameMode::PARTY) {
             record.damageLevel = piece.damageLevel;
             record.alwaysSaveDamage = piece.alwaysSaveDamage;
-            return !(piece.alwaysSaveDamage && piece.damageLevel >= piece.DestroyedDamageLevel);
+            return !(piece.alwaysSaveDamage && piece.damageLevel >= piece.destroyedDamageLevel);
         }
         piece.damageLevel = piece.initialDamage;
         record.damageLevel = piece.damageLevel;
@@ -85,8 +85,8 @@ private:
         if (const auto own = child.GetComponent<PlaceableMetadata>()) return Process(child, *own);
         const auto part = child.GetComponent<MultipiecePart>();
         if (!part) return Log::Warning("Could not find metadata for child block");
-        if (!part->MainBlock) return Log::Warning("Found multipart block without main block.");
-        const auto mainMetadata = part->MainBlock->GetComponent<PlaceableMetadata>();
+        if (!part->mainBlock) return Log::Warning("Found multipart block without main block.");
+        const auto mainMetadata = part->mainBlock->GetComponent<PlaceableMetadata>();
         if (!mainMetadata) return Log::Warning("Could not find metadata for multipart child block");
         Process(child, *mainMetadata);
     }
@@ -97,13 +97,13 @@ private:
 
 void FindMainPieces(Collection& collection) {
     for (SaveablePiece& record : collection.records) {
-        if (!record.placeable || !record.placeable->IsSubElement) continue;
+        if (!record.placeable || !record.placeable->isSubElement) continue;
         const auto part = record.placeable->GetComponent<MultipiecePart>();
-        if (!part || !part->MainBlock) {
+        if (!part || !part->mainBlock) {
             Log::Error("Sub-element is not MultipiecePart.");
             continue;
         }
-        const SaveablePiece* main = collection.RecordOn(part->MainBlock->SceneObject());
+        const SaveablePiece* main = collection.RecordOn(part->mainBlock->SceneObject());
         if (!main) {
             Log::Error("Could not find main block for sub-element {}", record.placeable->SceneObject().Name());
             continue;
@@ -126,13 +126,13 @@ bool IsConnectedToMainPiece(const SaveablePiece& record, const Collection& colle
 
 /// The attachment point of a platform's main block that the record's piece hangs on.
 bool FindAttachmentPoint(SaveablePiece& record, const Placeable& carrier, const Collection& collection) {
-    if (carrier.Category != PieceCategory::PLATFORM && carrier.Category != PieceCategory::MOVINGPLATFORM) return false;
+    if (carrier.category != PieceCategory::PLATFORM && carrier.category != PieceCategory::MOVINGPLATFORM) return false;
     const auto point = carrier.GetComponent<MultipiecePart>();
-    if (!point || !point->MainBlock) return false;
-    const auto mainMetadata = point->MainBlock->GetComponent<PlaceableMetadata>();
+    if (!point || !point->mainBlock) return false;
+    const auto mainMetadata = point->mainBlock->GetComponent<PlaceableMetadata>();
     if (!mainMetadata || !Contains(mainMetadata->attachmentPoints, point)) return false;
-    const SaveablePiece* main = collection.RecordOn(point->MainBlock->SceneObject());
-    if (!main || !main->placeable || !main->placeable->IsSaveable) return false;
+    const SaveablePiece* main = collection.RecordOn(point->mainBlock->SceneObject());
+    if (!main || !main->placeable || !main->placeable->isSaveable) return false;
     record.parentPiece = main->sceneID;
     record.parentAttachmentPoint = point->SceneObject().Name();
     return true;
@@ -150,15 +150,15 @@ void FindParents(Collection& collection) {
         const SaveablePiece* main = record.mainPiece >= 0 ? &collection.records[record.mainPiece] : nullptr;
         if (main && main->placeable && &main->placeable->SceneObject() == parentObject.Get()) continue;
 
-        const bool loosePart = record.placeable->IsSubElement && !IsConnectedToMainPiece(record, collection);
+        const bool loosePart = record.placeable->isSubElement && !IsConnectedToMainPiece(record, collection);
         const auto hangBelowObject = [&] {
             record.parentPath = QuickSaver::GetHierarchyPath(object, false);
             record.relativeAttachPosition = object.LocalPosition();
         };
         if (const SaveablePiece* parent = collection.RecordOn(*parentObject)) {
-            if (parent->placeable && parent->placeable->IsSaveable) {
+            if (parent->placeable && parent->placeable->isSaveable) {
                 record.parentPiece = parent->sceneID;
-            } else if (!(record.placeable->IsSubElement && IsConnectedToMainPiece(record, collection))) {
+            } else if (!(record.placeable->isSubElement && IsConnectedToMainPiece(record, collection))) {
                 hangBelowObject();
             }
         } else if (!carrier || loosePart) {

@@ -52,14 +52,14 @@ Camera& MakeCamera(Vec3 position, float halfHeight, std::uint32_t cullingMask, C
 class PictureTaking {
 public:
     explicit PictureTaking(Ref<Graphpaper> paper, bool showGraphPaper) : paper(std::move(paper)) {
-        if (this->paper && this->paper->CanvasGroup) {
-            oldAlpha = this->paper->CanvasGroup->alpha;
-            this->paper->CanvasGroup->alpha = showGraphPaper ? this->paper->maxAlpha : 0;
+        if (this->paper && this->paper->canvasGroup) {
+            oldAlpha = this->paper->canvasGroup->alpha;
+            this->paper->canvasGroup->alpha = showGraphPaper ? this->paper->maxAlpha : 0;
         }
         GameEventManager::SendEvent(PrepareBlankLevelForScreenShot(true));
     }
     ~PictureTaking() {
-        if (paper && paper->CanvasGroup) paper->CanvasGroup->alpha = oldAlpha;
+        if (paper && paper->canvasGroup) paper->canvasGroup->alpha = oldAlpha;
         GameEventManager::SendEvent(PrepareBlankLevelForScreenShot(false));
     }
     PictureTaking(const PictureTaking&) = delete;
@@ -102,7 +102,7 @@ std::uint32_t QuickSaver::GetScreenshotCullingMask(bool withPlayer) {
 
 Rect QuickSaver::GetScreenshotCameraThumbnailBounds() const {
     const Ref<Level> level = CurrentLevel();
-    if (level && level->ThumbnailBounds) return level->GetThumbnailBounds();
+    if (level && level->thumbnailBounds) return level->GetThumbnailBounds();
     return Rect::FromCenter({0, 0}, {10, 10});
 }
 

@@ -103,7 +103,7 @@ SaveablePiece ReadBlock(const pugi::xml_node& element, int teleporterBlock) {
     // paint is, and which drew it as a black bar.
     const Color painted{Coordinate(element, "colR", 0, 1), Coordinate(element, "colG", 0, 1),
                         Coordinate(element, "colB", 0, 1), 1};
-    record.CustomColor = painted.r > 0 || painted.g > 0 || painted.b > 0 ? painted : colors::kClear;
+    record.customColor = painted.r > 0 || painted.g > 0 || painted.b > 0 ? painted : colors::kClear;
     record.damageLevel = GameXml::ParseAttrInt(element, "damageLevel", 0);
     return record;
 }
@@ -213,14 +213,14 @@ void ApplyMoved(const MovedPiece& moved) {
                           moved.path);
     }
     const Ref<Placeable> piece = object->GetComponent<Placeable>();
-    if (!piece || (piece->ID != moved.id && !HasOwnIdentifier(object->Name()))) {
+    if (!piece || (piece->id != moved.id && !HasOwnIdentifier(object->Name()))) {
         return Log::Error("Could not find placeable with ID {} at {}", moved.id, moved.path);
     }
     object->SetPosition(moved.pos);
     object->SetRotation(moved.rot);
     object->SetLocalScale(Length(moved.scale) < 0.1f ? Vec3(1, 1, 1) : moved.scale);
-    piece->OriginalPosition = object->Position2D();
-    piece->OriginalRotation = object->Rotation();
+    piece->originalPosition = object->Position2D();
+    piece->originalRotation = object->Rotation();
     piece->originalScale = object->LocalScale();
     if (moved.damageLevel > 0 || moved.alwaysSaveDamage || RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         piece->SetInitialDamageLevel(moved.damageLevel, true);

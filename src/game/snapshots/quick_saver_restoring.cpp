@@ -66,7 +66,7 @@ private:
 
     void TakeIdentifier(Placeable& piece, int placeableID) {
         if (placeableID == SaveablePiece::kNone) return;
-        piece.ID = placeableID;
+        piece.id = placeableID;
         highestSequence = std::max(highestSequence, piece.GetOriginalSequenceID());
     }
 
@@ -88,17 +88,17 @@ private:
             object->SetLocalScale(record.scale);
             TakeIdentifier(piece, record.placeableID);
             if (!record.overrideName.empty()) object->SetName(record.overrideName);
-            if (asUnsaveable) piece.IsSaveable = false;
+            if (asUnsaveable) piece.isSaveable = false;
             if (const auto match = MatchInPlay::Current();
-                piece.IsNetworked && !piece.NetSurrogate && match && match->OnHost()) {
-                match->SpawnNetSurrogate(piece.ID);
+                piece.isNetworked && !piece.netSurrogate && match && match->OnHost()) {
+                match->SpawnNetSurrogate(piece.id);
             }
             if (const auto teleporter = object->GetComponent<Teleporter>();
                 teleporter && record.teleporterDestinationID == SaveablePiece::kNone) {
                 teleporter->preventAutoConnectOnSpawn = true;
             }
             piece.Place(0, true, true);
-            if (piece.canSetCustomColor && record.CustomColor.a > 0) piece.SetColor(record.CustomColor);
+            if (piece.canSetCustomColor && record.customColor.a > 0) piece.SetColor(record.customColor);
             if (record.damageLevel != 0 || piece.alwaysSaveDamage ||
                 RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
                 piece.SetInitialDamageLevel(record.damageLevel, true);
@@ -138,9 +138,9 @@ private:
                 record.placeable = part;
                 record.metadata = main->metadata;
                 TakeIdentifier(*part, record.placeableID);
-                part->IsSaveable = main->placeable->IsSaveable;
+                part->isSaveable = main->placeable->isSaveable;
                 if (!record.overrideSubElementName.empty()) part->SceneObject().SetName(record.overrideSubElementName);
-                if (part->canSetCustomColor && record.CustomColor.a > 0) part->SetColor(record.CustomColor);
+                if (part->canSetCustomColor && record.customColor.a > 0) part->SetColor(record.customColor);
             } else {
                 Log::Error("Could not find sub-element for saveable {}", record.sceneID);
             }
@@ -152,7 +152,7 @@ private:
         GameObject& object = record.placeable->SceneObject();
         object.SetPosition(record.pos);
         object.SetRotation(SnappedAngle(record.rot));
-        record.placeable->OriginalRotation = object.Rotation();
+        record.placeable->originalRotation = object.Rotation();
         object.SetLocalScale(record.scale);
     }
 
@@ -184,7 +184,7 @@ private:
         if (record.parentPath.empty() || !record.placeable) return;
         GameObject& object = record.placeable->SceneObject();
         object.SetLocalPosition(record.relativeAttachPosition);
-        record.placeable->OriginalPosition = object.Position2D();
+        record.placeable->originalPosition = object.Position2D();
         record.placeable->relativeAttachPosition = record.relativeAttachPosition;
     }
 
@@ -192,7 +192,7 @@ private:
         bool destroyedAny = false;
         for (Placeable* part : unclaimedParts) {
             Log::Info("Destroying unused sub-element {}", part->SceneObject().Name());
-            part->ID = -9999999;
+            part->id = -9999999;
             if (part->markedForDestruction) continue;
             part->DestroySelf(false, false, true);
             destroyedAny = true;
@@ -229,20 +229,20 @@ void QuickSaver::LinkPlaceables(Ref<Placeable> top, Ref<Placeable> bottom) {
         if (!top && !bottom) return Log::Error("ERROR: Tried to link two null placeables.");
         if (!top) {
             return Log::Error("ERROR: Tried to link placeables: Top = null, Bottom = {} (ID {})",
-                              bottom->SceneObject().Name(), bottom->ID);
+                              bottom->SceneObject().Name(), bottom->id);
         }
         return Log::Error("ERROR: Tried to link placeables: Top = {} (ID {}), Bottom = null", top->SceneObject().Name(),
-                          top->ID);
+                          top->id);
     }
-    if (top == bottom) return Log::Error("ERROR: Tried to link a placeable to itself (ID {})", top->ID);
-    const std::shared_ptr<AttachmentGroup> bottomGroup = bottom->Group;
-    if (!top->Group) {
+    if (top == bottom) return Log::Error("ERROR: Tried to link a placeable to itself (ID {})", top->id);
+    const std::shared_ptr<AttachmentGroup> bottomGroup = bottom->attachmentGroup;
+    if (!top->attachmentGroup) {
         const auto group = AttachmentGroup::Create(*top, *bottom);
         if (bottomGroup && group && bottomGroup != group) AttachmentGroup::MergeGroups(group, bottomGroup);
-    } else if (!top->Group->AddLink(*top, *bottom, false)) {
+    } else if (!top->attachmentGroup->AddLink(*top, *bottom, false)) {
         Log::Error("Could not add link");
-    } else if (bottomGroup && bottomGroup != top->Group) {
-        AttachmentGroup::MergeGroups(top->Group, bottomGroup);
+    } else if (bottomGroup && bottomGroup != top->attachmentGroup) {
+        AttachmentGroup::MergeGroups(top->attachmentGroup, bottomGroup);
     }
     if (bottom->SceneObject().Parent().Get() != &top->SceneObject()) top->AttachPiece(*bottom);
 }

@@ -261,7 +261,7 @@ int QuickSaver::CalculateLevelFullness() const {
         if (metadata->isLevelGeometry) continue;
         const Ref<Placeable> piece =
             metadata->placeableRef ? metadata->placeableRef : metadata->GetComponent<Placeable>();
-        if (piece && piece->placed && piece->IsSaveable) fullness += piece->placementCost;
+        if (piece && piece->placed && piece->isSaveable) fullness += piece->placementCost;
     }
     return fullness;
 }

@@ -70,9 +70,9 @@ void WriteBlock(pugi::xml_node root, const SaveablePiece& record, const QuickSav
 
     const Placeable& piece = *record.placeable;
     if (record.blockID == TeleporterBlockNumber()) {
-        if (const auto teleporter = piece.GetComponent<Teleporter>(); teleporter && teleporter->Destination) {
+        if (const auto teleporter = piece.GetComponent<Teleporter>(); teleporter && teleporter->destination) {
             for (const SaveablePiece& other : records) {
-                if (other.placeable.Get() == teleporter->Destination.Get()) {
+                if (other.placeable.Get() == teleporter->destination.Get()) {
                     GameXml::AddAttribute(block, "teleporterDestinationID", other.sceneID);
                     break;
                 }
@@ -82,10 +82,10 @@ void WriteBlock(pugi::xml_node root, const SaveablePiece& record, const QuickSav
     if (const auto direction = piece.RotationDirection(); direction != RotationDirections::None) {
         GameXml::AddAttribute(block, "clockwise", direction == RotationDirections::Clockwise ? 1 : 0);
     }
-    if (piece.canSetCustomColor && piece.CustomColor.a > 0) {
-        GameXml::AddAttribute(block, "colR", piece.CustomColor.r);
-        GameXml::AddAttribute(block, "colG", piece.CustomColor.g);
-        GameXml::AddAttribute(block, "colB", piece.CustomColor.b);
+    if (piece.canSetCustomColor && piece.customColor.a > 0) {
+        GameXml::AddAttribute(block, "colR", piece.customColor.r);
+        GameXml::AddAttribute(block, "colG", piece.customColor.g);
+        GameXml::AddAttribute(block, "colB", piece.customColor.b);
     }
     if (record.damageLevel > 0 || record.alwaysSaveDamage) {
         GameXml::AddAttribute(block, "damageLevel", record.damageLevel);
@@ -122,7 +122,7 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
     const auto blocks = PlaceableMetadataList::Instance();
     for (const SaveablePiece& record : records) {
         const Placeable& piece = *record.placeable;
-        if (!piece.IsSaveable || (record.metadata && record.metadata->isLevelGeometry)) {
+        if (!piece.isSaveable || (record.metadata && record.metadata->isLevelGeometry)) {
             const SaveablePiece* initial = InitialRecordOf(record.placeable);
             if (!initial) continue;
             if (!TransformChanged(*initial, record) && record.damageLevel <= 0 && !record.alwaysSaveDamage) continue;
@@ -145,7 +145,7 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
     for (const SaveablePiece& initial : initialLevelPlaceables) {
         const Ref<Placeable> piece = initial.placeable;
         if (!piece || piece->markedForDestruction || !piece->alwaysSaveDamage ||
-            piece->damageLevel < piece->DestroyedDamageLevel) {
+            piece->damageLevel < piece->destroyedDamageLevel) {
             continue;
         }
         const bool recorded = std::any_of(records.begin(), records.end(),

@@ -41,7 +41,7 @@ struct SaveablePiece {
     bool clockwise = false;
     int damageLevel = 0;
     bool alwaysSaveDamage = false;
-    Color CustomColor = colors::kClear;  // clear: not painted
+    Color customColor = colors::kClear;  // clear: not painted
 
     Ref<Placeable> placeable;
     Ref<PlaceableMetadata> metadata;

@@ -60,15 +60,15 @@ void ProcedureClientConnectReady::OnEnter(ProcedureFsm&) {
 
 bool ProcedureClientConnectReady::SetConnectAddress(LobbyManager& lobby) {
     constexpr int kLocalPort = 9998;
-    std::optional<RoomData>& room = RoomManager::Instance().CurRoomData;
+    std::optional<RoomData>& room = RoomManager::Instance().curRoomData;
     if (DataManager::Instance().IsLocalMode()) {
         room.reset();
         lobby.SetClientConnectIPAndPort("127.0.0.1", kLocalPort);
         return true;
     }
     if (!DataManager::Instance().IsOnlineMode() || !room) return false;
-    lobby.SetClientConnectIPAndPort(room->HostIP, room->HostPort);
-    lobby.ticket = room->Ticket;
+    lobby.SetClientConnectIPAndPort(room->hostIp, room->hostPort);
+    lobby.ticket = room->ticket;
     return true;
 }
 
@@ -94,7 +94,7 @@ void ProcedureGameRoom::OnUpdate(ProcedureFsm&) {
     const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player) return;
     isSend = true;
-    const RoomPlayerInfo info{player->networkNumber, DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserNick};
+    const RoomPlayerInfo info{player->networkNumber, DataManager::Instance().selfPlayerId, SDKRuntimeData::UserNick};
     Log::Info("客户端连接id:{0}", info.netId);
     player->CmdSendAddPlayerInfo(info.ToJson());
 }

@@ -25,10 +25,10 @@ std::string WithoutCredential(std::map<std::string, std::string> annotations) {
 }
 
 void DescribeSession(const LobbyManager& lobby, RoomData& room) {
-    room.RoomCurrentPlayers = lobby.GetLobbyPlayers().size();
-    room.RoomState = SessionSupervisor::Instance().IsInTreeHouse ? RoomState::Ready : RoomState::Gameing;
+    room.roomCurrentPlayers = lobby.GetLobbyPlayers().size();
+    room.roomState = SessionSupervisor::Instance().isInTreeHouse ? RoomState::Ready : RoomState::Gameing;
     const std::string owner = room.GetNetIDNickname(SessionSupervisor::GetRoomOwnerIndex().second + 1);
-    if (!owner.empty()) room.RoomOwner = owner;
+    if (!owner.empty()) room.roomOwner = owner;
     // The owner changes the rules on the host, and the list shows them as they are, not as the room began.
     RoomManager::DescribeRules(room);
 }
@@ -98,11 +98,11 @@ Routine CloudServerComponent::KeepRoomPublished() {
     const auto onUpdated = [](const UpdateRoomDataResponse&) { Log::Info("Room updated (host)"); };
     const auto sendAgain = [this](const std::string&) { published.Clear(); };
     while (!isShutDown) {
-        if (LobbyManager::Instance() && rooms.CurRoomData) {
-            DescribeSession(*LobbyManager::Instance(), *rooms.CurRoomData);
-            const RoomCustomProperties current = rooms.CurRoomData->GetCustomProperties();
+        if (LobbyManager::Instance() && rooms.curRoomData) {
+            DescribeSession(*LobbyManager::Instance(), *rooms.curRoomData);
+            const RoomCustomProperties current = rooms.curRoomData->GetCustomProperties();
             if (std::exchange(published, current) != current) {
-                rooms.UpdateRoomData(rooms.CurRoomData->RoomUuid, {current}, onUpdated, sendAgain);
+                rooms.UpdateRoomData(rooms.curRoomData->roomUuid, {current}, onUpdated, sendAgain);
             }
         }
         co_await RealSeconds(kInterval);

@@ -83,10 +83,10 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         menu->DiscardBook();
     } else {
         Log::Error("The main menu is not complete: entering the hub at once");
-        DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+        DataManager::Instance().onlineMode = OnlineModeEnum::ONLINE;
         SessionStart& start = SessionStart::Instance();
-        start.StartLocal = false;
-        RoomRules::Instance().gameMode = GameTuning::Instance().DefaultGameMode;
+        start.startLocal = false;
+        RoomRules::Instance().gameMode = GameTuning::Instance().defaultGameMode;
     }
     PlayerManager& players = PlayerManager::Instance();
     if (players.NumPlayers() == 0) players.AddPlayer(GameState::Instance().touchController);
@@ -131,8 +131,8 @@ void ProcedureHostConnectReady::LookRoomUp() {
             return;
         }
         Log::Info("Host: its room was read and kept");
-        Log::Info("Room read: {0}:{1}", room.HostIP, room.HostPort);
-        RoomManager::Instance().CurRoomData = room;
+        Log::Info("Room read: {0}:{1}", room.hostIp, room.hostPort);
+        RoomManager::Instance().curRoomData = room;
         GameEntry::CloudServer->PublishRoom();
         foundRoom = true;
     };
@@ -159,24 +159,24 @@ void ProcedureHostPostReady::OnUpdate(ProcedureFsm& fsm) {
 
 bool ProcedureHostPostReady::ChooseHostCharacter() {
     const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
-    if (!player || !player->LocalPlayer || !player->Initialized) return false;
+    if (!player || !player->localPlayer || !player->initialized) return false;
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
         if (character->AnimalType == Animals::HOST_USE) selectCharacter = character;
     }
     if (!selectCharacter) return false;
     player->RequestPickCharacter(*selectCharacter);
-    if (RoomManager::Instance().CurRoomData) ApplyRoomRules();
+    if (RoomManager::Instance().curRoomData) ApplyRoomRules();
     return true;
 }
 
 void ProcedureHostPostReady::ApplyRoomRules() {
-    const RoomData& room = *RoomManager::Instance().CurRoomData;
-    if (const auto tag = ParseLobbyTag(room.RoomTag)) {
+    const RoomData& room = *RoomManager::Instance().curRoomData;
+    if (const auto tag = ParseLobbyTag(room.roomTag)) {
         SessionStart::Instance().lobbyTag = *tag;
         SendToHost(MsgGameRuleSet{TabletRule::LobbyOptionsTag, static_cast<int>(*tag)});
     }
     // The room's creator wrote this number.
-    const auto mode = EnumFromName<GameMode>(EnumName(static_cast<GameMode>(room.RoomMode))).value_or(GameMode::PARTY);
+    const auto mode = EnumFromName<GameMode>(EnumName(static_cast<GameMode>(room.roomMode))).value_or(GameMode::PARTY);
     Log::Info("First game mode: {0}", EnumName(mode));
     LobbyManager::Instance()->ChangeGameModeOnClient(mode);
 }

@@ -57,7 +57,7 @@ void ShowLoginFailure(int code) {
                                                                     : "登录失败";
     Log::Info(text + "！");
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
-                              UICommonTipWindowData{.Text = text, .Color = colors::kRed, .tipTime = 2});
+                              UICommonTipWindowData{.text = text, .Color = colors::kRed, .tipTime = 2});
 }
 
 void SignInToContentService() {

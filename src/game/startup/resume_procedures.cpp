@@ -29,18 +29,18 @@ void ProcedureContinuePreReady::Accept() {
     Log::Info("点击-网络对战");
     if (const Ref<MainMenuHome> home = MainMenuHome::Find()) {
         RoomRules& rules = RoomRules::Instance();
-        DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
-        SessionStart::Instance().StartLocal = false;
-        rules.gameMode = GameTuning::Instance().DefaultGameMode;
+        DataManager::Instance().onlineMode = OnlineModeEnum::ONLINE;
+        SessionStart::Instance().startLocal = false;
+        rules.gameMode = GameTuning::Instance().defaultGameMode;
         Log::Info("选择游戏模式为默认：{0}", EnumName(rules.gameMode));
         home->AllowStart();
     }
-    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "999999",
-                                                   .RoomNumber = 99,
-                                                   .RoomMaxPlayers = 4,
-                                                   .HostIP = "127.0.0.1",
-                                                   .HostPort = 9998,
-                                                   .RoomMode = 1};
+    RoomManager::Instance().curRoomData = RoomData{.roomUuid = "999999",
+                                                   .roomNumber = 99,
+                                                   .roomMaxPlayers = 4,
+                                                   .hostIp = "127.0.0.1",
+                                                   .hostPort = 9998,
+                                                   .roomMode = 1};
     isOK = true;
 }
 

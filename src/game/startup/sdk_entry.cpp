@@ -42,12 +42,12 @@ void SDKMobile::Release() {
 
 void SDKMobile::JoinQQGroup() {
     SDKBase::JoinQQGroup();
-    QuibAuxsSDK::joinQQGroup();
+    QuibAuxsSDK::JoinQqGroup();
 }
 
 void SDKMobile::OpenPage(int bizCode) {
     SDKBase::OpenPage(bizCode);
-    QuibAuxsSDK::openPageDetail(bizCode);
+    QuibAuxsSDK::OpenPageDetail(bizCode);
 }
 
 void SDKMobile::AuxInit(const SDKAuxInitCallback& callback) {

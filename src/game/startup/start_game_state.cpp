@@ -16,7 +16,7 @@ Routine StartGameState::StartServices() {
     StartRoutine(LoadMenu());
     co_await NextFrame();
 
-    Log::Info("Waiting to initialize: {}{}", waitingFor, LoadMainMenu ? " then loading main menu" : "");
+    Log::Info("Waiting to initialize: {}{}", waitingFor, loadMainMenu ? " then loading main menu" : "");
     SessionSupervisor::Instance().Initialize();
     co_await NextFrame();
 
@@ -28,7 +28,7 @@ Routine StartGameState::StartServices() {
 }
 
 void StartGameState::Update() {
-    if (waitingFor > 0 || !LoadMainMenu || isLoaded) return;
+    if (waitingFor > 0 || !loadMainMenu || isLoaded) return;
 
     Log::Info("Done waiting for initialization, loading main menu.");
     Log::Info("Loading the scene MainMenu");
@@ -36,12 +36,12 @@ void StartGameState::Update() {
 }
 
 Routine StartGameState::LoadMenu() {
-    LoadText->SetActive(true);
+    loadText->SetActive(true);
     co_await NextFrame();
 
     const auto load = Scenes::LoadAsync(GameState::kMainMenuScene);
     load->allowActivation = false;
-    GameAnnouncement->SetActive(false);
+    gameAnnouncement->SetActive(false);
 
     // The menu replaces this scene, and would cut StartServices short.
     while (load->Progress() < 0.9f || !isLoaded || !servicesStarted || !SmokePool::Instance().initialized) {

@@ -9,9 +9,9 @@ class StartGameState : public Component {
 public:
     /// The main menu is held back while this is above 0.
     int waitingFor = 0;
-    bool LoadMainMenu = true;
-    Ref<GameObject> LoadText;
-    Ref<GameObject> GameAnnouncement;
+    bool loadMainMenu = true;
+    Ref<GameObject> loadText;
+    Ref<GameObject> gameAnnouncement;
 
 private:
     void Start() override { StartRoutine(StartServices()); }

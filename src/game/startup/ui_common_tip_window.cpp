@@ -10,7 +10,7 @@ void UICommonTipWindow::OnOpen(const std::any& data) {
     const auto tip = RecordOf<UICommonTipWindowData>(data);
     tipNode->SetActive(!tip.isImageOnly);
     imageOnlyNode->SetActive(tip.isImageOnly);
-    ShowTipBanner(*tipText, *background, {tip.Text, tip.Color, tip.NeedBG});
+    ShowTipBanner(*tipText, *background, {tip.text, tip.Color, tip.needBg});
     Audio::PostEvent("UI_Notice");
 
     fade.Stop();

@@ -13,9 +13,9 @@ class Text;
 
 struct UICommonTipWindowData {
     bool isImageOnly = false;
-    std::string Text;                        // a term, or text that is translated already
+    std::string text;                        // a term, or text that is translated already
     tarnwick::Color Color = colors::kClear;  // clear means white
-    bool NeedBG = true;
+    bool needBg = true;
     float tipTime = 0;  // seconds
 };
 

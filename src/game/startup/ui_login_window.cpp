@@ -82,9 +82,9 @@ void UILoginWindow::OnStartClick() {
         PlayerIconPanel::Instance->openMenuTablet();
 }
 
-void UILoginWindow::OnQQClick() { QuibAuxsSDK::joinQQGroup(); }
+void UILoginWindow::OnQQClick() { QuibAuxsSDK::JoinQqGroup(); }
 
-void UILoginWindow::OnCommunityClick() { QuibAuxsSDK::openPageDetail(QuibAuxsSDK::kCommunityPage); }
+void UILoginWindow::OnCommunityClick() { QuibAuxsSDK::OpenPageDetail(QuibAuxsSDK::kCommunityPage); }
 
 void UILoginWindow::OnStudioClick() { outside_links::kStudio.Open(); }
 

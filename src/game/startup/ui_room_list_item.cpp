@@ -9,22 +9,22 @@ namespace tarnwick {
 
 void UIRoomListItem::RefreshUI(const RoomData& shown) {
     room = shown;
-    const bool ready = room.RoomState == RoomState::Ready;
-    const auto tag = EnumFromName<LobbyTags>(room.RoomTag);
+    const bool ready = room.roomState == RoomState::Ready;
+    const auto tag = EnumFromName<LobbyTags>(room.roomTag);
 
-    numberText->text = std::to_string(room.RoomNumber);
+    numberText->text = std::to_string(room.roomNumber);
     // The host's own player takes one of the seats.
-    playersText->text = fmt::format("{0}/4", std::clamp(room.RoomCurrentPlayers, 2u, RoomData::kSeats) - 1);
+    playersText->text = fmt::format("{0}/4", std::clamp(room.roomCurrentPlayers, 2u, RoomData::kSeats) - 1);
     stateText->text = Translate(ready ? "NewAdd/RoomStateReady" : "NewAdd/RoomStatePlaying");
-    modeText->text = GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.RoomMode));
+    modeText->text = GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.roomMode));
     tagText->text = tag ? GameState::GetLocalizedGameLobbyTagName(*tag) : "";
     // A dedicated host's room has nobody in charge until its first player arrives.
-    const bool owned = !room.RoomOwner.empty() && room.RoomOwner != RoomData::kNoOwner;
-    ownerText->text = owned ? room.RoomOwner : Translate(RoomData::kNoOwner);
-    winScoreText->text = std::to_string(room.RoomWinScore);
-    roundsText->text = std::to_string(room.RoomGameNum);
-    lockImage->SetEnabled(!room.RoomPassword.empty());
-    modifierIcon->SetEnabled(room.HaveModifier);
+    const bool owned = !room.roomOwner.empty() && room.roomOwner != RoomData::kNoOwner;
+    ownerText->text = owned ? room.roomOwner : Translate(RoomData::kNoOwner);
+    winScoreText->text = std::to_string(room.roomWinScore);
+    roundsText->text = std::to_string(room.roomGameNum);
+    lockImage->SetEnabled(!room.roomPassword.empty());
+    modifierIcon->SetEnabled(room.haveModifier);
     background->color = ready && !room.IsFull() ? highlightColor : normalColor;
 }
 

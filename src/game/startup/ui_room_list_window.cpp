@@ -111,7 +111,7 @@ void UIRoomListWindow::RefreshList(bool withWaiting) {
 
 void UIRoomListWindow::SortRooms(std::vector<RoomData>& rooms) {
     const auto obstacles = [](const RoomData& room) {
-        return std::tuple(room.RoomState != RoomState::Ready, room.IsFull(), !room.RoomPassword.empty());
+        return std::tuple(room.roomState != RoomState::Ready, room.IsFull(), !room.roomPassword.empty());
     };
     std::stable_sort(rooms.begin(), rooms.end(), [&](auto& a, auto& b) { return obstacles(a) < obstacles(b); });
 }
@@ -136,8 +136,8 @@ void UIRoomListWindow::OnBtnBackClick() {
 
 void UIRoomListWindow::OnBtnCreateClick() {
     const auto onCreated = [this](const RoomData& room) {
-        Log::Info("创建房间成功！roomData:" + room.RoomUuid);
-        Leave(openData.OnCreatedRoomAction);
+        Log::Info("创建房间成功！roomData:" + room.roomUuid);
+        Leave(openData.onCreatedRoomAction);
     };
     const auto onFail = [this](const std::string& text) {
         Log::Error("创建房间失败！msg=" + text);
@@ -165,7 +165,7 @@ void UIRoomListWindow::OnBtnLobbyCodeJoinClick() {
 }
 
 void UIRoomListWindow::OnRoomItemClick(const RoomData& room) {
-    room.RoomPassword.empty() ? CheckAndJoin(room.RoomUuid, "", kListedRoomIsGone) : AskPassword(room.RoomUuid);
+    room.roomPassword.empty() ? CheckAndJoin(room.roomUuid, "", kListedRoomIsGone) : AskPassword(room.roomUuid);
 }
 
 void UIRoomListWindow::AskPassword(const std::string& roomUuid) {
@@ -173,29 +173,29 @@ void UIRoomListWindow::AskPassword(const std::string& roomUuid) {
     const auto join = [=, this](const std::string& password) { CheckAndJoin(roomUuid, password, kListedRoomIsGone); };
     const auto cancel = [this] {
         canRefresh = true;
-        RoomManager::Instance().IsJoining = false;
+        RoomManager::Instance().isJoining = false;
     };
     GameEntry::UI->OpenWindow(UIWindowId::UIJoinRoomWindow, UIJoinRoomWindowData{join, cancel});
 }
 
 void UIRoomListWindow::CheckAndJoin(const std::string& roomUuid, std::optional<std::string> password,
                                     const char* missingText) {
-    RoomManager::Instance().IsJoining = true;
+    RoomManager::Instance().isJoining = true;
     BeginRequest();
     const auto onRoom = [=, this](const RoomData& room, const QueryRoomResponse&) {
         if (room.IsFull()) return FailJoin("房间已满");
-        if (room.RoomState == RoomState::Gameing) return FailJoin("游戏中不支持加入");
-        if (password || room.RoomPassword.empty()) return Join(room.RoomUuid, password.value_or(""));
+        if (room.roomState == RoomState::Gameing) return FailJoin("游戏中不支持加入");
+        if (password || room.roomPassword.empty()) return Join(room.roomUuid, password.value_or(""));
         EndRequest();
-        AskPassword(room.RoomUuid);
+        AskPassword(room.roomUuid);
     };
     RoomManager::Instance().QueryRoom(roomUuid, onRoom, [=, this](const std::string&) { FailJoin(missingText); });
 }
 
 void UIRoomListWindow::Join(const std::string& roomUuid, const std::string& password) {
     const auto onJoined = [this](const RoomData& room) {
-        Log::Info("加入房间成功！roomData:" + room.RoomUuid);
-        Leave(openData.OnJoinedRoomAction);
+        Log::Info("加入房间成功！roomData:" + room.roomUuid);
+        Leave(openData.onJoinedRoomAction);
     };
     RoomManager::Instance().JoinRoom(roomUuid, password, onJoined, [this](const std::string& text) { FailJoin(text); });
 }
@@ -204,7 +204,7 @@ void UIRoomListWindow::FailJoin(const std::string& text) {
     EndRequest();
     Tell(text);
     Log::Error("加入房间失败！");
-    RoomManager::Instance().IsJoining = false;
+    RoomManager::Instance().isJoining = false;
 }
 
 void UIRoomListWindow::Leave(const std::function<void()>& next) {

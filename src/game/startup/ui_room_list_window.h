@@ -12,8 +12,8 @@ class RecyclingList;
 class Text;
 
 struct UIRoomListWindowData {
-    std::function<void()> OnCreatedRoomAction;
-    std::function<void()> OnJoinedRoomAction;
+    std::function<void()> onCreatedRoomAction;
+    std::function<void()> onJoinedRoomAction;
 };
 
 /// The way into online play: a page of rooms that refreshes itself, and every way to join or create one.

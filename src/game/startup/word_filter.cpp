@@ -32,7 +32,7 @@ void WordFilter::FilterText(const std::string& text, const Callback& callback) {
 }
 
 bool WordFilter::StringInWhitelist(const std::string& text) const {
-    return Contains(Whitelist, text) || text == Translate("UndergroundComputer/Stats/Anonymous");
+    return Contains(whitelist, text) || text == Translate("UndergroundComputer/Stats/Anonymous");
 }
 
 Routine WordFilter::FakeWordFilter(std::string text, Callback callback) {
@@ -84,7 +84,7 @@ void WordFilter::ProcessBatchedWordFilterResponse(const WordFilterBatch& batch, 
     std::size_t start = 0;
     for (const WordFilterQuery& query : batch) {
         const std::size_t length = Utf8::Length(query.text);
-        query.OnFilteredTextReturned(Utf8::Substring(filtered, start, length));
+        query.onFilteredTextReturned(Utf8::Substring(filtered, start, length));
         start += length + 1;
     }
 }

@@ -40,11 +40,11 @@ public:
 
     struct WordFilterQuery {
         std::string text;
-        Callback OnFilteredTextReturned;
+        Callback onFilteredTextReturned;
     };
     using WordFilterBatch = std::vector<WordFilterQuery>;
 
-    std::vector<std::string> Whitelist;
+    std::vector<std::string> whitelist;
 
     static bool PlatformHasWordFilter() { return false; }
     /// The callback runs before this returns.

@@ -56,10 +56,10 @@ void CountPhase(GamePhase phase) {
     for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
         if (phase == GamePhase::PLACE) {
             save->IncrementStat("TotalRounds");
-            save->IncrementStat("TotalLevelRounds", static_cast<int>(GameState::Instance().SelectedLevel));
+            save->IncrementStat("TotalLevelRounds", static_cast<int>(GameState::Instance().selectedLevel));
         } else if (phase == GamePhase::SUDDENDEATH) {
             save->IncrementStat("TotalSuddenDeaths");
-            AchievementChecker::Instance().Clutch_Performer_AchievementCheck(*save);
+            AchievementChecker::Instance().ClutchPerformerAchievementCheck(*save);
         }
     }
 }
@@ -73,13 +73,13 @@ void CountGameOn(int level, SaveFileData& save) {
 
 void CountGameEnd(const GameEndEvent& end) {
     SaveSystemProtector::Protect(kSaveGuardSeconds);
-    if (!end.GameCompleted) return;
+    if (!end.gameCompleted) return;
     const int level = static_cast<int>(end.LevelName);
     for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
         CountGameOn(level, *save);
         if (end.GameMode == GameMode::CREATIVE) save->IncrementStat("CreativeModeGamesPlayed");
         if (end.GameMode == GameMode::PARTY) save->IncrementStat("PartyModeGamesPlayed");
-        if (end.Online) save->IncrementStat("OnlineGamesPlayed");
+        if (end.online) save->IncrementStat("OnlineGamesPlayed");
         save->IncrementStat("TotalMatchTime", Scenes::TimeSinceLoad());
         save->IncrementStat("TotalLevelTime", level, Scenes::TimeSinceLoad());
         AchievementChecker::Instance().CheckAllAchievements(*save);
@@ -99,15 +99,14 @@ void CountPlaced(const PiecePlacedEvent& placed) {
     if (placed.PlayerNumber == 0) return;
     const Ref<SaveFileData> save = SaveOfNetworkPlayer(placed.PlayerNumber, true);
     if (!save) return;
-    CountPiece(*save, placed.PlacedBlock->Category, "Placed");
-    if (placed.PlacedBlock->Category == PieceCategory::TRAP)
-        AchievementChecker::Instance().Trap_AchievementCheck(*save);
+    CountPiece(*save, placed.placedBlock->category, "Placed");
+    if (placed.placedBlock->category == PieceCategory::TRAP) AchievementChecker::Instance().TrapAchievementCheck(*save);
 }
 
 void CountDestroyed(const DestroyPieceEvent& destroyed) {
     const Ref<SaveFileData> save = SaveOfNetworkPlayer(destroyed.PlayerNetworkNumber, true);
-    if (!save || destroyed.Piece->Category == PieceCategory::BOMB) return;
-    CountPiece(*save, destroyed.Piece->Category, "Destroyed");
+    if (!save || destroyed.piece->category == PieceCategory::BOMB) return;
+    CountPiece(*save, destroyed.piece->category, "Destroyed");
 }
 
 // Cheats
@@ -186,9 +185,9 @@ void StatCounter::OnLocalPlayerAdded(int playerLocalNumber) {
     }
 }
 
-void StatCounter::handleEvent(GameEvent& e) {
+void StatCounter::HandleEvent(GameEvent& e) {
     if (const auto* skill = MessageOf<MsgPlayerSkillUpdated>(e)) StoreSkill(*skill);
-    if (const auto* start = e.As<StartPhaseEvent>()) CountPhase(start->Phase);
+    if (const auto* start = e.As<StartPhaseEvent>()) CountPhase(start->phase);
     if (const auto* end = e.As<GameEndEvent>()) CountGameEnd(*end);
     if (const auto* placed = e.As<PiecePlacedEvent>()) CountPlaced(*placed);
     if (const auto* destroyed = e.As<DestroyPieceEvent>()) CountDestroyed(*destroyed);
@@ -198,13 +197,13 @@ void StatCounter::handleEvent(GameEvent& e) {
     if (e.Is<CheatUnlockOutFitEvent>()) UnlockOutfitsAndSave();
     if (e.Is<CheatRandomGamePlayedEvent>() && GameState::DebugMode) FakeGameOnUnlockedLevel();
 
-    if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->NewPlayer->Number);
+    if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->newPlayer->Number);
     if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) {
-        tracker.OnLocalPlayerRemoved(removed->RemovedPlayer->Number);
+        tracker.OnLocalPlayerRemoved(removed->removedPlayer->Number);
     }
     if (e.Is<MainControllerClearedEvent>()) tracker.OnMainControllerRemoved();
     if (const auto* change = e.As<LanguageChangeEvent>()) {
-        MainSave().language = change->LanguageString;
+        MainSave().language = change->languageString;
         SaveMain();
     }
 }

@@ -14,7 +14,7 @@ class StatCounter : public Object, public IGameEventListener {
 public:
     explicit StatCounter(StatTracker& tracker);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
     /// Seats the local player on the main save while on the main controller.
     void OnLocalPlayerAdded(int playerLocalNumber);
 

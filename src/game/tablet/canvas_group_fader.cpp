@@ -20,12 +20,12 @@ void CanvasGroupFader::Awake() {
     GameEventManager::ChangeListener<StartPhaseEvent, PrepareBlankLevelForScreenShot>(*this, true);
 }
 
-void CanvasGroupFader::handleEvent(GameEvent& e) {
+void CanvasGroupFader::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        if (start->Phase == GamePhase::PLAY) FadeTo(0);
-        if (start->Phase == GamePhase::PLACE && RoomRules::Instance().gameMode != GameMode::CHALLENGE) FadeTo(1);
+        if (start->phase == GamePhase::PLAY) FadeTo(0);
+        if (start->phase == GamePhase::PLACE && RoomRules::Instance().gameMode != GameMode::CHALLENGE) FadeTo(1);
     } else if (const auto* screenShot = e.As<PrepareBlankLevelForScreenShot>()) {
-        Apply(screenShot->Hidden ? 0 : currentAlpha);
+        Apply(screenShot->hidden ? 0 : currentAlpha);
     }
 }
 
@@ -48,7 +48,7 @@ void CanvasGroupFader::Apply(float level) {
     const float blankLevel = RoomRules::Instance().gameMode == GameMode::FREEPLAY ? level : 0;
     SetGroupAlphas(canvasGroups, level);
     SetGroupAlphas(canvasGroupsBlankLevelOnly, blankLevel);
-    SetGroupAlphas(InvertedCanvasGroups, 1 - blankLevel);
+    SetGroupAlphas(invertedCanvasGroups, 1 - blankLevel);
 }
 
 }  // namespace tarnwick

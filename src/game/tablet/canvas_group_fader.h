@@ -14,9 +14,9 @@ public:
     /// Like those, but seen in free play only.
     std::vector<Ref<CanvasGroup>> canvasGroupsBlankLevelOnly;
     /// Fade the other way in free play, and are always seen in the other modes.
-    std::vector<Ref<CanvasGroup>> InvertedCanvasGroups;
+    std::vector<Ref<CanvasGroup>> invertedCanvasGroups;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

@@ -27,8 +27,8 @@ private:
 /// A splash that tints the sprite on its object.
 class SpriteSplash : public UISplashScreen {
 public:
-    Color StartColor = colors::kWhite;
-    Color FadeColor{0, 0, 0, 1};
+    Color startColor = colors::kWhite;
+    Color fadeColor{0, 0, 0, 1};
 
     void Show() override;
     void Hide() override;

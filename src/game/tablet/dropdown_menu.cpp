@@ -90,7 +90,7 @@ void DropdownMenu::OnClickDropdownEntry(DropdownEntry& entry, bool triggerOnChan
     selectedDropdownEntry = entry;
     ShowSelection();
     entry.ResetScale();
-    if (triggerOnChangeEvent) OnValueChange.Emit();
+    if (triggerOnChangeEvent) onValueChange.Emit();
 }
 
 Ref<DropdownEntry> DropdownMenu::TryGetEntryByIndex(int index) const {
@@ -135,10 +135,10 @@ void DropdownMenu::AddEntry(GameObject& object) {
     }
 }
 
-void DropdownMenu::handleEvent(GameEvent& e) {
+void DropdownMenu::HandleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>()) return ShowSelection();
     const auto* book = e.As<NoteBookDisplayEvent>();
-    if (deployed && !(book && book->Opened)) ShowPopup(false);
+    if (deployed && !(book && book->opened)) ShowPopup(false);
 }
 
 }  // namespace tarnwick

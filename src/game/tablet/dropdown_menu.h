@@ -14,8 +14,8 @@ class DropdownEntry : public PickableButton {
 public:
     Ref<DropdownMenu> dropdown;
     Ref<Text> labelText;
-    int EntryValue = 0;
-    std::any EntryData;
+    int entryValue = 0;
+    std::any entryData;
 
     void OnAccept(Ref<PickCursor> cursor) override;
 
@@ -37,7 +37,7 @@ public:
     Ref<UiRect> popupBox;
     Ref<CanvasGroup> canvasGroup;
     Ref<DropdownEntry> selectedDropdownEntry;
-    Signal<> OnValueChange;
+    Signal<> onValueChange;
 
     void OnClickMainBox();
     void ShowPopup(bool show);
@@ -55,7 +55,7 @@ public:
     void ClearEntries();
     void AddEntry(GameObject& object);
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

@@ -7,9 +7,9 @@ namespace tarnwick {
 /// Makes the renderer on its object breathe between two opacities.
 class FadePulse : public Component {
 public:
-    float Period = 1;  // seconds of game time
-    float Min = 0;
-    float Max = 1;
+    float period = 1;  // seconds of game time
+    float min = 0;
+    float max = 1;
 
 private:
     void Start() override;

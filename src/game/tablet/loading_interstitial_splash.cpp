@@ -60,14 +60,14 @@ void LoadingInterstitialSplash::ShowLevelInfo(bool show) {
     const bool shared = level && !level->snapshotName.empty();
     const bool hasAuthor = shared && !level->authorID.empty();
     levelName->SceneObject().SetActive(level != nullptr);
-    CurrentGameMode->SceneObject().SetActive(level != nullptr);
+    currentGameMode->SceneObject().SetActive(level != nullptr);
     levelCode->SceneObject().SetActive(shared && !level->snapshotCode.empty());
     authorNameTag->SceneObject().SetActive(hasAuthor);
     if (!level) return;
 
     levelName->text = shared ? level->snapshotName : GameState::GetLevelLocalizedName(level->nextLevel);
     levelCode->text = level->snapshotCode;
-    CurrentGameMode->text = Translate("InLobby/Mode") + ": " + LoadingModeName(RoomRules::Instance().gameMode);
+    currentGameMode->text = Translate("InLobby/Mode") + ": " + LoadingModeName(RoomRules::Instance().gameMode);
     if (hasAuthor) {
         authorNameTag->InitializeAsync(level->authorDisplayName, level->authorPlatformID, level->authorID,
                                        level->authorPlatform);

@@ -16,7 +16,7 @@ public:
 
     Ref<Text> levelName;
     Ref<Text> levelCode;
-    Ref<Text> CurrentGameMode;
+    Ref<Text> currentGameMode;
     Ref<UGCNameTag> authorNameTag;
     /// The next fade-in names the level of GameState::currentSnapshotInfo.
     bool showLevelInfoNextLoad = false;

@@ -165,29 +165,29 @@ void ModifierPairMatrix::DoRandomizeModifier(ModSource& mods, TabletRule rule) {
     const Modifiers& m = Modifiers::Instance();
     const int choice = Random::Range(1, Modifiers::kChoiceCount);
     switch (rule) {
-        case ModifierGravity: mods.GravityMode = NonDefault(m.GravityValues.size()); break;
-        case ModifierJumpSpeed: mods.JumpSpeedMode = NonDefault(m.JumpSpeedValues.size()); break;
-        case ModifierSprintSpeed: mods.SprintSpeedMode = NonDefault(m.SprintModifiers.size()); break;
-        case ModifierWallJumpsDisabled: mods.WallJumpsDisabled = true; break;
-        case ModifierGameSpeed: mods.GameSpeedMode = NonDefault(m.GameSpeedValues.size()); break;
-        case ModifierDanceInvincibility: mods.DanceInvincibility = true; break;
-        case ModifierPlatformSpeed: mods.PlatformSpeedMode = NonDefault(m.PlatformMoveSpeedValues.size()); break;
-        case ModifierRateOfFire: mods.RateOfFireMode = NonDefault(m.RateOfFireValues.size()); break;
-        case ModifierMultiJump: mods.MultiJumpMode = NonDefault(m.MultiJumpValues.size()); break;
+        case ModifierGravity: mods.gravityMode = NonDefault(m.gravityValues.size()); break;
+        case ModifierJumpSpeed: mods.jumpSpeedMode = NonDefault(m.jumpSpeedValues.size()); break;
+        case ModifierSprintSpeed: mods.sprintSpeedMode = NonDefault(m.sprintModifiers.size()); break;
+        case ModifierWallJumpsDisabled: mods.wallJumpsDisabled = true; break;
+        case ModifierGameSpeed: mods.gameSpeedMode = NonDefault(m.gameSpeedValues.size()); break;
+        case ModifierDanceInvincibility: mods.danceInvincibility = true; break;
+        case ModifierPlatformSpeed: mods.platformSpeedMode = NonDefault(m.platformMoveSpeedValues.size()); break;
+        case ModifierRateOfFire: mods.rateOfFireMode = NonDefault(m.rateOfFireValues.size()); break;
+        case ModifierMultiJump: mods.multiJumpMode = NonDefault(m.multiJumpValues.size()); break;
         // The largest explosion is never drawn.
         case ModifierProjectilesExplode:
-            mods.ProjectileExplosionMode = NonDefault(m.ProjectileExplosionScales.size() - 1);
+            mods.projectileExplosionMode = NonDefault(m.projectileExplosionScales.size() - 1);
             break;
-        case ModifierCharacterSize: mods.CharacterSizeMode = NonDefault(m.CharacterScales.size()); break;
-        case ModifierJetpackMode: mods.JetpackMode = true; break;
-        case ModifierPostDeathBehaviorMode: mods.PostDeathBehaviorMode = choice; break;
-        case ModifierMirrorLevel: mods.CameraFlipMode = choice; break;
-        case ModifierDoomsdayMeteors: mods.DoomsdayMeteorsMode = NonDefault(m.DoomsdayModifierTimes.size()); break;
-        case ModifierDoomsdayLava: mods.DoomsdayLavaMode = NonDefault(m.DoomsdayModifierTimes.size()); break;
-        case ModifierPlayerPlayerCollisions: mods.PlayerPlayerCollisions = true; break;
-        case ModifierProjectileSpeed: mods.ProjectileSpeedMode = NonDefault(m.ProjectileSpeedValues.size()); break;
-        case ModifierInvisibility: mods.InvisibilityMode = choice; break;
-        case ModifierFrictionless: mods.Frictionless = true; break;
+        case ModifierCharacterSize: mods.characterSizeMode = NonDefault(m.characterScales.size()); break;
+        case ModifierJetpackMode: mods.jetpackMode = true; break;
+        case ModifierPostDeathBehaviorMode: mods.postDeathBehaviorMode = choice; break;
+        case ModifierMirrorLevel: mods.cameraFlipMode = choice; break;
+        case ModifierDoomsdayMeteors: mods.doomsdayMeteorsMode = NonDefault(m.doomsdayModifierTimes.size()); break;
+        case ModifierDoomsdayLava: mods.doomsdayLavaMode = NonDefault(m.doomsdayModifierTimes.size()); break;
+        case ModifierPlayerPlayerCollisions: mods.playerPlayerCollisions = true; break;
+        case ModifierProjectileSpeed: mods.projectileSpeedMode = NonDefault(m.projectileSpeedValues.size()); break;
+        case ModifierInvisibility: mods.invisibilityMode = choice; break;
+        case ModifierFrictionless: mods.frictionless = true; break;
         default: break;
     }
 }

@@ -15,7 +15,7 @@ std::vector<ModifierRow> MakeRows() {
     using enum TabletRule;
     const Modifiers& m = Modifiers::Instance();
     const int choices = Modifiers::kChoiceCount;
-    const int doomsday = CountOf(m.DoomsdayModifierTimes);
+    const int doomsday = CountOf(m.doomsdayModifierTimes);
     const auto speed = &Modifiers::GetSprintSpeedValueString;
     const auto mode = [](TabletRule rule, const char* title, const char* key, int Modifiers::*field,
                          int ModSource::*preset, int count, std::string (*text)(int)) {
@@ -30,52 +30,52 @@ std::vector<ModifierRow> MakeRows() {
         return ModifierRow{rule, title, key, Kind::Doomsday, field, nullptr, preset, nullptr, false, doomsday, nullptr};
     };
     return {
-        mode(ModifierGravity, "Modifiers/Gravity", "GravityMode", &Modifiers::GravityMode, &ModSource::GravityMode,
-             CountOf(m.GravityValues), &Modifiers::GetGravityValueString),
-        mode(ModifierJumpSpeed, "Modifiers/Jump Strength", "JumpSpeedMode", &Modifiers::JumpSpeedMode,
-             &ModSource::JumpSpeedMode, CountOf(m.JumpSpeedValues), &Modifiers::GetJumpSpeedValueString),
-        mode(ModifierSprintSpeed, "Modifiers/SprintSpeed", "SprintSpeedMode", &Modifiers::SprintSpeedMode,
-             &ModSource::SprintSpeedMode, CountOf(m.SprintModifiers), speed),
+        mode(ModifierGravity, "Modifiers/Gravity", "GravityMode", &Modifiers::gravityMode, &ModSource::gravityMode,
+             CountOf(m.gravityValues), &Modifiers::GetGravityValueString),
+        mode(ModifierJumpSpeed, "Modifiers/Jump Strength", "JumpSpeedMode", &Modifiers::jumpSpeedMode,
+             &ModSource::jumpSpeedMode, CountOf(m.jumpSpeedValues), &Modifiers::GetJumpSpeedValueString),
+        mode(ModifierSprintSpeed, "Modifiers/SprintSpeed", "SprintSpeedMode", &Modifiers::sprintSpeedMode,
+             &ModSource::sprintSpeedMode, CountOf(m.sprintModifiers), speed),
         flag(ModifierWallJumpsDisabled, "Modifiers/Walljumps", "WallJumps", &Modifiers::wallJumpsDisabled,
-             &ModSource::WallJumpsDisabled, true),
+             &ModSource::wallJumpsDisabled, true),
         flag(ModifierWallSlidesDisabled, "Modifiers/WallSlidesOff", "WallSlidesDisabled",
-             &Modifiers::wallSlidesDisabled, &ModSource::WallSlidesDisabled),
-        mode(ModifierGameSpeed, "Modifiers/GameSpeed", "GameSpeedMode", &Modifiers::GameSpeedMode,
-             &ModSource::GameSpeedMode, CountOf(m.GameSpeedValues), speed),
+             &Modifiers::wallSlidesDisabled, &ModSource::wallSlidesDisabled),
+        mode(ModifierGameSpeed, "Modifiers/GameSpeed", "GameSpeedMode", &Modifiers::gameSpeedMode,
+             &ModSource::gameSpeedMode, CountOf(m.gameSpeedValues), speed),
         flag(ModifierDanceInvincibility, "Modifiers/DanceInvincibility", "DanceInvincibility",
-             &Modifiers::danceInvincibility, &ModSource::DanceInvincibility),
+             &Modifiers::danceInvincibility, &ModSource::danceInvincibility),
         mode(ModifierInvisibility, "Modifiers/Invisibility", "InvisibilityMode", &Modifiers::invisibilityMode,
-             &ModSource::InvisibilityMode, choices, &Modifiers::GetInvisibilityModeValueString),
+             &ModSource::invisibilityMode, choices, &Modifiers::GetInvisibilityModeValueString),
         flag(ModifierMirrorControls, "Modifiers/MirrorControls", "MirrorControls", &Modifiers::mirrorControls,
-             &ModSource::MirrorControls),
-        mode(ModifierPlatformSpeed, "Modifiers/MoveBlockSpeed", "PlatformSpeedMode", &Modifiers::PlatformSpeedMode,
-             &ModSource::PlatformSpeedMode, CountOf(m.PlatformMoveSpeedValues), speed),
-        mode(ModifierRateOfFire, "Modifiers/ProjectileRateOfFire", "RateOfFireMode", &Modifiers::RateOfFireMode,
-             &ModSource::RateOfFireMode, CountOf(m.RateOfFireValues), speed),
-        mode(ModifierMultiJump, "Modifiers/MultiJump", "MultiJumpMode", &Modifiers::MultiJumpMode,
-             &ModSource::MultiJumpMode, CountOf(m.MultiJumpValues), &Modifiers::GetMultiJumpValueString),
+             &ModSource::mirrorControls),
+        mode(ModifierPlatformSpeed, "Modifiers/MoveBlockSpeed", "PlatformSpeedMode", &Modifiers::platformSpeedMode,
+             &ModSource::platformSpeedMode, CountOf(m.platformMoveSpeedValues), speed),
+        mode(ModifierRateOfFire, "Modifiers/ProjectileRateOfFire", "RateOfFireMode", &Modifiers::rateOfFireMode,
+             &ModSource::rateOfFireMode, CountOf(m.rateOfFireValues), speed),
+        mode(ModifierMultiJump, "Modifiers/MultiJump", "MultiJumpMode", &Modifiers::multiJumpMode,
+             &ModSource::multiJumpMode, CountOf(m.multiJumpValues), &Modifiers::GetMultiJumpValueString),
         mode(ModifierProjectilesExplode, "Modifiers/ProjectileExplosions", "ProjectileExplosionMode",
-             &Modifiers::ProjectileExplosionMode, &ModSource::ProjectileExplosionMode,
-             CountOf(m.ProjectileExplosionScales), &Modifiers::GetProjectileExplosionValueString),
-        mode(ModifierCharacterSize, "Modifiers/CharacterSize", "CharacterSizeMode", &Modifiers::CharacterSizeMode,
-             &ModSource::CharacterSizeMode, CountOf(m.CharacterScales), &Modifiers::GetCharacterSizeValueString),
+             &Modifiers::projectileExplosionMode, &ModSource::projectileExplosionMode,
+             CountOf(m.projectileExplosionScales), &Modifiers::GetProjectileExplosionValueString),
+        mode(ModifierCharacterSize, "Modifiers/CharacterSize", "CharacterSizeMode", &Modifiers::characterSizeMode,
+             &ModSource::characterSizeMode, CountOf(m.characterScales), &Modifiers::GetCharacterSizeValueString),
         flag(ModifierJetpackMode, "Modifiers/JetPacksExclamation", "JetpackMode", &Modifiers::jetpackMode,
-             &ModSource::JetpackMode),
+             &ModSource::jetpackMode),
         mode(ModifierPostDeathBehaviorMode, "Modifiers/PostDeathBehaviour", "PostDeathBehaviorMode",
-             &Modifiers::PostDeathBehaviorMode, &ModSource::PostDeathBehaviorMode, choices,
+             &Modifiers::postDeathBehaviorMode, &ModSource::postDeathBehaviorMode, choices,
              &Modifiers::GetPostDeathBehaviorValueString),
-        mode(ModifierMirrorLevel, "Modifiers/MirrorLevel", "CameraFlipMode", &Modifiers::CameraFlipMode,
-             &ModSource::CameraFlipMode, choices, &Modifiers::GetCameraFlipValueString),
+        mode(ModifierMirrorLevel, "Modifiers/MirrorLevel", "CameraFlipMode", &Modifiers::cameraFlipMode,
+             &ModSource::cameraFlipMode, choices, &Modifiers::GetCameraFlipValueString),
         delay(ModifierDoomsdayMeteors, "Modifiers/DoomsdayMeteors", "DoomsdayMeteorsMode",
-              &Modifiers::DoomsdayMeteorsMode, &ModSource::DoomsdayMeteorsMode),
-        delay(ModifierDoomsdayLava, "Modifiers/DoomsdayLava", "DoomsdayLavaMode", &Modifiers::DoomsdayLavaMode,
-              &ModSource::DoomsdayLavaMode),
+              &Modifiers::doomsdayMeteorsMode, &ModSource::doomsdayMeteorsMode),
+        delay(ModifierDoomsdayLava, "Modifiers/DoomsdayLava", "DoomsdayLavaMode", &Modifiers::doomsdayLavaMode,
+              &ModSource::doomsdayLavaMode),
         flag(ModifierPlayerPlayerCollisions, "Modifiers/PlayerPlayerCollisions", "PlayerPlayerCollisions",
-             &Modifiers::playerPlayerCollisions, &ModSource::PlayerPlayerCollisions),
+             &Modifiers::playerPlayerCollisions, &ModSource::playerPlayerCollisions),
         mode(ModifierProjectileSpeed, "Modifiers/ProjectileSpeed", "ProjectileSpeedMode",
-             &Modifiers::ProjectileSpeedMode, &ModSource::ProjectileSpeedMode, CountOf(m.ProjectileSpeedValues), speed),
+             &Modifiers::projectileSpeedMode, &ModSource::projectileSpeedMode, CountOf(m.projectileSpeedValues), speed),
         flag(ModifierFrictionless, "Modifiers/Frictionless", "Frictionless", &Modifiers::frictionless,
-             &ModSource::Frictionless),
+             &ModSource::frictionless),
     };
 }
 
@@ -99,7 +99,7 @@ std::string ModifierRow::Line(const Modifiers& mods) const {
         case Kind::Flag: return Modifiers::GetOnOffValueString(Get(mods) != 0);
         case Kind::Doomsday: {
             const int index = Modifiers::ClampMode(mods.*mode, static_cast<std::size_t>(modeCount));
-            const int seconds = mods.DoomsdayModifierTimes[static_cast<std::size_t>(index)];
+            const int seconds = mods.doomsdayModifierTimes[static_cast<std::size_t>(index)];
             return rule == TabletRule::ModifierDoomsdayLava ? Modifiers::GetDoomsdayLavaValueString(index, seconds)
                                                             : Modifiers::GetDoomsdayMeteorsValueString(index, seconds);
         }
@@ -108,7 +108,7 @@ std::string ModifierRow::Line(const Modifiers& mods) const {
 }
 
 bool ModifierRow::IsDefault(const Modifiers& mods) const {
-    const auto& preset = RulePresets::Instance().DefaultRuleset;
+    const auto& preset = RulePresets::Instance().defaultRuleset;
     const ModSource usual = preset ? preset->mods : ModSource();
     return mode ? mods.*mode == usual.*presetMode : mods.*flag == usual.*presetFlag;
 }

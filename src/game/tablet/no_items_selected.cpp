@@ -11,9 +11,9 @@ void NoItemsSelected::Start() {
     Hide(true);
 }
 
-void NoItemsSelected::handleEvent(GameEvent& e) {
+void NoItemsSelected::HandleEvent(GameEvent& e) {
     const auto* special = e.As<SpecialUIEvent>();
-    if (special && special->SpecialUIType == SpecialUIEvent::SpecialUI::NOITEMSELECTED && !Visible()) {
+    if (special && special->specialUiType == SpecialUIEvent::SpecialUI::NOITEMSELECTED && !Visible()) {
         StartRoutine(ShowNotice());
     }
 }

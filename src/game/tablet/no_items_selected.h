@@ -10,7 +10,7 @@ class NoItemsSelected : public UIGraphic, public IGameEventListener {
 public:
     float showTime = 5;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

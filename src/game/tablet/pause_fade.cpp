@@ -17,23 +17,23 @@ void PauseFade::Start() {
     Rest(false);
 }
 
-void PauseFade::handleEvent(GameEvent& e) {
+void PauseFade::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
         fade.Stop();
-        fade = StartRoutine(Fade(pause->Paused));
+        fade = StartRoutine(Fade(pause->paused));
     }
 }
 
 Routine PauseFade::Fade(bool fadingIn) {
-    SolidImage->SetEnabled(true);
-    if (PauseText) PauseText->SetEnabled(true);
-    const Color imageStart = SolidImage->color;
-    const Color textStart = PauseText ? PauseText->color : FadeTextColor;
+    solidImage->SetEnabled(true);
+    if (pauseText) pauseText->SetEnabled(true);
+    const Color imageStart = solidImage->color;
+    const Color textStart = pauseText ? pauseText->color : fadeTextColor;
 
     for (float progress = fadingIn ? fadeAmt : 1 - fadeAmt; progress < 1;) {
         fadeAmt = fadingIn ? progress : 1 - progress;
-        SolidImage->color = Lerp(imageStart, fadingIn ? PauseColor : FadeColor, progress);
-        if (PauseText) PauseText->color = Lerp(textStart, fadingIn ? PauseTextColor : FadeTextColor, progress);
+        solidImage->color = Lerp(imageStart, fadingIn ? pauseColor : fadeColor, progress);
+        if (pauseText) pauseText->color = Lerp(textStart, fadingIn ? pauseTextColor : fadeTextColor, progress);
         progress += Time::UnscaledDelta() / (fadingIn ? kDimTime : kUndimTime);
         co_await NextFrame();
     }
@@ -42,11 +42,11 @@ Routine PauseFade::Fade(bool fadingIn) {
 
 void PauseFade::Rest(bool paused) {
     fadeAmt = paused ? 1 : 0;
-    SolidImage->color = paused ? PauseColor : FadeColor;
-    SolidImage->SetEnabled(paused);
-    if (!PauseText) return;
-    PauseText->color = paused ? PauseTextColor : FadeTextColor;
-    PauseText->SetEnabled(paused);
+    solidImage->color = paused ? pauseColor : fadeColor;
+    solidImage->SetEnabled(paused);
+    if (!pauseText) return;
+    pauseText->color = paused ? pauseTextColor : fadeTextColor;
+    pauseText->SetEnabled(paused);
 }
 
 }  // namespace tarnwick

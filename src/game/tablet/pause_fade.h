@@ -12,15 +12,15 @@ class Text;
 /// Dims the screen while the game is paused.
 class PauseFade : public Component, public IGameEventListener {
 public:
-    Ref<Image> SolidImage;
+    Ref<Image> solidImage;
     /// Optional: a word over the dimmed screen.
-    Ref<Text> PauseText;
-    Color PauseColor{0.5f, 0.5f, 0.5f, 0.5f};
-    Color FadeColor = colors::kClear;
-    Color PauseTextColor{0.5f, 0.5f, 0.5f, 0.5f};
-    Color FadeTextColor = colors::kClear;
+    Ref<Text> pauseText;
+    Color pauseColor{0.5f, 0.5f, 0.5f, 0.5f};
+    Color fadeColor = colors::kClear;
+    Color pauseTextColor{0.5f, 0.5f, 0.5f, 0.5f};
+    Color fadeTextColor = colors::kClear;
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override;

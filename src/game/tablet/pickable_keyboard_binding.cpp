@@ -29,10 +29,10 @@ void PickableKeyboardBinding::Start() {
     PickableButton::Start();
     keyboard = GameState::Instance().touchController;
     if (keyboard) {
-        KeyboardButton = keyboard->GetKeyBinding(KeyEvent);
+        keyboardButton = keyboard->GetKeyBinding(keyEvent);
         keyboard->AddReceiver(this);
     }
-    setText();
+    SetText();
 }
 
 void PickableKeyboardBinding::OnAccept(Ref<PickCursor> cursor) {
@@ -42,9 +42,9 @@ void PickableKeyboardBinding::OnAccept(Ref<PickCursor> cursor) {
     rebinding = true;
     cancel = false;
     holdsBook = true;
-    if (inventoryBook) inventoryBook->FrozenOnPage = true;
+    if (inventoryBook) inventoryBook->frozenOnPage = true;
     maskAll = true;
-    Log::Info("{} Waiting for Rebind", EnumName(KeyEvent));
+    Log::Info("{} Waiting for Rebind", EnumName(keyEvent));
     StartRoutine(WaitForKey());
 }
 
@@ -66,15 +66,15 @@ Routine PickableKeyboardBinding::WaitForKey() {
         if (!cancel && !taken) co_await NextFrame();
     }
     if (taken && !cancel && keyboard) {
-        Log::Info("{} rebound from {} to {}", EnumName(KeyEvent), KeyName(KeyboardButton.value_or(KeyCode::None)),
+        Log::Info("{} rebound from {} to {}", EnumName(keyEvent), KeyName(keyboardButton.value_or(KeyCode::None)),
                   KeyName(*taken));
-        keyboard->RebindWithCompanion(KeyEvent, *taken);
-        KeyboardButton = keyboard->GetKeyBinding(KeyEvent);
+        keyboard->RebindWithCompanion(keyEvent, *taken);
+        keyboardButton = keyboard->GetKeyBinding(keyEvent);
         co_await NextFrame();
         // A cancelled wait writes nothing, so a binding kept in the save stays as it was.
         UpdateSaveData();
     }
-    setText();
+    SetText();
     rebinding = cancel = false;
     StartRoutine(Unfreeze());
 }
@@ -87,7 +87,7 @@ Routine PickableKeyboardBinding::Unfreeze() {
 
 void PickableKeyboardBinding::ReleaseBook() {
     if (!std::exchange(holdsBook, false)) return;
-    if (inventoryBook) inventoryBook->FrozenOnPage = false;
+    if (inventoryBook) inventoryBook->frozenOnPage = false;
     ResetMasks();
 }
 
@@ -105,30 +105,30 @@ void PickableKeyboardBinding::OnDisable() {
 
 bool PickableKeyboardBinding::DeletePressedOverIt() const {
     if (!keyboard || !Input::GetKeyDown(KeyCode::Delete)) return false;
-    return std::ranges::any_of(HoveredCursors, [&](const Ref<Cursor>& cursor) {
-        return cursor && cursor->LocalPlayer && cursor->LocalPlayer->controller == Ref<Controller>(keyboard);
+    return std::ranges::any_of(hoveredCursors, [&](const Ref<Cursor>& cursor) {
+        return cursor && cursor->localPlayer && cursor->localPlayer->controller == Ref<Controller>(keyboard);
     });
 }
 
 void PickableKeyboardBinding::Update() {
     PickableButton::Update();
     if (rebinding || !Visible || !initialized) return;
-    if (keyboard) KeyboardButton = keyboard->GetKeyBinding(KeyEvent);
+    if (keyboard) keyboardButton = keyboard->GetKeyBinding(keyEvent);
     if (DeletePressedOverIt()) {
-        keyboard->RebindKey(KeyEvent, KeyCode::None);
-        KeyboardButton = KeyCode::None;
+        keyboard->RebindKey(keyEvent, KeyCode::None);
+        keyboardButton = KeyCode::None;
         UpdateSaveData();
     }
-    setText();
+    SetText();
 }
 
 void PickableKeyboardBinding::UpdateSaveData() const {
-    TabletKeyboardBindingButton::UpdateSaveData(KeyEvent, KeyboardButton.value_or(KeyCode::None));
+    TabletKeyboardBindingButton::UpdateSaveData(keyEvent, keyboardButton.value_or(KeyCode::None));
 }
 
-void PickableKeyboardBinding::setText() {
+void PickableKeyboardBinding::SetText() {
     if (!buttonText) return;
-    buttonText->text = KeyboardButton ? TabletKeyboardBindingButton::KeyText(*KeyboardButton) : std::string();
+    buttonText->text = keyboardButton ? TabletKeyboardBindingButton::KeyText(*keyboardButton) : std::string();
 }
 
 }  // namespace tarnwick

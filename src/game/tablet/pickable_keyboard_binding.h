@@ -16,15 +16,15 @@ class TouchController;
 /// keyboard's cursor over it clears the binding.
 class PickableKeyboardBinding : public PickableButton, public InputReceiver {
 public:
-    std::optional<KeyCode> KeyboardButton;
-    InputKey KeyEvent = InputKey::Jump;
+    std::optional<KeyCode> keyboardButton;
+    InputKey keyEvent = InputKey::Jump;
     Ref<TouchController> keyboard;
 
     bool Rebinding() const { return rebinding; }
     void OnAccept(Ref<PickCursor> cursor) override;
     void ReceiveEvent(InputEvent& e) override;
     void UpdateSaveData() const;
-    void setText();
+    void SetText();
     /// Hidden while it waits, it gives up the wait, as Escape does.
     void Enable(bool on = true) override;
 

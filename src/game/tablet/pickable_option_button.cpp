@@ -77,13 +77,13 @@ void PickableOptionButton::OnAccept(Ref<PickCursor> cursor) {
         case Job::VSyncToggle:
             Screen::SetVSync(!Screen::VSync());
             if (OptionsForMainPlayer()) {
-                OptionsSave().VSync = Screen::VSync();
+                OptionsSave().vSync = Screen::VSync();
                 KeepOptions();
             }
             break;
         case Job::ResetKeyboard: TabletKeyboardConfig::ResetToGameKeys(); break;
         case Job::ShowVersionToggle:
-            OptionsSave().HideVersion = !OptionsSave().HideVersion;
+            OptionsSave().hideVersion = !OptionsSave().hideVersion;
             KeepOptions();
             break;
         case Job::Back:
@@ -97,7 +97,7 @@ void PickableOptionButton::OnAccept(Ref<PickCursor> cursor) {
             TabletOptionsScreen::ApplyQuality(std::min(kCoarsestQuality, Screen::TextureQualityLimit() + 1));
             break;
         case Job::BackgroundAudio:
-            OptionsSave().BackgroundAudio = !OptionsSave().BackgroundAudio;
+            OptionsSave().backgroundAudio = !OptionsSave().backgroundAudio;
             KeepOptions();
             break;
         default: break;
@@ -128,13 +128,13 @@ void PickableOptionButton::ShowText() {
             text = Translate(Screen::VSync() ? "Options/Options/VSyncnOn" : "Options/Options/VSyncOff");
             break;
         case Job::ShowVersionToggle:
-            if (OptionsForMainPlayer()) text = OptionOnOff(!OptionsSave().HideVersion);
+            if (OptionsForMainPlayer()) text = OptionOnOff(!OptionsSave().hideVersion);
             break;
         case Job::QualityLabelCurrent:
             text = TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
             break;
         case Job::BackgroundAudio:
-            if (OptionsForMainPlayer()) text = OptionOnOff(OptionsSave().BackgroundAudio);
+            if (OptionsForMainPlayer()) text = OptionOnOff(OptionsSave().backgroundAudio);
             break;
         default: break;
     }
@@ -152,7 +152,7 @@ void PickableOptionSlider::Start() {
     UpdateSoundSliderPositions();
 }
 
-void PickableOptionSlider::handleEvent(GameEvent& e) {
+void PickableOptionSlider::HandleEvent(GameEvent& e) {
     if (const auto* shown = e.As<InventoryPageDisplayEvent>(); shown && shown->pageNumber == pageNumber) {
         UpdateSoundSliderPositions();
     }
@@ -164,7 +164,7 @@ void PickableOptionSlider::SetPosition(float value) {
     slider->SetPosition(low + (top->Position() - low) * value);
 }
 
-float PickableOptionSlider::getValue() const {
+float PickableOptionSlider::GetValue() const {
     const float low = bottom->Position().x;
     const float length = top->Position().x - low;
     return length == 0 ? 0 : (slider->Position().x - low) / length;
@@ -173,18 +173,18 @@ float PickableOptionSlider::getValue() const {
 void PickableOptionSlider::SetAssociatedValue(float value) const {
     SaveFileData& save = OptionsSave();
     if (job == OptionSliderJobs::SFX) {
-        save.SoundVolume = value;
+        save.soundVolume = value;
         SaveFileData::ApplySoundVolumes(SoundSettings::Instance().Music, value);
     } else {
-        save.MusicVolume = value;
-        SaveFileData::ApplySoundVolumes(value, SoundSettings::Instance().Sound);
+        save.musicVolume = value;
+        SaveFileData::ApplySoundVolumes(value, SoundSettings::Instance().sound);
     }
 }
 
 void PickableOptionSlider::UpdateSoundSliderPositions() {
     if (!OptionsForMainPlayer() || !slider) return;
-    SetPosition(job == OptionSliderJobs::SFX ? SoundSettings::Instance().Sound : SoundSettings::Instance().Music);
-    SetAssociatedValue(getValue());
+    SetPosition(job == OptionSliderJobs::SFX ? SoundSettings::Instance().sound : SoundSettings::Instance().Music);
+    SetAssociatedValue(GetValue());
 }
 
 void PickableOptionSlider::OnAccept(Ref<PickCursor> cursor) {
@@ -198,7 +198,7 @@ void PickableOptionSlider::Update() {
     if (!Visible || !initialized || !held) return;
     if (!currentCursor || !currentCursor->Held()) {
         held = false;
-        if (!ClickSoundEvent.empty()) Audio::PostEvent(ClickSoundEvent, SceneObject());
+        if (!clickSoundEvent.empty()) Audio::PostEvent(clickSoundEvent, SceneObject());
         if (OptionsForMainPlayer()) KeepOptions();
         return;
     }
@@ -206,7 +206,7 @@ void PickableOptionSlider::Update() {
     const Vec3 low = bottom->Position();
     const float x = std::clamp(point.x, std::min(low.x, top->Position().x), std::max(low.x, top->Position().x));
     slider->SetPosition(Vec3{x, low.y, low.z});
-    SetAssociatedValue(getValue());
+    SetAssociatedValue(GetValue());
 }
 
 }  // namespace tarnwick

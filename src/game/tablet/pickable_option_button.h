@@ -69,12 +69,12 @@ public:
     Ref<PickCursor> currentCursor;
 
     void SetPosition(float value);
-    float getValue() const;
+    float GetValue() const;
     void SetAssociatedValue(float value) const;
     void UpdateSoundSliderPositions();
 
     void OnAccept(Ref<PickCursor> cursor) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

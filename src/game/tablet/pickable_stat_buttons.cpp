@@ -46,7 +46,7 @@ std::string StatShare(int part, int whole) {
 
 void PickableCharacterStatButton::ShowLine(bool show) {
     Show(show);
-    ShowStatTexts(show, {WinsText, GoalsText, DeathsText});
+    ShowStatTexts(show, {winsText, goalsText, deathsText});
     // The line goes altogether, so that the lines under it close up; its sheet shows it again when it opens.
     SceneObject().SetActive(show);
 }
@@ -58,11 +58,11 @@ void PickableCharacterStatButton::Update() {
     std::string shown;
     switch (job) {
         case AnimalStat: {
-            const int animal = static_cast<int>(AnimalName);
+            const int animal = static_cast<int>(animalName);
             ShowLine(StatEntry<StatBoolArray>("CharactersUnlocked", animal));
-            WriteStat(WinsText, std::to_string(StatEntry<StatCountArray>("CharacterWins", animal)));
-            WriteStat(GoalsText, std::to_string(StatEntry<StatCountArray>("CharacterSuccess", animal)));
-            WriteStat(DeathsText, std::to_string(StatEntry<StatCountArray>("CharacterDeaths", animal)));
+            WriteStat(winsText, std::to_string(StatEntry<StatCountArray>("CharacterWins", animal)));
+            WriteStat(goalsText, std::to_string(StatEntry<StatCountArray>("CharacterSuccess", animal)));
+            WriteStat(deathsText, std::to_string(StatEntry<StatCountArray>("CharacterDeaths", animal)));
             return;
         }
         case Jumps: shown = std::to_string(StatCountOf("Jumps") + StatCountOf("WallJumps")); break;
@@ -139,7 +139,7 @@ void PickableItemStatButton::Update() {
 
 void PickableLevelStatButton::ShowLine(bool show) {
     Show(show);
-    ShowStatTexts(show, {GamesPlayText, TimePlayedText, NumRoundPlayedText});
+    ShowStatTexts(show, {gamesPlayText, timePlayedText, numRoundPlayedText});
     SceneObject().SetActive(show);
 }
 
@@ -153,15 +153,15 @@ void PickableLevelStatButton::Update() {
         case LevelStat: {
             const int level = static_cast<int>(levelName);
             ShowLine(StatEntry<StatBoolArray>("LevelsUnlocked", level));
-            WriteStat(GamesPlayText, std::to_string(StatEntry<StatCountArray>("LevelsPlayed", level)));
-            WriteStat(TimePlayedText, time(StatEntry<StatFloatArray>("TotalLevelTime", level)));
-            WriteStat(NumRoundPlayedText, std::to_string(StatEntry<StatCountArray>("TotalLevelRounds", level)));
+            WriteStat(gamesPlayText, std::to_string(StatEntry<StatCountArray>("LevelsPlayed", level)));
+            WriteStat(timePlayedText, time(StatEntry<StatFloatArray>("TotalLevelTime", level)));
+            WriteStat(numRoundPlayedText, std::to_string(StatEntry<StatCountArray>("TotalLevelRounds", level)));
             break;
         }
         case TotalStat:
-            WriteStat(GamesPlayText, std::to_string(StatCountOf("GamesPlayed")));
-            WriteStat(TimePlayedText, time(StatFloatOf("TotalMatchTime")));
-            WriteStat(NumRoundPlayedText, std::to_string(StatCountOf("TotalRounds")));
+            WriteStat(gamesPlayText, std::to_string(StatCountOf("GamesPlayed")));
+            WriteStat(timePlayedText, time(StatFloatOf("TotalMatchTime")));
+            WriteStat(numRoundPlayedText, std::to_string(StatCountOf("TotalRounds")));
             break;
         case PartyPercentage:
             WriteStat(buttonText, StatShare(StatCountOf("PartyModeGamesPlayed"), StatCountOf("GamesPlayed")));

@@ -28,10 +28,10 @@ public:
     };
 
     CharacterStatButtonJobs job = CharacterStatButtonJobs::AnimalStat;
-    Animals AnimalName = Animals::RACCOON;
-    Ref<Text> WinsText;
-    Ref<Text> GoalsText;
-    Ref<Text> DeathsText;
+    Animals animalName = Animals::RACCOON;
+    Ref<Text> winsText;
+    Ref<Text> goalsText;
+    Ref<Text> deathsText;
 
 protected:
     void Update() override;
@@ -73,9 +73,9 @@ public:
 
     LevelStatButtonJobs job = LevelStatButtonJobs::LevelStat;
     LevelName levelName = LevelName::FARM;
-    Ref<Text> GamesPlayText;
-    Ref<Text> TimePlayedText;
-    Ref<Text> NumRoundPlayedText;
+    Ref<Text> gamesPlayText;
+    Ref<Text> timePlayedText;
+    Ref<Text> numRoundPlayedText;
 
 protected:
     void Update() override;

@@ -34,8 +34,8 @@ bool IsRulesAuthority() {
 int ClampBlockStep(int step) { return Clamp(step, 0, kTopBlockStep); }
 
 int BlockCount() {
-    const auto& preset = RulePresets::Instance().DefaultRuleset;
-    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
+    const auto& preset = RulePresets::Instance().defaultRuleset;
+    return preset ? static_cast<int>(preset->blocks.size()) : 0;
 }
 
 bool IsModifierChange(TabletRule rule) {
@@ -63,7 +63,7 @@ void ApplyRule(const MsgGameRuleSet& message) {
         }
         case ModifierPreviewModsInTreehouse:
             mods.modsPreview = message.Valueb;
-            if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController) {
+            if (LobbyManager::Instance() && LobbyManager::Instance()->currentLevelSelectController) {
                 mods.modsApplied = mods.modsPreview;
             }
             mods.OnModifiersDynamicChange();
@@ -82,8 +82,8 @@ void ApplyRule(const MsgGameRuleSet& message) {
 MsgApplyRuleset ApplyRulesetMessage(const GameRulePreset& preset, bool loadRules, bool loadPoints, bool loadBlocks,
                                     bool loadMods) {
     MsgApplyRuleset message;
-    message.premadeIdx = preset.IsPremade ? RulePresets::Instance().GetRulesetIndex(preset) : -1;
-    if (!preset.IsPremade) message.rulesetXML = preset.GetRulesetXmlString();
+    message.premadeIdx = preset.isPremade ? RulePresets::Instance().GetRulesetIndex(preset) : -1;
+    if (!preset.isPremade) message.rulesetXML = preset.GetRulesetXmlString();
     message.applyRules = loadRules;
     message.applyPoints = loadPoints;
     message.applyBlocks = loadBlocks;
@@ -135,10 +135,10 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
         rules.SetBlockFrequency(one->blockIndex, ClampBlockStep(one->frequency));
     } else if (const auto* all = received.Read<MsgSetAllBlockFrequencies>()) {
         const bool usual = all->frequency == -1;
-        const auto& blocks = RulePresets::Instance().DefaultRuleset->Blocks;
+        const auto& blocks = RulePresets::Instance().defaultRuleset->blocks;
         for (int index = 0; index < BlockCount(); ++index) {
             const BlockData& block = blocks[static_cast<std::size_t>(index)];
-            const bool any = !block.Piece.name.empty();
+            const bool any = !block.piece.name.empty();
             const int step = usual && any ? block.UsualFrequency() : ClampBlockStep(all->frequency);
             rules.SetBlockFrequency(index, step);
         }
@@ -157,7 +157,7 @@ bool HearRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
     const TabletRule rule = message.NewRule;
     // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
-    if (rule == OnlineSettingsAFKKickTime) GameTuning::Instance().CurrentLobbyAFKAutoKickTime = message.Value;
+    if (rule == OnlineSettingsAFKKickTime) GameTuning::Instance().currentLobbyAfkAutoKickTime = message.Value;
     const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
     if (applies) ApplyRule(message);
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));

@@ -18,7 +18,7 @@ void RulesWithoutTablet::OnDestroy() {
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false);
 }
 
-void RulesWithoutTablet::handleEvent(GameEvent& e) {
+void RulesWithoutTablet::HandleEvent(GameEvent& e) {
     if (const auto* received = e.As<NetworkMessageReceivedEvent>()) rule_messages::Hear(*received);
 }
 

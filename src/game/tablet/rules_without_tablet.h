@@ -11,7 +11,7 @@ class RulesWithoutTablet : public Component, public IGameEventListener {
 private:
     void Start() override;
     void OnDestroy() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     static inline Ref<RulesWithoutTablet> instance;
 };

@@ -34,9 +34,9 @@ void AutoCenterComputerScreen::Start() {
 }
 
 void AutoCenterComputerScreen::LateUpdate() {
-    if (!book || !book->UiCamera) return;
+    if (!book || !book->uiCamera) return;
     const Vec2 position = SceneObject().Position2D();
-    const float x = book->UiCamera->SceneObject().Position().x + offset;
+    const float x = book->uiCamera->SceneObject().Position().x + offset;
     if (std::abs(position.x - x) > 0.001f) SceneObject().SetPosition(Vec2(x, position.y));
 }
 

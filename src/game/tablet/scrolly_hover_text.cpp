@@ -27,7 +27,7 @@ void ScrollyHoverText::Recentre() {
 }
 
 void ScrollyHoverText::Update() {
-    const bool wanted = scrollOnce || alwaysScroll || (pickableButton && !pickableButton->HoveredCursors.empty());
+    const bool wanted = scrollOnce || alwaysScroll || (pickableButton && !pickableButton->hoveredCursors.empty());
     const bool justStarted = !std::exchange(scrolling, wanted) && wanted;
     const float width = scrolledTransform->Width();
     const float window = containerTransform->Width();

@@ -15,7 +15,7 @@ Routine ReloadSnapshotInNewMode(std::string xml, PlayedSnapshotInfo played) {
     PickableButton::maskAll = true;
     QuickSaver::levelPortalXml = std::move(xml);
     GameState& state = GameState::Instance();
-    played.nextLevel = state.SelectedLevel;
+    played.nextLevel = state.selectedLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
     const GameMode mode = RoomRules::Instance().gameMode;
     SendToAll(MsgPrepareToReloadScene{mode, played});

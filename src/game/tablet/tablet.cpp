@@ -24,8 +24,8 @@ namespace tarnwick {
 
 void TabletInitializer::Awake() {
     const auto book = GetComponent<InventoryBook>();
-    book->TabletPage = Instantiate(tabletPagePrefab, SceneObject()).GetComponentInChildren<InventoryPage>();
-    book->TabletPage->inventoryBook = book;
+    book->tabletPage = Instantiate(tabletPagePrefab, SceneObject()).GetComponentInChildren<InventoryPage>();
+    book->tabletPage->inventoryBook = book;
 }
 
 void Tablet::SetUp() {
@@ -48,7 +48,7 @@ void Tablet::AdaptToPlace() {
     if (!session->IsInOnlineGame()) {
         for (const auto& element : hiddenOfflineElements) element->SetActive(false);
     }
-    if (session->CurrentGameController && modifiersContainer && inGameModifiersContainer) {
+    if (session->currentGameController && modifiersContainer && inGameModifiersContainer) {
         modifiersContainer->SetParent(inGameModifiersContainer, Keep::LocalPose);
     }
 }
@@ -72,7 +72,7 @@ void Tablet::OnShowTablet() {
     } else if (!currentScreen) {
         GoHome();
     }
-    if (PickableBlockButtonsOverlay) PickableBlockButtonsOverlay->SetActive(true);
+    if (pickableBlockButtonsOverlay) pickableBlockButtonsOverlay->SetActive(true);
     if (rulesScreen) rulesScreen->DisableUIforClient();
     if (tabletTreehouseMenuHome && LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
         tabletTreehouseMenuHome->AllowModeChoice(SessionSupervisor::LocalPlayerIsHomeOwner());
@@ -134,7 +134,7 @@ void Tablet::OpenQuitMenu() {
     GotoScreen(*quitScreen);
     const auto session = LobbyManager::Instance();
     if (!session || SceneManagerWrapper::IsInMainMenu()) return quitScreen->Initialize(MainMenu);
-    if (session->CurrentLevelSelectController) return quitScreen->Initialize(Treehouse);
+    if (session->currentLevelSelectController) return quitScreen->Initialize(Treehouse);
     quitScreen->Initialize(session->IsHost ? InGameHost : InGameClient);
 }
 

@@ -43,7 +43,7 @@ public:
     Ref<TabletRulesScreen> rulesScreen;
     Ref<TabletModalOverlay> modalOverlay;
     Ref<TabletPresetSelectOverlay> presetOverlay;
-    Ref<GameObject> PickableBlockButtonsOverlay;
+    Ref<GameObject> pickableBlockButtonsOverlay;
     /// In a level it moves below `inGameModifiersContainer`, and the modifiers show on a screen of their own.
     Ref<GameObject> modifiersContainer;
     Ref<GameObject> inGameModifiersContainer;

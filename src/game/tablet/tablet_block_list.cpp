@@ -29,7 +29,7 @@ int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 // An entry
 
 void TabletBlock::Initialize() {
-    initialStepValue = StepOfRarity(block->BaseRarity);
+    initialStepValue = StepOfRarity(block->baseRarity);
     currentProbStep = RoomRules::Instance().GetBlockFrequency(blockIndex);
     Refresh();
 }
@@ -133,8 +133,8 @@ void TabletBlockList::Select(Ref<TabletBlock> entry) {
     if (selected) selected->SetSelected(false);
     selected = selected == entry ? nullptr : entry;
     if (selected) selected->SetSelected(true);
-    if (DisabledButtonText) {
-        DisabledButtonText->SetTerm(selected ? "RuleBook/Presets/Disabled" : "RuleBook/Presets/DisableAll");
+    if (disabledButtonText) {
+        disabledButtonText->SetTerm(selected ? "RuleBook/Presets/Disabled" : "RuleBook/Presets/DisableAll");
     }
 }
 
@@ -195,7 +195,7 @@ void TabletBlockList::OnClickFilterAll() {
         RefreshAdvancedProbabilities();
         return RefreshHiddenBlocks();
     }
-    if (RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
+    if (RulePresets::Instance().defaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
     if (LobbyManager::Instance()) return SendToHost(MsgSetAllBlockFrequencies{-1});
     for (const auto& entry : tabletBlocks) entry->SetProbability(entry->initialStepValue, false);

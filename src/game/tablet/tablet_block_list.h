@@ -67,7 +67,7 @@ public:
     Ref<TabletButton> nextButton;
     Ref<TabletTextLabel> pageLabel;
     /// Says whether the off key turns off the chosen block or all of them.
-    Ref<TabletTextLabel> DisabledButtonText;
+    Ref<TabletTextLabel> disabledButtonText;
     Ref<TabletButton> hideDisabledButton;
     Ref<TabletTextLabel> hideDisabledButtonText;
     Ref<TabletRulesScreen> rulesScreen;

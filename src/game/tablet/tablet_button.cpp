@@ -74,7 +74,7 @@ void TabletButton::OnCursorOver() {
 void TabletButton::OnAccept(Ref<PickCursor> cursor) {
     StartClickAnimation();
     if (!clickSound.empty()) Audio::PostEvent(clickSound, SceneObject());
-    OnClick.Emit(cursor);
+    onClick.Emit(cursor);
 }
 
 void TabletButton::StartClickAnimation() {

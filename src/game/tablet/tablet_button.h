@@ -16,7 +16,7 @@ public:
     enum class ButtonType { Simple, Transparent, Invisible, Dangerous };
     enum class ClickAnimation { None, Wobble, Shade };
 
-    TabletButtonEvent OnClick;
+    TabletButtonEvent onClick;
     Ref<Image> background;
     /// An icon, coloured like text.
     Ref<Image> labelImage;

@@ -65,7 +65,7 @@ void TabletKeyboardBindingButton::OnAccept(Ref<PickCursor> cursor) {
 }
 
 void TabletKeyboardBindingButton::Freeze(bool frozen) const {
-    if (const auto book = GetComponentInParent<InventoryBook>()) book->FrozenOnPage = frozen;
+    if (const auto book = GetComponentInParent<InventoryBook>()) book->frozenOnPage = frozen;
 }
 
 void TabletKeyboardBindingButton::Update() {
@@ -116,12 +116,12 @@ void TabletKeyboardBindingButton::EndRebind() {
 void TabletKeyboardBindingButton::UpdateSaveData(InputKey action, KeyCode key) {
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     const auto keyboard = Keyboard();
-    for (auto& row : save.DefaultKeys) {
+    for (auto& row : save.defaultKeys) {
         if (row[0] != static_cast<int>(action)) continue;
         row[1] = static_cast<int>(key);
     }
     // A companion follows its action in the save as it does on the keyboard.
-    for (auto& row : save.DefaultKeys) {
+    for (auto& row : save.defaultKeys) {
         if (keyboard && row[0] != static_cast<int>(action)) {
             const auto now = keyboard->GetKeyBinding(static_cast<InputKey>(row[0]));
             if (now && static_cast<int>(*now) != row[1] && *now == key) row[1] = static_cast<int>(key);

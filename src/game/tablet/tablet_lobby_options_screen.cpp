@@ -37,7 +37,7 @@ void Toast(const std::string& text) {
 
 const RoomData* TabletLobbyOptionsScreen::CurrentRoom() {
     const auto* rooms = ManagerCenterComponent::GetManager<RoomManager>();
-    return rooms && rooms->CurRoomData ? &*rooms->CurRoomData : nullptr;
+    return rooms && rooms->curRoomData ? &*rooms->curRoomData : nullptr;
 }
 
 void TabletLobbyOptionsScreen::Awake() {
@@ -58,7 +58,7 @@ void TabletLobbyOptionsScreen::Start() {
     const auto session = LobbyManager::Instance();
     if (session && session->IsInOnlineGame() && !OwnsTheLobby()) {
         if (const RoomData* room = CurrentRoom()) {
-            if (const auto tag = EnumFromName<LobbyTags>(room->RoomTag)) shownTag = *tag;
+            if (const auto tag = EnumFromName<LobbyTags>(room->roomTag)) shownTag = *tag;
         }
     }
     ShowCode();
@@ -93,14 +93,14 @@ void TabletLobbyOptionsScreen::SetLobbyTag(LobbyTags tag) {
 void TabletLobbyOptionsScreen::ShowCode() {
     if (!lobbyCodeText) return;
     const RoomData* room = CurrentRoom();
-    lobbyCodeText->SetText(lobbyCodeShown && room ? room->RoomUuid : kHidden);
+    lobbyCodeText->SetText(lobbyCodeShown && room ? room->roomUuid : kHidden);
 }
 
 void TabletLobbyOptionsScreen::ShowPassword() {
     if (!passwordText) return;
     const RoomData* room = CurrentRoom();
-    if (!room || room->RoomPassword.empty()) return passwordText->SetText(Translate(kNoPassword));
-    passwordText->SetText(passwordShown ? room->RoomPassword : kHidden);
+    if (!room || room->roomPassword.empty()) return passwordText->SetText(Translate(kNoPassword));
+    passwordText->SetText(passwordShown ? room->roomPassword : kHidden);
 }
 
 void TabletLobbyOptionsScreen::OnClickShowToggle() {
@@ -113,7 +113,7 @@ void TabletLobbyOptionsScreen::OnClickShowToggle() {
 void TabletLobbyOptionsScreen::OnClickCopyLobbyCode() {
     const RoomData* room = CurrentRoom();
     if (!room) return;
-    Desktop::SetClipboardText(room->RoomUuid);
+    Desktop::SetClipboardText(room->roomUuid);
     Toast(Translate("Snapshot/ShareableCodeClipboard"));
 }
 
@@ -126,7 +126,7 @@ void TabletLobbyOptionsScreen::OnClickPasswordShowToggle() {
 
 void TabletLobbyOptionsScreen::OnClickCopyPassword() {
     const RoomData* room = CurrentRoom();
-    Desktop::SetClipboardText(room ? room->RoomPassword : "");
+    Desktop::SetClipboardText(room ? room->roomPassword : "");
     Toast(Translate("已复制房间密码"));
 }
 
@@ -144,7 +144,7 @@ void TabletLobbyOptionsScreen::OnModalOverlayClosed() {
     if (const auto modal = tablet ? tablet->modalOverlay : nullptr) UpdateButtonValue(modal->currentOverlayType);
 }
 
-void TabletLobbyOptionsScreen::handleEvent(GameEvent& e) {
+void TabletLobbyOptionsScreen::HandleEvent(GameEvent& e) {
     if (dynamic_cast<LanguageChangeEvent*>(&e)) {
         ShowPassword();
         return UpdateAllSettingsButtons();

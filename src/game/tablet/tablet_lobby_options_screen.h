@@ -43,7 +43,7 @@ public:
 
     bool OnPressBack(Ref<PickCursor> cursor) override;
     void OnModalOverlayClosed() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
     /// The online room that this machine is in, if any.
     static const RoomData* CurrentRoom();

@@ -36,9 +36,9 @@ namespace {
 
 void ChooseOnlineMode(OnlineModeEnum onlineMode) {
     RoomRules& rules = RoomRules::Instance();
-    DataManager::Instance().OnlineMode = onlineMode;
-    SessionStart::Instance().StartLocal = onlineMode == OnlineModeEnum::LOCAL;
-    rules.gameMode = GameTuning::Instance().DefaultGameMode;
+    DataManager::Instance().onlineMode = onlineMode;
+    SessionStart::Instance().startLocal = onlineMode == OnlineModeEnum::LOCAL;
+    rules.gameMode = GameTuning::Instance().defaultGameMode;
     Log::Info("Game mode by default: {0}", EnumName(rules.gameMode));
 }
 
@@ -129,7 +129,7 @@ void TabletMainMenuHome::OnClickStartGame() {
     ChooseOnlineMode(OnlineModeEnum::LOCAL);
     if (!CanStart()) return;
     Log::Info("Starting Local Play");
-    SessionStart::Instance().StartAsHost = true;
+    SessionStart::Instance().startAsHost = true;
     SessionStart::Instance().matchInfo.reset();
     StartLoading();
 }
@@ -179,7 +179,7 @@ void TabletMainMenuHome::StartLoading() {
 
 Routine TabletMainMenuHome::LoadHub() {
     const auto splash = LoadingInterstitialSplash::Instance();
-    const bool fadedOutByItself = std::exchange(splash->FadeOutAutomatically, false);
+    const bool fadedOutByItself = std::exchange(splash->fadeOutAutomatically, false);
     while (splash && !splash->IsShown()) co_await NextFrame();
     if (SaveSystemProtector::WaitingForSavefileOperations()) {
         Log::Info("Waiting for savefile operations to complete before starting...");
@@ -192,7 +192,7 @@ Routine TabletMainMenuHome::LoadHub() {
     PostHubSound(RoomRules::Instance().gameMode);
     if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
     co_await SceneManagerWrapper::DoGentleSceneLoad(GameState::kHubScene);
-    if (splash) splash->FadeOutAutomatically = fadedOutByItself;
+    if (splash) splash->fadeOutAutomatically = fadedOutByItself;
     Log::Info("Going to the lobby scene");
     isJumpToLobbyScene = true;
 }

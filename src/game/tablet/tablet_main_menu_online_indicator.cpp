@@ -84,16 +84,16 @@ void TabletMainMenuOnlineIndicator::Awake() { GameEventManager::ChangeListener<P
 
 void TabletMainMenuOnlineIndicator::Start() {
     HideBan();
-    BackendInstance::Instance().PlayerChanged.Connect(*this, &TabletMainMenuOnlineIndicator::OnPlayerChanged);
+    BackendInstance::Instance().playerChanged.Connect(*this, &TabletMainMenuOnlineIndicator::OnPlayerChanged);
 }
 
 void TabletMainMenuOnlineIndicator::OnDestroy() {
     GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, false);
-    BackendInstance::Instance().PlayerChanged.Disconnect(*this);
+    BackendInstance::Instance().playerChanged.Disconnect(*this);
 }
 
-void TabletMainMenuOnlineIndicator::handleEvent(GameEvent& e) {
-    if (const auto* rules = e.As<PlayerInGameRuleEvent>(); rules && !rules->Entered) HideBan();
+void TabletMainMenuOnlineIndicator::HandleEvent(GameEvent& e) {
+    if (const auto* rules = e.As<PlayerInGameRuleEvent>(); rules && !rules->entered) HideBan();
 }
 
 void TabletMainMenuOnlineIndicator::OnPlayerChanged(const BackendPlayer& player) {

@@ -68,7 +68,7 @@ public:
     /// What the back end last said of this player's ban.
     static bool Banned();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

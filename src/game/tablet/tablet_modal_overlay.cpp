@@ -19,11 +19,11 @@ namespace tarnwick {
 void TabletModalOverlay::Awake() {
     UiRect::Of(SceneObject()).SetAnchoredPosition({0, 0});
     for (std::size_t index = 0; index < choiceButtons.size(); ++index) {
-        choiceButtons[index]->OnClick.Connect(
+        choiceButtons[index]->onClick.Connect(
             *this, [this, index](Ref<PickCursor>) { OnSelectChoice(static_cast<int>(index)); });
     }
     for (const auto& [rule, toggles] : modeToggles) {
-        toggles->OnValueChanged.Connect(*this, [this, rule = rule] { OnModeChange(rule); });
+        toggles->onValueChanged.Connect(*this, [this, rule = rule] { OnModeChange(rule); });
     }
     SceneObject().SetActive(false);
 }
@@ -47,7 +47,7 @@ Ref<TabletToggleButtonGroup> TabletModalOverlay::ModeTogglesOf(TabletRule rule) 
 }
 
 void TabletModalOverlay::Initialize(TabletRule overlayType, std::function<void()> onClosed) {
-    OnModalClosed = std::move(onClosed);
+    onModalClosed = std::move(onClosed);
     currentOverlayType = overlayType;
     ResetDialog();
     dataModel.emplace();
@@ -138,7 +138,7 @@ void TabletModalOverlay::OnSelectChoice(int index) {
     if (currentOverlayType == TabletRule::PlayerButton) {
         const auto& source = playerButtons[static_cast<std::size_t>(choiceValues[index])];
         Close();
-        if (source && !source->disabled) source->OnClick.Emit(nullptr);
+        if (source && !source->disabled) source->onClick.Emit(nullptr);
         return;
     }
     if (choiceKey.empty()) return;
@@ -153,7 +153,7 @@ void TabletModalOverlay::OnAccept() {
 }
 
 void TabletModalOverlay::Close() {
-    if (const auto onClosed = std::exchange(OnModalClosed, nullptr)) onClosed();
+    if (const auto onClosed = std::exchange(onModalClosed, nullptr)) onClosed();
     dataModel.reset();
     currentOverlayType = TabletRule::None;
     isOpen = false;

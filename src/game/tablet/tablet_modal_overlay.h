@@ -105,7 +105,7 @@ private:
     void AcceptRow(TabletRule rule, const DataModel& model);
     std::string choiceKey;
 
-    std::function<void()> OnModalClosed;
+    std::function<void()> onModalClosed;
     std::optional<DataModel> dataModel;
     std::vector<int> choiceValues;
     std::array<Ref<TabletButton>, 3> playerButtons;

@@ -86,7 +86,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
         {OptionVsync, "Options/Options/vsync", "VSync", OnOffChoices(),
          [](const Modal&) -> Chosen { return Screen::VSync() ? 1 : 0; },
          [](Modal& modal, int value) {
-             MainUserSave().VSync = value != 0;
+             MainUserSave().vSync = value != 0;
              Screen::SetVSync(value != 0);
              NotifyOptionsScreen(modal);
          }},
@@ -96,15 +96,15 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
              if (modal.optionsScreen) modal.optionsScreen->SetWindowed(value != 0);
          }},
         {OptionShowVersion, "Options/Options/ShowVersion", "ShowVersion", OnOffChoices(),
-         [](const Modal&) -> Chosen { return MainUserSave().HideVersion ? 0 : 1; },
+         [](const Modal&) -> Chosen { return MainUserSave().hideVersion ? 0 : 1; },
          [](Modal& modal, int value) {
-             MainUserSave().HideVersion = value == 0;
+             MainUserSave().hideVersion = value == 0;
              NotifyOptionsScreen(modal);
          }},
         {OptionBackgroundAudio, "Options/Options/BackgroundAudio", "BackgroundAudio", OnOffChoices(),
-         [](const Modal&) -> Chosen { return MainUserSave().BackgroundAudio ? 1 : 0; },
+         [](const Modal&) -> Chosen { return MainUserSave().backgroundAudio ? 1 : 0; },
          [](Modal& modal, int value) {
-             MainUserSave().BackgroundAudio = value != 0;
+             MainUserSave().backgroundAudio = value != 0;
              NotifyOptionsScreen(modal);
          }},
         // It starts from the reason already chosen, so that choosing the first one again is not lost.
@@ -135,18 +135,18 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          "Network/Name Visibility",
          "NameVisibility",
          {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlinePlayerNames); },
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().onlinePlayerNames); },
          [](Modal& modal, int value) {
-             GameTuning::Instance().OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
+             GameTuning::Instance().onlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
              NotifyOptionsScreen(modal);
          }},
         {OnlineSettingsEmotes,
          "Network/ChatAndEmotes",
          "ChatAndEmotes",
          {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlineChatEmotes); },
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().onlineChatEmotes); },
          [](Modal& modal, int value) {
-             GameTuning::Instance().OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
+             GameTuning::Instance().onlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
              NotifyOptionsScreen(modal);
          }},
         {LobbyOptionsTag,
@@ -190,7 +190,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          "Control",
          {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}},
          [](const Modal&) -> Chosen {
-             return !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick ? 2 : 1;
+             return !TouchPanel::Instance() || TouchPanel::Instance()->isDyanamicJoystick ? 2 : 1;
          },
          [](Modal& modal, int value) {
              TabletOptionsScreen::SetDynamicJoystick(value);
@@ -396,7 +396,7 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
         case ModifierDoomsdayMeteors:
         case ModifierDoomsdayLava: {
             const int index = model.GetInt(ModifierRow::Find(rule)->key);
-            const auto& times = Modifiers::Instance().DoomsdayModifierTimes;
+            const auto& times = Modifiers::Instance().doomsdayModifierTimes;
             if (index == 0) return Translate("RuleBook/Off");
             return SecondsLabel(times.at(Modifiers::ClampMode(index, times.size()))) + " " +
                    Translate("RuleBook/Delay");

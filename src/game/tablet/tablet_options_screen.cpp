@@ -37,8 +37,8 @@ std::string OptionLine(TabletRule rule) {
     switch (rule) {
         case TabletRule::OptionWindowed: return Modifiers::GetOnOffValueString(!Screen::FullScreen());
         case TabletRule::OptionVsync: return Modifiers::GetOnOffValueString(Screen::VSync());
-        case TabletRule::OptionShowVersion: return Modifiers::GetOnOffValueString(!save.HideVersion);
-        case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
+        case TabletRule::OptionShowVersion: return Modifiers::GetOnOffValueString(!save.hideVersion);
+        case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.backgroundAudio);
         case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
         case TabletRule::OnlineSettingsAFKKickTime: {
             const int seconds = TabletOptionsScreen::CurrentAFKKickTime();
@@ -49,16 +49,16 @@ std::string OptionLine(TabletRule rule) {
             return Translate(ZoomCamera::LocalOnly() ? "Network/LocalPlayers" : "Network/AllPlayers");
         case TabletRule::OnlineSettingsNameDisplay: {
             constexpr const char* kTerms[] = {"Network/Always On", "Network/NameAuto", "Network/Always Off"};
-            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlinePlayerNames)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().onlinePlayerNames)]);
         }
         case TabletRule::OnlineSettingsEmotes: {
             constexpr const char* kTerms[] = {"Network/ChatOn", "Network/ChatEmotesOnly", "Network/ChatOff"};
-            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlineChatEmotes)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().onlineChatEmotes)]);
         }
         case TabletRule::CrossPlatformToggle:
             return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
         case TabletRule::OptionControl: {
-            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick;
+            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->isDyanamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
         }
         case TabletRule::OptionResolution:
@@ -98,7 +98,7 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
 
 int TabletOptionsScreen::CurrentAFKKickTime() {
     const GameTuning& tuning = GameTuning::Instance();
-    return LobbyManager::Instance() ? tuning.CurrentLobbyAFKAutoKickTime : tuning.AFKAutoKickTime;
+    return LobbyManager::Instance() ? tuning.currentLobbyAfkAutoKickTime : tuning.afkAutoKickTime;
 }
 
 bool TabletOptionsScreen::MayChooseAFKKickTime() {
@@ -107,10 +107,10 @@ bool TabletOptionsScreen::MayChooseAFKKickTime() {
 
 void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
     GameTuning& tuning = GameTuning::Instance();
-    tuning.CurrentLobbyAFKAutoKickTime = seconds;
+    tuning.currentLobbyAfkAutoKickTime = seconds;
     if (!asHost) return;
-    tuning.AFKAutoKickTime = seconds;
-    Save().AFKAutoKickTime = seconds;
+    tuning.afkAutoKickTime = seconds;
+    Save().afkAutoKickTime = seconds;
     // Through the host, which passes it on to every machine and takes it itself.
     if (LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
 }
@@ -118,8 +118,8 @@ void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
 void TabletOptionsScreen::Awake() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
-    musicSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
-    soundSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
+    musicSlider->onValueChange.Connect(*this, [this] { OnVolumeChanged(); });
+    soundSlider->onValueChange.Connect(*this, [this] { OnVolumeChanged(); });
 }
 
 void TabletOptionsScreen::Update() {
@@ -132,7 +132,7 @@ void TabletOptionsScreen::Update() {
 
 void TabletOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
-void TabletOptionsScreen::handleEvent(GameEvent& e) {
+void TabletOptionsScreen::HandleEvent(GameEvent& e) {
     // Of the messages, only a new idle time for the room changes what shows here.
     if (const auto* message = e.As<NetworkMessageReceivedEvent>(); message && !MessageOf<MsgAFKTimerChanged>(e)) return;
     Refresh();
@@ -140,10 +140,10 @@ void TabletOptionsScreen::handleEvent(GameEvent& e) {
 
 void TabletOptionsScreen::Refresh() {
     const SaveFileData& save = Save();
-    musicSlider->SetValue(save.MusicVolume, false);
-    soundSlider->SetValue(save.SoundVolume, false);
-    musicValue->SetText(Percent(save.MusicVolume));
-    soundValue->SetText(Percent(save.SoundVolume));
+    musicSlider->SetValue(save.musicVolume, false);
+    soundSlider->SetValue(save.soundVolume, false);
+    musicValue->SetText(Percent(save.musicVolume));
+    soundValue->SetText(Percent(save.soundVolume));
     RefreshLanguageButtons();
     for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
     if (idleTimeKey) idleTimeKey->SetDisabled(!MayChooseAFKKickTime());
@@ -151,11 +151,11 @@ void TabletOptionsScreen::Refresh() {
 
 void TabletOptionsScreen::OnVolumeChanged() {
     SaveFileData& save = Save();
-    save.MusicVolume = musicSlider->Value;
-    save.SoundVolume = soundSlider->Value;
-    SaveFileData::ApplySoundVolumes(save.MusicVolume, save.SoundVolume);
-    musicValue->SetText(Percent(save.MusicVolume));
-    soundValue->SetText(Percent(save.SoundVolume));
+    save.musicVolume = musicSlider->Value;
+    save.soundVolume = soundSlider->Value;
+    SaveFileData::ApplySoundVolumes(save.musicVolume, save.soundVolume);
+    musicValue->SetText(Percent(save.musicVolume));
+    soundValue->SetText(Percent(save.soundVolume));
 }
 
 void TabletOptionsScreen::ApplyResolution(int width, int height) {
@@ -230,8 +230,8 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
     const auto next = [](auto value) { return static_cast<decltype(value)>((static_cast<int>(value) + 1) % 3); };
     switch (rule) {
         case TabletRule::OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(!ZoomCamera::LocalOnly()); break;
-        case TabletRule::OnlineSettingsNameDisplay: tuning.OnlinePlayerNames = next(tuning.OnlinePlayerNames); break;
-        case TabletRule::OnlineSettingsEmotes: tuning.OnlineChatEmotes = next(tuning.OnlineChatEmotes); break;
+        case TabletRule::OnlineSettingsNameDisplay: tuning.onlinePlayerNames = next(tuning.onlinePlayerNames); break;
+        case TabletRule::OnlineSettingsEmotes: tuning.onlineChatEmotes = next(tuning.onlineChatEmotes); break;
         case TabletRule::CrossPlatformToggle:
             // Chosen before a room is sought, and this platform cannot leave the others out at all.
             if (!SceneManagerWrapper::IsInMainMenu()) return;
@@ -240,7 +240,7 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
             break;
         case TabletRule::OptionControl:
             if (!TouchPanel::Instance()) return;
-            SetDynamicJoystick(TouchPanel::Instance()->IsDyanamicJoystick ? 1 : 2);
+            SetDynamicJoystick(TouchPanel::Instance()->isDyanamicJoystick ? 1 : 2);
             break;
         default: return;
     }
@@ -252,11 +252,11 @@ void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveG
 void TabletOptionsScreen::SetDynamicJoystick(int choice) {
     const auto touch = TouchPanel::Instance();
     if (!touch) return;
-    if (choice == 1 || choice == 2) touch->IsDyanamicJoystick = choice == 2;
+    if (choice == 1 || choice == 2) touch->isDyanamicJoystick = choice == 2;
     // A stick that is not in use now takes the mode when it next shows.
-    if (touch->leftJoystick && touch->leftJoystick->IsActive()) touch->SetDynamicJoystick(touch->IsDyanamicJoystick);
+    if (touch->leftJoystick && touch->leftJoystick->IsActive()) touch->SetDynamicJoystick(touch->isDyanamicJoystick);
     // Written even when nothing changed, so that the stored value is always the one in use.
-    StoredSettings::SetInt(kDynamicJoystickKey, touch->IsDyanamicJoystick ? 1 : 0);
+    StoredSettings::SetInt(kDynamicJoystickKey, touch->isDyanamicJoystick ? 1 : 0);
     StoredSettings::Save();
 }
 

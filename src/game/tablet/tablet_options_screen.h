@@ -77,7 +77,7 @@ public:
 
     bool OnPressBack(Ref<PickCursor> cursor) override;
     void OnModalOverlayClosed() override { Refresh(); }
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

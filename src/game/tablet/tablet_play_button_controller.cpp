@@ -36,7 +36,7 @@ void TabletPlayButtonController::Reload(GameMode mode, bool needsCompany) {
     if ((needsCompany && PlayingAlone()) || pressedReloadInNewMode) return;
     pressedReloadInNewMode = true;
     RoomRules::Instance().gameMode = mode;
-    if (ReloadInNewModeCallback) ReloadInNewModeCallback();
+    if (reloadInNewModeCallback) reloadInNewModeCallback();
 }
 
 void TabletPlayButtonController::OnClickPlayInParty(Ref<PickCursor>) { Reload(GameMode::PARTY, true); }

@@ -18,7 +18,7 @@ public:
     Ref<TabletButton> modeCreativeButton;
     Ref<TabletButton> modeFreeplayButton;
     Ref<TabletButton> modeChallengeButton;
-    std::function<void()> ReloadInNewModeCallback;
+    std::function<void()> reloadInNewModeCallback;
     /// Until the row is enabled again, further presses are ignored.
     bool pressedReloadInNewMode = false;
 

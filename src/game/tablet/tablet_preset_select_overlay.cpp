@@ -60,8 +60,8 @@ GameRulePreset::Ptr PresetAt(int index) { return RulePresets::Instance().GetRule
 /// Premade ones first, then by name; the slot of a new preset before all.
 bool ListedBefore(const GameRulePreset::Ptr& a, const GameRulePreset::Ptr& b) {
     if (!a || !b) return !a && b;
-    if (a->IsPremade != b->IsPremade) return a->IsPremade;
-    return a->Name < b->Name;
+    if (a->isPremade != b->isPremade) return a->isPremade;
+    return a->name < b->name;
 }
 
 void ShowToast(const char* term, float seconds) {
@@ -174,7 +174,7 @@ void TabletPresetSelectOverlay::RebuildList() {
     listedPresets.clear();
     if (mode == Mode::Save) listedPresets.push_back(nullptr);
     for (const auto& preset : RulePresets::Instance().rulePresetList) {
-        if (mode == Mode::Open || !preset->IsPremade) listedPresets.push_back(preset);
+        if (mode == Mode::Open || !preset->isPremade) listedPresets.push_back(preset);
     }
     std::stable_sort(listedPresets.begin(), listedPresets.end(), ListedBefore);
 }
@@ -200,7 +200,7 @@ void TabletPresetSelectOverlay::UpdatePresetList(int start) {
             entry.nameLabel->SetTerm("RuleBook/Presets/NewPreset");
             entry.presetIdx = -1;
         }
-        entry.deleteButton->SceneObject().SetActive(preset && !preset->IsPremade);
+        entry.deleteButton->SceneObject().SetActive(preset && !preset->isPremade);
     }
 }
 
@@ -275,11 +275,11 @@ void TabletPresetSelectOverlay::OnSelectPreset(int index) {
         overwritingPreset = -1;
         return;
     }
-    if (preset->IsPremade) return;
+    if (preset->isPremade) return;
     const auto toNameEntry = [this, preset] {
         subdialogController->TransitionLeftTo(nameEntrySubdialog, GetTransitionSound());
-        rulesetNameInput->SetValue(preset->Name, false);
-        rulesetDescriptionInput->SetValue(preset->Description, false);
+        rulesetNameInput->SetValue(preset->name, false);
+        rulesetDescriptionInput->SetValue(preset->description, false);
         overwritingPreset = RulePresets::Instance().GetRulesetIndex(*preset);
     };
     ShowPrompt(PromptMode::AreYouSureOverwrite, toNameEntry, {});
@@ -350,7 +350,7 @@ void TabletPresetSelectOverlay::SaveAndLeave(const std::string& name, const std:
         if (self) self->OnSaved(std::move(preset));
     };
     const auto old = overwritingPreset >= 0 ? PresetAt(overwritingPreset) : nullptr;
-    if (old && !old->IsPremade) {
+    if (old && !old->isPremade) {
         GameRulePreset::OverwriteRules(old, name, description, onSanitized, onCreated);
     } else {
         GameRulePreset::SaveRules(name, description, onSanitized, onCreated);

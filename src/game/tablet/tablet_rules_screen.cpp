@@ -41,7 +41,7 @@
 namespace tarnwick {
 namespace {
 
-const GameRulePreset& Usual() { return *RulePresets::Instance().DefaultRuleset; }
+const GameRulePreset& Usual() { return *RulePresets::Instance().defaultRuleset; }
 
 struct RuleLine {
     std::string text;
@@ -79,7 +79,7 @@ void TabletRulesScreen::Initialize() {
     UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
-    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->currentGameController) {
         for (const auto& toggle : {previewModifiersToggle, forceLobbyModifiersToggle}) {
             if (toggle) toggle->SceneObject().Parent()->SetActive(false);
         }
@@ -91,7 +91,7 @@ void TabletRulesScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(th
 void TabletRulesScreen::DisableUIforClient() {
     const bool authority = IsRulesAuthority();
     for (const auto& group : clientDisableGroups) group->SetDisabled(!authority);
-    if (HostControlMessage) HostControlMessage->SetActive(!authority);
+    if (hostControlMessage) hostControlMessage->SetActive(!authority);
     if (authority && !rulesDirty) UpdateRulesetText(RulePresets::Instance().GetCurrentRuleset().get());
     if (tabletBlockList) tabletBlockList->Initialize(!authority);
 }
@@ -232,7 +232,7 @@ void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
 
 TabletRulesScreen::RulesetTexts TabletRulesScreen::TextsOf(const GameRulePreset* preset) {
     if (!preset) return {};
-    return {preset->GetNameString(), preset->GetDescriptionString(), false, !preset->IsPremade};
+    return {preset->GetNameString(), preset->GetDescriptionString(), false, !preset->isPremade};
 }
 
 void TabletRulesScreen::ShowRulesetTexts(const RulesetTexts& texts) {
@@ -304,7 +304,7 @@ void TabletRulesScreen::ShowChatLine(const std::string& text) {
     if (!GameState::ChatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     ChatMessageDetails details;
     details.Message = text;
-    details.MessageColor = Color::Hex(0xffc93c);
+    details.messageColor = Color::Hex(0xffc93c);
     details.isChatMessage = false;
     GameState::ChatSystem->DisplayNewMessage(details);
 }
@@ -351,8 +351,8 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
 void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
     const GameRulePreset& preset = *RulePresets::Instance().rulePresetList.at(static_cast<std::size_t>(index));
     if (LobbyManager::Instance()) {
-        SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
-                                   .premadeIdx = preset.IsPremade ? index : -1,
+        SendToHost(MsgApplyRuleset{.rulesetXML = preset.isPremade ? "" : preset.GetRulesetXmlString(),
+                                   .premadeIdx = preset.isPremade ? index : -1,
                                    .applyRules = rules,
                                    .applyPoints = points,
                                    .applyBlocks = blocks,
@@ -366,10 +366,10 @@ void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, boo
 void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks,
                                               bool modifiers) {
     const std::string name = preset.GetNameString();
-    const bool isDefault = &preset == RulePresets::Instance().DefaultRuleset.get();
+    const bool isDefault = &preset == RulePresets::Instance().defaultRuleset.get();
     if (rules && points && blocks) {
         const char* term = isDefault          ? "RuleBook/Presets/HostResetAllRules"
-                           : preset.IsPremade ? "RuleBook/Presets/HostLoadedBuiltinPreset"
+                           : preset.isPremade ? "RuleBook/Presets/HostLoadedBuiltinPreset"
                                               : "RuleBook/Presets/HostLoadedCustomPreset";
         return ShowChatLine(Translate(term, name));
     }
@@ -415,7 +415,7 @@ void TabletRulesScreen::OnClickResetRuleset() {
         const auto confirm = [overlay, self] {
             if (!self || !overlay) return;
             RulePresets::Instance().ToDefaultPreset();
-            self->OnPresetLoaded(RulePresets::Instance().DefaultRuleset.get(), false);
+            self->OnPresetLoaded(RulePresets::Instance().defaultRuleset.get(), false);
             self->NotifyPresetLoad(0, true, true, true, true);
             overlay->TransitionOut(Overlay::Direction::Left, [overlay] {
                 if (overlay) overlay->Close();
@@ -480,7 +480,7 @@ namespace {
 /// The two checkboxes mean something only in the tree house, and only its decider may tick them.
 bool DecidesInTreehouse() {
     const auto session = LobbyManager::Instance();
-    return session && session->CurrentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
+    return session && session->currentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
 }
 
 }  // namespace
@@ -513,7 +513,7 @@ void TabletRulesScreen::OnClickSaveRuleset() {
 void TabletRulesScreen::OnClickDeleteRuleset() {
     if (!IsRulesAuthority()) return;
     const auto preset = RulePresets::Instance().GetCurrentRuleset();
-    if (!preset || preset->IsPremade || rulesDirty) return;
+    if (!preset || preset->isPremade || rulesDirty) return;
     GameRulePreset::DeleteRuleset(preset, [self = Ref<TabletRulesScreen>(this)](bool deleted) {
         if (self && deleted) self->LoadPreset(0, true, true, true, true);
     });
@@ -544,13 +544,13 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
             .rulesetXML = preset->GetRulesetXmlString(), .premadeIdx = -1, .applyMods = true, .temporary = true});
     }
     GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
-    if (ModifierDisableGroup) StartRoutine(LockModifiersBriefly());
+    if (modifierDisableGroup) StartRoutine(LockModifiersBriefly());
 }
 
 Routine TabletRulesScreen::LockModifiersBriefly() {
-    ModifierDisableGroup->SetDisabled(true);
+    modifierDisableGroup->SetDisabled(true);
     for (float time = 0; time < 0.5f; time += Time::UnscaledDelta()) co_await NextFrame();
-    ModifierDisableGroup->SetDisabled(!IsRulesAuthority());
+    modifierDisableGroup->SetDisabled(!IsRulesAuthority());
 }
 
 void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
@@ -636,9 +636,9 @@ void TabletRulesScreen::OnCursorScroll(Vec2 amount) {
 
 // What the others send
 
-void TabletRulesScreen::handleEvent(GameEvent& e) {
+void TabletRulesScreen::HandleEvent(GameEvent& e) {
     if (auto* special = dynamic_cast<SpecialUIEvent*>(&e)) {
-        if (special->SpecialUIType != SpecialUIEvent::SpecialUI::NOITEMSELECTED) return;
+        if (special->specialUiType != SpecialUIEvent::SpecialUI::NOITEMSELECTED) return;
         if (const auto notices = UserMessageManager::Instance()) {
             notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::hi,
                                  true);

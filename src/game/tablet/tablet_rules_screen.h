@@ -33,12 +33,12 @@ public:
     Ref<TabletTextLabel> rulesetDescriptionText;
     /// Disabled for whoever may not change the rules.
     std::vector<Ref<TabletDisableGroup>> clientDisableGroups;
-    Ref<GameObject> HostControlMessage;
+    Ref<GameObject> hostControlMessage;
     Ref<TabletSubdialogController> subdialogController;
     Ref<UiRect> mainRulesPageSubdialog;
     Ref<UiRect> modifierSettingsSubdialog;
     Ref<TabletSimpleScroll> modifierSettingsScroller;
-    Ref<TabletDisableGroup> ModifierDisableGroup;
+    Ref<TabletDisableGroup> modifierDisableGroup;
     Ref<TabletModalOverlay> modalOverlay;
     /// The line of each rule and modifier.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
@@ -118,7 +118,7 @@ public:
     bool OnRotateRight(Ref<PickCursor> cursor) override;
     void OnCursorScroll(Vec2 amount) override;
     void OnModalOverlayClosed() override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Start() override { Initialize(); }

@@ -49,7 +49,7 @@ void SaveNotice(const std::string& text, bool error) {
     }
 }
 
-int SaveFullnessLimit() { return GameTuning::Instance().LevelFullnessScoreLimit; }
+int SaveFullnessLimit() { return GameTuning::Instance().levelFullnessScoreLimit; }
 
 Ref<QuickSaver> SaveScreenSaver() {
     const Ref<MatchInPlay> match = MatchInPlay::Current();
@@ -131,23 +131,23 @@ void TabletSaveAndShareScreen::AddToFullness(int change) {
     }
 }
 
-void TabletSaveAndShareScreen::handleEvent(GameEvent& e) {
+void TabletSaveAndShareScreen::HandleEvent(GameEvent& e) {
     if (const auto* book = dynamic_cast<NoteBookDisplayEvent*>(&e)) {
-        if (!book->Opened || !levelDirty) return;
+        if (!book->opened || !levelDirty) return;
         RecalculateLevelFullness();
         ResetButton(true, true);
         levelDirty = false;
     } else if (const auto* placed = dynamic_cast<PiecePlacedEvent*>(&e)) {
         levelDirty = true;
-        if (placed->PlacedBlock) AddToFullness(placed->PlacedBlock->placementCost);
+        if (placed->placedBlock) AddToFullness(placed->placedBlock->placementCost);
     } else if (const auto* destroyed = dynamic_cast<DestroyPieceEvent*>(&e)) {
         levelDirty = true;
         // A piece in a cursor's hands was taken off the score when it was picked up.
-        if (destroyed->Piece && !destroyed->Piece->pickedUp) AddToFullness(-destroyed->Piece->placementCost);
+        if (destroyed->piece && !destroyed->piece->pickedUp) AddToFullness(-destroyed->piece->placementCost);
     } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e)) {
         if (lifted->PieceID == 0) return;
         for (const auto& piece : Placeable::AllPlaceables) {
-            if (piece && piece->ID == lifted->PieceID) return AddToFullness(-piece->placementCost);
+            if (piece && piece->id == lifted->PieceID) return AddToFullness(-piece->placementCost);
         }
     }
 }
@@ -162,7 +162,7 @@ void TabletSaveAndShareScreen::ResetButton(bool eraseName, bool resetToggles) {
         if (levelTypeToggleGroup) levelTypeToggleGroup->Deselect();
         levelTypeValue = -1;
     }
-    SetShown(NameInputContainer, true);
+    SetShown(nameInputContainer, true);
     if (playButtons) playButtons->DisablePlayButtons();
     SetNameInputFieldInteractable(true);
     if (levelTypeDisableGroup) levelTypeDisableGroup->SetDisabled(false);
@@ -279,7 +279,7 @@ void TabletSaveAndShareScreen::OnLocalSaveDone(bool success, const std::string& 
     ++QuickSaver::numLocalSaves;
     if (const auto saver = SaveScreenSaver()) saver->SaveLocalThumbnail(name);
     lastUploadedSnapshotName = name;
-    if (playButtons && !GameState::Instance().UsingHotSeat) playButtons->EnablePlayButtons();
+    if (playButtons && !GameState::Instance().usingHotSeat) playButtons->EnablePlayButtons();
 }
 
 void TabletSaveAndShareScreen::ReloadLevelInNewMode() {

@@ -39,7 +39,7 @@ public:
     Ref<TabletToggleButtonGroup> levelTypeToggleGroup;
     Ref<TabletDisableGroup> levelTypeDisableGroup;
 
-    Ref<GameObject> NameInputContainer;
+    Ref<GameObject> nameInputContainer;
     Ref<GameObject> localSaveButtonContainer;
     Ref<GameObject> formSectionContainer;
     Ref<GameObject> restrictUGCOfflineMessage;
@@ -74,7 +74,7 @@ public:
     void OnClickSaveLocally(Ref<PickCursor> cursor);
     void ReloadLevelInNewMode();
 
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void Awake() override;

@@ -23,7 +23,7 @@ void TabletSidebar::Awake() {
 void TabletSidebar::Start() {
     Ref<UiRect> home = mainmenuHomePage;
     if (LobbyManager::Instance() && !SceneManagerWrapper::IsInMainMenu()) {
-        home = LobbyManager::Instance()->CurrentLevelSelectController ? treehouseHomePage : pauseHomePage;
+        home = LobbyManager::Instance()->currentLevelSelectController ? treehouseHomePage : pauseHomePage;
     }
     subdialogController->ForceSubdialog(home);
 }
@@ -69,7 +69,7 @@ void TabletSidebar::OnClickResumeGame(Ref<PickCursor> cursor) {
     if (LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
         GameEventManager::SendEvent(SoftPauseEvent(false, cursor->networkNumber, false));
     } else {
-        GameState::Instance().Paused = false;
+        GameState::Instance().paused = false;
         GameEventManager::SendEvent(PauseEvent(false, cursor->networkNumber));
     }
 }

@@ -29,7 +29,7 @@ void TabletSimpleScroll::Update() {
     const bool scrolls = scrollContainer->SceneObject().ActiveInHierarchy() && max > 0;
     if (scrolls) {
         const float from = scrollContents->AnchoredPosition().y;
-        const float step = ScrollSpeed.Evaluate(Time::Delta() * std::abs(from - targetPosition));
+        const float step = scrollSpeed.Evaluate(Time::Delta() * std::abs(from - targetPosition));
         const float to = MoveTowards(from, targetPosition, step);
         scrollContents->SetAnchoredPosition({0, targetPosition == 0 && to < 1 ? 0 : std::min(to, max)});
     }

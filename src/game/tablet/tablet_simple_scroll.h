@@ -20,7 +20,7 @@ public:
     /// How far the contents should be raised.
     float targetPosition = 0;
     /// From the distance left, times the frame time, to this frame's step.
-    Curve ScrollSpeed;
+    Curve scrollSpeed;
 
     void OnClickScrollPlus() { ScrollBy(-scrollAmount); }
     void OnClickScrollMinus() { ScrollBy(scrollAmount); }

@@ -12,7 +12,7 @@ void TabletSliderButton::SetValue(float value, bool sendEvent) {
     for (const Ref<Image>& part : {sliderImage, markerImage}) {
         if (part) part->SceneObject().SetLocalPosition(Vec2(barArea->Width() * value, 0));
     }
-    if (sendEvent) OnValueChange.Emit();
+    if (sendEvent) onValueChange.Emit();
 }
 
 void TabletSliderButton::OnAccept(Ref<PickCursor> /*cursor*/) {

@@ -13,7 +13,7 @@ public:
     Ref<Image> sliderImage;
     Ref<Image> markerImage;
     float Value = 0;
-    Signal<> OnValueChange;
+    Signal<> onValueChange;
 
     void SetValue(float value, bool sendEvent);
     void OnAccept(Ref<PickCursor> cursor) override;

@@ -29,19 +29,19 @@ bool TabletStatData::Refresh(const SaveFileData& save) {
                        (!animal && Entry<StatCountArray>(save, "LevelsPlayed", index) > 0);
     SceneObject().SetActive(shown);
     if (!shown) return false;
-    if (DataName) {
-        DataName->SetTerm(animal ? Character::GetLocalizedTermInSheet(static_cast<Animals>(index))
+    if (dataName) {
+        dataName->SetTerm(animal ? Character::GetLocalizedTermInSheet(static_cast<Animals>(index))
                                  : GameState::GetLevelLocalizationTerm(static_cast<LevelName>(index)));
     }
     if (animal) {
-        DataSlots1->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterWins", index)));
-        DataSlots2->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterSuccess", index)));
-        DataSlots3->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterDeaths", index)));
+        dataSlots1->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterWins", index)));
+        dataSlots2->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterSuccess", index)));
+        dataSlots3->SetText(std::to_string(Entry<StatCountArray>(save, "CharacterDeaths", index)));
     } else {
-        DataSlots1->SetText(std::to_string(Entry<StatCountArray>(save, "LevelsPlayed", index)));
-        DataSlots2->SetText(
+        dataSlots1->SetText(std::to_string(Entry<StatCountArray>(save, "LevelsPlayed", index)));
+        dataSlots2->SetText(
             TabletStatsScreen::SecondsToHoursAndMinutes(Entry<StatFloatArray>(save, "TotalLevelTime", index)));
-        DataSlots3->SetText(std::to_string(Entry<StatCountArray>(save, "TotalLevelRounds", index)));
+        dataSlots3->SetText(std::to_string(Entry<StatCountArray>(save, "TotalLevelRounds", index)));
     }
     return true;
 }

@@ -17,10 +17,10 @@ public:
     Kind kind = Kind::Animal;
     /// The animal's or the level's number.
     int index = 0;
-    Ref<TabletTextLabel> DataName;
-    Ref<TabletTextLabel> DataSlots1;
-    Ref<TabletTextLabel> DataSlots2;
-    Ref<TabletTextLabel> DataSlots3;
+    Ref<TabletTextLabel> dataName;
+    Ref<TabletTextLabel> dataSlots1;
+    Ref<TabletTextLabel> dataSlots2;
+    Ref<TabletTextLabel> dataSlots3;
 
     /// Shows the row's figures, or hides the row; true when it is shown.
     bool Refresh(const SaveFileData& save);

@@ -103,7 +103,7 @@ void TabletStatsScreen::OnClickChangeName() {
 }
 
 void TabletStatsScreen::UpdateStats() {
-    if (VersionNumber) VersionNumber->SetText(Translate("版本:") + tarnwick::VersionNumber());
+    if (versionNumber) versionNumber->SetText(Translate("版本:") + tarnwick::VersionNumber());
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     for (const Figure& figure : figures) figure.value->SetText(FigureText(save, figure));
     for (const Subpage* page : {&animalStats, &levelStats}) {

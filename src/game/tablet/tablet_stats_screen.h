@@ -39,7 +39,7 @@ public:
     Subpage levelStats;
     Subpage itemStats;
     Ref<UiRect> resetStatsDialog;
-    Ref<TabletTextLabel> VersionNumber;
+    Ref<TabletTextLabel> versionNumber;
     Ref<TabletTextLabel> currentUsername;
     /// Beside the name, in the main menu only: in a session the others have learnt the name already.
     Ref<TabletButton> changeNameButton;

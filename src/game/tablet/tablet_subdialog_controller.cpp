@@ -27,7 +27,7 @@ void TabletSubdialogController::ShowOnlyCurrent() {
 
 void TabletSubdialogController::PlaySound(TransitionSound sound, const char* submenuEvent) {
     if (sound == TransitionSound::Modal) Audio::PostEvent("UI_Tablet_Modal_To_Modal", SceneObject());
-    if (sound == TransitionSound::Submenu && SubmenuAudio) Audio::PostEvent(submenuEvent, SceneObject());
+    if (sound == TransitionSound::Submenu && submenuAudio) Audio::PostEvent(submenuEvent, SceneObject());
 }
 
 void TabletSubdialogController::TransitionLeftTo(Ref<UiRect> panel, TransitionSound sound, bool disableCurrent) {

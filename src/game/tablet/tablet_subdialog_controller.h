@@ -17,7 +17,7 @@ public:
     Ref<UiRect> currentSubdialog;
     float transitionTime = 0.25f;
     Curve transitionCurve = {{0, 0}, {1, 1}};
-    bool SubmenuAudio = true;
+    bool submenuAudio = true;
 
     bool IsAnimating() const { return !anim.IsDone(); }
     bool IsOnMainSubdialog() const { return currentSubdialog == startingSubdialog; }

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 void TabletToggleButtonGroup::Add(TabletButton& button, int value) {
     toggleButtons.push_back({button, value});
-    button.OnClick.Connect(*this,
+    button.onClick.Connect(*this,
                            [this, pressed = Ref<TabletButton>(button)](Ref<PickCursor>) { OnClickButton(pressed); });
     UpdateButtonProperties();
 }
@@ -17,7 +17,7 @@ void TabletToggleButtonGroup::ResetButtons() {
     toggleButtons.clear();
     selectedIndex = defaultIndex;
     for (const auto& button : GetComponentsInChildren<TabletButton>()) {
-        button->OnClick.Clear();
+        button->onClick.Clear();
         button->SetDisabled(false);
         Add(*button, Count(toggleButtons));
     }
@@ -41,7 +41,7 @@ void TabletToggleButtonGroup::Deselect() { Select(-1, false); }
 void TabletToggleButtonGroup::Select(int index, bool fireEvent) {
     if (std::exchange(selectedIndex, index) == index) return;
     UpdateButtonProperties();
-    if (fireEvent) OnValueChanged.Emit();
+    if (fireEvent) onValueChanged.Emit();
 }
 
 void TabletToggleButtonGroup::UpdateButtonProperties() {

@@ -19,7 +19,7 @@ public:
     std::vector<ToggleButtonData> toggleButtons;
     int selectedIndex = -1;
     int defaultIndex = -1;
-    Signal<> OnValueChanged;
+    Signal<> onValueChanged;
 
     /// Throws while nothing is selected.
     int Value() const { return toggleButtons.at(selectedIndex).value; }

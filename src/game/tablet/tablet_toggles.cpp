@@ -10,7 +10,7 @@ namespace tarnwick {
 void TabletToggle::SetValue(bool newValue, bool triggerCallback) {
     value = newValue;
     ShowValue();
-    if (triggerCallback) OnValueChange.Emit();
+    if (triggerCallback) onValueChange.Emit();
 }
 
 void TabletToggle::OnAccept(Ref<PickCursor> /*cursor*/) {
@@ -43,7 +43,7 @@ void TabletCheckbox::ShowValue() { checkImage->SetEnabled(Value()); }
 
 void TabletCheckbox::ShowDisabled() { boxImage->color = checkImage->color = colorScheme->Ink(disabled); }
 
-void TabletToggleImage::ShowValue() { checkImage->sprite = Value() ? OnSprite : OffSprite; }
+void TabletToggleImage::ShowValue() { checkImage->sprite = Value() ? onSprite : offSprite; }
 
 void TabletToggleImage::ShowDisabled() { checkImage->color = colorScheme->Ink(disabled); }
 

@@ -16,7 +16,7 @@ public:
     std::string tickSound = "UI_Tablet_TickBox_Check";
     std::string untickSound = "UI_Tablet_TickBox_Uncheck";
     std::string hoverSound = "UI_Tablet_TickBox_Hover";
-    Signal<> OnValueChange;
+    Signal<> onValueChange;
 
     bool Value() const { return value; }
     void SetValue(bool newValue, bool triggerCallback);
@@ -51,8 +51,8 @@ private:
 class TabletToggleImage : public TabletToggle {
 public:
     Ref<Image> checkImage;
-    Sprite OnSprite;
-    Sprite OffSprite;
+    Sprite onSprite;
+    Sprite offSprite;
 
 private:
     void ShowValue() override;

@@ -38,13 +38,13 @@ const char* RuleBookModeTerm(GameMode mode) {
 
 void SendModeLock(bool locked) {
     const auto player = SessionSupervisor::GetLocalPlayer();
-    if (player && LobbyManager::Instance()->CurrentLevelSelectController) player->CmdSetGameModel(locked);
+    if (player && LobbyManager::Instance()->currentLevelSelectController) player->CmdSetGameModel(locked);
 }
 
 }  // namespace
 
 void TabletTreehouseMenuHome::OnEnable() {
-    if (IsHubOnline()) OnlineText->text = RoomTitle(SDKRuntimeData::UserNick);
+    if (IsHubOnline()) onlineText->text = RoomTitle(SDKRuntimeData::UserNick);
 }
 
 std::string TabletTreehouseMenuHome::RoomTitle(const std::string& ownerName) {
@@ -62,10 +62,10 @@ void TabletTreehouseMenuHome::Open() {
     ShowMode(RoomRules::Instance().gameMode);
     const bool ownsRoom = IsHubOnline() && DecidesTheMode();
     titleCanvasGroup->alpha = ownsRoom ? 0 : 1;
-    OnlineText->SceneObject().SetActive(ownsRoom);
+    onlineText->SceneObject().SetActive(ownsRoom);
     if (!DecidesTheMode()) AllowModeChoice(false);
     if (ownsRoom) {
-        SessionStart::Instance().ModeLocked = true;
+        SessionStart::Instance().modeLocked = true;
         SendModeLock(true);
     }
 }
@@ -76,10 +76,10 @@ void TabletTreehouseMenuHome::AllowModeChoice(bool allowed) {
 }
 
 void TabletTreehouseMenuHome::Update() {
-    const bool locked = SessionStart::Instance().ModeLocked;
+    const bool locked = SessionStart::Instance().modeLocked;
     // Only whoever decides passes the lock on; the others merely show it.
     if (locked != gameModeLock->Value()) gameModeLock->SetValue(locked, DecidesTheMode());
-    const bool hotseat = GameState::Instance().UsingHotSeat;
+    const bool hotseat = GameState::Instance().usingHotSeat;
     if (std::exchange(lastUsingHotseat, hotseat) != hotseat) HotseatChanged();
 }
 
@@ -88,7 +88,7 @@ void TabletTreehouseMenuHome::HotseatChanged() {
 }
 
 void TabletTreehouseMenuHome::OnGameModeLockValueChanged() {
-    SessionStart::Instance().ModeLocked = gameModeLock->Value();
+    SessionStart::Instance().modeLocked = gameModeLock->Value();
     SendModeLock(gameModeLock->Value());
 }
 
@@ -103,7 +103,7 @@ void TabletTreehouseMenuHome::ShowMode(GameMode mode) {
     if (const char* term = RuleBookModeTerm(mode)) Localize::Set(modeText->SceneObject(), term);
 }
 
-void TabletTreehouseMenuHome::handleEvent(GameEvent& e) {
+void TabletTreehouseMenuHome::HandleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) ShowMode(change->toMode);
     const auto* rule = MessageOf<MsgGameRuleSet>(e);
     if (rule && rule->NewRule == TabletRule::GameMode) ShowMode(RoomRules::Instance().gameMode);

@@ -21,7 +21,7 @@ public:
     Ref<TabletDisableGroup> gameModeWidgetDisableGroup;
     /// The owner of an online room sees `OnlineText` in its place.
     Ref<CanvasGroup> titleCanvasGroup;
-    Ref<Text> OnlineText;
+    Ref<Text> onlineText;
 
     /// The room's title in the current language: "Ann's room", or a plain one for somebody with no name.
     static std::string RoomTitle(const std::string& ownerName);
@@ -31,7 +31,7 @@ public:
     void AllowModeChoice(bool allowed);
     void OnGameModeLockValueChanged();
     void OnClickMode();
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 private:
     void OnEnable() override;

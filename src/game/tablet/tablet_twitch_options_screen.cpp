@@ -32,7 +32,7 @@ const char* OnOff(bool on) { return on ? "RuleBook/On" : "RuleBook/Off"; }
 
 void TabletTwitchOptionsScreen::Awake() { GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true); }
 
-void TabletTwitchOptionsScreen::handleEvent(GameEvent& e) {
+void TabletTwitchOptionsScreen::HandleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>()) UpdateAllSettingsButtons();
 }
 

@@ -46,7 +46,7 @@ public:
     bool OnPressBack(Ref<PickCursor> cursor) override;
     void OnModalOverlayClosed() override;
     void OpenModalOverlay(TabletRule rule) override;
-    void handleEvent(GameEvent& e) override;
+    void HandleEvent(GameEvent& e) override;
 
 protected:
     void Awake() override;

@@ -10,10 +10,10 @@
 
 namespace tarnwick {
 
-void UISplashScreen::Awake() { StartShowing ? Show() : Hide(); }
+void UISplashScreen::Awake() { startShowing ? Show() : Hide(); }
 
 void UISplashScreen::Enter(STATE state) {
-    State = state;
+    currentState = state;
     stateTime = 0;
 }
 
@@ -23,14 +23,14 @@ void UISplashScreen::PlaySound(const std::string& event) const {
 
 void UISplashScreen::FadeIn() {
     Enter(STATE::FADING_IN);
-    PlaySound(FadeInSoundEventStarter);
-    PlaySound(FadeInSoundEvent);
+    PlaySound(fadeInSoundEventStarter);
+    PlaySound(fadeInSoundEvent);
 }
 
 void UISplashScreen::FadeOut() {
     Enter(STATE::FADING_OUT);
-    PlaySound(FadeOutSoundEvent);
-    if (FadeToMenu) FadeToMenu->Show();
+    PlaySound(fadeOutSoundEvent);
+    if (fadeToMenu) fadeToMenu->Show();
 }
 
 void UISplashScreen::Show() {
@@ -40,23 +40,23 @@ void UISplashScreen::Show() {
 
 void UISplashScreen::Hide() {
     Enter(STATE::HIDE);
-    if (std::exchange(visible, false) && NextScreen) NextScreen->FadeIn();
+    if (std::exchange(visible, false) && nextScreen) nextScreen->FadeIn();
 }
 
 void UISplashScreen::SkipOff() {
-    SkipBool = false;
+    skipBool = false;
     stateTime = 0;
 }
 
 void UISplashScreen::Update() {
     constexpr float kSkippedSeconds = 50;
-    stateTime = SkipBool ? kSkippedSeconds : stateTime + Time::UnscaledDelta();
-    switch (State) {
-        case STATE::FADING_IN: return stateTime >= FadeInTime ? Show() : Fade(stateTime / FadeInTime);
-        case STATE::FADING_OUT: return stateTime >= FadeOutTime ? Hide() : Fade(1 - stateTime / FadeOutTime);
-        case STATE::SHOW: return stateTime >= ShowTime && FadeOutAutomatically ? FadeOut() : Fade(1);
+    stateTime = skipBool ? kSkippedSeconds : stateTime + Time::UnscaledDelta();
+    switch (currentState) {
+        case STATE::FADING_IN: return stateTime >= fadeInTime ? Show() : Fade(stateTime / fadeInTime);
+        case STATE::FADING_OUT: return stateTime >= fadeOutTime ? Hide() : Fade(1 - stateTime / fadeOutTime);
+        case STATE::SHOW: return stateTime >= showTime && fadeOutAutomatically ? FadeOut() : Fade(1);
         case STATE::HIDE:
-            if (stateTime >= HideTime && FadeInAutomatically) FadeIn();
+            if (stateTime >= hideTime && fadeInAutomatically) FadeIn();
             return Fade(0);
     }
 }
@@ -72,7 +72,7 @@ void CanvasSplash::Hide() {
 }
 
 void CanvasSplash::Fade(float share) {
-    if (!SkipBool) Paint(Clamp01(share));
+    if (!skipBool) Paint(Clamp01(share));
 }
 
 void CanvasSplash::Paint(float alpha) {
@@ -91,7 +91,7 @@ void SpriteSplash::Hide() {
 }
 
 void SpriteSplash::Fade(float share) {
-    GetComponent<SpriteRenderer>()->materialColor = Lerp(FadeColor, StartColor, Clamp01(share));
+    GetComponent<SpriteRenderer>()->materialColor = Lerp(fadeColor, startColor, Clamp01(share));
 }
 
 }  // namespace tarnwick

@@ -12,32 +12,32 @@ public:
     enum class STATE { FADING_IN, FADING_OUT, SHOW, HIDE };
 
     // In seconds.
-    float FadeInTime = 0;
-    float FadeOutTime = 0;
-    float ShowTime = 0;
-    float HideTime = 0;
-    bool FadeOutAutomatically = true;
-    bool FadeInAutomatically = false;
-    bool StartShowing = false;
+    float fadeInTime = 0;
+    float fadeOutTime = 0;
+    float showTime = 0;
+    float hideTime = 0;
+    bool fadeOutAutomatically = true;
+    bool fadeInAutomatically = false;
+    bool startShowing = false;
     /// Fades in when this one has been shown and hides.
-    Ref<UISplashScreen> NextScreen;
+    Ref<UISplashScreen> nextScreen;
     /// Shown when the fade-out starts.
-    Ref<UIMenu> FadeToMenu;
-    std::string FadeInSoundEventStarter;
-    std::string FadeInSoundEvent;
-    std::string FadeOutSoundEvent;
+    Ref<UIMenu> fadeToMenu;
+    std::string fadeInSoundEventStarter;
+    std::string fadeInSoundEvent;
+    std::string fadeOutSoundEvent;
 
-    STATE State = STATE::HIDE;
+    STATE currentState = STATE::HIDE;
 
-    bool IsShown() const { return State == STATE::SHOW; }
-    bool IsHidden() const { return State == STATE::HIDE; }
+    bool IsShown() const { return currentState == STATE::SHOW; }
+    bool IsHidden() const { return currentState == STATE::HIDE; }
 
     virtual void FadeIn();
     virtual void FadeOut();
     virtual void Show();
     virtual void Hide();
     /// From here on each state lasts one frame.
-    void Skip() { SkipBool = true; }
+    void Skip() { skipBool = true; }
     void SkipOff();
 
 protected:
@@ -48,7 +48,7 @@ protected:
     virtual void Fade(float share) = 0;
 
     float stateTime = 0;
-    bool SkipBool = false;
+    bool skipBool = false;
 
 private:
     void Enter(STATE state);

@@ -70,7 +70,7 @@ bool TakesInput(GameObject& object) {
 void UIWindowMenu::ReceiveEvent(InputEvent& e) {
     if (!Visible || !TakesInput(SceneObject())) return;
     const bool held = e.Valueb && e.Key != InputKey::ChangeMode && e.Key != InputKey::VectorChanged;
-    if (e.Tapped || IsRepeat(e)) {
+    if (e.tapped || IsRepeat(e)) {
         // The window's buttons take taps themselves; a tap beside them presses nothing.
     } else if (e.IsPress(InputKey::Esc)) {
         OnBack();
@@ -87,7 +87,7 @@ void UIWindowMenu::ReceiveEvent(InputEvent& e) {
 
 bool UIWindowMenu::IsRepeat(const InputEvent& e) {
     if (e.Key < InputKey::OrthoUp || e.Key > InputKey::OrthoRight) return false;
-    const std::pair<const void*, InputKey> held{e.Sender.Get(), e.Key};
+    const std::pair<const void*, InputKey> held{e.sender.Get(), e.Key};
     if (!e.Valueb) {
         heldDirections.erase(held);
         return false;
@@ -96,7 +96,7 @@ bool UIWindowMenu::IsRepeat(const InputEvent& e) {
 }
 
 void UIWindowMenu::OnBack() {
-    if (PreviousMenu) return GoToMenu(PreviousMenu);
+    if (previousMenu) return GoToMenu(previousMenu);
     if (cancelButton) cancelButton->Click();
 }
 

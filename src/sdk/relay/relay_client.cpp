@@ -104,31 +104,31 @@ void FramedMessageClient::Tick(int limit) {
 
 std::string MPSDRequestMessage::ToString() const {
     nlohmann::ordered_json json;
-    json["ID"] = ID;
-    json["RuntimePlatform"] = RuntimePlatform;
-    json["PlayerID"] = PlayerID;
-    json["PlayerName"] = PlayerName;
-    json["XToken"] = XToken;
-    json["LobbyCode"] = LobbyCode;
-    json["BackendLobby"] = BackendLobby;
-    json["SecureDeviceAddress"] = SecureDeviceAddress;
+    json["ID"] = id;
+    json["RuntimePlatform"] = runtimePlatform;
+    json["PlayerID"] = playerId;
+    json["PlayerName"] = playerName;
+    json["XToken"] = xToken;
+    json["LobbyCode"] = lobbyCode;
+    json["BackendLobby"] = backendLobby;
+    json["SecureDeviceAddress"] = secureDeviceAddress;
     return json.dump();
 }
 
 MPSDResponseMessage MPSDResponseMessage::ToMessage(std::string_view text) {
     const nlohmann::json json = nlohmann::json::parse(text);
     MPSDResponseMessage message;
-    message.ID = json.value("ID", "");
-    message.IsSuccess = json.value("IsSuccess", false);
-    message.Response = json.value("Response", "");
+    message.id = json.value("ID", "");
+    message.isSuccess = json.value("IsSuccess", false);
+    message.response = json.value("Response", "");
     return message;
 }
 
 std::string MPSDResponseMessage::ToString() const {
     nlohmann::ordered_json json;
-    json["ID"] = ID;
-    json["IsSuccess"] = IsSuccess;
-    json["Response"] = Response;
+    json["ID"] = id;
+    json["IsSuccess"] = isSuccess;
+    json["Response"] = response;
     return json.dump();
 }
 
@@ -174,7 +174,7 @@ void RelayClient::AddOrRemoveMPSDPlayer(bool isAdding, std::string playerId, std
                          std::move(backendLobby),
                          std::move(secureDeviceAddress)};
     exchange->result = std::move(result);
-    const std::string& id = exchange->request.ID;
+    const std::string& id = exchange->request.id;
     Log::Info(isAdding ? "[RelayClient] [ID = {0}] Adding player to MPSD..."
                        : "[RelayClient] [ID = {0}] Removing player from MPSD...",
               id);
@@ -187,7 +187,7 @@ void RelayClient::AddOrRemoveMPSDPlayer(bool isAdding, std::string playerId, std
         self.client.onConnected = [this, &self] { OnConnected(self); };
         self.client.onMessage = [this, &self](std::string_view bytes) { OnMessage(self, bytes); };
         self.client.onDisconnected = [&self] {
-            Log::Info("[RelayClient] [ID = {0}] Disconnected from Server", self.request.ID);
+            Log::Info("[RelayClient] [ID = {0}] Disconnected from Server", self.request.id);
             Answer(self, false, std::nullopt);
         };
         self.client.Connect(server->ip, server->port);
@@ -200,7 +200,7 @@ void RelayClient::AddOrRemoveMPSDPlayer(bool isAdding, std::string playerId, std
 }
 
 void RelayClient::OnConnected(Exchange& exchange) {
-    const std::string& id = exchange.request.ID;
+    const std::string& id = exchange.request.id;
     Log::Info("[RelayClient] [ID = {0}] Connected to Server", id);
     // The clear text holds the player's token: only its length is ever logged.
     const std::string clearText = exchange.request.ToString();
@@ -220,7 +220,7 @@ void RelayClient::OnConnected(Exchange& exchange) {
 }
 
 void RelayClient::OnMessage(Exchange& exchange, std::string_view bytes) {
-    const std::string& id = exchange.request.ID;
+    const std::string& id = exchange.request.id;
     const std::optional<std::string> clearText = CryptoEngine::AesDecrypt(bytes, exchange.key);
     if (clearText && !clearText->empty()) {
         Log::Info(
@@ -230,7 +230,7 @@ void RelayClient::OnMessage(Exchange& exchange, std::string_view bytes) {
         try {
             if (RelayMessageId(*clearText) == id) {
                 const MPSDResponseMessage answer = MPSDResponseMessage::ToMessage(*clearText);
-                Answer(exchange, answer.IsSuccess, answer.Response);
+                Answer(exchange, answer.isSuccess, answer.response);
             }
         } catch (const std::exception& error) {
             Log::Warning("[RelayClient] [ID = {0}] The answer does not read: {1}", id, error.what());
@@ -250,7 +250,7 @@ void RelayClient::Update() {
     for (auto entry = relayClients.size(); entry-- > 0;) {
         const std::shared_ptr<Exchange> exchange = relayClients[entry];
         if (!exchange->client.Ended() && Time::PreciseReal() > exchange->deadline) {
-            Log::Warning("[RelayClient] [ID = {0}] The server did not answer in time", exchange->request.ID);
+            Log::Warning("[RelayClient] [ID = {0}] The server did not answer in time", exchange->request.id);
             DisconnectClient(&exchange->client);
         }
         exchange->client.Tick(kEventsPerFrame);

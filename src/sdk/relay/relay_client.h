@@ -96,17 +96,17 @@ private:
 
 /// The request and answer records of the exchange, as JSON with their members in this order.
 struct MPSDRequestMessage {
-    std::string ID;
-    int RuntimePlatform = 0;
-    std::string PlayerID, PlayerName, XToken, LobbyCode, BackendLobby, SecureDeviceAddress;
+    std::string id;
+    int runtimePlatform = 0;
+    std::string playerId, playerName, xToken, lobbyCode, backendLobby, secureDeviceAddress;
 
     std::string ToString() const;
 };
 
 struct MPSDResponseMessage {
-    std::string ID;
-    bool IsSuccess = false;
-    std::string Response;
+    std::string id;
+    bool isSuccess = false;
+    std::string response;
 
     /// Throws when the text is not such a record.
     static MPSDResponseMessage ToMessage(std::string_view json);

@@ -93,14 +93,14 @@ TEST_F(AnimalSpritesTest, PlaceholdersAreBlankAndStrangersAreLogged) {
     }
 
     const auto host = sprites.GetCharacterSprites(Animals::HOST_USE).value();
-    EXPECT_EQ(host.OKCursor, sprites.DefaultBlankSprite);
-    EXPECT_EQ(host.CharacterSpriteOverride, sprites.CharacterSpriteOverrides.front());
-    EXPECT_FALSE(sprites.GetCharacterSprites(Animals::NONE)->CharacterSpriteOverride);
-    EXPECT_EQ(sprites.GetCharaterDeadIcon(Animals::HOST_USE), sprites.DefaultBlankSprite);
+    EXPECT_EQ(host.okCursor, sprites.defaultBlankSprite);
+    EXPECT_EQ(host.characterSpriteOverride, sprites.characterSpriteOverrides.front());
+    EXPECT_FALSE(sprites.GetCharacterSprites(Animals::NONE)->characterSpriteOverride);
+    EXPECT_EQ(sprites.GetCharaterDeadIcon(Animals::HOST_USE), sprites.defaultBlankSprite);
     EXPECT_EQ(Logged("Error getting"), 0);
 
     EXPECT_FALSE(sprites.GetCharaterPortrait(Animals{14}));
-    EXPECT_EQ(sprites.GetZombieColour(Animals{14}), sprites.ZombieColors.front());
+    EXPECT_EQ(sprites.GetZombieColour(Animals{14}), sprites.zombieColors.front());
     EXPECT_FALSE(sprites.GetCharacterSprites(Animals{-1}));
     EXPECT_EQ(Logged("Error getting portrait for character 14"), 2);
     EXPECT_EQ(Logged("Error getting sprite library for character -1"), 1);

@@ -112,13 +112,13 @@ TEST_F(ContactSheetTest, EveryAnimalHasAPieceForEachOfItsFourBitsAndWearsItInEve
         int bits = 0;
         for (const Ref<Outfit>& outfit : matcher.outfits) {
             if (!outfit->IsSelectable()) continue;
-            EXPECT_EQ(bits & outfit->OutfitMaskNumber, 0) << outfit->outfitString;
-            EXPECT_EQ(outfit->AssociatedCharacter, matcher.CharacterSprite) << outfit->outfitString;
-            EXPECT_GT(outfit->UISprite.PixelSize().x, 0) << outfit->outfitString;
-            bits |= outfit->OutfitMaskNumber;
+            EXPECT_EQ(bits & outfit->outfitMaskNumber, 0) << outfit->outfitString;
+            EXPECT_EQ(outfit->AssociatedCharacter, matcher.characterSprite) << outfit->outfitString;
+            EXPECT_GT(outfit->uiSprite.PixelSize().x, 0) << outfit->outfitString;
+            bits |= outfit->outfitMaskNumber;
             pieces.push_back(outfit);
         }
-        EXPECT_EQ(bits, 0b1111) << EnumName(matcher.CharacterSprite);
+        EXPECT_EQ(bits, 0b1111) << EnumName(matcher.characterSprite);
     }
     ASSERT_EQ(pieces.size(), 48u);
 

@@ -29,7 +29,7 @@ const std::vector<int> kWearingHat{-1, -1, 1, -1};
 
 class LooksTest : public CharacterTest {
 public:
-    static Outfit& HatOf(const Character& character) { return *character.OutfitArt->outfits.at(1); }
+    static Outfit& HatOf(const Character& character) { return *character.outfitArt->outfits.at(1); }
     static bool IsDrawn(const Outfit& outfit) {
         return outfit.outputSpriteRenderer && outfit.outputSpriteRenderer->IsActiveAndEnabled();
     }
@@ -51,16 +51,16 @@ TEST_F(LooksTest, AWornPieceGoesWithTheBodysFrameTintAndOrder) {
     EXPECT_THAT(raccoon.GetOutfitsAsArray(), ElementsAre(-1, -1, 1, -1, -1, -1));
     EXPECT_EQ(raccoon.GetOutfits(), static_cast<int>(Outfit::Raccoon::Crown));
 
-    raccoon.HoveredCursors.emplace_back();
+    raccoon.hoveredCursors.emplace_back();
     Press(raccoon, InputKey::Right);
     for (int i = 0; i < 20; ++i) {
         RunFrames();
         ASSERT_TRUE(IsDrawn(crown));
         ASSERT_EQ(crown.outputSpriteRenderer->sprite, crown.outputSprites[figure.frame]);
     }
-    EXPECT_EQ(crown.outputSpriteRenderer->color, GameTuning::Instance().CharacterNegativeColor);
+    EXPECT_EQ(crown.outputSpriteRenderer->color, GameTuning::Instance().characterNegativeColor);
     EXPECT_GT(crown.outputSpriteRenderer->sortingOrder, figure.scarf->sortingOrder);
-    EXPECT_EQ(figure.scarf->color, GameTuning::Instance().PlayerColors[0]);
+    EXPECT_EQ(figure.scarf->color, GameTuning::Instance().playerColors[0]);
 
     raccoon.Visible = false;
     RunFrames();
@@ -115,11 +115,11 @@ TEST_F(LooksTest, AnotherAnimalBringsItsOwnDrawerAndUnlocksAndTheSameOneKeepsThe
     RunFrames();
     raccoon.SetSprites(Animals::RACCOON);
     EXPECT_TRUE(HatOf(raccoon).on);
-    EXPECT_FALSE(HatOf(raccoon).Unlocked);
+    EXPECT_FALSE(HatOf(raccoon).unlocked);
     const Ref<SpriteRenderer> crownPicture = HatOf(raccoon).outputSpriteRenderer;
 
     raccoon.SetSprites(Animals::SHEEP);
-    EXPECT_TRUE(HatOf(raccoon).Unlocked);
+    EXPECT_TRUE(HatOf(raccoon).unlocked);
     EXPECT_FALSE(crownPicture);
     EXPECT_EQ(raccoon.GetComponentsInChildren<ArtMatcher>().size(), 1u);
 }
@@ -128,7 +128,7 @@ TEST_F(LooksTest, OnlySomeAnimalsMirrorTheirPiecesWhileSitting) {
     Character& sheep = AddPlayer({5, 0});
     for (Character* character : {&raccoon, &sheep}) {
         character->SetOutfitsFromArray(kWearingHat);
-        character->Sitting = true;
+        character->sitting = true;
     }
     RunFrames();
     EXPECT_TRUE(HatOf(raccoon).outputSpriteRenderer->flipX);
@@ -140,18 +140,18 @@ TEST_F(LooksTest, PiecesGoToTheSpectatorImageAndBackWithoutTheZombieLook) {
     raccoon.EnableZombieOutfit(true);
     RunFrames();
     EXPECT_THAT(raccoon.GetOutfitsAsArray(), ElementsAre(-1, -1, 1, -1, -1, 0));
-    GameObject& image = raccoon.SpectatorImage->SceneObject();
+    GameObject& image = raccoon.spectatorImage->SceneObject();
     image.SetActive(true);
     image.SetParent(floor);
 
     raccoon.Disable(true);
-    raccoon.OutfitArt->SwitchToSpectator();
+    raccoon.outfitArt->SwitchToSpectator();
     RunFrames();
     EXPECT_THAT(raccoon.GetOutfitsAsArray(), ElementsAre(-1, -1, 1, -1, -1, -1));
     EXPECT_TRUE(IsDrawn(HatOf(raccoon)));
     EXPECT_EQ(HatOf(raccoon).outputSpriteRenderer->SceneObject().Position(), image.Position());
 
-    raccoon.OutfitArt->SwitchToCharacter();
+    raccoon.outfitArt->SwitchToCharacter();
     RunFrames();
     EXPECT_FALSE(IsDrawn(HatOf(raccoon)));
     EXPECT_EQ(HatOf(raccoon).outputSpriteRenderer->SceneObject().Position(), raccoon.sprite->SceneObject().Position());
@@ -159,19 +159,19 @@ TEST_F(LooksTest, PiecesGoToTheSpectatorImageAndBackWithoutTheZombieLook) {
 
 TEST_F(LooksTest, TheWardrobeListsOwnedPiecesAndLendsForcedOnes) {
     const Character& sheep = AddPlayer({5, 0});
-    sheep.OutfitArt->defaultOutfits = {nullptr, nullptr, HatOf(sheep), nullptr};
+    sheep.outfitArt->defaultOutfits = {nullptr, nullptr, HatOf(sheep), nullptr};
     auto& wardrobe = Spawn<OutfitManager>();
     wardrobe.RebuildDatabase();
     RunFrames();
     EXPECT_EQ(wardrobe.characterOutfitsAll.at(raccoon)[kHead].size(), 1u);
     EXPECT_THAT(wardrobe.characterOutfitsUnlocked.at(raccoon)[kHead], IsEmpty());
-    EXPECT_EQ(wardrobe.characterOutfitsUnlocked.at(sheep.OutfitArt->character)[kHead].size(), 1u);
+    EXPECT_EQ(wardrobe.characterOutfitsUnlocked.at(sheep.outfitArt->character)[kHead].size(), 1u);
     EXPECT_TRUE(IsDrawn(HatOf(sheep)));
 
     GameEventManager::SendEvent(CheatUnlockOutFitEvent());
     RunFrames(2);
     EXPECT_EQ(wardrobe.characterOutfitsUnlocked.at(raccoon)[kHead].size(), 1u);
-    EXPECT_FALSE(HatOf(sheep).TempUnlocked);
+    EXPECT_FALSE(HatOf(sheep).tempUnlocked);
 }
 
 TEST_F(LooksTest, InvisibilitySetsInAfterThreeFramesAndNotAtTheStartOfARun) {
@@ -210,7 +210,7 @@ TEST_F(LooksTest, ASkinChangesTheNameAndSometimesTheVoice) {
     raccoon.SetSprites(Animals::ROBOT);
     EXPECT_EQ(raccoon.CharacterSFXName(), "Robot");
     EXPECT_EQ(raccoon.LocalizedName(), "Robot Bunny");
-    for (const int piece : {-1, -1, -1, 4}) raccoon.AssociatedGamePlayer->characterOutfitsList.Add(piece);
+    for (const int piece : {-1, -1, -1, 4}) raccoon.associatedGamePlayer->characterOutfitsList.Add(piece);
     EXPECT_EQ(raccoon.CharacterSFXName(), "RegularBunny");
     EXPECT_EQ(raccoon.LocalizedName(), "Bunny");
 
@@ -228,7 +228,7 @@ TEST_F(LooksTest, ASkinChangesTheNameAndSometimesTheVoice) {
 TEST_F(LooksTest, ASoundAreaPlaysOnlyForCharactersOfThisMachine) {
     AddStranger({1, 0});
     GameObject& area = AddBlock({{-2, 0.1f}, {3, 2}}, Tag{});
-    area.AddComponent<CharacterAudioTrigger>().SFXEnterEventName = "_Lookup";
+    area.AddComponent<CharacterAudioTrigger>().sfxEnterEventName = "_Lookup";
     raccoon.isGhost = true;
     RunSteps(3);
     EXPECT_GT(Audio::TimesPosted("SFX_Raccoon_Lookup"), 0);

@@ -36,7 +36,7 @@ struct Chat : WithScreens<HostedTest> {
     }
     void TypeAndPress(const char* key) {
         InputEvent open(1, InputKey::Chat, true, true);
-        open.Sender = GameState::Instance().touchController;
+        open.sender = GameState::Instance().touchController;
         chat->ReceiveEvent(open);
         sdl_events::Type("hello");
         Play(20);
@@ -97,9 +97,9 @@ TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
     me->playerName = "Renamed";
     Play(290);
     EXPECT_EQ(Lines().front()->nameTag->usernameText->text, "Renamed");
-    EXPECT_EQ(chat->ChatCanvasGroup->alpha, 1);
+    EXPECT_EQ(chat->chatCanvasGroup->alpha, 1);
     Play(80);
-    EXPECT_EQ(chat->ChatCanvasGroup->alpha, 0);
+    EXPECT_EQ(chat->chatCanvasGroup->alpha, 0);
 
     UserReports::NotifyReportedUser(UserReports::PlayerKey(*me));
     GameEventManager::SendEvent(ClearChatEvent());
@@ -110,7 +110,7 @@ TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
 TEST_F(Chat, FreeTextStrangersAndTheMutedAreDroppedButSystemLinesShow) {
     Say("typed", CHAT_Text);
     Say("stranger", EMOTE_Wow, 4);
-    me->Muted = true;
+    me->muted = true;
     Say("muted");
     EXPECT_TRUE(Lines().empty() && ChatDisplay::GetChatLogAsString().empty());
 
@@ -124,13 +124,13 @@ TEST_F(Chat, FreeTextStrangersAndTheMutedAreDroppedButSystemLinesShow) {
 TEST_F(Chat, TypedTextNeverLeavesTheDevice) {
     EventLog<NetworkMessageReceivedEvent> received;
     TypeAndPress("Escape");
-    EXPECT_FALSE(chat->ChatMode || Controller::InputFieldIsActive());
-    EXPECT_NEAR(chat->ChatCanvasGroup->alpha, 0.2, 0.1);
+    EXPECT_FALSE(chat->chatMode || Controller::InputFieldIsActive());
+    EXPECT_NEAR(chat->chatCanvasGroup->alpha, 0.2, 0.1);
     EXPECT_EQ(TextAt("RightCorner").text, "");
 
     TypeAndPress("Return");
     Play(2);
-    EXPECT_FALSE(chat->ChatMode || Controller::InputFieldIsActive() || InputField::Focused());
+    EXPECT_FALSE(chat->chatMode || Controller::InputFieldIsActive() || InputField::Focused());
     EXPECT_EQ(TextAt("RightCorner").text, Translate("Network/Text Chat Disabled in options"));
     for (const auto& event : received.events) EXPECT_FALSE(event.Read<MsgChat>());
 }
@@ -142,8 +142,8 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
                         root.SetActive(false);
                     })).GetComponent<EmoteSystem>();
     emotes.LobbyPlayer = me;
-    emotes.LeftContentEnums[1] = EMOTE_Thanks;
-    emotes.EmoteLimitRemaining = 1;
+    emotes.leftContentEnums[1] = EMOTE_Thanks;
+    emotes.emoteLimitRemaining = 1;
     TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->emoteSystem = emotes;
     EventLog<NetworkMessageReceivedEvent> received;
 
@@ -163,14 +163,14 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
 TEST_F(Chat, TheConnectionWarningShowsForSlowAndPoorOnly) {
     auto& indicator = *GameObject::FindFirstOfType<ConnectionQualityIndicator>();
     const std::pair<int, std::optional<Color>> cases[] = {
-        {150, std::nullopt}, {250, indicator.SlowColour}, {350, indicator.PoorColour}};
+        {150, std::nullopt}, {250, indicator.slowColour}, {350, indicator.poorColour}};
     for (const auto& [ping, color] : cases) {
         indicator.ShowQuality(LobbyManager::GradePing(ping));
-        const Text& text = *indicator.QualityText;
+        const Text& text = *indicator.qualityText;
         EXPECT_EQ(text.IsEnabled() ? std::optional(text.color) : std::nullopt, color);
     }
     Play();
-    EXPECT_FALSE(indicator.QualityText->IsEnabled()) << "a host alone has no delay";
+    EXPECT_FALSE(indicator.qualityText->IsEnabled()) << "a host alone has no delay";
 }
 
 TEST(PlacementList, HasAFixedTextFormAndRefusesOthers) {

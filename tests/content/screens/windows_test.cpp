@@ -64,10 +64,10 @@ TEST_F(Windows, AWindowIsMadeOnceAndKeptWhenItsGroupCloses) {
 TEST_F(Windows, AConfirmationAlwaysOffersAWayOut) {
     const std::pair<UICommonConfirmData, std::string_view> cases[] = {
         {{}, "No"},
-        {{.YesAction = Note('y')}, "Yes"},
-        {{.YesAction = Note('y'), .NoAction = Note('n')}, "YesNo"},
-        {{.YesAction = Note('y'), .NoAction = Note('n'), .onlyShowYes = true}, "Yes"},
-        {{.NoAction = Note('n'), .onlyShowYes = true}, "No"},
+        {{.yesAction = Note('y')}, "Yes"},
+        {{.yesAction = Note('y'), .noAction = Note('n')}, "YesNo"},
+        {{.yesAction = Note('y'), .noAction = Note('n'), .onlyShowYes = true}, "Yes"},
+        {{.noAction = Note('n'), .onlyShowYes = true}, "No"},
     };
     for (const auto& [data, buttons] : cases) {
         ui.OpenWindow(UICommonConfirmWindow, data);
@@ -120,7 +120,7 @@ TEST_F(Windows, APadAnswersAQuestionThatAsksAgainAndBackAnswersNo) {
 }
 
 TEST_F(Windows, ATipFadesAndANewOneStartsAfresh) {
-    ui.OpenWindow(UICommonTipWindow, UICommonTipWindowData{.Text = "Short", .tipTime = 2});
+    ui.OpenWindow(UICommonTipWindow, UICommonTipWindowData{.text = "Short", .tipTime = 2});
     EXPECT_EQ(TextAt("Tip").color, colors::kWhite);
     Play(60);
     EXPECT_NEAR(AlphaOf("UICommonTipWindow"), 0.5, 0.02);

@@ -25,13 +25,13 @@ public:
     }
     void Pair(Ref<Lamp> other) { partner = other; }
 
-    ClientCall<&Lamp::Say> RpcSay{*this, "RpcSay"};
-    ClientCall<&Lamp::Say> RpcWhisper{*this, "RpcWhisper", Receivers::Others};
-    ClientCall<&Lamp::Pair> RpcPair{*this, "RpcPair"};
-    Command<&Lamp::Say> CmdSay{*this, "CmdSay"};
-    Command<&Lamp::RpcSay> CmdShout{*this, "CmdShout"};
-    Command<&Lamp::level> CmdSetLevel{*this, "CmdSetLevel"};
-    Command<&Lamp::label> CmdSetLabel{*this, "CmdSetLabel"};
+    ClientCall<&Lamp::Say> rpcSay{*this, "RpcSay"};
+    ClientCall<&Lamp::Say> rpcWhisper{*this, "RpcWhisper", Receivers::Others};
+    ClientCall<&Lamp::Pair> rpcPair{*this, "RpcPair"};
+    Command<&Lamp::Say> cmdSay{*this, "CmdSay"};
+    Command<&Lamp::rpcSay> cmdShout{*this, "CmdShout"};
+    Command<&Lamp::level> cmdSetLevel{*this, "CmdSetLevel"};
+    Command<&Lamp::label> cmdSetLabel{*this, "CmdSetLabel"};
 
 private:
     void Start() override { heard.push_back(fmt::format("start at {}", level)); }

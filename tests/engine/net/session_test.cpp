@@ -39,10 +39,10 @@ TEST_F(SessionTest, TheHostsOwnCommandsRunAtOnceAndItsCallsInTheNextFrameWithNoS
     EXPECT_EQ(OpenSockets(), socketsBefore);
 
     Lamp& lamp = SpawnLamp();
-    lamp.CmdShout("call");
-    lamp.RpcWhisper("skipped");
-    lamp.CmdSay("command");
-    lamp.CmdSetLevel(4);
+    lamp.cmdShout("call");
+    lamp.rpcWhisper("skipped");
+    lamp.cmdSay("command");
+    lamp.cmdSetLevel(4);
     EXPECT_THAT(lamp.heard, ElementsAre("command from 0 at 0"));
     RunFrames();
     EXPECT_THAT(lamp.heard, ElementsAre("command from 0 at 0", "call from 0 at 4"));
@@ -50,8 +50,8 @@ TEST_F(SessionTest, TheHostsOwnCommandsRunAtOnceAndItsCallsInTheNextFrameWithNoS
 
 TEST_F(SessionTest, CallsOnTheWrongSideOnlyLog) {
     Lamp& lamp = Instantiate<Lamp>(Templates::Get("Lamp"));
-    lamp.CmdSay("");
-    lamp.RpcSay("");
+    lamp.cmdSay("");
+    lamp.rpcSay("");
     EXPECT_EQ(Logged("Command function CmdSay called on server."), 1);
     EXPECT_EQ(Logged("RPC Function RpcSay called on client."), 1);
 
@@ -75,7 +75,7 @@ TEST_F(SessionTest, StateTravelsClassByClassAndAheadOfLaterCalls) {
     NetHost::Spawn(lamp.SceneObject());
     lamp.tall = true;
     lamp.level = 300;
-    lamp.RpcSay("a");
+    lamp.rpcSay("a");
     lamp.label = "b";
     lamp.visitors.Set(0, 9);
     Destroy(lamp.SceneObject());
@@ -144,8 +144,8 @@ TEST_F(SessionTest, AClientStartsAnObjectWithItsStateAndFollowsTheHost) {
     EXPECT_EQ(lamp->partner, NetObjects::Find<Lamp>(6));
 
     lamp->level = 1;
-    lamp->CmdSetLevel(2);
-    lamp->partner->CmdSetLevel(2);
+    lamp->cmdSetLevel(2);
+    lamp->partner->cmdSetLevel(2);
     const auto sent = host->Take();
     ASSERT_THAT(IdsOf(sent), ElementsAre(5));
     EXPECT_EQ(sent[0].payload, Encode(Hash("Lamp:Cmd:CmdSetLevel"), 5, 2));

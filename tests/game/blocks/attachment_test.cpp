@@ -31,14 +31,14 @@ TEST_F(AttachmentTest, AStackRidesOnItsMoverAndIsWeighedOnce) {
     Placeable& mover = Put(Hold(kMover, {5, 5}));
     Placeable& lower = Put(Hold(kBox, {5, 6}));
     Placeable& upper = Put(Hold(kBox, {5, 7}));
-    EXPECT_EQ(upper.Group->TopParent(), &mover);
-    EXPECT_EQ(upper.Group->PieceCount, 3);
-    EXPECT_EQ(upper.ParentPiece, &lower);
+    EXPECT_EQ(upper.attachmentGroup->TopParent(), &mover);
+    EXPECT_EQ(upper.attachmentGroup->pieceCount, 3);
+    EXPECT_EQ(upper.parentPiece, &lower);
     EXPECT_EQ(mover.GetTotalMass(), 5);
     EXPECT_EQ(upper.GetPhysicsModifiers().at(0).Motion(), Vec2(2, 0));
 
     StartPhase(GamePhase::PLAY);
-    EXPECT_EQ(upper.ArtSprites[0]->sortingLayer.Name(), "MovingBlocks");
+    EXPECT_EQ(upper.artSprites[0]->sortingLayer.Name(), "MovingBlocks");
     upper.SceneObject().Translate({0.1f, 0});
     mover.SceneObject().Translate({3, 0});
     RunSteps();
@@ -51,48 +51,48 @@ TEST_F(AttachmentTest, WhatIsCutOffFormsAGroupOfItsOwn) {
     Placeable &a = Put(Hold(kBox, {4, 6})), &b = Put(Hold(kBox, {4, 7})), &c = Put(Hold(kBox, {4, 8}));
 
     a.DestroySelf(false, false, false);
-    EXPECT_THAT(mover.Group->AllPieces(), ElementsAre(&mover, &beside));
-    EXPECT_THAT(mover.ChildPieces, ElementsAre(&beside));
-    EXPECT_FALSE(b.ParentPiece || b.SceneObject().Parent());
+    EXPECT_THAT(mover.attachmentGroup->AllPieces(), ElementsAre(&mover, &beside));
+    EXPECT_THAT(mover.childPieces, ElementsAre(&beside));
+    EXPECT_FALSE(b.parentPiece || b.SceneObject().Parent());
 
-    const auto group = mover.Group;
+    const auto group = mover.attachmentGroup;
     Lift(beside);
     EXPECT_EQ(group->id, -1);
-    EXPECT_FALSE(mover.Group || beside.Group || beside.ParentPiece);
+    EXPECT_FALSE(mover.attachmentGroup || beside.attachmentGroup || beside.parentPiece);
     EXPECT_EQ(c.SceneObject().Position2D(), Vec2(4, 8));
 }
 
 TEST_F(AttachmentTest, LiftingTakesAttachmentsAlongAndLeavesWhatOnlyRests) {
     Placeable& plank = Put("LongPlank", {4.5f, 5});
     Placeable& box = Put(Hold(kBox, {6, 6}));
-    const Ref<Placeable> wire = static_cast<MultipieceBlock&>(Put("BarbedWire", {4, 6})).Parts[1];
-    EXPECT_TRUE(Contains(plank.AttachedBy, wire));
+    const Ref<Placeable> wire = static_cast<MultipieceBlock&>(Put("BarbedWire", {4, 6})).pieceParts[1];
+    EXPECT_TRUE(Contains(plank.attachedBy, wire));
 
     Lift(plank);
     MoveTo(plank, {4.5f, 10});
     Put(plank, 2);
     EXPECT_EQ(wire->SceneObject().Position2D(), Vec2(4, 11));
-    EXPECT_EQ(wire->Group, plank.Group);
+    EXPECT_EQ(wire->attachmentGroup, plank.attachmentGroup);
     EXPECT_EQ(wire->placedByPlayerNumber, 2);
     EXPECT_EQ(box.SceneObject().Position2D(), Vec2(6, 6));
-    EXPECT_FALSE(box.ParentPiece || box.Group || box.pickedUp);
+    EXPECT_FALSE(box.parentPiece || box.attachmentGroup || box.pickedUp);
 
     plank.DestroySelf(false, true, false);
     EXPECT_TRUE(wire->IsDestroyedInPlace());
 }
 
 TEST_F(AttachmentTest, GroupsMergeUnlessBothMove) {
-    Placeable& left = Put(Hold(kBox, {Put(Hold(kMover, {3, 5})).OriginalPosition + Vec2(0, 1)}));
-    Placeable& right = Put(Hold(kBox, {Put(Hold(kMover, {9, 5})).OriginalPosition + Vec2(0, 1)}));
+    Placeable& left = Put(Hold(kBox, {Put(Hold(kMover, {3, 5})).originalPosition + Vec2(0, 1)}));
+    Placeable& right = Put(Hold(kBox, {Put(Hold(kMover, {9, 5})).originalPosition + Vec2(0, 1)}));
     Placeable& still = Put("Crate", {6, 9});
     Placeable& onStill = Put(Hold(kBox, {6, 10}));
 
-    EXPECT_FALSE(AttachmentGroup::MergeGroups(left.Group, right.Group));
-    EXPECT_FALSE(left.Group->AddLink(left, *left.ParentPiece, false));
-    EXPECT_EQ(AttachmentGroup::MergeGroups(still.Group, left.Group), left.Group);
-    EXPECT_EQ(onStill.Group, left.Group);
-    EXPECT_EQ(&onStill.GetTopPiece(), left.Group->TopParent());
-    EXPECT_EQ(&still.GetTopPiece(), left.Group->TopParent());
+    EXPECT_FALSE(AttachmentGroup::MergeGroups(left.attachmentGroup, right.attachmentGroup));
+    EXPECT_FALSE(left.attachmentGroup->AddLink(left, *left.parentPiece, false));
+    EXPECT_EQ(AttachmentGroup::MergeGroups(still.attachmentGroup, left.attachmentGroup), left.attachmentGroup);
+    EXPECT_EQ(onStill.attachmentGroup, left.attachmentGroup);
+    EXPECT_EQ(&onStill.GetTopPiece(), left.attachmentGroup->TopParent());
+    EXPECT_EQ(&still.GetTopPiece(), left.attachmentGroup->TopParent());
 }
 
 TEST_F(AttachmentTest, OnlySetPiecesConnectASetPieceToItsMovingTop) {
@@ -100,7 +100,7 @@ TEST_F(AttachmentTest, OnlySetPiecesConnectASetPieceToItsMovingTop) {
     for (const float y : {6.0f, 7.0f, 8.0f, 9.0f}) chain.emplace_back(Put(Hold(kBox, {5, y})));
     for (const int index : {0, 1, 4}) chain[index]->isSetPiece = true;
 
-    const AttachmentGroup& group = *chain[0]->Group;
+    const AttachmentGroup& group = *chain[0]->attachmentGroup;
     EXPECT_TRUE(group.ContainsMixedPieces());
     EXPECT_TRUE(group.SetPieceConnected(*chain[1]));
     EXPECT_FALSE(group.SetPieceConnected(*chain[4]));
@@ -110,12 +110,12 @@ TEST_F(AttachmentTest, OnlySetPiecesConnectASetPieceToItsMovingTop) {
 TEST_F(AttachmentTest, ALoadSlowsItsMoverUpToALimit) {
     Placeable& mover = Put(Hold(kMover, {5, 5}));
     Placeable& load = Put(Hold(kBox, {5, 6}));
-    mover.Mass = 2;
+    mover.mass = 2;
     mover.massInfluenceRatio = 0.5f;
-    load.Mass = 6;
-    EXPECT_EQ(mover.calculateMassRatio(), 2.5f);
-    load.Mass = 60;
-    EXPECT_EQ(mover.calculateMassRatio(), 10);
+    load.mass = 6;
+    EXPECT_EQ(mover.CalculateMassRatio(), 2.5f);
+    load.mass = 60;
+    EXPECT_EQ(mover.CalculateMassRatio(), 10);
 }
 
 TEST_F(AttachmentTest, ParentsAndChildrenAgreeThroughRandomBuilding) {
@@ -123,7 +123,7 @@ TEST_F(AttachmentTest, ParentsAndChildrenAgreeThroughRandomBuilding) {
     const auto anywhere = [] { return Vec2(Random::Range(3, 9), Random::Range(2, 7)); };
     for (int turn = 0; turn < 400; ++turn) {
         std::vector<Ref<Placeable>> standing = Placeable::AllPlaceables;
-        std::erase_if(standing, [](const auto& piece) { return !piece->placed || piece->ArtSprites.empty(); });
+        std::erase_if(standing, [](const auto& piece) { return !piece->placed || piece->artSprites.empty(); });
         const int choice = standing.empty() ? 0 : Random::Range(0, 10);
         if (choice == 9) {
             Random::Pick(standing)->DestroySelf(false, false, false);
@@ -142,11 +142,11 @@ TEST_F(AttachmentTest, ParentsAndChildrenAgreeThroughRandomBuilding) {
 
         for (const auto& piece : Placeable::AllPlaceables) {
             if (piece->markedForDestruction) continue;
-            ASSERT_FALSE(piece->pickedUp) << piece->Name << " in turn " << turn;
-            for (const auto& child : piece->Placeable::GetChildrenAndParts()) ASSERT_EQ(child->ParentPiece, piece);
-            if (const auto parent = piece->ParentPiece) {
+            ASSERT_FALSE(piece->pickedUp) << piece->name << " in turn " << turn;
+            for (const auto& child : piece->Placeable::GetChildrenAndParts()) ASSERT_EQ(child->parentPiece, piece);
+            if (const auto parent = piece->parentPiece) {
                 ASSERT_FALSE(parent->markedForDestruction) << turn;
-                ASSERT_TRUE(Contains(parent->ChildPieces, piece)) << turn;
+                ASSERT_TRUE(Contains(parent->childPieces, piece)) << turn;
                 ASSERT_EQ(piece->SceneObject().Parent(), &parent->SceneObject()) << turn;
             }
         }

@@ -20,7 +20,7 @@ public:
         GameObject& surrogate = Instantiate(Templates::Get("NetworkSurrogate"));
         NetHost::Spawn(surrogate);
         surrogate.SetParent(hive.SceneObject());
-        hive.NetSurrogate = surrogate.GetComponent<NetworkSurrogate>();
+        hive.netSurrogate = surrogate.GetComponent<NetworkSurrogate>();
         RunSteps(2);
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
         RunSteps(1);
@@ -61,7 +61,7 @@ TEST_F(Bees, ARunnerWhoComesNearIsChasedAloneAndStungAndTheSwarmHoversAndGoesHom
 
     ASSERT_TRUE(RunUntil([&] { return bool(runner.dying); }, 8));
     EXPECT_FALSE(bystander.dying);
-    EXPECT_EQ(runner.LastDeath, "Beehive");
+    EXPECT_EQ(runner.lastDeath, "Beehive");
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Beehive_FollowPlayer_Catch"), 1);
     const Vec2 body = runner.SceneObject().Position2D();
     // Over the body for a while, then home.

@@ -40,8 +40,8 @@ TEST_F(BlankPage, ItsMarkersAndStartRideOnItsOwnPiecesWhichOnlyFreePlayMoves) {
     int id = 100;
     for (const char* name : {"LeftWall", "RightWall", "Ceiling", "DeathPit", "StartPlank", "GoalBlock"}) {
         const Placeable& piece = Piece(name);
-        EXPECT_EQ(piece.ID, id) << name;
-        EXPECT_TRUE(piece.isSetPiece && !piece.IsSaveable && piece.inDestructible && !piece.duplicable) << name;
+        EXPECT_EQ(piece.id, id) << name;
+        EXPECT_TRUE(piece.isSetPiece && !piece.isSaveable && piece.inDestructible && !piece.duplicable) << name;
         RoomRules::Instance().gameMode = GameMode::PARTY;
         EXPECT_FALSE(piece.InteractableInCurrentMode()) << name;
         RoomRules::Instance().gameMode = GameMode::FREEPLAY;
@@ -90,7 +90,7 @@ TEST_F(BlankPage, EveryBackgroundHasItsRecipeAndTheLibraryOutlivesTheSceneThatMa
     AddBackgroundLibrary();
     RunFrames(1);
     BackgroundLibrary& library = BackgroundLibrary::Instance();
-    ASSERT_EQ(library.Backgrounds.size(), 16u);
+    ASSERT_EQ(library.backgrounds.size(), 16u);
     for (int type = 1; type <= 16; ++type) {
         const Template found = library.GetBackground(static_cast<BackgroundType>(type));
         ASSERT_TRUE(found) << type;

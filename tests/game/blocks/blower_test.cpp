@@ -57,7 +57,7 @@ TEST_F(Blowers, ASolidPieceInTheStreamCutsItsGustsShort) {
     ParticleSystem& blocked = *streams[1]->particles;
     // Each gust takes its lifetime as it leaves the fan, so what shows is how many are in the air at once.
     RunSeconds(3);
-    EXPECT_FLOAT_EQ(open.startLifetime.max, streams[0]->ReduceLengthMod);
+    EXPECT_FLOAT_EQ(open.startLifetime.max, streams[0]->reduceLengthMod);
     EXPECT_GT(blocked.startLifetime.max, 0.2f);
     EXPECT_LT(blocked.startLifetime.max, 0.5f) << "about as far as the crate";
     EXPECT_NEAR(open.ParticleCount(), 18, 2);
@@ -67,7 +67,7 @@ TEST_F(Blowers, ASolidPieceInTheStreamCutsItsGustsShort) {
     crate.SceneObject().SetPosition({0, 4, 0});
     RunSeconds(0.34);
     EXPECT_LT(open.startLifetime.max, 0.5f);
-    EXPECT_FLOAT_EQ(blocked.startLifetime.max, streams[1]->ReduceLengthMod);
+    EXPECT_FLOAT_EQ(blocked.startLifetime.max, streams[1]->reduceLengthMod);
     RunSeconds(2);
     EXPECT_LT(open.ParticleCount(), 10);
     EXPECT_NEAR(blocked.ParticleCount(), 18, 2);

@@ -16,9 +16,9 @@ struct PlacementCounter : Component, IGameEventListener {
     std::vector<std::string> destroyed;
 
     void Awake() override { GameEventManager::ChangeListener<PiecePlacedEvent, DestroyPieceEvent>(*this, true); }
-    void handleEvent(GameEvent& e) override {
-        if (const auto* event = e.As<PiecePlacedEvent>()) placed.push_back(event->PlacedBlock->Name);
-        if (const auto* event = e.As<DestroyPieceEvent>()) destroyed.push_back(event->Piece->Name);
+    void HandleEvent(GameEvent& e) override {
+        if (const auto* event = e.As<PiecePlacedEvent>()) placed.push_back(event->placedBlock->name);
+        if (const auto* event = e.As<DestroyPieceEvent>()) destroyed.push_back(event->piece->name);
     }
 };
 
@@ -49,8 +49,8 @@ TEST_F(Bombs, ABombTakesWhatItCoversNearestFirstAndSparesTheRest) {
 
     Placeable& bomb = Hold("Bomb", {5, 5});
     const GameTuning& tuning = GameTuning::Instance();
-    EXPECT_EQ(near.ArtSprites[0]->color, tuning.negativeColor);  // the held bomb shows what will go
-    EXPECT_EQ(outside.ArtSprites[0]->color, tuning.neutralColor);
+    EXPECT_EQ(near.artSprites[0]->color, tuning.negativeColor);  // the held bomb shows what will go
+    EXPECT_EQ(outside.artSprites[0]->color, tuning.neutralColor);
     Put(bomb, 2);
     EXPECT_TRUE(near.Protected && edge.Protected);
 
@@ -68,7 +68,7 @@ TEST_F(Bombs, APieceThatOneBombHoldsIsNoneOfAnothers) {
     Placeable& first = Put("SmallBomb", {5, 5});
     Placeable& second = Hold("SmallBomb", {4, 5});
     EXPECT_TRUE(crate.Protected);
-    const auto& listed = second.GetComponentInChildren<BombKillzone>()->InBlastZone;
+    const auto& listed = second.GetComponentInChildren<BombKillzone>()->inBlastZone;
     EXPECT_EQ(std::ranges::count(listed, Ref<GameObject>(crate.SceneObject())), 0);
     ASSERT_TRUE(RunUntil([&] { return Gone(first) && Gone(crate); }, 4));
 }
@@ -80,10 +80,10 @@ TEST_F(Bombs, AnAttachmentAloneCountsOnlyWhereTheAreaAsksForIt) {
     }
     Placeable& bomb = Hold("SmallBomb", {12, 5});
     BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
-    EXPECT_TRUE(area.InBlastZone.empty());
-    area.DetectAttachments = true;
+    EXPECT_TRUE(area.inBlastZone.empty());
+    area.detectAttachments = true;
     area.RecalculateBlocks();
-    EXPECT_EQ(area.InBlastZone.size(), 1u);
+    EXPECT_EQ(area.inBlastZone.size(), 1u);
 }
 
 TEST_F(Bombs, APartThatChangesPieceInTheAreaBringsItsNewPiece) {
@@ -92,7 +92,7 @@ TEST_F(Bombs, APartThatChangesPieceInTheAreaBringsItsNewPiece) {
     Placeable& inside = Put("Crate", {12, 5});
     Placeable& outside = Put("Crate", {20, 5});
     Placeable& bomb = Hold("SmallBomb", {12, 5});
-    const auto& listed = bomb.GetComponentInChildren<BombKillzone>()->InBlastZone;
+    const auto& listed = bomb.GetComponentInChildren<BombKillzone>()->inBlastZone;
     RunSteps(2);
     ASSERT_EQ(listed, std::vector{Ref<GameObject>(inside.SceneObject())});
     for (const auto& collider : inside.GetComponentsInChildren<Collider>()) {
@@ -109,12 +109,12 @@ TEST_F(Bombs, APieceTakenOffTheListWhileItStaysInTheAreaIsListedAgainAtItsNextSt
     BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
     const std::vector listed{Ref<GameObject>(crate.SceneObject())};
     RunSteps(2);
-    ASSERT_EQ(area.InBlastZone, listed);
-    area.removeBlock(crate);
-    EXPECT_NE(crate.ArtSprites[0]->color, GameTuning::Instance().negativeColor);
+    ASSERT_EQ(area.inBlastZone, listed);
+    area.RemoveBlock(crate);
+    EXPECT_NE(crate.artSprites[0]->color, GameTuning::Instance().negativeColor);
     RunSteps(1);
-    EXPECT_EQ(area.InBlastZone, listed);
-    EXPECT_EQ(crate.ArtSprites[0]->color, GameTuning::Instance().negativeColor);
+    EXPECT_EQ(area.inBlastZone, listed);
+    EXPECT_EQ(crate.artSprites[0]->color, GameTuning::Instance().negativeColor);
 }
 
 TEST_F(Bombs, WhatStaysInTheAreaIsLookedAtAgainAfterEveryStepAndWhatLeftItIsNot) {
@@ -124,21 +124,21 @@ TEST_F(Bombs, WhatStaysInTheAreaIsLookedAtAgainAfterEveryStepAndWhatLeftItIsNot)
     BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
     const std::vector listed{Ref<GameObject>(crate.SceneObject())};
     RunSteps(2);
-    EXPECT_TRUE(area.InBlastZone.empty());
+    EXPECT_TRUE(area.inBlastZone.empty());
     crate.Protected = false;
     RunSteps(1);
-    EXPECT_EQ(area.InBlastZone, listed) << "no longer protected";
+    EXPECT_EQ(area.inBlastZone, listed) << "no longer protected";
     area.Reset();
     RunSteps(1);
-    EXPECT_EQ(area.InBlastZone, listed) << "listed anew";
+    EXPECT_EQ(area.inBlastZone, listed) << "listed anew";
 
     MoveTo(bomb, {20, 5});
-    EXPECT_TRUE(area.InBlastZone.empty());
+    EXPECT_TRUE(area.inBlastZone.empty());
     area.Reset();
     RunSteps(2);
-    EXPECT_TRUE(area.InBlastZone.empty()) << "it left";
+    EXPECT_TRUE(area.inBlastZone.empty()) << "it left";
     MoveTo(bomb, {12, 5});
-    EXPECT_EQ(area.InBlastZone, listed);
+    EXPECT_EQ(area.inBlastZone, listed);
 }
 
 TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
@@ -147,12 +147,12 @@ TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
     sturdy.inDestructible = true;
     Placeable& saw = Put("SpinningSaw", {3.5f, 6.5f});
     Placeable& can = Put("Spraypaint", {5, 5});
-    const Color paint = can.CustomColor;
+    const Color paint = can.customColor;
     ASSERT_TRUE(RunUntil([&] { return Gone(can); }, 4));
     RunSeconds(1);
-    EXPECT_EQ(crate.ArtSprites[0]->color, paint);
-    EXPECT_EQ(sturdy.ArtSprites[0]->color, paint);
-    EXPECT_EQ(saw.ArtSprites[0]->color, GameTuning::Instance().neutralColor);
+    EXPECT_EQ(crate.artSprites[0]->color, paint);
+    EXPECT_EQ(sturdy.artSprites[0]->color, paint);
+    EXPECT_EQ(saw.artSprites[0]->color, GameTuning::Instance().neutralColor);
     EXPECT_FALSE(Gone(crate) || Gone(sturdy) || Gone(saw));
     EXPECT_FALSE(crate.Protected);
     EXPECT_TRUE(counter.destroyed.empty());

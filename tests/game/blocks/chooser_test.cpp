@@ -44,7 +44,7 @@ TEST_F(Choosers, ABlackHolePullsARunnerInAndSwallowsItUntilItIsSwitchedOff) {
     EXPECT_LT(runner.SceneObject().LocalScale().x, 0.01f);
     EXPECT_LT(Distance(runner.SceneObject().Position2D(), hole.SceneObject().Position2D()), 0.01f);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Black_Hole"), 1) << "swallowed once";
-    EXPECT_EQ(runner.LastDeath, "Blackhole");
+    EXPECT_EQ(runner.lastDeath, "Blackhole");
     EXPECT_EQ(StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatCount>("DeathsByBlackHole").count, 1);
 
     hole.SetActive(false);
@@ -68,12 +68,12 @@ TEST_F(Choosers, APlantPunchesEveryoneOnTheSideItTurnedToAndSeesNobodyBehindACra
     Character& second = AddPlayer({1.5f, 0});
     RunSteps(2);
     EXPECT_EQ(plant.punchTargets.size(), 2u) << "a newcomer on the same side";
-    ASSERT_TRUE(RunUntil([&] { return bool(first.dying); }, plant.FearTime + 0.5));
+    ASSERT_TRUE(RunUntil([&] { return bool(first.dying); }, plant.fearTime + 0.5));
     RunSteps(1);
     EXPECT_TRUE(second.dying);
     EXPECT_FALSE(hidden.dying);
     EXPECT_GT(first.chrRigidBody->Velocity().x, 0) << "thrown away from the plant";
-    EXPECT_EQ(first.LastDeath, "PunchingPlant");
+    EXPECT_EQ(first.lastDeath, "PunchingPlant");
     ASSERT_TRUE(RunUntil([&] { return !plant.afraid; }, 1));
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_PunchingPlant_Punch"), 1);
 }
@@ -88,7 +88,7 @@ TEST_F(Choosers, APlantCaughtInItsWindUpStartsTheNextRunCalm) {
     plant.SetActive(false);
     plant.Reset();
     runner.PositionCharacter(WithZ(Vec2(-20, kRestHeight)), false);
-    RunSeconds(plant.FearTime + 1);
+    RunSeconds(plant.fearTime + 1);
     EXPECT_FALSE(plant.afraid);
     EXPECT_TRUE(plant.punchTargets.empty());
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_PunchingPlant_Punch"), 0);

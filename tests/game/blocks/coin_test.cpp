@@ -15,7 +15,7 @@ struct CoinWatch : Component, IGameEventListener {
     int grants = 0;
     int drops = 0;
     void Awake() override { GameEventManager::ChangeListener<CoinPickupEvent>(*this, true); }
-    void handleEvent(GameEvent& e) override { ++(e.As<CoinPickupEvent>()->PickedUp ? grants : drops); }
+    void HandleEvent(GameEvent& e) override { ++(e.As<CoinPickupEvent>()->pickedUp ? grants : drops); }
 };
 
 class Coins : public CharacterTest {
@@ -29,7 +29,7 @@ public:
         GameObject& surrogate = Instantiate(Templates::Get("NetworkSurrogate"));
         NetHost::Spawn(surrogate);
         surrogate.SetParent(coin.SceneObject());
-        coin.NetSurrogate = surrogate.GetComponent<NetworkSurrogate>();
+        coin.netSurrogate = surrogate.GetComponent<NetworkSurrogate>();
         RunSteps(2);
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
         RunSteps(1);
@@ -47,7 +47,7 @@ TEST_F(Coins, ACarrierWhoDiesDropsTheCoinOnceForAnyoneToTake) {
     ASSERT_TRUE(RunUntil([&] { return coin.carrier == Ref<Character>(first); }, 3));
     Release(first, InputKey::Right);
     EXPECT_EQ(watch.grants, 1);
-    EXPECT_EQ(first.CoinsCollected, 1);
+    EXPECT_EQ(first.coinsCollected, 1);
     RunSeconds(1);
     EXPECT_LT(Distance(coin.SceneObject().Position2D(), first.SceneObject().Position2D()), 2.5f);
 
@@ -59,7 +59,7 @@ TEST_F(Coins, ACarrierWhoDiesDropsTheCoinOnceForAnyoneToTake) {
     RunSeconds(1);
     EXPECT_EQ(watch.drops, 1);  // not once for every frame until the echo came back
     EXPECT_FALSE(coin.carrier);
-    EXPECT_EQ(first.CoinsCollected, 0);
+    EXPECT_EQ(first.coinsCollected, 0);
     const Vec2 droppedAt = coin.SceneObject().Position2D();
     RunSeconds(1);
     EXPECT_EQ(coin.SceneObject().Position2D(), droppedAt);

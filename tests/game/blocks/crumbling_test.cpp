@@ -45,7 +45,7 @@ TEST_F(GivingWay, HardLandingsCrackTheSlabStageByStageAndTheLastDropsIt) {
         EXPECT_FALSE(slab.Falling());
     }
     DropOnto(*this, c, {0, 0.5f}, 4);
-    EXPECT_EQ(slab.damageLevel, slab.DestroyedDamageLevel);
+    EXPECT_EQ(slab.damageLevel, slab.destroyedDamageLevel);
     EXPECT_TRUE(slab.Falling());
     RunSteps(30);
     EXPECT_FALSE(HasSolid(slab));
@@ -62,7 +62,7 @@ TEST_F(GivingWay, OneHitCountsOnceWithinTheDelayAndABombBringsItDownEvenWhileThe
     slab.ProjectileTrigger();
     RunSteps(1);
     EXPECT_EQ(slab.damageLevel, 1);
-    RunSteps(static_cast<int>(slab.Delay / Time::kStep) + 1);
+    RunSteps(static_cast<int>(slab.delay / Time::kStep) + 1);
     slab.ProjectileTrigger();
     RunSteps(1);
     EXPECT_EQ(slab.damageLevel, 2);
@@ -97,7 +97,7 @@ TEST_F(GivingWay, CracksFromTheBookLastInPartyAndHealInAChallengeAndAFallenOneCo
     }
 
     auto& fallen = PutItem<CrumblingBlock>("CrumblingBlock", {0, 0.5f});
-    fallen.SetInitialDamageLevel(fallen.DestroyedDamageLevel, true);
+    fallen.SetInitialDamageLevel(fallen.destroyedDamageLevel, true);
     EXPECT_EQ(fallen.SceneObject().Position2D().y, fallen.gravityFloor);
     Run();
     EXPECT_FALSE(HasSolid(fallen));
@@ -121,7 +121,7 @@ TEST_F(GivingWay, ATrapDoorOpensUnderAStandingRunnerAfterItsDelayNotWhenBumpedFr
     RunSteps(3);
     ASSERT_TRUE(door.Collided());
     EXPECT_TRUE(HasSolid(door));
-    RunSteps(static_cast<int>(door.Delay / Time::kStep));
+    RunSteps(static_cast<int>(door.delay / Time::kStep));
     EXPECT_FALSE(HasSolid(door));
     RunSteps(30);
     EXPECT_LT(FeetOf(c).y, 3.5f) << "through it";
@@ -147,16 +147,16 @@ TEST_F(GivingWay, ATrapDoorOpensUnderARunnerWhoAlreadyStoodOnItWhenItWasSetGoing
 
 TEST_F(GivingWay, TheBooksButtonsOfferTheSlabCrackedAndShowItSo) {
     auto& picture = *Instantiate(Templates::Get("CrumblingBlock Pickable")).GetComponent<PickableBlock>();
-    auto& setter = picture.ArtSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();
+    auto& setter = picture.artSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();
     setter.pickableBlock = picture;
-    setter.spriteRenderer = picture.ArtSprites.front();
+    setter.spriteRenderer = picture.artSprites.front();
     auto& buttons = GameObject::Create("Damage Buttons").AddComponent<InventoryDamageButtons>();
     buttons.damageLevelSetters = {setter};
     const auto& art = ItemNamed("CrumblingBlock").GetComponent<CrumblingBlock>()->artReference;
     for (int damage : {2, 0, 1}) {
         buttons.OnSetDamageLevel(damage);
         RunFrames(1, 0.02);
-        EXPECT_EQ(picture.DamageLevel, damage);
+        EXPECT_EQ(picture.damageLevel, damage);
         EXPECT_EQ(setter.spriteRenderer->sprite, art.ForLevel(damage));
     }
 }

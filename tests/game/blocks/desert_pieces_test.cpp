@@ -55,7 +55,7 @@ TEST_F(DesertPieces, TheSphinxStirsOnlyWhilePlayersRun) {
 
 TEST_F(DesertPieces, TakingTheIdolRollsTheStoneOnceAndItsReturnBringsTheStoneBack) {
     ASSERT_TRUE(idol && boulder);
-    EXPECT_EQ(idol->BoulderTrap, boulder);
+    EXPECT_EQ(idol->boulderTrap, boulder);
     const Vec2 home = Stone();
     StartRun();
     Character& thief = AddPlayer({8, 3});

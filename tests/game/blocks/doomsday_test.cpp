@@ -54,7 +54,7 @@ public:
 
 TEST_F(Doomsday, MeteorsComeFasterAsARunGoesOnAndEveryMachineSeesTheSameOnes) {
     ASSERT_TRUE(doomsday);
-    Rules().DoomsdayMeteorsMode = 1;  // at once
+    Rules().doomsdayMeteorsMode = 1;  // at once
     Random::Seed(5);
     const float shared = Random::Value();
     Random::Seed(5);
@@ -84,8 +84,8 @@ TEST_F(Doomsday, MeteorsComeFasterAsARunGoesOnAndEveryMachineSeesTheSameOnes) {
 }
 
 TEST_F(Doomsday, OnceTheRampIsDoneMeteorsComeWithinASecond) {
-    Rules().DoomsdayMeteorsMode = 1;
-    Rules().DoomsdayMeteorsFullRampUpSeconds = 10;
+    Rules().doomsdayMeteorsMode = 1;
+    Rules().doomsdayMeteorsFullRampUpSeconds = 10;
     const auto seen = Watch(1200);
     int late = 0;
     for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -97,7 +97,7 @@ TEST_F(Doomsday, OnceTheRampIsDoneMeteorsComeWithinASecond) {
 }
 
 TEST_F(Doomsday, APauseHoldsEverythingStill) {
-    Rules().DoomsdayMeteorsMode = Rules().DoomsdayLavaMode = 1;
+    Rules().doomsdayMeteorsMode = Rules().doomsdayLavaMode = 1;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     RunSteps(60);
     ASSERT_TRUE(doomsday->lavaInstance);
@@ -119,18 +119,18 @@ TEST_F(Doomsday, APauseHoldsEverythingStill) {
 struct RespawnWatch : Component, IGameEventListener {
     std::vector<bool> holds;
     void Awake() override { GameEventManager::ChangeListener<HoldRespawnEvent>(*this, true); }
-    void handleEvent(GameEvent& e) override { holds.push_back(e.As<HoldRespawnEvent>()->Hold); }
+    void HandleEvent(GameEvent& e) override { holds.push_back(e.As<HoldRespawnEvent>()->hold); }
 };
 
 TEST_F(Doomsday, LavaRisesOverTheLevelKillsNobodysWayAndReleasesTheStartWhenItGoes) {
-    Rules().DoomsdayLavaMode = 1;
-    Rules().DoomsdayLavaRiseSpeed = 30;  // it covers the start at once
+    Rules().doomsdayLavaMode = 1;
+    Rules().doomsdayLavaRiseSpeed = 30;  // it covers the start at once
     auto& watch = GameObject::Create("Watch").AddComponent<RespawnWatch>();
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     RunSteps(3);
     ASSERT_TRUE(doomsday->lavaInstance);
     DoomsdayLava& lava = *doomsday->lavaInstance;
-    const Rect area = GameControl::Current()->LevelLayout->GetCameraBounds();
+    const Rect area = GameControl::Current()->levelLayout->GetCameraBounds();
     EXPECT_LT(lava.SceneObject().Position().y, area.min.y);
     EXPECT_GT(lava.hazardCollider->Size().x, area.Width());
 
@@ -142,9 +142,9 @@ TEST_F(Doomsday, LavaRisesOverTheLevelKillsNobodysWayAndReleasesTheStartWhenItGo
 }
 
 TEST_F(Doomsday, EachTurnAtOneKeyboardStartsAfreshWithoutTheLastTurnsLavaAndMeteors) {
-    Rules().DoomsdayLavaMode = 1;
-    Rules().DoomsdayMeteorsMode = 1;
-    GameState::Instance().UsingHotSeat = true;
+    Rules().doomsdayLavaMode = 1;
+    Rules().doomsdayMeteorsMode = 1;
+    GameState::Instance().usingHotSeat = true;
     for (const GameMode mode : {GameMode::CREATIVE, GameMode::PARTY}) {
         RoomRules::Instance().gameMode = mode;
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));

@@ -60,7 +60,7 @@ public:
     }
 
     using State = LightCell::State;
-    State At(int x, int y) const { return grid->CellAt(x, y)->CellState; }
+    State At(int x, int y) const { return grid->CellAt(x, y)->cellState; }
 
     /// The cells that are not dark, as (column, row).
     std::vector<std::pair<int, int>> Shining() const {
@@ -126,7 +126,7 @@ TEST_F(Fairground, TheLeadCarRunsDownWhoeverStandsInItsWay) {
     ASSERT_FALSE(waiting.dying);
     Go();
     ASSERT_TRUE(RunUntil([&] { return bool(waiting.dying); }, 3));
-    EXPECT_EQ(waiting.LastDeath, "RollerCoaster");
+    EXPECT_EQ(waiting.lastDeath, "RollerCoaster");
     EXPECT_LT(Cars().back().x, 13.5f) << "met by the bumper, ahead of the car";
 }
 
@@ -235,7 +235,7 @@ public:
     }
 
     using State = LightCell::State;
-    State At(int x, int y) const { return grid->CellAt(x, y)->CellState; }
+    State At(int x, int y) const { return grid->CellAt(x, y)->cellState; }
 
     std::vector<std::pair<int, int>> Shining() const {
         std::vector<std::pair<int, int>> shining;
@@ -263,14 +263,14 @@ TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHo
     EXPECT_EQ(At(2, 0), State::SOLID);
     EXPECT_TRUE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
     const LightCell& solid = *grid->CellAt(2, 0);
-    EXPECT_EQ(solid.spriteRenderer->sprite, solid.FilledSprites.at(0)) << "it looks solid";
-    EXPECT_EQ(grid->CellAt(3, 0)->spriteRenderer->sprite, solid.EmptySprites.at(0)) << "its neighbour looks dark";
+    EXPECT_EQ(solid.spriteRenderer->sprite, solid.filledSprites.at(0)) << "it looks solid";
+    EXPECT_EQ(grid->CellAt(3, 0)->spriteRenderer->sprite, solid.emptySprites.at(0)) << "its neighbour looks dark";
 
     // The next run passes through it and lights another: the solid one is not lit again, and goes dark after.
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     grid->LightAround({25, 6.6f}, false);
     grid->LightAround({27, 6.6f}, false);
-    EXPECT_EQ(grid->CellAt(4, 0)->spriteRenderer->sprite, solid.EmptySprites.at(1)) << "it looks lit";
+    EXPECT_EQ(grid->CellAt(4, 0)->spriteRenderer->sprite, solid.emptySprites.at(1)) << "it looks lit";
     EndRun();
     EXPECT_EQ(At(2, 0), State::OFF);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
@@ -281,14 +281,14 @@ TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHo
     EXPECT_EQ(At(6, 0), State::OFF);
 
     // In hot seat each turn of a round resets the level: the floor and what each runner lights are kept.
-    GameState::Instance().UsingHotSeat = true;
+    GameState::Instance().usingHotSeat = true;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     grid->LightAround({29, 6.6f}, false);
     GameEventManager::SendEvent(LevelResetEvent());
     EXPECT_EQ(At(4, 0), State::SOLID);
     EXPECT_EQ(At(6, 0), State::LIT);
     EndRun();
-    GameState::Instance().UsingHotSeat = false;
+    GameState::Instance().usingHotSeat = false;
 
     // Any other reset clears the floor at once, and the next report starts from nothing.
     EXPECT_EQ(At(6, 0), State::SOLID);

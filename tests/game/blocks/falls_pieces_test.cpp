@@ -27,21 +27,21 @@ WindArea& AddWind(const Rect& area) {
 TEST_F(FallsPieces, WindBlowsWhoeverIsInsideAndLeavingDropsEvenOneWhoWaits) {
     // Wind moves nobody who stands on the ground, so the runner falls through it.
     Character& runner = AddPlayer({0, 30});
-    runner.Waiting = true;
+    runner.waiting = true;
     WindArea& wind = AddWind({{-3, -40}, {3, 40}});
     wind.blowDirection = {1, 0};
     wind.characterBlowPower = 20;
     RunSteps(10);
     EXPECT_TRUE(wind.affectedCharacters.empty()) << "held at the start line";
 
-    runner.Waiting = false;
+    runner.waiting = false;
     RunSteps(3);
     ASSERT_EQ(wind.affectedCharacters.size(), 1u);
     const float before = FeetOf(runner).x;
     RunSteps(20);
     EXPECT_GT(FeetOf(runner).x, before + 0.3f);
 
-    runner.Waiting = true;
+    runner.waiting = true;
     runner.PositionCharacter(Vec3(10, 30, 0));
     RunSteps(5);
     EXPECT_TRUE(wind.affectedCharacters.empty());
@@ -143,25 +143,25 @@ public:
 
 TEST_F(FallsSetPieces, ALogCarriesWhoStandsOnItAndSetsOffWithoutAJolt) {
     auto& log = *GameObject::FindFirstOfType<MovingLevelBlock>();
-    const float home = log.Mover->Position2D().x;
+    const float home = log.mover->Position2D().x;
     Run();
     RunSteps(60);
     ToPlacing();
     RunSteps(2);
-    EXPECT_NEAR(log.Mover->Position2D().x, home, 1e-3f);
+    EXPECT_NEAR(log.mover->Position2D().x, home, 1e-3f);
 
     StartRun();
     Character& rider = AddPlayer({home, 0.3f});
     RunSteps(10);
     Go();
     RunSteps(1);
-    EXPECT_LT(log.GetPhysicsModifier().at(0).Magnitude, 1) << "the way home is no speed";
-    const float offset = FeetOf(rider).x - log.Mover->Position2D().x;
+    EXPECT_LT(log.GetPhysicsModifier().at(0).magnitude, 1) << "the way home is no speed";
+    const float offset = FeetOf(rider).x - log.mover->Position2D().x;
     for (int step = 0; step < 100; ++step) {
         RunSteps(1);
-        ASSERT_LT(std::abs(FeetOf(rider).x - log.Mover->Position2D().x - offset), 0.15f) << step;
+        ASSERT_LT(std::abs(FeetOf(rider).x - log.mover->Position2D().x - offset), 0.15f) << step;
     }
-    EXPECT_GT(log.Mover->Position2D().x, home + 2);
+    EXPECT_GT(log.mover->Position2D().x, home + 2);
     EXPECT_TRUE(rider.onGround);
 }
 
@@ -169,7 +169,7 @@ class HoldWatch : public Component, public IGameEventListener {
 public:
     int held = 0;
     void Awake() override { GameEventManager::ChangeListener<HoldRespawnEvent>(*this, true); }
-    void handleEvent(GameEvent& e) override { held += e.As<HoldRespawnEvent>()->Hold ? 1 : -1; }
+    void HandleEvent(GameEvent& e) override { held += e.As<HoldRespawnEvent>()->hold ? 1 : -1; }
 };
 
 TEST_F(FallsSetPieces, ARunThatEndsMidSurgeLeavesNoRespawnHeldAndSuddenDeathSurgesOnce) {

@@ -50,7 +50,7 @@ TEST_F(Launchers, TheFirstShotWaitsLongerInAChallengeAndTheRateOfFireSetsThePace
     };
     for (const auto& [mode, rateOfFire, first, next] : cases) {
         RoomRules::Instance().gameMode = mode;
-        Rules().RateOfFireMode = rateOfFire;
+        Rules().rateOfFireMode = rateOfFire;
         auto& launcher = PutItem<ProjectileLauncher>("PaperPlaneLauncher", {0, 30});
         EXPECT_GE(launcher.firstShotDelay, 0.5f);
         Run();
@@ -75,7 +75,7 @@ TEST_F(Launchers, DeadlyShotsKillWithTheirOwnCauseAndScoreForThePlacer) {
     placer = 2;
     for (const auto& [item, cause] : launchers) {
         auto& launcher = PutItem<ProjectileLauncher>(item, {0, 0.5f});
-        EXPECT_EQ(launcher.KillType, cause);
+        EXPECT_EQ(launcher.killType, cause);
         Run();
         c.Enable();
         // Stands in the way of the shot, wherever it flies.
@@ -88,7 +88,7 @@ TEST_F(Launchers, DeadlyShotsKillWithTheirOwnCauseAndScoreForThePlacer) {
                 c.PositionCharacter(WithZ(At(flying.front()->SceneObject()) - Vec2(0, 0.6f)), false);
         }
         ASSERT_TRUE(died) << item;
-        EXPECT_EQ(c.LastDeath, cause) << item;
+        EXPECT_EQ(c.lastDeath, cause) << item;
         RunSteps(60);
         ASSERT_FALSE(scorers.empty()) << item;
         EXPECT_EQ(scorers.back(), 2) << item;
@@ -108,8 +108,8 @@ TEST_F(Launchers, AMirroredLauncherShootsTheOtherWayFromItsMirroredMuzzle) {
         ASSERT_EQ(flying.size(), 1u);
         const GameObject& arrow = flying.front()->SceneObject();
         const float way = mirrored ? -1 : 1;
-        EXPECT_NEAR(At(arrow).x, way * bow.LaunchPoint.x, 0.3f) << mirrored;
-        EXPECT_GT(flying.front()->Body()->Velocity().x * way, flying.front()->Speed * 0.9f) << mirrored;
+        EXPECT_NEAR(At(arrow).x, way * bow.launchPoint.x, 0.3f) << mirrored;
+        EXPECT_GT(flying.front()->Body()->Velocity().x * way, flying.front()->speed * 0.9f) << mirrored;
         EXPECT_EQ(Sign(arrow.LocalScale().x), way);
 
         ToPlacing();
@@ -119,7 +119,7 @@ TEST_F(Launchers, AMirroredLauncherShootsTheOtherWayFromItsMirroredMuzzle) {
 }
 
 TEST_F(Launchers, UnderTheExplodingRuleAShotThatHitsAWallThrowsWhoStandsBy) {
-    Rules().ProjectileExplosionMode = 3;
+    Rules().projectileExplosionMode = 3;
     AddFloor();
     AddBlock({{5, 0}, {6, 4}});
     auto& bow = PutItem<ProjectileLauncher>("Crossbow", {0, 0.5f});
@@ -146,7 +146,7 @@ TEST_F(Launchers, AShotEndsWhenItsLauncherSaysItKilledElsewhere) {
     SecondsToNextShot(*this, bow);
     ASSERT_EQ(Flying().size(), 2u);
     const Ref<Projectile> first = Flying().front()->projectileNumber == 1 ? Flying().front() : Flying().back();
-    NetworkMessageReceivedEvent news({MsgProjectileDestroyed::kId}, MsgProjectileDestroyed{bow.ID, 1});
+    NetworkMessageReceivedEvent news({MsgProjectileDestroyed::kId}, MsgProjectileDestroyed{bow.id, 1});
     GameEventManager::SendEvent(news);
     RunSteps(2);
     ASSERT_EQ(Flying().size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(Launchers, TheCannonHoldsACharacterThenShootsItAtItsTarget) {
         RunSteps(1);
         ++held;
     }
-    EXPECT_NEAR(held * Time::kStep, cannon.TimeToLaunch, 0.05f);
+    EXPECT_NEAR(held * Time::kStep, cannon.timeToLaunch, 0.05f);
     RunSteps(1);
     const Vec2 velocity = c.GetComponent<Rigidbody>()->Velocity();
     EXPECT_GT(velocity.x, 5);

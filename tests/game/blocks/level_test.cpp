@@ -41,8 +41,8 @@ TEST_F(LevelLayout, TheBlankLevelGoesByItsMarkersExceptWhileItIsBuilt) {
     EXPECT_EQ(cursorArea.Size(), Vec2(47, 24));
 
     level->thisLevelis = LevelName::BLANKLEVEL;
-    level->Left = level->Bottom = MarkerAt({-20, -10});
-    level->Right = level->Top = MarkerAt({20, 12});
+    level->left = level->bottom = MarkerAt({-20, -10});
+    level->right = level->top = MarkerAt({20, 12});
     EXPECT_EQ(level->GetCameraBounds(), Rect::FromCenter({0, 1}, {50, 32}));
     EXPECT_EQ(level->GetCursorBounds().Size(), Vec2(45, 27));
     EXPECT_EQ(level->ComputedTotalArea(), 880);
@@ -53,13 +53,13 @@ TEST_F(LevelLayout, TheBlankLevelGoesByItsMarkersExceptWhileItIsBuilt) {
 }
 
 TEST_F(LevelLayout, SpawnsLieOnTheStartLineAndLargeOnesStack) {
-    level->StartPoint = MarkerAt({0, 0});
-    level->StartPoint2 = MarkerAt({4, 0});
+    level->startPoint = MarkerAt({0, 0});
+    level->startPoint2 = MarkerAt({4, 0});
     EXPECT_EQ(level->GetSpawnPosition(0.5f), Vec3(2, 0.43f, 0));
     EXPECT_EQ(level->GetSpawnPosition(3), level->GetLargeCharacterSpawnPosition(1, 5));
     EXPECT_LT(Distance(level->GetLargeCharacterSpawnPosition(4, 5), Vec3(4.1f, 0.43f + 0.66f * 1.3f, 0)), 1e-5f);
 
-    level->LargeCharacterSpawns = {MarkerAt({9, 9})};
+    level->largeCharacterSpawns = {MarkerAt({9, 9})};
     EXPECT_EQ(level->GetLargeCharacterSpawnPosition(0, 2), Vec3(9, 9, 0));
     EXPECT_EQ(level->GetLargeCharacterSpawnPosition(1, 2).x, 4);
     EXPECT_EQ(level->GetLargeCharacterSpawnPosition(0, 3).x, 0);
@@ -67,13 +67,13 @@ TEST_F(LevelLayout, SpawnsLieOnTheStartLineAndLargeOnesStack) {
 
 TEST_F(LevelLayout, KeepsTrackOfGoalBlocksBackgroundAndMusic) {
     auto& goal = Spawn<GoalBlock>();
-    goal.ID = 42;
+    goal.id = 42;
     for (int i = 0; i < 2; ++i) GameEventManager::SendEvent(PiecePlacedEvent(1, goal));
     EXPECT_EQ(level->GetGoalBlockByID(42), &goal);
     Receive(MsgPieceDestroyed{.BlockID = 42});
     EXPECT_THAT(level->goalBlocks, testing::IsEmpty());
 
-    BackgroundLibrary::Instance().Backgrounds = {Template(
+    BackgroundLibrary::Instance().backgrounds = {Template(
         "Dusk", [](GameObject& root) { root.AddComponent<CustomBackground>().background = BackgroundType::Sunset; })};
     Receive(MsgSetCustomBackground{BackgroundType::Sunset});
     const auto first = level->currentCustomBackground;
@@ -91,18 +91,18 @@ TEST_F(LevelLayout, SeveralStartsTakeTurns) {
     for (const float x : {0.0f, 1.0f, 2.0f}) {
         GameObject& area = MarkerAt({x, 0});
         auto& info = area.AddComponent<LevelStartInfo>();
-        info.StartPoint = area;
-        info.Indicator = area.AddComponent<LevelStartIndicator>();
-        info.Indicator->startZoneTextBox = area.AddChild("Label");
-        info.Indicator->lightAnimator = AddAnimator(area);
+        info.startPoint = area;
+        info.indicator = area.AddComponent<LevelStartIndicator>();
+        info.indicator->startZoneTextBox = area.AddChild("Label");
+        info.indicator->lightAnimator = AddAnimator(area);
         switcher.levelStarts.emplace_back(info);
     }
     RunSteps();
     for (const int expected : {0, 1, 2, 0}) {
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-        EXPECT_EQ(level->StartPoint->Position().x, expected);
-        EXPECT_FALSE(switcher.levelStarts[(expected + 2) % 3]->Indicator->startZoneTextBox->ActiveSelf());
+        EXPECT_EQ(level->startPoint->Position().x, expected);
+        EXPECT_FALSE(switcher.levelStarts[(expected + 2) % 3]->indicator->startZoneTextBox->ActiveSelf());
     }
 }
 

@@ -36,7 +36,7 @@ public:
         bars = GameObject::FindFirstOfType<LockItem>();
     }
 
-    float CabinHeight() const { return waiter->Animator->SceneObject().Position2D().y; }
+    float CabinHeight() const { return waiter->animator->SceneObject().Position2D().y; }
 
     Ref<DumbWaiter> waiter;
     Ref<KeyItem> key;
@@ -44,7 +44,7 @@ public:
 };
 
 TEST_F(ManorPieces, TheCabinMakesOneTripAndCarriesItsRiderUpAndBack) {
-    ASSERT_TRUE(waiter && waiter->Animator);
+    ASSERT_TRUE(waiter && waiter->animator);
     const float rest = CabinHeight();
     StartRun();
     Character& rider = AddPlayer({waiter->SceneObject().Position2D().x, rest + 0.25f});
@@ -56,12 +56,12 @@ TEST_F(ManorPieces, TheCabinMakesOneTripAndCarriesItsRiderUpAndBack) {
     RunSteps(3);
     waiter->StartMovement();  // already on its way: nothing more
     float highest = feet;
-    for (int step = 0; step < 400 && waiter->MovementActivated; ++step) {
+    for (int step = 0; step < 400 && waiter->movementActivated; ++step) {
         RunSteps(1);
         highest = std::max(highest, FeetOf(rider).y);
         ASSERT_LT(std::abs(FeetOf(rider).y - (CabinHeight() - rest) - feet), 0.2f) << step;
     }
-    EXPECT_FALSE(waiter->MovementActivated);
+    EXPECT_FALSE(waiter->movementActivated);
     EXPECT_NEAR(highest - feet, 4, 0.2f);
     EXPECT_NEAR(CabinHeight(), rest, 1e-3f);
     EXPECT_TRUE(rider.onGround);
@@ -75,8 +75,8 @@ TEST_F(ManorPieces, AResetReturnsTheCabinAndTheNextRunHandsItsRiderNoSpeed) {
     ASSERT_GT(CabinHeight(), rest + 1);
     ToPlacing();
     EXPECT_NEAR(CabinHeight(), rest, 1e-3f);
-    EXPECT_EQ(waiter->GetPhysicsModifier().at(0).Magnitude, 0);
-    EXPECT_FALSE(waiter->MovementActivated);
+    EXPECT_EQ(waiter->GetPhysicsModifier().at(0).magnitude, 0);
+    EXPECT_FALSE(waiter->movementActivated);
 
     StartRun();
     Character& rider = AddPlayer({waiter->SceneObject().Position2D().x, rest + 0.25f});
@@ -84,7 +84,7 @@ TEST_F(ManorPieces, AResetReturnsTheCabinAndTheNextRunHandsItsRiderNoSpeed) {
     Go();
     for (int step = 0; step < 10; ++step) {
         RunSteps(1);
-        EXPECT_EQ(waiter->GetPhysicsModifier().at(0).Magnitude, 0) << step;
+        EXPECT_EQ(waiter->GetPhysicsModifier().at(0).magnitude, 0) << step;
         EXPECT_LT(std::abs(rider.GetComponent<Rigidbody>()->Velocity().y), 1) << step;
     }
 }
@@ -131,20 +131,20 @@ constexpr const char* kAttic = R"({"type": "map", "width": 30, "height": 20, "ti
 class AtticPieces : public RiderTest {
 public:
     void Build(bool hotSeat) {
-        GameState::Instance().UsingHotSeat = hotSeat;
+        GameState::Instance().usingHotSeat = hotSeat;
         BuildTiledMap(kAttic);
         for (const auto& piece : GameObject::FindAllOfType<Placeable>()) piece->Place(0);
         RunSteps(2);
         lift = GameObject::FindFirstOfType<ElevatorMove>();
         gate = GameObject::FindFirstOfType<AutoDoor>();
-        ASSERT_TRUE(lift && lift->ElevatorAnimator && gate && gate->doorHazard);
+        ASSERT_TRUE(lift && lift->elevatorAnimator && gate && gate->doorHazard);
     }
     ~AtticPieces() override {
-        GameState::Instance().UsingHotSeat = false;
+        GameState::Instance().usingHotSeat = false;
         RoomRules::Instance().gameMode = mode;
     }
 
-    float CageHeight() const { return lift->ElevatorAnimator->SceneObject().Position2D().y; }
+    float CageHeight() const { return lift->elevatorAnimator->SceneObject().Position2D().y; }
     /// Runs until the lift is at least `height` above its rest, and answers whether it got there.
     bool RideUp(float rest, float height) {
         for (int step = 0; step < 600; ++step) {
@@ -180,7 +180,7 @@ TEST_F(AtticPieces, TheLiftTakesItsRiderToTheTopAndBetweenRunsGlidesHomeOrInHotS
         ASSERT_TRUE(RideUp(rest, 3)) << "on its way down";
         ToPlacing();
         EXPECT_FALSE(lift->Animating());
-        EXPECT_EQ(lift->GetPhysicsModifier().at(0).Magnitude, 0);
+        EXPECT_EQ(lift->GetPhysicsModifier().at(0).magnitude, 0);
         if (hotSeat) {
             RunSteps(1);
             EXPECT_NEAR(CageHeight(), rest, 1e-3f) << "home at once for the next turn";
@@ -211,7 +211,7 @@ TEST_F(AtticPieces, InFreePlayTheLiftRidesOnThroughTheChangeToPlay) {
 
 TEST_F(AtticPieces, TheShutGatesSpikesBiteOnlyOnceItHasStayedShutForItsDelay) {
     Build(false);
-    gate->Interval = 1000;  // it switches when the test says
+    gate->interval = 1000;  // it switches when the test says
     const Collider& spikes = *gate->doorHazard;
     const auto secondsUntil = [&](bool armed) {
         for (int step = 0; step < 200; ++step) {
@@ -244,7 +244,7 @@ TEST_F(AtticPieces, TheShutGatesSpikesBiteOnlyOnceItHasStayedShutForItsDelay) {
     Character& runner = AddPlayer({gate->SceneObject().Position2D().x - 0.6f, 0});
     RunSteps(10);
     EXPECT_TRUE(runner.dying);
-    EXPECT_EQ(runner.LastDeath, "TrapGate");
+    EXPECT_EQ(runner.lastDeath, "TrapGate");
 }
 
 }  // namespace

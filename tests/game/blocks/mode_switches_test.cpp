@@ -32,7 +32,7 @@ public:
         BootToEmptyScene();
     }
     void TearDown() override {
-        GameTuning::Instance().ExhibitionBuild = false;
+        GameTuning::Instance().exhibitionBuild = false;
         GameTest::TearDown();
     }
 
@@ -40,10 +40,10 @@ public:
         object.AddComponent<SpriteRenderer>().sprite = "hub/treehouse#lamp";
         AddSprite(object, "hub/treehouse#lamp");  // a child's, which the colour leaves alone
         auto& colour = object.AddComponent<ModeDependantColor>();
-        colour.PartyModeColor = kParty;
-        colour.CreativeModeColor = kCreative;
-        colour.ChallengeModeColor = kChallenge;
-        colour.FreeplayModeColor = kFreePlay;
+        colour.partyModeColor = kParty;
+        colour.creativeModeColor = kCreative;
+        colour.challengeModeColor = kChallenge;
+        colour.freeplayModeColor = kFreePlay;
         return colour;
     }
     static void Switch(GameMode mode) {
@@ -58,7 +58,7 @@ TEST_F(ModeSwitches, ModeColoursStartInTheCurrentModeAndFadeToTheNextInASecond) 
     RunFrames(1);
     const auto sprite = colour.SceneObject().GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->color, kChallenge) << "no fade from the free-play colour at the start";
-    ASSERT_EQ(colour.SRs.size(), 1u) << "only the sprites of its own object";
+    ASSERT_EQ(colour.sRs.size(), 1u) << "only the sprites of its own object";
 
     Switch(GameMode::PARTY);
     RunFrames(30);
@@ -87,7 +87,7 @@ TEST_F(ModeSwitches, TheExhibitionBuildKeepsOnlyWhatBelongsToIt) {
     EXPECT_TRUE(hidden.ActiveSelf());
     EXPECT_FALSE(picture.IsEnabled());
 
-    GameTuning::Instance().ExhibitionBuild = true;
+    GameTuning::Instance().exhibitionBuild = true;
     GameObject& shownNow = GameObject::Create("For the fair");
     shownNow.AddComponent<ExhibitionBuildIncluder>();
     GameObject& hiddenNow = GameObject::Create("Not for the fair");
@@ -107,7 +107,7 @@ TEST_F(ModeSwitches, AtTheFairAnEarnedAnimalIsLockedAgainOnlyWhereItsStartPointS
     RunFrames(2);
     EXPECT_TRUE(unlocked.At(Animals::SNAKE)) << "outside the exhibition build nothing changes";
 
-    GameTuning::Instance().ExhibitionBuild = true;
+    GameTuning::Instance().exhibitionBuild = true;
     RunFrames(2);
     EXPECT_FALSE(unlocked.At(Animals::SNAKE));
 }
@@ -119,8 +119,8 @@ TEST_F(ModeSwitches, TheBallsLightFollowsItsMarkersTwoFramesAfterItStartsAndWhen
     bottom.SetPosition(Vec2(0, 4));
     auto& control = GameObject::Create("Light").AddComponent<LightGradientControl>();
     control.lightGradientTint = kParty;
-    control.GradientTop = top;
-    control.GradientBottom = bottom;
+    control.gradientTop = top;
+    control.gradientBottom = bottom;
     std::vector<Ref<SpriteLitMaterial>> materials;
     for (const char* name : {"Beam", "Glow"}) {
         GameObject& object = GameObject::Create(name);

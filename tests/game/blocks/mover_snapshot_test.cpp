@@ -42,29 +42,29 @@ struct MoverSnapshotTest : PieceTest {
 TEST_F(MoverSnapshotTest, WheelsAndBeltsComeBackWithEveryPartAndTheirWay) {
     auto& wheel = static_cast<FerrisWheel&>(PutInTheAir("FerrisWheel", {-10, 10}));
     wheel.SetRotationDirection(RotationDirections::CounterClockwise);
-    const int wheelID = wheel.ID, beltID = PutInTheAir("Treadmill", {0, 10}).ID;
+    const int wheelID = wheel.id, beltID = PutInTheAir("Treadmill", {0, 10}).id;
     const std::string saved = SaveAndReload();
 
     const auto again = [](int id) { return Placeable::FindByID(id); };
     const auto wheelAgain = again(wheelID).As<FerrisWheel>();
     ASSERT_TRUE(wheelAgain);
     EXPECT_EQ(wheelAgain->RotationDirection(), RotationDirections::CounterClockwise);
-    for (const auto& car : wheelAgain->Parts) {
+    for (const auto& car : wheelAgain->pieceParts) {
         ASSERT_TRUE(car && !car->markedForDestruction);
-        EXPECT_FALSE(car->ParentPiece) << "each car carries its own riders";
+        EXPECT_FALSE(car->parentPiece) << "each car carries its own riders";
     }
     const auto belt = again(beltID).As<Treadmill>();
     ASSERT_TRUE(belt);
-    for (const auto& tread : belt->Parts) ASSERT_TRUE(tread && !tread->markedForDestruction);
+    for (const auto& tread : belt->pieceParts) ASSERT_TRUE(tread && !tread->markedForDestruction);
     EXPECT_EQ(Snapshot(), saved);
 }
 
 TEST_F(MoverSnapshotTest, AGluedVariantComesBackAsItsBase) {
-    const int id = PutInTheAir("ShortPlankGlued", {0, 10}).ID;
+    const int id = PutInTheAir("ShortPlankGlued", {0, 10}).id;
     SaveAndReload();
     const auto plank = Placeable::FindByID(id);
     ASSERT_TRUE(plank);
-    EXPECT_EQ(plank->Name, "ShortPlank");
+    EXPECT_EQ(plank->name, "ShortPlank");
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ TEST_F(Movers, ARunStartsWithoutAJolt) {
     RunSteps(130);
     ToPlacing();
     EXPECT_EQ(At(platform), Vec2(0, 5));
-    EXPECT_EQ(platform.GetPhysicsModifier().at(0).Magnitude, 0);
+    EXPECT_EQ(platform.GetPhysicsModifier().at(0).magnitude, 0);
 
     Run();
     for (int step = 0; step < 5; ++step) {
-        EXPECT_LE(platform.GetPhysicsModifier().at(0).Magnitude, platform.moveSpeed + 1e-3f) << step;
+        EXPECT_LE(platform.GetPhysicsModifier().at(0).magnitude, platform.moveSpeed + 1e-3f) << step;
         RunSteps(1);
     }
 }
@@ -63,7 +63,7 @@ TEST_F(Movers, ARunStartsWithoutAJolt) {
 void RideOutAndBack(RiderTest& test, const char* item) {
     auto& platform = test.PutItem<MovingPlatform>(item, {0, 3});
     Placeable& box = test.Put(kBox, {-1, 4});
-    EXPECT_EQ(box.ParentPiece, &platform);
+    EXPECT_EQ(box.parentPiece, &platform);
     test.StartRun();
     Character& rider = test.AddPlayer({0.6f, 3.5f});
     test.Go();
@@ -88,7 +88,7 @@ TEST_F(Movers, ALoadSlowsAPlatformUpToItsLimit) {
     Put(kBox, {1, 9});
     Run();
     RunSteps(20);
-    const float ratio = loaded.calculateMassRatio();
+    const float ratio = loaded.CalculateMassRatio();
     EXPECT_NEAR(ratio, 1 + 2.0f / 3, 1e-4f);
     EXPECT_NEAR(At(loaded).x * ratio, At(bare).x, 0.02f);
 }
@@ -96,14 +96,14 @@ TEST_F(Movers, ALoadSlowsAPlatformUpToItsLimit) {
 TEST_F(Movers, ARotatingBlockTurnsWholeQuartersAndThenWaits) {
     auto& block = PutItem<RotateBlock>("RotatingPlank", {0, 5});
     Run();
-    const int wait = RoundToInt(block.Interval / Time::kStep);
-    const int turn = static_cast<int>(std::ceil(block.Degrees / block.RotateSpeed / Time::kStep));
+    const int wait = RoundToInt(block.interval / Time::kStep);
+    const int turn = static_cast<int>(std::ceil(block.degrees / block.rotateSpeed / Time::kStep));
     RunSteps(wait + 1);
     EXPECT_TRUE(block.Turning());
-    EXPECT_LT(block.GetPhysicsModifier().at(0).Magnitude, 0);
+    EXPECT_LT(block.GetPhysicsModifier().at(0).magnitude, 0);
     RunSteps(turn + 1);
     EXPECT_FALSE(block.Turning());
-    EXPECT_EQ(block.GetPhysicsModifier().at(0).Magnitude, 0);
+    EXPECT_EQ(block.GetPhysicsModifier().at(0).magnitude, 0);
     EXPECT_NEAR(DeltaAngle(0, block.SceneObject().Rotation()), -90, 1e-3f);
     RunSteps(wait / 2);
     EXPECT_NEAR(DeltaAngle(0, block.SceneObject().Rotation()), -90, 1e-3f);
@@ -119,12 +119,12 @@ TEST_F(Movers, MirroringReversesTheTurnInsteadOfMirroring) {
     block.Flip(true);
     EXPECT_EQ(block.RotationDirection(), RotationDirections::CounterClockwise);
     EXPECT_EQ(block.SceneObject().LocalScale(), Vec3(1, 1, 1));
-    EXPECT_GT(block.PlacementGuides.at(0)->SceneObject().LocalScale().x, 0);
+    EXPECT_GT(block.placementGuides.at(0)->SceneObject().LocalScale().x, 0);
     block.SetRotationDirection(RotationDirections::None);
     EXPECT_EQ(block.RotationDirection(), RotationDirections::CounterClockwise);
 
     Run();
-    RunSteps(RoundToInt(block.Interval / Time::kStep) + 60);
+    RunSteps(RoundToInt(block.interval / Time::kStep) + 60);
     EXPECT_NEAR(DeltaAngle(0, block.SceneObject().Rotation()), 90, 1e-3f);
 }
 
@@ -132,10 +132,10 @@ TEST_F(Movers, WhatRestsOnATurningBlockOrACarGoesRoundWithIt) {
     auto& block = PutItem<RotateBlock>("RotatingPlank", {-10, 5});
     Placeable& onBlock = Put(kBox, {-9, 6});
     auto& wheel = PutItem<FerrisWheel>("FerrisWheel", {10, 6});
-    Placeable& car = *wheel.Parts.at(3);
+    Placeable& car = *wheel.pieceParts.at(3);
     Placeable& onCar = Put(kBox, At(car) + Vec2(0, -0.25f));
-    ASSERT_EQ(onBlock.ParentPiece, &block);
-    ASSERT_EQ(onCar.ParentPiece, &car);
+    ASSERT_EQ(onBlock.parentPiece, &block);
+    ASSERT_EQ(onCar.parentPiece, &car);
 
     Run();
     const Vec2 blockArm = At(onBlock) - At(block), carArm = At(onCar) - At(car);
@@ -156,7 +156,7 @@ TEST_F(Movers, ARotatingBlockCarriesItsRiderRound) {
     Character& rider = AddPlayer({1, 5.5f});
     const Vec2 start = FeetOf(rider);
     Go();
-    RunSteps(RoundToInt(block.Interval / Time::kStep) + 20);
+    RunSteps(RoundToInt(block.interval / Time::kStep) + 20);
     // A quarter of the way round from the right end, it slides off the rising plank or is carried up with it.
     EXPECT_GT(FeetOf(rider).y, start.y + 0.2f);
     EXPECT_LT(Distance(FeetOf(rider), Vec2(0, 5)), 1.6f);
@@ -164,7 +164,7 @@ TEST_F(Movers, ARotatingBlockCarriesItsRiderRound) {
 
 TEST_F(Movers, TheFerrisWheelKeepsItsCarsLevelAndItsRidersAboard) {
     auto& wheel = PutItem<FerrisWheel>("FerrisWheel", {0, 6});
-    Placeable& car = *wheel.Parts.at(0);
+    Placeable& car = *wheel.pieceParts.at(0);
     StartRun();
     Character& rider = AddPlayer(At(car) + Vec2(0, -0.75f));
     Go();
@@ -173,14 +173,14 @@ TEST_F(Movers, TheFerrisWheelKeepsItsCarsLevelAndItsRidersAboard) {
     for (int step = 0; step < 200; ++step) {
         RunSteps(1);
         EXPECT_EQ(car.SceneObject().Rotation(), 0);
-        EXPECT_LT(Distance(At(car), wheel.PositionTargets.at(0)->Position2D()), 0.1f);
+        EXPECT_LT(Distance(At(car), wheel.positionTargets.at(0)->Position2D()), 0.1f);
         EXPECT_LT(Distance(FeetOf(rider) - At(car), place), 0.1f) << step;
     }
-    EXPECT_NEAR(DeltaAngle(0, wheel.SpinnerNew->Rotation()), -wheel.RotateSpeed * 205 * Time::kStep, 0.5f)
+    EXPECT_NEAR(DeltaAngle(0, wheel.spinnerNew->Rotation()), -wheel.rotateSpeed * 205 * Time::kStep, 0.5f)
         << "it turned clockwise";
 
     ToPlacing();
-    EXPECT_EQ(wheel.SpinnerNew->LocalRotation(), 0);
+    EXPECT_EQ(wheel.spinnerNew->LocalRotation(), 0);
     EXPECT_LT(Distance(At(car), Vec2(2.5f, 6)), 1e-3f);
 }
 
@@ -188,17 +188,18 @@ TEST_F(Movers, TreadsStartOnTheTrackPointsAndReportTheirMotion) {
     auto& belt = PutItem<Treadmill>("Treadmill", {0, 5});
     const Vec2 points[] = {{1, 0.25f},   {0, 0.25f},  {-1, 0.25f}, {-1.25f, 0},
                            {-1, -0.25f}, {0, -0.25f}, {1, -0.25f}, {1.25f, 0}};
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_LT(Distance(At(*belt.Parts[i]), Vec2(0, 5) + points[i]), 1e-4f) << i;
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_LT(Distance(At(*belt.pieceParts[i]), Vec2(0, 5) + points[i]), 1e-4f) << i;
 
     Run();
     RunSteps(5);
-    const auto top = belt.Parts[1].As<TreadmillPart>()->GetPhysicsModifier().at(0);
+    const auto top = belt.pieceParts[1].As<TreadmillPart>()->GetPhysicsModifier().at(0);
     EXPECT_EQ(top.Mode, 0);
     EXPECT_NEAR(top.Motion().x, -8 / belt.fullRevolutionTime, 0.01f);
-    const auto end = belt.Parts[3].As<TreadmillPart>()->GetPhysicsModifier().at(0);
+    const auto end = belt.pieceParts[3].As<TreadmillPart>()->GetPhysicsModifier().at(0);
     EXPECT_EQ(end.Mode, 1);
     EXPECT_TRUE(end.Switch);
-    EXPECT_NEAR(end.Magnitude, 360 / belt.fullRevolutionTime * 2, 1) << "a quarter circle in an eighth of the time";
+    EXPECT_NEAR(end.magnitude, 360 / belt.fullRevolutionTime * 2, 1) << "a quarter circle in an eighth of the time";
 }
 
 TEST_F(Movers, ALoadOnATreadmillSlowsItsBelt) {
@@ -209,10 +210,10 @@ TEST_F(Movers, ALoadOnATreadmillSlowsItsBelt) {
     Put(kBox, {1, 11});
     Run();
     RunSteps(50);
-    const float ratio = loaded.calculateMassRatio();
+    const float ratio = loaded.CalculateMassRatio();
     EXPECT_NEAR(ratio, 2, 1e-4f);
     EXPECT_NEAR(loaded.BeltPosition() * ratio, bare.BeltPosition(), 1e-3f);
-    EXPECT_NEAR(loaded.GetPhysicsModifiers().at(0).Magnitude * ratio, bare.GetPhysicsModifiers().at(0).Magnitude,
+    EXPECT_NEAR(loaded.GetPhysicsModifiers().at(0).magnitude * ratio, bare.GetPhysicsModifiers().at(0).magnitude,
                 1e-3f);
 }
 
@@ -227,7 +228,7 @@ TEST_F(Movers, ATreadmillCarriesItsRiderTheWayItFaces) {
         RunSteps(25);
         const float speed = (FeetOf(rider).x - from) / (25 * Time::kStep);
         EXPECT_NEAR(speed, (mirrored ? 1 : -1) * 8 / belt.fullRevolutionTime, 0.15f) << mirrored;
-        EXPECT_EQ(belt.GetPhysicsModifiers().at(0).Direction, Vec2(mirrored ? 1 : -1, 0));
+        EXPECT_EQ(belt.GetPhysicsModifiers().at(0).direction, Vec2(mirrored ? 1 : -1, 0));
         DestroyImmediate(rider.SceneObject());
         belt.DestroySelf(true, false, false);
         RunSteps(1);

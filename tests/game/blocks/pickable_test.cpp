@@ -13,7 +13,7 @@ namespace {
 using PickableTest = PieceTest;
 
 void SetFrequency(std::string_view item, int step) {
-    RoomRules::Instance().itemFilter.At(ItemNamed(item).Name).Frequency = step;
+    RoomRules::Instance().itemFilter.At(ItemNamed(item).name).frequency = step;
 }
 
 TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
@@ -33,22 +33,22 @@ TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
         block.Enable();
         RunFrames();
         EXPECT_EQ(block.crossOut->IsEnabled(), each.crossedOut);
-        EXPECT_EQ(block.ArtSprites[0]->color.a < 1, each.crossedOut);
+        EXPECT_EQ(block.artSprites[0]->color.a < 1, each.crossedOut);
     }
 }
 
 TEST_F(PickableTest, AGroupCountsEachAllowedItemOnceAndAVariantNeedsAllItsBases) {
     Placeable& variant = ItemNamed("BookStack");
-    variant.FilterOverride = {ItemNamed("Crate"), ItemNamed("Log")};
+    variant.filterOverride = {ItemNamed("Crate"), ItemNamed("Log")};
     auto& group = Spawn<BlockGroup>();
-    group.RandomPool = {ItemNamed("Crate"), ItemNamed("Crate"), ItemNamed("Log"), ItemNamed("SpikeBall"), variant};
+    group.randomPool = {ItemNamed("Crate"), ItemNamed("Crate"), ItemNamed("Log"), ItemNamed("SpikeBall"), variant};
 
     SetFrequency("Log", 0);
-    EXPECT_EQ(group.filterPool(), 3);
+    EXPECT_EQ(group.FilterPool(), 3);
     EXPECT_FALSE(group.LacksVariety());
 
     SetFrequency("Crate", 0);
-    EXPECT_EQ(group.filterPool(), 1);
+    EXPECT_EQ(group.FilterPool(), 1);
     EXPECT_TRUE(group.LacksVariety());
     EXPECT_EQ(group.GetRandomPickableBlockPrefab(), ItemNamed("SpikeBall").PickableBlock);
 }

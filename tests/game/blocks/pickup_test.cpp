@@ -21,7 +21,7 @@ public:
         GameObject& surrogate = Instantiate(Templates::Get("NetworkSurrogate"));
         NetHost::Spawn(surrogate);
         surrogate.SetParent(piece.SceneObject());
-        piece.NetSurrogate = surrogate.GetComponent<NetworkSurrogate>();
+        piece.netSurrogate = surrogate.GetComponent<NetworkSurrogate>();
     }
 
     /// Placed, with a surrogate, in a run.
@@ -49,7 +49,7 @@ TEST_F(Pickups, ARunnerWhoTouchesAJetpackFliesAndItIsUsedUp) {
     EXPECT_TRUE(runner.HasJetpack());
     EXPECT_TRUE(jetpack.markedForDestruction);
     EXPECT_EQ(Audio::TimesPosted("SFX_Char_Jetpack_PickUp"), 1);
-    for (const auto& sprite : jetpack.ArtSprites) EXPECT_FALSE(sprite->IsEnabled());
+    for (const auto& sprite : jetpack.artSprites) EXPECT_FALSE(sprite->IsEnabled());
 
     // A held jump keeps it rising well beyond a jump's height.
     const float ground = runner.SceneObject().Position().y;
@@ -82,19 +82,19 @@ TEST_F(Pickups, ADispenserSetToTwoARunHandsOutOneAtTheStartASecondAfterItsCooldo
     Character& first = AddPlayer({-3, 0});
     Character& second = AddPlayer({-6, 0});
     auto& dispenser = Put<JetpackDispenser>("JetpackDispenser", {0, 1});
-    ASSERT_EQ(dispenser.JetpacksPerRound, 2);
-    const float cooldown = dispenser.JetpackCooldown;
+    ASSERT_EQ(dispenser.jetpacksPerRound, 2);
+    const float cooldown = dispenser.jetpackCooldown;
 
     const auto handedOut = [&] {
         RunSteps(1);
         const Ref<Jetpack> jetpack = dispenser.currentJetpack;
-        if (jetpack && !jetpack->NetSurrogate) GiveSurrogate(*jetpack);
+        if (jetpack && !jetpack->netSurrogate) GiveSurrogate(*jetpack);
         return jetpack;
     };
     const Ref<Jetpack> one = handedOut();
     ASSERT_TRUE(one);
     EXPECT_TRUE(one->Active());
-    EXPECT_FALSE(dispenser.FakeJetpack->IsEnabled());
+    EXPECT_FALSE(dispenser.fakeJetpack->IsEnabled());
 
     Press(first, InputKey::Right);
     ASSERT_TRUE(RunUntil([&] { return one->carrier == Ref<Character>(first); }, 3));
@@ -120,25 +120,25 @@ TEST_F(Pickups, ADispenserSetToTwoARunHandsOutOneAtTheStartASecondAfterItsCooldo
 
 TEST_F(Pickups, AStopwatchSlowsTheGameForItsDurationAtTheGameSpeedAndIsUsedUp) {
     PretendMatch(GamePhase::PLAY);
-    Rules().GameSpeedMode = 3;  // 1.5
+    Rules().gameSpeedMode = 3;  // 1.5
     AddFloor();
     Character& runner = AddPlayer({0, 0});
     Stopwatch& watch = Put<Stopwatch>("Stopwatch", {1.5f, 0.6f});
     Press(runner, InputKey::Right);
     ASSERT_TRUE(RunUntil([&] { return watch.triggered; }, 3));
     Release(runner, InputKey::Right);
-    EXPECT_TRUE(watch.NetSurrogate->BoolVal()) << "the others are told";
+    EXPECT_TRUE(watch.netSurrogate->BoolVal()) << "the others are told";
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Stop_Watch_Picked_Up"), 1);
-    RunSeconds(watch.SlowRampTime + 0.1);
+    RunSeconds(watch.slowRampTime + 0.1);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.75f);
 
     // A pause keeps what is left of it.
     watch.Pause();
     RunSeconds(10);
     watch.Unpause();
-    RunSeconds(watch.SlowDuration - watch.SlowRampTime - 0.5);
+    RunSeconds(watch.slowDuration - watch.slowRampTime - 0.5);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.75f);
-    RunSeconds(watch.SlowRampTime + 1);
+    RunSeconds(watch.slowRampTime + 1);
     EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
     EXPECT_TRUE(watch.markedForDestruction);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Stop_Watch_Picked_Up"), 1);
@@ -148,7 +148,7 @@ TEST_F(Pickups, AStopwatchTakenOnAnotherMachineSlowsThisOneAndComesBackAfterARes
     PretendMatch(GamePhase::PLAY);
     RoomRules::Instance().gameMode = GameMode::CHALLENGE;
     Stopwatch& watch = Put<Stopwatch>("Stopwatch", {10, 5});
-    watch.NetSurrogate->SetBoolVal(true);
+    watch.netSurrogate->SetBoolVal(true);
     RunFrames(2);
     EXPECT_TRUE(watch.triggered);
     EXPECT_FALSE(watch.markedForDestruction);
@@ -157,10 +157,10 @@ TEST_F(Pickups, AStopwatchTakenOnAnotherMachineSlowsThisOneAndComesBackAfterARes
 
     watch.Reset();
     EXPECT_FALSE(watch.triggered);
-    EXPECT_FALSE(watch.NetSurrogate->BoolVal());
-    RunSeconds(watch.SlowRampTime + 0.1);
+    EXPECT_FALSE(watch.netSurrogate->BoolVal());
+    RunSeconds(watch.slowRampTime + 0.1);
     EXPECT_EQ(Time::Scale(), 1);
-    for (const auto& sprite : watch.ArtSprites) EXPECT_TRUE(sprite->IsEnabled());
+    for (const auto& sprite : watch.artSprites) EXPECT_TRUE(sprite->IsEnabled());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(PlacementTest, FlushNeighboursFitAndOverlappingOrOutOfBoundsOnesDoNot) {
         MoveTo(crate, position);
         EXPECT_EQ(crate.CanPlace(), fits) << position.x << ", " << position.y;
         crate.Tint();
-        EXPECT_EQ(crate.ArtSprites[0]->color, fits ? tuning.neutralColor : tuning.negativeColor);
+        EXPECT_EQ(crate.artSprites[0]->color, fits ? tuning.neutralColor : tuning.negativeColor);
     }
 }
 
@@ -137,8 +137,8 @@ TEST_F(PlacementTest, AnAttachmentMayBeOverlappedButHidesNothingElse) {
 
 TEST_F(PlacementTest, EveryItemLiesOnTheGridHoweverItIsTurnedAndHasItsPickable) {
     for (const auto& item : AllItems()) {
-        ASSERT_EQ(item->PickableBlock->placeablePrefab, item) << item->Name;
-        EXPECT_LE(item->GetComponentsInChildren<Placeable>().size(), 10u) << item->Name;
+        ASSERT_EQ(item->PickableBlock->placeablePrefab, item) << item->name;
+        EXPECT_LE(item->GetComponentsInChildren<Placeable>().size(), 10u) << item->name;
         for (const auto& collider : item->GetComponentsInChildren<Collider>()) {
             EXPECT_TRUE(collider->GetComponent<CollisionTag>()) << collider->SceneObject().Path();
         }
@@ -158,20 +158,20 @@ TEST_F(PlacementTest, EveryItemLiesOnTheGridHoweverItIsTurnedAndHasItsPickable) 
 TEST_F(PlacementTest, IdentifiersEncodeThePickerAndFollowTheHighestSeen) {
     Placeable::SetInitialSequenceID(344);
     auto& wire = static_cast<MultipieceBlock&>(ItemNamed("BarbedWire").InstantiateFromPrototype());
-    wire.GenerateIDOnPick(wire.ID, 2);
-    EXPECT_EQ(wire.ID, 2'003'460);
-    EXPECT_EQ(wire.Parts[2]->ID, 2'003'463);
-    EXPECT_EQ(wire.Parts[2]->GetOriginalSequenceID(), 346);
+    wire.GenerateIDOnPick(wire.id, 2);
+    EXPECT_EQ(wire.id, 2'003'460);
+    EXPECT_EQ(wire.pieceParts[2]->id, 2'003'463);
+    EXPECT_EQ(wire.pieceParts[2]->GetOriginalSequenceID(), 346);
 
-    Instantiate(Templates::Get("Crate"), nullptr, [](GameObject& root) { root.GetComponent<Placeable>()->ID = 5000; });
-    EXPECT_EQ(Hold("Crate", {}).ID, 5002);
+    Instantiate(Templates::Get("Crate"), nullptr, [](GameObject& root) { root.GetComponent<Placeable>()->id = 5000; });
+    EXPECT_EQ(Hold("Crate", {}).id, 5002);
 }
 
 TEST_F(PlacementTest, PlacingSnapsHalfTurnsToEvenAndEnablingDropsAnySize) {
     for (const auto& [held, placed] : {std::pair{44, 0}, {46, 90}, {45, 0}, {135, 180}, {225, 180}}) {
         Placeable& crate = Hold("Crate", {5, 5}, static_cast<float>(held));
         crate.Place(1);
-        EXPECT_EQ(crate.OriginalRotation, placed) << held;
+        EXPECT_EQ(crate.originalRotation, placed) << held;
     }
     // A flat axis comes with a peer's message or a snapshot.
     for (const auto& [given, kept] :
@@ -197,15 +197,15 @@ TEST_F(PlacementTest, APieceIsSolidOnlyInPlayAndADestroyedOneStaysOff) {
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Destroyed"), 1);
 
     StartPhase(GamePhase::PLACE);
-    EXPECT_TRUE(crate.ArtSprites[0]->IsEnabled());
-    EXPECT_FALSE(doomed.ArtSprites[0]->IsEnabled());
+    EXPECT_TRUE(crate.artSprites[0]->IsEnabled());
+    EXPECT_FALSE(doomed.artSprites[0]->IsEnabled());
     EXPECT_TRUE(Hold("Crate", {7, 5}).CanPlace());
 }
 
 std::vector<std::string> SpritesOf(const MultipieceBlock& block) {
     std::vector<std::string> names;
-    for (const auto& part : block.Parts) {
-        const std::string& name = part->PartSprite->sprite.Name();
+    for (const auto& part : block.pieceParts) {
+        const std::string& name = part->partSprite->sprite.Name();
         names.push_back(name.substr(name.rfind('_') + 1));
     }
     return names;
@@ -249,7 +249,7 @@ TEST_F(PlacementTest, PartsStandWhereTheyFindSupportAndAreDrawnInRuns) {
     EXPECT_THAT(SpritesOf(broken), ElementsAre("left", "right"));
     EXPECT_EQ(Logged("Part Part2 can't be placed"), 1);
 
-    for (const auto& part : broken.Parts) part->DestroySelf(false, false, false);
+    for (const auto& part : broken.pieceParts) part->DestroySelf(false, false, false);
     RunFrames();
     EXPECT_TRUE(broken.markedForDestruction);
 }

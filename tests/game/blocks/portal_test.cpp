@@ -28,24 +28,24 @@ TEST_F(Portals, TeleportersPairTwoByTwoInFreshColoursAndALoneOneTakesTheTwinOfAD
     Teleporter& a = PutTeleporter(*this, {0, 10});
     Teleporter& b = PutTeleporter(*this, {10, 10});
     Teleporter& c = PutTeleporter(*this, {20, 10});
-    EXPECT_EQ(a.Destination.Get(), &b);
-    EXPECT_EQ(b.Destination.Get(), &a);
-    EXPECT_FALSE(c.Destination);
+    EXPECT_EQ(a.destination.Get(), &b);
+    EXPECT_EQ(b.destination.Get(), &a);
+    EXPECT_FALSE(c.destination);
     const Color first = a.grid->color;
     EXPECT_EQ(b.grid->color, first);
     EXPECT_NE(first, a.colorOptions.back()) << "the last colour is for teleporters without a twin";
 
     Teleporter& d = PutTeleporter(*this, {30, 10});
-    EXPECT_EQ(c.Destination.Get(), &d);
+    EXPECT_EQ(c.destination.Get(), &d);
     EXPECT_NE(c.grid->color, first);
 
     // With the one free teleporter gone to the new pair, the twin of a destroyed one waits for the next.
     a.DestroySelf(true, false, false);
     RunFrames(2, 0.02);
-    EXPECT_FALSE(b.Destination);
+    EXPECT_FALSE(b.destination);
     Teleporter& e = PutTeleporter(*this, {40, 10});
-    EXPECT_EQ(b.Destination.Get(), &e);
-    EXPECT_EQ(e.Destination.Get(), &b);
+    EXPECT_EQ(b.destination.Get(), &e);
+    EXPECT_EQ(e.destination.Get(), &b);
     EXPECT_NE(b.grid->color, b.colorOptions.back());
 }
 
@@ -65,8 +65,8 @@ TEST_F(Portals, TheNextLevelPairsItsTeleportersInTheColoursOfTheFirst) {
 
 TEST_F(Portals, InASavedLevelTheTwinOfABombedTeleporterTakesTheFreeOneAndNeverTheBombedOne) {
     QuickSaver& store = Spawn<QuickSaver>("Store");
-    const int first = PutTeleporter(*this, {0, 10}).ID, second = PutTeleporter(*this, {10, 10}).ID;
-    const int third = PutTeleporter(*this, {20, 10}).ID;
+    const int first = PutTeleporter(*this, {0, 10}).id, second = PutTeleporter(*this, {10, 10}).id;
+    const int third = PutTeleporter(*this, {20, 10}).id;
     const std::string saved = GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true));
     std::vector<Ref<GameObject>> roots;
     for (const auto& teleporter : Teleporter::AllTeleporters) roots.emplace_back(&teleporter->SceneObject().Root());
@@ -78,14 +78,14 @@ TEST_F(Portals, InASavedLevelTheTwinOfABombedTeleporterTakesTheFreeOneAndNeverTh
     const auto again = [](int id) { return Placeable::FindByID(id).As<Teleporter>(); };
     const Ref<Teleporter> a = again(first), b = again(second), c = again(third);
     ASSERT_TRUE(a && b && c);
-    ASSERT_EQ(a->Destination, b);
-    ASSERT_EQ(b->Destination, a);
-    ASSERT_FALSE(c->Destination);
+    ASSERT_EQ(a->destination, b);
+    ASSERT_EQ(b->destination, a);
+    ASSERT_FALSE(c->destination);
 
     a->DestroySelf(true, false, false);
     RunFrames(2, 0.02);
-    EXPECT_EQ(b->Destination, c);
-    EXPECT_EQ(c->Destination, b);
+    EXPECT_EQ(b->destination, c);
+    EXPECT_EQ(c->destination, b);
 }
 
 TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDistance) {
@@ -100,7 +100,7 @@ TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDis
     c.PositionCharacter({0, kRestHeight, 0}, false);
     RunSteps(2);
     ASSERT_TRUE(c.frozen);
-    EXPECT_EQ(in.ChrInTeleport.Get(), &c);
+    EXPECT_EQ(in.chrInTeleport.Get(), &c);
     int held = 0;
     while (c.frozen && held < 200) {
         RunSteps(1);
@@ -113,7 +113,7 @@ TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDis
     // Both cool down before anyone goes through again, which gives the runner time to step out.
     EXPECT_FALSE(out.CanTeleport());
     c.PositionCharacter({26, kRestHeight, 0}, false);
-    RunSteps(static_cast<int>((in.CoolDownTime + expected + 0.6f) / Time::kStep));
+    RunSteps(static_cast<int>((in.coolDownTime + expected + 0.6f) / Time::kStep));
     EXPECT_TRUE(out.CanTeleport());
 }
 
@@ -126,9 +126,9 @@ TEST_F(Portals, ARunnerWhoRespawnsOnItsWayThroughIsLetGo) {
     Go();
     c.PositionCharacter({0, kRestHeight, 0}, false);
     RunSteps(2);
-    ASSERT_EQ(in.ChrInTeleport.Get(), &c);
+    ASSERT_EQ(in.chrInTeleport.Get(), &c);
     c.afterlife.PrepareRespawn();
-    EXPECT_FALSE(in.ChrInTeleport);
+    EXPECT_FALSE(in.chrInTeleport);
     EXPECT_FALSE(c.frozen);
 }
 
@@ -175,7 +175,7 @@ TEST_F(Portals, AnArrowFliesOnOutOfTheTwinAndIsNotSentStraightBack) {
     EXPECT_NEAR(arrow->SceneObject().Position2D().x, 10, 0.8f);
     RunSteps(5);
     EXPECT_GT(arrow->SceneObject().Position2D().y, 15.5f) << "it flew on";
-    EXPECT_TRUE(in.Destination);
+    EXPECT_TRUE(in.destination);
 }
 
 /// Seconds until the door next switches, up to a limit.
@@ -195,17 +195,17 @@ TEST_F(Portals, ATimedDoorSwitchesAtItsIntervalOverThePlatformSpeedAndAResetShut
         float seconds;
     } cases[] = {{0, 2}, {3, 1}, {2, 4}};
     for (const auto& [speedMode, seconds] : cases) {
-        Rules().PlatformSpeedMode = speedMode;
+        Rules().platformSpeedMode = speedMode;
         auto& door = PutItem<AutoDoor>("TimedDoor", {0, 1});
-        ASSERT_EQ(door.Interval, 2);
+        ASSERT_EQ(door.interval, 2);
         Run();
         EXPECT_NEAR(SecondsToSwitch(*this, door), seconds, 0.03f) << speedMode;
         EXPECT_TRUE(door.open);
         RunSteps(20);
-        EXPECT_FALSE(door.DoorCollider->IsEnabled()) << "an open door lets runners through";
+        EXPECT_FALSE(door.doorCollider->IsEnabled()) << "an open door lets runners through";
         EXPECT_NEAR(SecondsToSwitch(*this, door), seconds - 20 * Time::kStep, 0.03f) << speedMode;
         RunSteps(20);
-        EXPECT_TRUE(door.DoorCollider->IsEnabled());
+        EXPECT_TRUE(door.doorCollider->IsEnabled());
 
         RunSteps(static_cast<int>(seconds / 2 / Time::kStep));
         door.Reset();
@@ -232,10 +232,10 @@ TEST_F(Portals, AOneWayDoorOpensForARunnerOnItsNearSideStaysOpenWhileSeenAndOpen
     EXPECT_TRUE(door.open) << "it stays open while somebody is near";
 
     c.PositionCharacter({4, kRestHeight, 0}, false);
-    EXPECT_NEAR(SecondsToSwitch(*this, door), door.Interval, 0.05f);
+    EXPECT_NEAR(SecondsToSwitch(*this, door), door.interval, 0.05f);
     EXPECT_FALSE(door.open);
     RunSteps(30);
-    EXPECT_TRUE(door.DoorCollider->IsEnabled());
+    EXPECT_TRUE(door.doorCollider->IsEnabled());
 
     c.PositionCharacter({-1.2f, kRestHeight, 0}, false);
     RunSteps(3);
@@ -275,7 +275,7 @@ std::vector<std::pair<Vec2, Vec2>> NextShot(RiderTest& test, HockeyShooter& shoo
 TEST_F(Portals, APuckKillsTheRunnerItHitsWithItsOwnCauseAndThrowsItBack) {
     AddFloor();
     auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 0.5f});
-    EXPECT_EQ(shooter.Name, "HockeyShooter");
+    EXPECT_EQ(shooter.name, "HockeyShooter");
     StartRun();
     Character& c = AddPlayer({6, 0});
     Go();
@@ -283,7 +283,7 @@ TEST_F(Portals, APuckKillsTheRunnerItHitsWithItsOwnCauseAndThrowsItBack) {
     ASSERT_EQ(legs.size(), 1u);
     EXPECT_NEAR(legs[0].second.x, 6 - 0.325f, 0.2f) << "it ends at the runner";
     EXPECT_TRUE(c.dying);
-    EXPECT_EQ(c.LastDeath, "HockeyShooter");
+    EXPECT_EQ(c.lastDeath, "HockeyShooter");
     // Thrown along the shot once the death's freeze lets go.
     float thrown = 0;
     for (int step = 0; step < 100 && thrown <= 1; ++step) {

@@ -36,7 +36,7 @@ TEST_F(Punching, AStepOnThePlatePunchesAndTheVictimDiesAndLandsShortOfTheNextWal
     EXPECT_EQ(block.GetHitTriggerMask(), 1);
     ASSERT_TRUE(RunUntil([&] { return bool(victim.dying); }, 1));
     EXPECT_FALSE(stepper.dying);
-    EXPECT_EQ(victim.LastDeath, "PunchingBlock");
+    EXPECT_EQ(victim.lastDeath, "PunchingBlock");
     EXPECT_NEAR(victim.SceneObject().Position().x, 4.5f - block.hazard->characterThickness, 0.05f);
     EXPECT_EQ(victim.deathPauseVel.x, block.hazard->strength * Normalized(Vec2(1, 0.5f)).x);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Boxing_Glove_PlayerHit"), 1) << "once a punch, whatever touches";
@@ -85,13 +85,13 @@ TEST_F(Punching, OtherMachinesPunchOnlyWhileActiveAndAShotDuringAPunchRepeatsItO
     PunchingBlock& block = PutBlock(0);
     PunchingBlockTrigger& plate = *block.triggers[0];
     block.SetActive(false);
-    block.ProcessTriggerMessage(MsgPunchingBlockTriggered{.blockID = block.ID, .hitTriggerMask = 1});
+    block.ProcessTriggerMessage(MsgPunchingBlockTriggered{.blockID = block.id, .hitTriggerMask = 1});
     RunSteps(2);
     EXPECT_FALSE(block.punching);
     EXPECT_FALSE(plate.animatorOn);
 
     block.SetActive(true);
-    block.ProcessTriggerMessage(MsgPunchingBlockTriggered{.blockID = block.ID, .hitTriggerMask = 1});
+    block.ProcessTriggerMessage(MsgPunchingBlockTriggered{.blockID = block.id, .hitTriggerMask = 1});
     EXPECT_TRUE(block.punching);
     RunSteps(1);
     EXPECT_TRUE(plate.animatorOn) << "the plate shows the others' press for a moment";

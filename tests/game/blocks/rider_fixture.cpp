@@ -8,7 +8,7 @@ namespace tarnwick {
 Placeable& RiderTest::Put(const Template& item, Vec2 at, bool mirrored) {
     Placeable& piece = *Instantiate(item, WithZ(at)).GetComponent<Placeable>();
     if (mirrored) piece.SceneObject().SetLocalScale(Vec3(-1, 1, 1));
-    piece.setPickedUp(true);
+    piece.SetPickedUp(true);
     piece.EnablePlacement(true);
     RunFrames(1, 0.02);
     piece.Place(placer, true, false);

@@ -24,11 +24,11 @@ using SetPieces = CharacterTest;
 TEST_F(SetPieces, TheGridShowsWhilePlacingAndIgnoresAPartyWithoutABox) {
     Graphpaper& paper = AddGraphPaper({{-5, -5}, {5, 5}});
     RunSteps(2);
-    const auto alpha = [&] { return paper.CanvasGroup->alpha; };
+    const auto alpha = [&] { return paper.canvasGroup->alpha; };
     EXPECT_EQ(alpha(), 0);
 
     paper.SceneObject().SetActive(false);
-    paper.enableGrid();
+    paper.EnableGrid();
     EXPECT_FALSE(paper.isEnabled) << "so that the next run does not fade it out";
     paper.SceneObject().SetActive(true);
 
@@ -51,7 +51,7 @@ TEST_F(SetPieces, OfACrowdOfLimitedSoundsOnlyTheFirstIsHeard) {
     std::vector<Ref<AnimationTriggersSoundLimited>> ducks;
     for (int i = 0; i < 2; ++i) {
         auto& duck = GameObject::Create("Duck").AddComponent<AnimationTriggersSoundLimited>();
-        duck.EventName = "SFX_Level_Farm_Duck";
+        duck.eventName = "SFX_Level_Farm_Duck";
         duck.limitRecurrence = true;
         duck.doNotPlayTime = 1;
         ducks.emplace_back(duck);
@@ -67,9 +67,9 @@ TEST_F(SetPieces, OfACrowdOfLimitedSoundsOnlyTheFirstIsHeard) {
 
 TEST_F(SetPieces, ARefusedRequestDoesNotUseUpAOneTimeSound) {
     auto& sign = GameObject::Create("Sign").AddComponent<AnimationTriggersSound>();
-    sign.EventName = "UI_Click";
-    sign.SuppressSoundsAfterLoadForSeconds = 0.5f;
-    sign.SoundToggle = true;
+    sign.eventName = "UI_Click";
+    sign.suppressSoundsAfterLoadForSeconds = 0.5f;
+    sign.soundToggle = true;
     RunSteps(1);
     sign.playSound();
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 0);
@@ -145,8 +145,8 @@ TEST_F(SetPieces, CloudsComeRoundAgainWhicheverWayTheyDrift) {
         GameObject& sky = GameObject::Create("Sky");
         auto& scroller = sky.AddComponent<CloudScroller>();
         scroller.cloudScrollSpeed = speed;
-        scroller.CloudStart = sky.AddChild("Start", {-10, 0});
-        scroller.CloudEnd = sky.AddChild("End", {10, 0});
+        scroller.cloudStart = sky.AddChild("Start", {-10, 0});
+        scroller.cloudEnd = sky.AddChild("End", {10, 0});
         scroller.cloudHolder = sky.AddChild("Clouds");
         GameObject& cloud = scroller.cloudHolder->AddChild("Cloud", {0, 4});
         float lowest = 0, highest = 0;
@@ -166,7 +166,7 @@ TEST_F(SetPieces, CloudsComeRoundAgainWhicheverWayTheyDrift) {
 TEST_F(SetPieces, GrassRunsBackAndForthThroughItsFramesWithoutRepeatingTheEnds) {
     GameObject& meadow = GameObject::Create("Meadow");
     auto& grass = meadow.AddComponent<GrassAnimator>();
-    grass.Framerate = 60;
+    grass.framerate = 60;
     for (const char* frame : {"a", "b", "c", "d"}) grass.grassSpriteAnimation.emplace_back(frame);
     grass.grassSR.emplace_back(AddSprite(meadow, grass.grassSpriteAnimation[0]));
     RunFrames(2, 1.0 / 60);

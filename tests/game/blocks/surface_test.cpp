@@ -22,22 +22,22 @@ Vec2 At(const Placeable& piece) { return piece.SceneObject().Position2D(); }
 
 /// What the match does once a physics step has shown what each glue touches.
 void Glue(Placeable& glue) {
-    ASSERT_TRUE(glue.ParentPiece);
+    ASSERT_TRUE(glue.parentPiece);
     for (const auto& touched : glue.GetPiecesAtAttachPoints()) {
-        if (touched && touched != glue.ParentPiece) TryAttachPlaceables(*touched, *glue.ParentPiece, glue, {glue});
+        if (touched && touched != glue.parentPiece) TryAttachPlaceables(*touched, *glue.parentPiece, glue, {glue});
     }
 }
 
 TEST_F(Surfaces, HoneyHoldsFeetWeakensJumpsAndStringsFollowAJump) {
     AddFloor();
     auto& honey = PutItem<MultipieceBlock>("Honey", {0, 0.5f});
-    auto& middle = dynamic_cast<HoneyPiece&>(*honey.Parts.at(1));
+    auto& middle = dynamic_cast<HoneyPiece&>(*honey.pieceParts.at(1));
     StartRun();
     Character& c = AddPlayer({0, 0.2f});
     Go();
     RunSteps(3);
-    EXPECT_FLOAT_EQ(c.groundFrictionModifier, middle.Stickiness);
-    EXPECT_FLOAT_EQ(c.jumpForceModifier, middle.JumpStickiness);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, middle.stickiness);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, middle.jumpStickiness);
 
     Press(c, InputKey::Jump);
     RunSteps(8);
@@ -46,7 +46,7 @@ TEST_F(Surfaces, HoneyHoldsFeetWeakensJumpsAndStringsFollowAJump) {
     EXPECT_GE(strings.size(), 3u);
     EXPECT_LE(strings.size(), 6u * 2) << "the two parts under the feet";
     for (const auto& string : strings) {
-        EXPECT_EQ(string->StickyTarget, &c.SceneObject());
+        EXPECT_EQ(string->stickyTarget, &c.SceneObject());
         const float length = string->SceneObject().LocalScale().y;
         EXPECT_GE(length, 0.5f);
         EXPECT_LE(length, 2.5f);
@@ -58,8 +58,8 @@ TEST_F(Surfaces, HoneyHoldsFeetWeakensJumpsAndStringsFollowAJump) {
 TEST_F(Surfaces, HoneyThatIsNotStickyGivesNothingAndHasNoSurface) {
     AddFloor();
     auto& honey = PutItem<MultipieceBlock>("Honey", {0, 0.5f});
-    auto& part = dynamic_cast<HoneyPiece&>(*honey.Parts.at(0));
-    part.NotSticky = true;
+    auto& part = dynamic_cast<HoneyPiece&>(*honey.pieceParts.at(0));
+    part.notSticky = true;
     StartRun();
     RunSteps(2);
     EXPECT_TRUE(part.GetPhysicsModifier().empty());
@@ -73,16 +73,16 @@ TEST_F(Surfaces, HoneyOnAPlankKeepsItsHoldInARunAndHoneyOnNothingDoesNot) {
     PutItem("LongPlank", {0.5f, 5});
     auto& honey = PutItem<MultipieceBlock>("Honey", {0, 6});
     StartRun();
-    for (const auto& part : honey.Parts) EXPECT_TRUE(part->RequiredColliderConditionsSatisfied());
-    honey.Parts[0]->SceneObject().Translate({0, 5});
-    EXPECT_FALSE(honey.Parts[0]->RequiredColliderConditionsSatisfied());
+    for (const auto& part : honey.pieceParts) EXPECT_TRUE(part->RequiredColliderConditionsSatisfied());
+    honey.pieceParts[0]->SceneObject().Translate({0, 5});
+    EXPECT_FALSE(honey.pieceParts[0]->RequiredColliderConditionsSatisfied());
 }
 
 TEST_F(Surfaces, HoneyThatALevelLaysOutHoldsFeetAndWeakensJumpsOnlyWhileTouched) {
     AddFloor();
     auto& pool = AddBlock({{-2, 0}, {2, 0.25f}}).AddComponent<Honey>();
-    pool.Stickiness = 0.6f;
-    pool.JumpStickiness = -0.3f;
+    pool.stickiness = 0.6f;
+    pool.jumpStickiness = -0.3f;
     StartRun();
     Character& c = AddPlayer({0, 0.25f});
     Go();
@@ -100,14 +100,15 @@ TEST_F(Surfaces, HoneyThatALevelLaysOutHoldsFeetAndWeakensJumpsOnlyWhileTouched)
 TEST_F(Surfaces, SetPieceHoneyGoesOnlyOnTheLevelsOwnPieces) {
     Placeable& plank = PutItem("LongPlank", {0.5f, 5});
     auto& honey = *Instantiate(Templates::Get("Honey"), Vec3(0, 6, 0)).GetComponent<MultipieceBlock>();
-    honey.setPickedUp(true);
+    honey.SetPickedUp(true);
     honey.EnablePlacement(true);
     RunSteps(2);
     const auto fits = [&] {
-        return std::all_of(honey.Parts.begin(), honey.Parts.end(), [](const auto& part) { return part->CanPlace(); });
+        return std::all_of(honey.pieceParts.begin(), honey.pieceParts.end(),
+                           [](const auto& part) { return part->CanPlace(); });
     };
     ASSERT_TRUE(fits()) << "ordinary honey on a player's plank";
-    for (const auto& part : honey.Parts) part->isSetPiece = true;
+    for (const auto& part : honey.pieceParts) part->isSetPiece = true;
     EXPECT_FALSE(fits()) << "the level's honey on a player's plank";
     plank.isSetPiece = true;
     EXPECT_TRUE(fits());
@@ -122,7 +123,7 @@ TEST_F(Surfaces, IceLetsFeetSlide) {
     Character& c = AddPlayer({0, 0.2f});
     Go();
     RunSteps(3);
-    const float slickness = dynamic_cast<Ice&>(*ice.Parts.at(1)).Slickness;
+    const float slickness = dynamic_cast<Ice&>(*ice.pieceParts.at(1)).slickness;
     EXPECT_FLOAT_EQ(c.groundFrictionModifier, -slickness);
     EXPECT_FALSE(c.footIceParticleSystem->emissionEnabled);
 
@@ -143,7 +144,7 @@ TEST_F(Surfaces, ASpringThrowsWhatLandsOnItsTopAndNothingBesideIt) {
         highest = std::max(highest, jumper.GetComponent<Rigidbody>()->Velocity().y);
         EXPECT_LT(leaner.GetComponent<Rigidbody>()->Velocity().y, 1) << step;
     }
-    EXPECT_GT(highest, 1.25f * spring.Strength * 0.9f);
+    EXPECT_GT(highest, 1.25f * spring.strength * 0.9f);
     EXPECT_GT(FeetOf(jumper).y, 2);
 }
 
@@ -151,8 +152,8 @@ TEST_F(Surfaces, HoneyGluesWhatIsPutOnItToTheMoverBelow) {
     auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 3});
     auto& honey = PutItem<MultipieceBlock>("Honey", {0, 4});
     Placeable& crate = PutItem("Crate", {1, 4});
-    for (const auto& part : honey.Parts) Glue(*part);
-    EXPECT_EQ(crate.ParentPiece, &cart);
+    for (const auto& part : honey.pieceParts) Glue(*part);
+    EXPECT_EQ(crate.parentPiece, &cart);
 
     Run();
     const Vec2 place = At(crate) - At(cart);
@@ -165,10 +166,10 @@ TEST_F(Surfaces, HoneyGluesWhatIsPutOnItToTheMoverBelow) {
 
 TEST_F(Surfaces, AGluedVariantIsCarriedByTheMoverPutOnIt) {
     Placeable& plank = PutItem("ShortPlankGlued", {0.5f, 3});
-    EXPECT_EQ(plank.FilterOverride.at(0)->Name, "ShortPlank");
+    EXPECT_EQ(plank.filterOverride.at(0)->name, "ShortPlank");
     auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 4});
     Glue(*plank.GetComponentInChildren<HoneyPiece>());
-    EXPECT_EQ(plank.ParentPiece, &cart);
+    EXPECT_EQ(plank.parentPiece, &cart);
 
     Run();
     RunSteps(50);
@@ -182,7 +183,7 @@ TEST_F(Surfaces, HoneyOnAMoverGlowsWhileItWaitsForSomethingToCarry) {
     auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 3});
     auto& riding = PutItem<MultipieceBlock>("Honey", {0, 4});
     const auto badge = [](MultipieceBlock& honey, int part) {
-        return honey.Parts.at(part)->GetComponentInChildren<CanAttachIndicator>(Search::IncludeInactive);
+        return honey.pieceParts.at(part)->GetComponentInChildren<CanAttachIndicator>(Search::IncludeInactive);
     };
     const auto shown = [](const Ref<CanAttachIndicator>& indicator) {
         return indicator->GetComponent<SpriteRenderer>()->IsEnabled() && indicator->currentAlpha > 0;
@@ -196,10 +197,10 @@ TEST_F(Surfaces, HoneyOnAMoverGlowsWhileItWaitsForSomethingToCarry) {
 
     // Once the match has seen what the honey glues, that part no longer waits.
     Placeable& crate = PutItem("Crate", {1, 4});
-    auto& right = dynamic_cast<HoneyPiece&>(*riding.Parts.at(2));
+    auto& right = dynamic_cast<HoneyPiece&>(*riding.pieceParts.at(2));
     Glue(right);
     right.lastReverseAttachment = crate;
-    ASSERT_EQ(crate.ParentPiece, &cart);
+    ASSERT_EQ(crate.parentPiece, &cart);
     RunFrames(10, 1.0 / 60);
     EXPECT_FALSE(shown(badge(riding, 2)));
     EXPECT_TRUE(shown(badge(riding, 0)));

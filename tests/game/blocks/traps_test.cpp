@@ -68,8 +68,8 @@ TEST_F(Traps, EachKillsWithItsOwnCauseAndScoresForItsPlacer) {
             },
             5);
         ASSERT_TRUE(died) << item;
-        EXPECT_EQ(c.LastDeath, cause) << item;
-        EXPECT_EQ(trap.KillType, cause);
+        EXPECT_EQ(c.lastDeath, cause) << item;
+        EXPECT_EQ(trap.killType, cause);
         RunUntil([&] { return c.dead.Get(); }, 3);
         EXPECT_FALSE(scorers.empty()) << item;
         if (!scorers.empty()) EXPECT_EQ(scorers.back(), 3) << item;
@@ -78,7 +78,7 @@ TEST_F(Traps, EachKillsWithItsOwnCauseAndScoresForItsPlacer) {
 }
 
 TEST_F(Traps, ALighterKeepsItsDialInStepWithTheRulesSpeed) {
-    Rules().PlatformSpeedMode = 3;  // twice as fast
+    Rules().platformSpeedMode = 3;  // twice as fast
     ASSERT_EQ(Modifiers::Instance().PlatformMoveSpeed(), 2);
     auto& lighter = static_cast<Lighter&>(Run("Lighter", {0, 5}));
     lighter.interval = 1;
@@ -104,7 +104,7 @@ TEST_F(Traps, AHydrantRisesFallsAndOpensNoColumnWhileDisabled) {
     auto& hydrant = static_cast<FireHydrant&>(Run("FireHydrant", {0, 5}));
     hydrant.SetActive(false);
     hydrant.Reset();
-    hydrant.Interval = 0.1f;
+    hydrant.interval = 0.1f;
     hydrant.riseTime = 0.5f;
     hydrant.fallTime = 0;
     const auto steps = [&](int count) {
@@ -112,12 +112,12 @@ TEST_F(Traps, AHydrantRisesFallsAndOpensNoColumnWhileDisabled) {
     };
     steps(6);
     EXPECT_TRUE(hydrant.on);
-    EXPECT_TRUE(hydrant.Geyser->IsEnabled());
+    EXPECT_TRUE(hydrant.geyser->IsEnabled());
     steps(25);
     EXPECT_FLOAT_EQ(hydrant.height, hydrant.riseHeight);
-    EXPECT_FLOAT_EQ(hydrant.Cap->LocalPosition().y, hydrant.riseHeight);
-    EXPECT_FLOAT_EQ(hydrant.Geyser->Size().y, hydrant.riseHeight);
-    EXPECT_FLOAT_EQ(hydrant.Geyser->Offset().y, hydrant.riseHeight / 2);
+    EXPECT_FLOAT_EQ(hydrant.cap->LocalPosition().y, hydrant.riseHeight);
+    EXPECT_FLOAT_EQ(hydrant.geyser->Size().y, hydrant.riseHeight);
+    EXPECT_FLOAT_EQ(hydrant.geyser->Offset().y, hydrant.riseHeight / 2);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Fire_Hydrant"), 1);
 
     steps(1);  // the column has settled, and now waits
@@ -130,7 +130,7 @@ TEST_F(Traps, AHydrantRisesFallsAndOpensNoColumnWhileDisabled) {
     steps(6);
     EXPECT_TRUE(hydrant.on);
     EXPECT_TRUE(hydrant.capProjectile->IsEnabled());
-    EXPECT_FALSE(hydrant.Geyser->IsEnabled());
+    EXPECT_FALSE(hydrant.geyser->IsEnabled());
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Fire_Hydrant"), 1);
 }
 
@@ -140,8 +140,8 @@ TEST_F(Traps, SpikesFireOnceForTheDeadNeverForTheFrozenAndOnceForACrowd) {
     Character& b = AddPlayer({-8, 0});
     auto& spikes = static_cast<PressureTriggerSpikes&>(Run("PressureSpikes", {20, 5}));
     const auto tread = [&](std::vector<Ref<Character>> standing) {
-        spikes.Trigger->Colliding = !standing.empty();
-        spikes.Trigger->CollidingCharacters = std::move(standing);
+        spikes.trigger->colliding = !standing.empty();
+        spikes.trigger->collidingCharacters = std::move(standing);
         RunSteps(1);
         return spikes.triggered;
     };

@@ -84,19 +84,19 @@ TEST_F(WindmillPieces, EachRunBlowsTheNextWayAndItsSocksShowItWhileTheNextOnesSh
 TEST_F(WindmillPieces, ARunnerDriftsWithTheWindButNotWhileHeldAtTheStartEvenAfterARun) {
     Phase(GamePhase::PLAY);  // blowing to the left
     Character& runner = AddPlayer({10, 28});
-    runner.Waiting = true;
+    runner.waiting = true;
     RunSteps(1);
     const Vec2 start = FeetOf(runner);
     RunSteps(20);
     EXPECT_NEAR(FeetOf(runner).x, start.x, 0.01f) << "held at the start";
 
-    runner.Waiting = false;
+    runner.waiting = false;
     RunSteps(20);
     EXPECT_LT(FeetOf(runner).x, start.x - 0.5f);
 
     // Put back at the start inside the wind, as the next run begins: it never left the area, and is not blown.
     runner.PositionCharacter(WithZ(start, 0));
-    runner.Waiting = true;
+    runner.waiting = true;
     RunSteps(1);
     RunSteps(20);
     EXPECT_NEAR(FeetOf(runner).x, start.x, 0.01f);
@@ -140,12 +140,12 @@ TEST_F(WindmillPieces, ARiderOnADeckIsCarriedRoundAndNotFlungAsTheSailsSetOff) {
     EXPECT_TRUE(rider.onGround);
 
     ToPlacing();
-    EXPECT_NEAR(sails.SpinnerNew->LocalRotation(), 0, 1e-3f) << "back in its pose for building";
+    EXPECT_NEAR(sails.spinnerNew->LocalRotation(), 0, 1e-3f) << "back in its pose for building";
 }
 
 TEST_F(WindmillPieces, TheHoistLiftsWhoStandsOnTheSackAndIsBackAtRestForBuilding) {
     auto& hoist = *GameObject::FindFirstOfType<CraneMove>();
-    GameObject& sack = hoist.CraneAnimator->SceneObject();
+    GameObject& sack = hoist.craneAnimator->SceneObject();
     const float rest = sack.Position2D().y;
     StartRun();
     Character& rider = AddPlayer({36, 30});
@@ -165,7 +165,7 @@ TEST_F(WindmillPieces, TheHoistLiftsWhoStandsOnTheSackAndIsBackAtRestForBuilding
     ToPlacing();
     RunSteps(2);
     EXPECT_NEAR(sack.Position2D().y, rest, 1e-3f);
-    EXPECT_EQ(hoist.GetPhysicsModifier().at(0).Magnitude, 0);
+    EXPECT_EQ(hoist.GetPhysicsModifier().at(0).magnitude, 0);
 }
 
 }  // namespace

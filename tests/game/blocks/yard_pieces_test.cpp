@@ -76,7 +76,7 @@ TEST_F(YardPieces, TheTrainHasBoxesOnlyWhileItRunsAndStandsThreeSecondsAfterANew
 TEST_F(YardPieces, ARiderIsCarriedByTheTrainAndKeepsItsSpeedOffTheWagon) {
     auto& train = The<MetroTrainMove>();
     StartRun();
-    GameObject& roof = *train.MetroTrainAnimator->SceneObject().FindChild("Car 2");
+    GameObject& roof = *train.metroTrainAnimator->SceneObject().FindChild("Car 2");
     Character& rider = StandOn(roof);
     Go();
     const float start = FeetOf(rider).x;
@@ -127,10 +127,10 @@ TEST_F(YardPieces, TheBoatsCarryTheirRidersFromARestfulStartAndStopAtTheReset) {
 
 TEST_F(YardPieces, TheBoatsBladesTurnAtTheirOwnPaceAndStopWithThePause) {
     auto& boat = The<IcebergMove>();
-    ASSERT_TRUE(boat.BladeAnimator);
-    GameObject& blade = boat.BladeAnimator->SceneObject();
+    ASSERT_TRUE(boat.bladeAnimator);
+    GameObject& blade = boat.bladeAnimator->SceneObject();
     RunSteps(5);
-    EXPECT_FLOAT_EQ(boat.BladeAnimator->GetFloat("Speed"), boat.bladeSpeed);
+    EXPECT_FLOAT_EQ(boat.bladeAnimator->GetFloat("Speed"), boat.bladeSpeed);
     const float before = blade.Rotation();
     RunSteps(5);
     EXPECT_NE(blade.Rotation(), before);
@@ -217,7 +217,7 @@ TEST_F(YardPieces, TheWaveWaitsOnceThenPicksUpTheBoardAndComesRoundWithoutAJump)
         fastest = std::max(fastest, Length(wave.Velocity()));
     }
     EXPECT_LT(wave.SceneObject().Position2D().x, waveHome.x + 20) << "it came round";
-    EXPECT_LT(fastest, wave.MoveSpeed * 1.01f);
+    EXPECT_LT(fastest, wave.moveSpeed * 1.01f);
 
     ToPlacing();
     EXPECT_EQ(wave.SceneObject().Position2D(), waveHome);

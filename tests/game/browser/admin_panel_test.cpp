@@ -167,7 +167,7 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
         seenByAction = Shown();
         buttonsFree = panel->batchManagementDialog->featuredCodeMoveUpButton->IsButtonAllowed();
     };
-    panel->PopupModalDialog_Input(1, "Name?", "Old", "Hint", action, [] {});
+    panel->PopupModalDialogInput(1, "Name?", "Old", "Hint", action, [] {});
     EXPECT_EQ(Shown(), std::vector{Page::Modal});
     EXPECT_FALSE(panel->batchManagementDialog->featuredCodeMoveUpButton->IsButtonAllowed())
         << "only the prompt takes presses";
@@ -180,7 +180,7 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
 
     // Back during a prompt ends it as Cancel does: the page returns, its buttons are free, the cancel runs.
     bool cancelled = false;
-    panel->PopupModalDialog_Input(
+    panel->PopupModalDialogInput(
         1, "Date?", "", "", [] { ADD_FAILURE() << "OK must not run"; }, [&] { cancelled = true; });
     terminal->moderation.BackOut();
     EXPECT_TRUE(cancelled);

@@ -74,7 +74,7 @@ TEST_F(LevelInfoPaneTest, ASharedLevelShowsItsPlaysCompletionAndShareAndAnOwnLis
     EXPECT_EQ(pane->playCountText->text, "Played 1 time");
     EXPECT_EQ(pane->completedText->text, "Finished by 40%");
     EXPECT_EQ(pane->successesText->text, "") << "no tries, so no finishes to count";
-    EXPECT_EQ(pane->ShareText->text, "Shares: 3");
+    EXPECT_EQ(pane->shareText->text, "Shares: 3");
     EXPECT_EQ(pane->publishedText->text, "Not shared yet");
     EXPECT_FALSE(pane->ShowsMyLevel());
 
@@ -105,7 +105,7 @@ TEST_F(LevelInfoPaneTest, CountersThatAnswerAfterThePageWasLaidOutReachItsCardsA
     EXPECT_EQ(pane->successesText->text, "Finished: 1");
     EXPECT_EQ(pane->completedText->text, "Finished by 25%");
     EXPECT_EQ(pane->playCountText->text, "Played 4 times");
-    EXPECT_EQ(pane->ShareText->text, "Shares: 2");
+    EXPECT_EQ(pane->shareText->text, "Shares: 2");
     // Chosen again, the card shows what it was told.
     pane->SetLevelInfo(*card(1), false);
     EXPECT_EQ(pane->attemptsText->text, "Tries: 9");
@@ -150,7 +150,7 @@ TEST_F(LevelInfoPaneTest, ThePlayerCountButtonsMoveTheHighlightAndTheChoiceLasts
         return on;
     };
     EXPECT_EQ(highlighted(), std::vector{1});
-    pane->numPlayersButtons[2]->OnClickWithCursor.Emit(nullptr);
+    pane->numPlayersButtons[2]->onClickWithCursor.Emit(nullptr);
     EXPECT_EQ(pane->numPlayersSelected, 3);
     EXPECT_EQ(highlighted(), std::vector{3});
     pane->SetLevelInfo(entry, false);

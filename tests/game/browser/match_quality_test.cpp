@@ -28,11 +28,11 @@ TEST_F(MatchQualityTest, ARoomsSkillsTextIsReadOrRefusedAsAWhole) {
     Save().SkillMean = 25;
     Save().SkillStdDev = 25.0 / 3;
     // The main user makes one more player.
-    EXPECT_NEAR(PickableNetworkButton::calcMatchQuality("1,25,8.333333333333334"), 0.447, 0.0005);
-    EXPECT_NEAR(PickableNetworkButton::calcMatchQuality("2,30,2,20,4,extra"), 0.162, 0.0005);
+    EXPECT_NEAR(PickableNetworkButton::CalcMatchQuality("1,25,8.333333333333334"), 0.447, 0.0005);
+    EXPECT_NEAR(PickableNetworkButton::CalcMatchQuality("2,30,2,20,4,extra"), 0.162, 0.0005);
     Save().SkillMean = 40;
     Save().SkillStdDev = 1;
-    EXPECT_LT(PickableNetworkButton::calcMatchQuality("1,25,8.333333333333334"), 0.3);
+    EXPECT_LT(PickableNetworkButton::CalcMatchQuality("1,25,8.333333333333334"), 0.3);
 
     // Every text that names no player gives no quality.
     const std::pair<const char*, const char*> readable[] = {
@@ -48,8 +48,8 @@ TEST_F(MatchQualityTest, ARoomsSkillsTextIsReadOrRefusedAsAWhole) {
         {"1,inf,1", "fail"},
     };
     for (const auto& [skills, expected] : readable) {
-        EXPECT_EQ(PickableNetworkButton::readableSkill(skills), expected) << skills;
-        const double quality = PickableNetworkButton::calcMatchQuality(skills);
+        EXPECT_EQ(PickableNetworkButton::ReadableSkill(skills), expected) << skills;
+        const double quality = PickableNetworkButton::CalcMatchQuality(skills);
         if (std::string(expected).empty() || std::string(expected) == "fail") {
             EXPECT_EQ(quality, -1) << skills;
         } else {

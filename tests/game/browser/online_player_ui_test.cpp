@@ -37,7 +37,7 @@ public:
     /// The network numbers of the panels, slot by slot.
     static std::vector<int> Seats(const OnlinePlayerUISystem& overlay) {
         std::vector<int> numbers;
-        for (const auto& slot : overlay.SlotPositions) {
+        for (const auto& slot : overlay.slotPositions) {
             for (const auto& panel : slot->GetComponentsInChildren<OnlinePlayerUI>(Search::IncludeInactive)) {
                 numbers.push_back(panel->lobbyPlayer->networkNumber);
             }
@@ -81,8 +81,8 @@ TEST_F(OnlinePlayerUITest, PanelsTakeTheSeatsOfTheirNumbersRefuseOthersAndCloseR
 
     GameEventManager::SendEvent(
         NetworkMessageReceivedEvent({MsgConnectionQuality::kId}, MsgConnectionQuality{3, ConnectionQuality::POOR}));
-    EXPECT_EQ(overlay.PanelOf(3)->ConnectionBars->Quality, ConnectionQuality::POOR);
-    EXPECT_EQ(overlay.PanelOf(4)->ConnectionBars->Quality, ConnectionQuality::GREAT);
+    EXPECT_EQ(overlay.PanelOf(3)->connectionBars->Quality, ConnectionQuality::POOR);
+    EXPECT_EQ(overlay.PanelOf(4)->connectionBars->Quality, ConnectionQuality::GREAT);
 
     third.reset();
     ASSERT_TRUE(RunUntil([&] { return overlay.GetNumOnlinePlayerUIs() == 2; }));
@@ -102,25 +102,25 @@ TEST_F(OnlinePlayerUITest, AVoteShowsTheHostsCountAndThresholdAndIsTakenBackByTh
     LobbyPlayer& accused = *lobby->GetLobbyPlayer(4);
     OnlinePlayerUI& panel = *overlay.PanelOf(4);
     overlay.GetReadyToConfirmKick(accused);
-    EXPECT_EQ(overlay.AreYouSureMessage->buttonText->text,
+    EXPECT_EQ(overlay.areYouSureMessage->buttonText->text,
               Translate("Network/AreYouSureVoteToKick", accused.playerName.Get()));
     overlay.VoteToKickPlayer();
     RunFrames(2);
     EXPECT_EQ(Logged("1/2 votes to kick player 4"), 1);
     EXPECT_EQ((std::pair{panel.kickCount, panel.votesRequired}), (std::pair{1, needed}));
-    EXPECT_TRUE(panel.KickCountText->IsEnabled());
-    EXPECT_EQ(panel.KickCountText->text, "(1/2)");
-    for (const auto& other : overlay.OnlinePlayerUis) {
+    EXPECT_TRUE(panel.kickCountText->IsEnabled());
+    EXPECT_EQ(panel.kickCountText->text, "(1/2)");
+    for (const auto& other : overlay.onlinePlayerUis) {
         if (other) EXPECT_EQ(other->votesRequired, needed);
     }
 
     overlay.GetReadyToConfirmKick(accused);
-    EXPECT_EQ(overlay.AreYouSureMessage->buttonText->text,
+    EXPECT_EQ(overlay.areYouSureMessage->buttonText->text,
               Translate("Network/AreYouSureCancelKick", accused.playerName.Get()));
     overlay.VoteToKickPlayer();
     RunFrames(2);
     EXPECT_EQ(panel.kickCount, 0);
-    EXPECT_FALSE(panel.KickCountText->IsEnabled());
+    EXPECT_FALSE(panel.kickCountText->IsEnabled());
     EXPECT_FALSE(overlay.lobbyPlayerUpForKick);
 }
 
@@ -149,7 +149,7 @@ TEST_F(OnlinePlayerUITest, ADeviceVotesOnceButTakesTheVoteBackForEachOfItsPlayer
     EXPECT_FALSE(overlay.KickQuestionShown());
     EXPECT_FALSE(overlay.lobbyPlayerUpForKick);
     EXPECT_FALSE(PickableButton::maskAll);
-    EXPECT_TRUE(overlay.PanelOf(1)->MuteButton->IsButtonAllowed());
+    EXPECT_TRUE(overlay.PanelOf(1)->muteButton->IsButtonAllowed());
 }
 
 TEST_F(OnlinePlayerUITest, AReportNeedsAReasonAndLeavesTheOtherPlayersReportable) {
@@ -189,8 +189,8 @@ TEST_F(OnlinePlayerUITest, AReportNeedsAReasonAndLeavesTheOtherPlayersReportable
     EXPECT_EQ(dialog.reportInformation->reportReason, UserReports::ReportReason::DisruptiveBehavior);
     EXPECT_EQ(dialog.reportInformation->reportComments, "kept pushing me into the pit");
     RunFrames(2);
-    EXPECT_TRUE(reported.ReportButton->cantClick);
-    EXPECT_FALSE(bystander.ReportButton->cantClick);
+    EXPECT_TRUE(reported.reportButton->cantClick);
+    EXPECT_FALSE(bystander.reportButton->cantClick);
     reported.ShowReportDialogForPlayer(nullptr);
     EXPECT_FALSE(overlay.ReportDialogShown());
 
@@ -208,15 +208,15 @@ TEST_F(OnlinePlayerUITest, MutingSilencesAnotherPlayerButNeverOnesOwnAndAVoteTha
     GameEventManager::SendEvent(
         NetworkMessageReceivedEvent({MsgUpdateVoteKickCounts::kId}, MsgUpdateVoteKickCounts{2, 1}));
     EXPECT_EQ(overlay.PanelOf(2)->kickCount, 1);
-    EXPECT_FALSE(overlay.PanelOf(2)->KickCountText->IsEnabled());
+    EXPECT_FALSE(overlay.PanelOf(2)->kickCountText->IsEnabled());
 
     overlay.PanelOf(1)->ToggleMutePlayer();
     overlay.PanelOf(2)->ToggleMutePlayer();
-    EXPECT_FALSE(lobby->GetLobbyPlayer(1)->Muted);
-    EXPECT_TRUE(lobby->GetLobbyPlayer(2)->Muted);
+    EXPECT_FALSE(lobby->GetLobbyPlayer(1)->muted);
+    EXPECT_TRUE(lobby->GetLobbyPlayer(2)->muted);
     RunFrames();
-    EXPECT_EQ(overlay.PanelOf(2)->MuteLabel->text, Translate("Network/Unmute"));
-    EXPECT_FALSE(overlay.PanelOf(1)->MuteButton->SceneObject().ActiveSelf());
+    EXPECT_EQ(overlay.PanelOf(2)->muteLabel->text, Translate("Network/Unmute"));
+    EXPECT_FALSE(overlay.PanelOf(1)->muteButton->SceneObject().ActiveSelf());
 }
 
 }  // namespace

@@ -160,31 +160,31 @@ TEST_F(OnlineSheetTest, TheRegionSelectorsStepThroughTheRegionsAndTheTagsGoRound
     using Jobs = PickableNetworkButton::NetworkButtonJobs;
     SessionStart& start = SessionStart::Instance();
     GameTuning& tuning = GameTuning::Instance();
-    tuning.RegionFilterIndex = -1;
+    tuning.regionFilterIndex = -1;
     PickableNetworkButton& filter = Button(Jobs::RegionFilterButton);
     PickableNetworkButton& region = Button(Jobs::RegionCycle);
     // Without a region store there are no regions: the filter stays on all of them, and none is selected.
     filter.OnAccept(nullptr);
     region.OnAccept(nullptr);
-    EXPECT_EQ(tuning.RegionFilterIndex, -1);
-    EXPECT_EQ(start.SelectedRegion, nullptr);
+    EXPECT_EQ(tuning.regionFilterIndex, -1);
+    EXPECT_EQ(start.selectedRegion, nullptr);
 
-    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    auto& regions = RelayConstants::AvailableRegions();
     regions = {std::make_shared<AvailableRegion>(), std::make_shared<AvailableRegion>()};
     std::vector<int> filters;
     for (int press = 0; press < 3; ++press) {
         filter.OnAccept(nullptr);
-        filters.push_back(tuning.RegionFilterIndex);
+        filters.push_back(tuning.regionFilterIndex);
     }
     EXPECT_EQ(filters, (std::vector{0, 1, -1}));
     std::vector<std::shared_ptr<AvailableRegion>> selected;
     for (int press = 0; press < 3; ++press) {
         region.OnAccept(nullptr);
-        selected.push_back(start.SelectedRegion);
+        selected.push_back(start.selectedRegion);
     }
     EXPECT_EQ(selected, (std::vector{regions[0], regions[1], regions[0]}));
     regions.clear();
-    start.SelectedRegion.reset();
+    start.selectedRegion.reset();
 
     start.lobbyTag = LobbyTags::Fun;
     PickableNetworkButton& tag = Button(Jobs::LobbyTagCycle);

@@ -65,7 +65,7 @@ struct TerminalDialogsTest : GameTest {
         entry.featuredLevelData.isLocal = code.empty();
         entry.SetInfoInternal(code, name, code.empty());
         PickableBuildButton::SelectedEntry = button;
-        button.Selected = true;
+        button.selected = true;
         return button;
     }
     void PutInSlot(int slot, const std::string& code, const std::string& name) {

@@ -49,7 +49,7 @@ TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuest) {
     EXPECT_FALSE(terminal.codeScreen->ActiveSelf());
     EXPECT_TRUE(terminal.lockedNotice->ActiveSelf());
     ASSERT_EQ(terminal.doors.slots.size(), 4u);
-    EXPECT_EQ(terminal.doors.slots[0]->SlotText->text, "Empty");
+    EXPECT_EQ(terminal.doors.slots[0]->slotText->text, "Empty");
 }
 
 TEST(TerminalTexts, SearchTextsAreTidiedAndTooShortOnesSearchForNothing) {
@@ -125,13 +125,13 @@ TEST(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
         LevelTerminal::PrevQuickPlayMode();
         EXPECT_EQ(LevelTerminal::quickPlayMode, from);
     }
-    GameState::Instance().UsingHotSeat = true;
+    GameState::Instance().usingHotSeat = true;
     LevelTerminal::quickPlayMode = PARTY;
     LevelTerminal::SuggestQuickPlayMode(CHALLENGE);
     EXPECT_EQ(LevelTerminal::quickPlayMode, CREATIVE);
     LevelTerminal::NextQuickPlayMode();
     EXPECT_EQ(LevelTerminal::quickPlayMode, CREATIVE);
-    GameState::Instance().UsingHotSeat = false;
+    GameState::Instance().usingHotSeat = false;
     LevelTerminal::SuggestQuickPlayMode(CHALLENGE);
     EXPECT_EQ(LevelTerminal::quickPlayMode, CHALLENGE);
     LevelTerminal::quickPlayMode = FREEPLAY;

@@ -39,7 +39,7 @@ TEST_F(NameTag, CanBePressedOnlyWhileItNamesAnAccount) {
     UGCNameTag& tag = AddNameTag(AddScreenCanvas(GameObject::Create("Screen")).SceneObject(), 20, 300);
     tag.boxCollider = tag.SceneObject().AddComponent<BoxCollider>();
     auto& button = tag.SceneObject().AddComponent<PickableButton>();
-    button.PickColliders = {tag.boxCollider};
+    button.pickColliders = {tag.boxCollider};
     RunFrames();
 
     tag.InitializeAsync("Nobody", "", "", Undefined);
@@ -49,7 +49,7 @@ TEST_F(NameTag, CanBePressedOnlyWhileItNamesAnAccount) {
     tag.Initialize("Shy", "", "7", Android, true);
     RunFrames();
     EXPECT_FALSE(tag.boxCollider->IsEnabled());
-    EXPECT_TRUE(button.PickColliders.empty());
+    EXPECT_TRUE(button.pickColliders.empty());
 
     FeaturedLevelData level;
     level.authorName = "A rather long name";
@@ -59,7 +59,7 @@ TEST_F(NameTag, CanBePressedOnlyWhileItNamesAnAccount) {
     RunFrames(3);
     EXPECT_EQ(tag.platform, Origin);
     EXPECT_EQ(Logged("Unknown backend platform: "), 1);
-    EXPECT_EQ(button.PickColliders.size(), 1u) << "a tag that is used again gets its click area back";
+    EXPECT_EQ(button.pickColliders.size(), 1u) << "a tag that is used again gets its click area back";
     EXPECT_NEAR(tag.boxCollider->Size().x, tag.usernameText->PreferredWidth(), 0.1);
 }
 

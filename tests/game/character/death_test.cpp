@@ -28,7 +28,7 @@ TEST_F(Deaths, ATrapFreezesThrowsAndSettlesItsVictimAndScoresForItsPlacer) {
     AddFloor();
     Character& c = AddPlayer();
     auto& saw = AddBlock({{2, 0}, {3, 0.5f}}, Tag::Hazard).AddComponent<Saw>();
-    saw.KillType = "LinearSaw";
+    saw.killType = "LinearSaw";
     saw.placedByPlayerNumber = 3;
     std::vector<int> scorers;
     NetHost::Handlers().Set(MsgPointAwarded::kId, c, [&](const NetMessage&, NetReader& reader) {
@@ -62,13 +62,13 @@ TEST_F(Deaths, OnlyAPitKillsTheInvincible) {
     RunSteps(40);
     EXPECT_FALSE(c.dying);
     RunSteps(15);
-    EXPECT_EQ(c.LastDeath, "World");
+    EXPECT_EQ(c.lastDeath, "World");
 
     c.Enable();
     c.StartInvincibleTimer(10);
     c.PositionCharacter({10, 0, 0}, true);
     RunSteps(5);
-    EXPECT_EQ(c.LastDeath, "Drowning_In_Lava");
+    EXPECT_EQ(c.lastDeath, "Drowning_In_Lava");
     EXPECT_EQ(Counted("DeathsByHazard"), 2);
     EXPECT_EQ(Counted("DeathsByFalling"), 1);
 }
@@ -78,10 +78,10 @@ TEST_F(Deaths, AnotherMachinesDeathIsShownButNotCounted) {
     Character& c = AddPlayer();
     NetIdentity::Of(c.SceneObject()).owner = 7;
     c.KillCharacter("SpikeBall", false, 0);
-    EXPECT_EQ(c.LastDeath, "");
+    EXPECT_EQ(c.lastDeath, "");
 
-    c.setupDeath("SpikeBall", false, 0);
-    EXPECT_TRUE(c.DeadCollider->IsEnabled());
+    c.SetupDeath("SpikeBall", false, 0);
+    EXPECT_TRUE(c.deadCollider->IsEnabled());
     EXPECT_EQ(Counted("TotalDeaths") + Counted("DeathsByTrap"), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(Deaths, GivingUpCountsOnlyWhenItKillsAndAgainToRespawn) {
     EnterPlayground();
     RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerRound;
     Character& c = AddPlayer({7, 6.5f});
-    c.AssociatedGamePlayer->lives = 1;
+    c.associatedGamePlayer->lives = 1;
     const auto giveUp = [&] {
         Press(c, InputKey::Suicide);
         RunSteps(10);
@@ -105,7 +105,7 @@ TEST_F(Deaths, GivingUpCountsOnlyWhenItKillsAndAgainToRespawn) {
     EXPECT_EQ(Counted("DeathsBySuicide"), 1);
     giveUp();
     EXPECT_FALSE(c.dying);
-    EXPECT_EQ(c.AssociatedGamePlayer->lives, 0);
+    EXPECT_EQ(c.associatedGamePlayer->lives, 0);
     EXPECT_LT(FeetOf(c).x, 3);
 }
 
@@ -121,10 +121,10 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
          {Case{Rule::None, false, false, true, false}, Case{Rule::Ghost, true, false, true, true},
           Case{Rule::Zombie, true, true, false, false}}) {
         SCOPED_TRACE(static_cast<int>(expected.rule));
-        Rules().PostDeathBehaviorMode = static_cast<int>(expected.rule);
+        Rules().postDeathBehaviorMode = static_cast<int>(expected.rule);
         Character& c = AddPlayer({x += 10, 0});
         c.KillCharacter("SpikeBall", false, 0);
-        ASSERT_TRUE(RunUntil([&] { return c.isGhost || c.LocallyDead; }, 6));
+        ASSERT_TRUE(RunUntil([&] { return c.isGhost || c.locallyDead; }, 6));
         RunSteps(30);
         EXPECT_EQ(c.isGhost, expected.ghost);
         EXPECT_EQ(c.isZombie, expected.zombie);
@@ -140,7 +140,7 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
 TEST_F(Deaths, InAgonyTheBodyHops) {
     AddFloor();
     Character& c = AddPlayer();
-    Rules().PostDeathBehaviorMode = static_cast<int>(Modifiers::PostDeathBehaviors::Agony);
+    Rules().postDeathBehaviorMode = static_cast<int>(Modifiers::PostDeathBehaviors::Agony);
     c.KillCharacter("SpikeBall", false, 0);
     RunSteps(40);
     Press(c, InputKey::Right);
@@ -152,7 +152,7 @@ TEST_F(Deaths, InAgonyTheBodyHops) {
 
 TEST_F(Deaths, AReplayFollowsItsRecordingAndWaitsWhilePaused) {
     Character& c = AddPlayer();
-    c.AssociatedGamePlayer = nullptr;
+    c.associatedGamePlayer = nullptr;
     auto run = std::make_shared<GhostData>();
     for (const float time : {0.0f, 2.0f}) {
         GhostData::GhostDataPoint& point = run->dataPoints.emplace_back();

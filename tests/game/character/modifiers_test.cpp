@@ -80,10 +80,10 @@ TEST_F(PhysicsModifiers, WaitingOnAMovingFloorLeavesNoDrift) {
     TestPlatform& platform = AddTestPlatform();
     Character& c = AddPlayer();
     platform.velocity = {3, 0};
-    c.Waiting = true;
+    c.waiting = true;
     RunSteps(20);
     platform.velocity = {0, 0};
-    c.Waiting = false;
+    c.waiting = false;
     RunSteps(10);
     EXPECT_EQ(c.baseHorizontalMotion, 0);
     EXPECT_EQ(c.Velocity(), Vec2(0, 0));
@@ -132,14 +132,14 @@ TEST_F(PhysicsModifiers, ANameTagKeepsItsSizeWhateverSizeTheRulesGiveTheAnimals)
     RunFrames(1);
     const Vec3 usual = c.nameTag->SceneObject().WorldScale();
     for (const int size : {1, 4, 5}) {
-        Rules().CharacterSizeMode = size;
+        Rules().characterSizeMode = size;
         c.RefreshScale();
         RunFrames(2);
         const Vec3 now = c.nameTag->SceneObject().WorldScale();
         EXPECT_NEAR(std::abs(now.x), std::abs(usual.x), 1e-4f) << size;
         EXPECT_NEAR(now.y, usual.y, 1e-4f) << size;
     }
-    Rules().CharacterSizeMode = 0;
+    Rules().characterSizeMode = 0;
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(Movement, ACrouchSlidesUnderOneCellAndCrawlsOut) {
     Release(c, Down);
     RunSteps(20);
     EXPECT_EQ(c.secondaryAnim, SecondaryAnimState::CROUCH);
-    EXPECT_TRUE(StepUntil([&] { return c.UpperBodyCollider->Enabled; }));
+    EXPECT_TRUE(StepUntil([&] { return c.upperBodyCollider->enabled; }));
     EXPECT_GT(FeetOf(c).x, 6);
     EXPECT_NEAR(FeetOf(c).y, 0, 0.01f);
 }
@@ -238,7 +238,7 @@ TEST_F(Movement, AirJumpsAreCountedAndAJetpackClimbs) {
         return height;
     };
     EXPECT_LT(flap(), 3.5f);
-    Rules().MultiJumpMode = 1;
+    Rules().multiJumpMode = 1;
     EXPECT_NEAR(flap(), 6.5f, 0.4f);
     Rules().jetpackMode = true;
     EXPECT_GT(flap(), 9);
@@ -251,8 +251,8 @@ TEST_F(Movement, NeverCatchesOnSeamsAtAnySizeOrSpeed) {
     for (int size = 0; size < kSizes; ++size) {
         for (int speed = 0; speed <= kFastest; ++speed) {
             SCOPED_TRACE(fmt::format("size {}, speed {}", size, speed));
-            Rules().CharacterSizeMode = size;
-            Rules().SprintSpeedMode = speed;
+            Rules().characterSizeMode = size;
+            Rules().sprintSpeedMode = speed;
             c.Enable();
             c.PositionCharacter({0, 0, 0}, true);
             Press(c, Sprint, speed % 2 == 0);
@@ -286,7 +286,7 @@ TEST_F(Movement, RestsWithoutJitterAtEverySize) {
     for (int size = 0; size < kSizes; ++size) {
         for (const bool leaning : {false, true}) {
             SCOPED_TRACE(fmt::format("size {}, against the wall {}", size, leaning));
-            Rules().CharacterSizeMode = size;
+            Rules().characterSizeMode = size;
             c.Enable();
             c.PositionCharacter({0.02f, 3, 0}, true);
             Press(c, Right, leaning);
@@ -298,7 +298,7 @@ TEST_F(Movement, RestsWithoutJitterAtEverySize) {
                 RunSteps();
                 ASSERT_LT(Distance(FeetOf(c), rest), 0.001f);
                 ASSERT_TRUE(c.onGround && !c.crouchingDown);
-                ASSERT_TRUE(c.LowerBodyCollider->mainColliders[0]->IsTouching(*floor))
+                ASSERT_TRUE(c.lowerBodyCollider->mainColliders[0]->IsTouching(*floor))
                     << "springs and buttons need this";
             }
         }
@@ -313,12 +313,12 @@ TEST_F(Movement, StaysInsideThinWallsUnderTheWildestRules) {
     AddBlock({{-kHalf - kThin, -1}, {-kHalf, kHalf + 1}});
     AddBlock({{kHalf, -1}, {kHalf + kThin, kHalf + 1}}).AddComponent<Rigidbody>(BodyType::Kinematic);
     Character& c = AddPlayer();
-    Rules().SprintSpeedMode = Rules().GameSpeedMode = kFastest;
-    Rules().JumpSpeedMode = Rules().GravityMode = 2;
-    Rules().MultiJumpMode = 3;
+    Rules().sprintSpeedMode = Rules().gameSpeedMode = kFastest;
+    Rules().jumpSpeedMode = Rules().gravityMode = 2;
+    Rules().multiJumpMode = 3;
 
     for (int size = 0; size < kSizes; ++size) {
-        Rules().CharacterSizeMode = size;
+        Rules().characterSizeMode = size;
         c.Enable();
         c.PositionCharacter({0, 0, 0}, true);
         Press(c, Sprint);

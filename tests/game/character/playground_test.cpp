@@ -45,7 +45,7 @@ public:
         if (GetParam() == Device::Pad) {
             AttachPad(0);
             Play(2);
-            controller = GameState::Instance().Controllers.back();
+            controller = GameState::Instance().controllers.back();
         }
         controller->AddPlayer(1);
         controller->AddReceiver(c);
@@ -164,16 +164,16 @@ TEST_P(Playground, EveryMoveCanBeMade) {
 
 TEST_P(Playground, AFallCostsALifeAndTheNextRunReachesTheGoal) {
     RoomRules::Instance().respawnMode = RespawnMode::LivesPerRound;
-    c->AssociatedGamePlayer->lives = 1;
+    c->associatedGamePlayer->lives = 1;
     ASSERT_TRUE(RunCourse([&] { return c->onGround && FeetOf(*c).x > 9; }));
     ASSERT_TRUE(PlayUntil([&] { return c->dying.Get(); }));
-    EXPECT_EQ(c->LastDeath, "Falling");
-    ASSERT_TRUE(PlayUntil([&] { return c->AssociatedGamePlayer->lives == 0; }));
+    EXPECT_EQ(c->lastDeath, "Falling");
+    ASSERT_TRUE(PlayUntil([&] { return c->associatedGamePlayer->lives == 0; }));
     EXPECT_LT(FeetOf(*c).x, 3);
 
     // The last cliff is six cells high, so only wall jumps lead up to the goal.
     EXPECT_TRUE(RunCourse([&] { return c->success || c->dying; }));
-    EXPECT_EQ(c->LastDeath, "Won") << "at " << FeetOf(*c).x;
+    EXPECT_EQ(c->lastDeath, "Won") << "at " << FeetOf(*c).x;
 }
 
 INSTANTIATE_TEST_SUITE_P(By, Playground, testing::Values(Device::Keys, Device::Touch, Device::Pad),

@@ -19,9 +19,9 @@ struct PushTest : CharacterTest {
         mallet.AddComponent<Rigidbody>(BodyType::Kinematic);
         mallet.AddComponent<BoxCollider>(Vec2(1, 1));
         auto& hitter = mallet.AddComponent<ColliderHittingCharacter>();
-        hitter.CenterOfMass = mallet.AddChild("Center", centerOfMass);
+        hitter.centerOfMass = mallet.AddChild("Center", centerOfMass);
         hitter.ignoreCom = ignoreCom;
-        hitter.Strength = 10;
+        hitter.strength = 10;
         hitter.extraUp = 15;
 
         float highest = 0;
@@ -43,10 +43,10 @@ TEST_F(PushTest, AColliderStrikesOnlyWhatLiesAheadOfItsCentreOfMass) {
 TEST_F(PushTest, ABlastThrowsACharacterUpAndAway) {
     const Character& character = AddPlayer({1, 0});
     RunSteps(5);
-    Rules().ProjectileExplosionMode = 2;
+    Rules().projectileExplosionMode = 2;
     auto& blast = Spawn<ModExplosionCharacterForce>();
-    blast.CenterOfMass = blast.SceneObject();
-    blast.Strength = 6;
+    blast.centerOfMass = blast.SceneObject();
+    blast.strength = 6;
     blast.extraUp = 10;
     AddCircleTrigger(blast.SceneObject(), 2);
 

@@ -55,9 +55,9 @@ TEST_F(SmokePoolTest, PlacesPuffsByOffsetOrByAnotherObject) {
     RunFrames(194);
     const Ref<SmokeEffect> jump = pool.SpawnSmoke(JUMP, {5, 0, 0}, 2);
     const Ref<SmokeEffect> multi = pool.SpawnSmoke(MULTIJUMP, {5, 0, 0}, 2);
-    EXPECT_EQ(jump->SceneObject().Position(), Vec3(5, 0, 0) + 2.0f * jump->PositionOffset);
-    EXPECT_EQ(multi->SceneObject().Position(), Vec3(5, 0, 0) + multi->PositionOffset);
-    EXPECT_EQ(multi->SceneObject().LocalScale(), 2.0f * multi->DefaultScale);
+    EXPECT_EQ(jump->SceneObject().Position(), Vec3(5, 0, 0) + 2.0f * jump->positionOffset);
+    EXPECT_EQ(multi->SceneObject().Position(), Vec3(5, 0, 0) + multi->positionOffset);
+    EXPECT_EQ(multi->SceneObject().LocalScale(), 2.0f * multi->defaultScale);
 
     GameObject& muzzle = GameObject::Create("Cannon").AddChild("Muzzle", {1, 0});
     muzzle.Root().SetRotation(90);

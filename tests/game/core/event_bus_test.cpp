@@ -8,7 +8,7 @@ namespace {
 
 struct Ear : Component, IGameEventListener {
     std::function<void(GameEvent&)> hear;
-    void handleEvent(GameEvent& e) override { hear(e); }
+    void HandleEvent(GameEvent& e) override { hear(e); }
 };
 
 struct EventBusTest : EngineTest {
@@ -49,12 +49,12 @@ TEST_F(EventBusTest, CallsTheListenersOfTheExactClassOnceInOrder) {
 TEST_F(EventBusTest, TellsAClassWithoutListenersFromOneThatNeverHadAny) {
     LevelResetEvent unheard;
     EXPECT_FALSE(GameEventManager::SendEvent(unheard));
-    EXPECT_TRUE(unheard.Sent);
-    EXPECT_FALSE(unheard.Resolved);
+    EXPECT_TRUE(unheard.sent);
+    EXPECT_FALSE(unheard.resolved);
 
     DestroyImmediate(Listen('a').SceneObject());
     EXPECT_TRUE(GameEventManager::SendEvent(unheard));
-    EXPECT_TRUE(unheard.Resolved);
+    EXPECT_TRUE(unheard.resolved);
     EXPECT_EQ(heard, "");
 }
 

@@ -56,15 +56,15 @@ TEST_F(GameStateTest, APadThatComesBackTakesTheControllerThatLostIt) {
     GameState& state = GameState::Instance();
     sdl_events::AttachPad(2);
     Play();
-    ASSERT_EQ(state.Controllers.size(), 2u);
+    ASSERT_EQ(state.controllers.size(), 2u);
 
     sdl_events::DetachPad(1);
     Play();
     sdl_events::AttachPad(1);
     Play();
     PadControllers::Attach(state, *Pad::All().front());
-    ASSERT_EQ(state.Controllers.size(), 2u);
-    EXPECT_EQ(state.Controllers[0].As<DeviceController>()->GetInputDevice(), Pad::All().back());
+    ASSERT_EQ(state.controllers.size(), 2u);
+    EXPECT_EQ(state.controllers[0].As<DeviceController>()->GetInputDevice(), Pad::All().back());
 }
 
 TEST_F(GameStateTest, TheOnScreenLogShowsAWindowOfNetworkLines) {

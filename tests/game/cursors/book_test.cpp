@@ -36,12 +36,12 @@ public:
 
     static std::vector<std::string> Numbers(const InventoryBook& book) {
         std::vector<std::string> numbers;
-        for (const auto& page : book.InventoryPages) numbers.push_back(page->pageNumberText->text);
+        for (const auto& page : book.inventoryPages) numbers.push_back(page->pageNumberText->text);
         return numbers;
     }
 
     static int ItemPages(const InventoryBook& book) {
-        return static_cast<int>(std::count_if(book.InventoryPages.begin(), book.InventoryPages.end(),
+        return static_cast<int>(std::count_if(book.inventoryPages.begin(), book.inventoryPages.end(),
                                               [](const auto& page) { return IsItemPage(page->pageType); }));
     }
 
@@ -61,10 +61,10 @@ TEST_F(Books, AKeySheetBindsTheNextKeyAndEscapeWritesNothing) {
     InventoryBook& book = Open("MainMenuBook");
     PickableKeyboardBinding* jump = nullptr;
     for (const auto& key : book.pageHolder->GetComponentsInChildren<PickableKeyboardBinding>(Search::IncludeInactive)) {
-        if (key->KeyEvent == InputKey::Jump) jump = &*key;
+        if (key->keyEvent == InputKey::Jump) jump = &*key;
     }
     ASSERT_TRUE(jump);
-    auto& rows = StatTracker::Instance().GetSaveFileDataForMainUser().DefaultKeys;
+    auto& rows = StatTracker::Instance().GetSaveFileDataForMainUser().defaultKeys;
     const auto savedJump = [&] {
         for (const auto& row : rows) {
             if (row[0] == static_cast<int>(InputKey::Jump)) return static_cast<KeyCode>(row[1]);
@@ -81,7 +81,7 @@ TEST_F(Books, AKeySheetBindsTheNextKeyAndEscapeWritesNothing) {
     jump->OnAccept(nullptr);
     Play(2);
     press("G");
-    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(jump->keyboardButton, KeyCode::G);
     EXPECT_EQ(savedJump(), KeyCode::G);
 
     // A binding kept in the save that the keyboard does not show, as another device's would be, outlives a cancel.
@@ -92,7 +92,7 @@ TEST_F(Books, AKeySheetBindsTheNextKeyAndEscapeWritesNothing) {
     Play(2);
     press("Escape");
     EXPECT_FALSE(jump->Rebinding());
-    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(jump->keyboardButton, KeyCode::G);
     EXPECT_EQ(savedJump(), KeyCode::H);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Books, AKeyThatStopsWaitingLetsGoOfTheBookAndTheOtherButtons) {
         PickableKeyboardBinding& key = *keys[which];
         key.OnAccept(nullptr);
         EXPECT_TRUE(key.Rebinding());
-        EXPECT_TRUE(book.FrozenOnPage);
+        EXPECT_TRUE(book.frozenOnPage);
         EXPECT_TRUE(PickableButton::maskAll);
         if (which == 0) {
             key.Disable();
@@ -113,7 +113,7 @@ TEST_F(Books, AKeyThatStopsWaitingLetsGoOfTheBookAndTheOtherButtons) {
             key.SceneObject().SetActive(false);
         }
         Play(3);
-        EXPECT_FALSE(book.FrozenOnPage) << which;
+        EXPECT_FALSE(book.frozenOnPage) << which;
         EXPECT_FALSE(PickableButton::maskAll) << which;
         EXPECT_FALSE(key.Rebinding()) << which;
     }
@@ -128,21 +128,21 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     std::vector<std::string> expected = Counted(1, building, std::to_string(building));
     expected.push_back("1 / 1");
     EXPECT_THAT(Numbers(level), ElementsAreArray(expected));
-    EXPECT_EQ(level.OptionPageNumber, building);
+    EXPECT_EQ(level.optionPageNumber, building);
     RoomRules::Instance().gameMode = GameMode::PARTY;
-    EXPECT_EQ(Open("InventoryBook").OptionPageNumber, items);
+    EXPECT_EQ(Open("InventoryBook").optionPageNumber, items);
     RoomRules::Instance().gameMode = GameMode::CREATIVE;
 
     // The sheets of options, keys and statistics, which plates open, are a run of their own after the tabbed ones.
     constexpr int kSettingsSheets = 6;
     const InventoryBook& hub = Open("RuleBook");
-    const int tabbed = static_cast<int>(hub.InventoryPages.size()) - kSettingsSheets;
+    const int tabbed = static_cast<int>(hub.inventoryPages.size()) - kSettingsSheets;
     std::vector<std::string> hubNumbers = Counted(1, tabbed, std::to_string(tabbed));
     for (const auto& number : Counted(1, kSettingsSheets, std::to_string(kSettingsSheets)))
         hubNumbers.push_back(number);
     EXPECT_THAT(Numbers(hub), ElementsAreArray(hubNumbers));
-    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), static_cast<std::size_t>(tabbed));
-    EXPECT_EQ(hub.OptionPageNumber, tabbed);
+    EXPECT_EQ(hub.pageButtonPanel->pageButtons.size(), static_cast<std::size_t>(tabbed));
+    EXPECT_EQ(hub.optionPageNumber, tabbed);
 
     // Without its title, the main menu's book has two pages before those, and its run opens with the online sheet.
     std::vector<std::string> menuNumbers = Counted(0, 3, "2");
@@ -151,40 +151,40 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(menuNumbers));
 
     std::vector<std::string> pictures;
-    for (const auto& page : level.InventoryPages) {
+    for (const auto& page : level.inventoryPages) {
         for (const auto& pickable : page->pickableOnPage) {
-            if (const auto item = pickable->ThisPickableBlock()) pictures.push_back(item->placeablePrefab->Name);
+            if (const auto item = pickable->ThisPickableBlock()) pictures.push_back(item->placeablePrefab->name);
         }
     }
     std::vector<std::string> offered;
     for (const auto& item : AllItems()) {
-        if (!item->isSetPiece && item->FilterOverride.empty()) offered.push_back(item->Name);
+        if (!item->isSetPiece && item->filterOverride.empty()) offered.push_back(item->name);
     }
     EXPECT_THAT(pictures, ElementsAreArray(offered));
 }
 
 TEST_F(Books, ByHandItemsAndPauseOptionsStayApartButAJumpCrossesOver) {
     InventoryBook& book = Open("InventoryBook");
-    const int last = book.OptionPageNumber - 1;
+    const int last = book.optionPageNumber - 1;
     book.GotoPage(last);
     book.NextPage();
     EXPECT_EQ(book.currentPage, last);
     Play(30);
-    EXPECT_FALSE(book.InventoryPages[last - 1]->pagePaper->IsEnabled()) << "a turned sheet hides under the rings";
-    EXPECT_TRUE(book.InventoryPages[last]->pagePaper->IsEnabled());
+    EXPECT_FALSE(book.inventoryPages[last - 1]->pagePaper->IsEnabled()) << "a turned sheet hides under the rings";
+    EXPECT_TRUE(book.inventoryPages[last]->pagePaper->IsEnabled());
 
-    book.PauseMode = true;
-    book.GotoPage(book.OptionPageNumber);
+    book.pauseMode = true;
+    book.GotoPage(book.optionPageNumber);
     book.PreviousPage();
-    EXPECT_EQ(book.currentPage, book.OptionPageNumber);
-    book.PauseMode = false;
+    EXPECT_EQ(book.currentPage, book.optionPageNumber);
+    book.pauseMode = false;
     book.GotoPage(PageTypes::ComputerTerminal);
-    EXPECT_FALSE(book.ScreenMode) << "the level's book has no computer screen";
+    EXPECT_FALSE(book.screenMode) << "the level's book has no computer screen";
     EXPECT_EQ(book.currentPage, 0);
     EXPECT_EQ(Logged("not found"), 1);
     Play(30);
-    EXPECT_TRUE(book.InventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
-    EXPECT_FALSE(book.InventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
+    EXPECT_TRUE(book.inventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
+    EXPECT_FALSE(book.inventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
 }
 
 TEST_F(Books, TheBookStaysUpUntilItsLastReaderLeaves) {
@@ -207,13 +207,13 @@ TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
     book.NextPage();
     GameEventManager::SendEvent(PauseEvent(true, 2));
     Play(30);
-    EXPECT_TRUE(book.ScreenMode);
-    EXPECT_EQ(book.CurrentScreenpage, book.TabletPage);
+    EXPECT_TRUE(book.screenMode);
+    EXPECT_EQ(book.currentScreenpage, book.tabletPage);
     EXPECT_EQ(book.currentPage, -3);
 
     GameEventManager::SendEvent(PauseEvent(false, 2));
     Play(30);
-    EXPECT_FALSE(book.ScreenMode);
+    EXPECT_FALSE(book.screenMode);
     EXPECT_TRUE(book.Visible);
     EXPECT_EQ(book.currentPage, 1);
 }
@@ -229,7 +229,7 @@ TEST_F(Books, ACornerNoticeGoesWithTheScreenThatRisesOrFallsWhileItShows) {
     const auto overlays = GameObject::FindAllOfType<MessagingSystem>();
     ASSERT_EQ(overlays.size(), 1u);
     const MessagingSystem& overlay = *overlays[0];
-    const auto standsAt = [&] { return UiRect::Of(overlay.RightCorner->SceneObject()).AnchoredPosition(); };
+    const auto standsAt = [&] { return UiRect::Of(overlay.rightCorner->SceneObject()).AnchoredPosition(); };
     EXPECT_EQ(standsAt(), overlay.cornerPlace.position);
 
     GameEventManager::SendEvent(PauseEvent(true, 2));
@@ -242,19 +242,19 @@ TEST_F(Books, ACornerNoticeGoesWithTheScreenThatRisesOrFallsWhileItShows) {
 
 TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursorsTheirRoom) {
     InventoryBook& book = Open("InventoryBook");
-    const Camera& view = *book.UiCamera;
-    const float width = book.BoundingBox.Width();
+    const Camera& view = *book.uiCamera;
+    const float width = book.boundingBox.Width();
     for (const auto& [pixels, aspect] :
          {std::pair{Vec2(1280, 720), 16.0f / 9}, {Vec2(960, 720), 4.0f / 3}, {Vec2(1680, 720), 21.0f / 9}}) {
         Screen::SetResolution(static_cast<int>(pixels.x), static_cast<int>(pixels.y), false);
         Play(2);
         const float left = view.ScreenToWorldPoint({0, pixels.y / 2, 250}).x;
         EXPECT_NEAR(book.SceneObject().Position().x - left, book.horizontalPosition, 1e-3f) << pixels.x;
-        for (const auto& screen : {book.ScreenPage, book.SecondScreenPage, book.TabletPage}) {
+        for (const auto& screen : {book.screenPage, book.secondScreenPage, book.tabletPage}) {
             if (screen)
                 EXPECT_NEAR(screen->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
         }
-        const Rect frame = book.TabletPage->pagePaper->WorldBounds();
+        const Rect frame = book.tabletPage->pagePaper->WorldBounds();
         EXPECT_LE(frame.Width(), 15 * aspect + 1e-3f) << pixels.x;
         EXPECT_GE(frame.Width(), std::min(15 * aspect, 22.0f)) << pixels.x;
 
@@ -280,10 +280,10 @@ TEST_F(Books, BackInTheMainMenusBookLeadsHomeAndFromThereOut) {
 
 TEST_F(Books, ATabTurnsTheHostsRuleBookToItsPage) {
     InventoryBook& book = Open("RuleBook");
-    book.ShowingOnHost = true;
+    book.showingOnHost = true;
     Enter(1);
-    PickableInventoryButton& tab = *book.pageButtonPanel->PageButtons.at(2);
-    EXPECT_TRUE(tab.sprite->IsEnabled() && tab.PickColliders.front()->IsEnabled());
+    PickableInventoryButton& tab = *book.pageButtonPanel->pageButtons.at(2);
+    EXPECT_TRUE(tab.sprite->IsEnabled() && tab.pickColliders.front()->IsEnabled());
     tab.OnAccept(book.GetCursor(1));
     EXPECT_EQ(book.currentPage, 2);
     EXPECT_EQ(tab.pageNumber, 2);

@@ -73,7 +73,7 @@ public:
     Placeable& Take(PiecePlacementCursor& cursor, const char* item) {
         GameEventManager::SendEvent(PickBlockEvent(cursor.networkNumber, ItemNamed(item).PickableBlock));
         Play(4);
-        return *cursor.Piece;
+        return *cursor.heldPiece;
     }
 
     Placeable& Put(PiecePlacementCursor& cursor, const char* item, Vec2 where) {
@@ -85,7 +85,7 @@ public:
     }
 
     void Lift(int player, const Placeable& piece) {
-        SendToHost(MsgPiecePickedUp{.PlayerNumber = player, .PieceID = piece.ID});
+        SendToHost(MsgPiecePickedUp{.PlayerNumber = player, .PieceID = piece.id});
     }
 
     Ref<Camera> camera;

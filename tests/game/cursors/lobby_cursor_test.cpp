@@ -14,8 +14,8 @@ class HubCursor : public CursorTest {
 public:
     LobbyCursor& AddChooser(int player) {
         auto& cursor = AddCursor<LobbyCursor>(player, kLobbyCursorTemplate);
-        cursor.AssociatedLobbyPlayer = lobby->GetLobbyPlayer(player);
-        cursor.AssociatedLobbyPlayer->playerStatus = LobbyPlayer::Status::CURSOR;
+        cursor.associatedLobbyPlayer = lobby->GetLobbyPlayer(player);
+        cursor.associatedLobbyPlayer->playerStatus = LobbyPlayer::Status::CURSOR;
         return cursor;
     }
 };

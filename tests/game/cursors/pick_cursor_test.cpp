@@ -41,7 +41,7 @@ TEST_F(Picking, OnlyAPickOrTheTimerClosesAPartyCursorAndEachSendsOnePick) {
     auto& second = AddPicker(2);
     const PickableBlock& item = OfferCrate();
     EXPECT_TRUE(first.SpawnedOnClient);
-    EXPECT_EQ(item.HoveredCursors.size(), 2u);
+    EXPECT_EQ(item.hoveredCursors.size(), 2u);
 
     for (const InputKey key : {InputKey::Back, InputKey::Inventory, InputKey::Start}) Press(first, key);
     ASSERT_TRUE(first.Enabled());
@@ -52,7 +52,7 @@ TEST_F(Picking, OnlyAPickOrTheTimerClosesAPartyCursorAndEachSendsOnePick) {
     }
     EXPECT_EQ(Picks(), (std::vector<std::pair<int, NetId>>{{1, item.NetID()}, {2, 0}}));
     EXPECT_FALSE(first.Enabled() || second.Enabled());
-    EXPECT_TRUE(item.HoveredCursors.empty());
+    EXPECT_TRUE(item.hoveredCursors.empty());
 }
 
 TEST_F(Picking, ACursorDestroyedInTheFrameOfItsPickBlocksNobody) {
@@ -76,7 +76,7 @@ TEST_F(Picking, APauseStopsEveryCursorButThePausingPlayersMenuCursor) {
     // One that is still open for a pick outlasts the pause.
     GameEventManager::SendEvent(PauseEvent(false, 1));
     EXPECT_TRUE(own.Enabled() && !other.Paused() && !inBox.Paused());
-    own.Picking = false;
+    own.picking = false;
     GameEventManager::SendEvent(PauseEvent(false, 1));
     EXPECT_FALSE(own.Enabled());
 }

@@ -23,7 +23,7 @@ public:
         GameObject& object = GameObject::Create("Button");
         auto& button = object.AddComponent<GenericButton>();
         button.maskingLayer = maskingLayer;
-        button.PickColliders.emplace_back(AddBoxTrigger(object, {1, 1}));
+        button.pickColliders.emplace_back(AddBoxTrigger(object, {1, 1}));
         return button;
     }
 
@@ -59,13 +59,13 @@ TEST_F(Buttons, OnlyAClickableButtonGrowsUnderItsCursorsAndSoundsItsPress) {
         GenericButton& button = AddButton();
         button.cantClick = !clickable;
         int clicks = 0;
-        button.OnClick.Connect(button, [&clicks] { ++clicks; });
+        button.onClick.Connect(button, [&clicks] { ++clicks; });
         Play(2);
         const float rest = button.SceneObject().LocalScale().x;
-        button.HoveredCursors = {first, second};
+        button.hoveredCursors = {first, second};
         Play(40);
         EXPECT_EQ(button.SceneObject().LocalScale().x > rest, clickable);
-        button.HoveredCursors = {second};
+        button.hoveredCursors = {second};
         Play(2);
         EXPECT_EQ(button.SceneObject().LocalScale().x > rest, clickable) << "one cursor is still there";
 
@@ -80,10 +80,10 @@ TEST_F(Buttons, TheArrowsOfAnItemSheetHideAtEitherEndOfTheItems) {
     auto& book = Instantiate<InventoryBook>(Templates::Get("InventoryBook"), AddUiCamera().SceneObject());
     Play(2);
     const auto arrow = [&](int sheet, const char* name) {
-        return book.InventoryPages.at(sheet)->SceneObject().FindChild(name)->GetComponent<PickableInventoryButton>();
+        return book.inventoryPages.at(sheet)->SceneObject().FindChild(name)->GetComponent<PickableInventoryButton>();
     };
     // In a building mode the play sheet follows the items, and turns back only.
-    const int play = book.OptionPageNumber - 1;
+    const int play = book.optionPageNumber - 1;
     const int last = play - 1;
     for (const auto& [sheet, name, shown] : {std::tuple{0, "Previous Page", false},
                                              {0, "Next Page", true},
@@ -94,7 +94,7 @@ TEST_F(Buttons, TheArrowsOfAnItemSheetHideAtEitherEndOfTheItems) {
         Play(30);
         const auto button = arrow(sheet, name);
         EXPECT_EQ(button->sprite->IsEnabled(), shown) << sheet << name;
-        EXPECT_EQ(button->PickColliders.front()->IsEnabled(), shown) << sheet << name;
+        EXPECT_EQ(button->pickColliders.front()->IsEnabled(), shown) << sheet << name;
     }
 }
 

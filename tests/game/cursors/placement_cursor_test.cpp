@@ -27,8 +27,8 @@ TEST_F(Placing, TurnsAtMostEveryThirdStepAndTheOtherWayUnderAMirroredCamera) {
     Play(10);
     EXPECT_EQ(corner.Rotation(), 180);
 
-    Modifiers::Instance().ModsAlwaysOnDebug = true;
-    Modifiers::Instance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
+    Modifiers::Instance().modsAlwaysOnDebug = true;
+    Modifiers::Instance().cameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
     Press(cursor, InputKey::RotateRight);
     EXPECT_EQ(corner.Rotation(), 180);
     EXPECT_EQ(corner.LocalScale().x, -1);
@@ -44,7 +44,7 @@ TEST_F(Placing, MirrorsByThePiecesMode) {
     };
     for (const auto& [mode, scales] : cases) {
         Placeable& piece = Take(cursor, "BrickCorner");
-        piece.OrientationAlt = mode;
+        piece.orientationAlt = mode;
         for (const Vec2 scale : scales) {
             Press(cursor, InputKey::RotateLeft);
             EXPECT_EQ(XY(piece.SceneObject().LocalScale()), scale);
@@ -57,18 +57,18 @@ TEST_F(Placing, APieceKeepsItsOwnColoursUnlessItsItemWasPainted) {
     auto& cursor = AddCursor();
     const auto colours = [](const Placeable& piece) {
         std::vector<Color> seen;
-        for (const auto& sprite : piece.ArtSprites) seen.push_back(sprite->color);
+        for (const auto& sprite : piece.artSprites) seen.push_back(sprite->color);
         return seen;
     };
     const Placeable& held = Take(cursor, "Crate");
-    ASSERT_FALSE(held.ArtSprites.empty());
+    ASSERT_FALSE(held.artSprites.empty());
     for (const Color colour : colours(held)) EXPECT_GT(colour.a, 0) << "the crate in hand is invisible";
     Press(cursor, InputKey::Back);
 
     PickableBlock& item = *ItemNamed("LongPlank").PickableBlock;
-    item.CustomColor = Color::Hex(0x47a3dc);
+    item.customColor = Color::Hex(0x47a3dc);
     const Placeable& painted = Take(cursor, "LongPlank");
-    item.CustomColor = colors::kClear;
+    item.customColor = colors::kClear;
     for (const Color colour : colours(painted)) EXPECT_EQ(colour, Color::Hex(0x47a3dc));
 }
 
@@ -96,7 +96,7 @@ TEST_F(Placing, BackPutsALiftedPieceWhereItWasUnlessThatIsTaken) {
     PointAt({-6, 0});
     ASSERT_EQ(PlaceOf(crate), Vec2(-6, 0));
     Press(first, InputKey::Back, 20);
-    EXPECT_FALSE(first.Piece);
+    EXPECT_FALSE(first.heldPiece);
     EXPECT_EQ(PlaceOf(crate), Vec2(2, 3));
 
     PointAt({2, 3});
@@ -104,7 +104,7 @@ TEST_F(Placing, BackPutsALiftedPieceWhereItWasUnlessThatIsTaken) {
     Put(second, "Crate", {2, 3});
     PointAt({-6, 0});
     Press(first, InputKey::Back, 60);
-    EXPECT_EQ(first.Piece, &crate);
+    EXPECT_EQ(first.heldPiece, &crate);
     EXPECT_EQ(PlaceOf(crate), Vec2(-6, 0));
 }
 
@@ -118,8 +118,8 @@ TEST_F(Placing, OfTwoLiftsOfOnePieceTheFirstWinsAndDropsAWaitingAccept) {
     Lift(2, crate);
     Lift(1, crate);
     Play(20);
-    EXPECT_EQ(second.Piece, &crate);
-    EXPECT_FALSE(first.Piece);
+    EXPECT_EQ(second.heldPiece, &crate);
+    EXPECT_FALSE(first.heldPiece);
 }
 
 TEST_F(Placing, AMachineThatHearsAPlacementAndItsLiftTogetherEndsWithThePieceInHand) {
@@ -128,10 +128,10 @@ TEST_F(Placing, AMachineThatHearsAPlacementAndItsLiftTogetherEndsWithThePieceInH
     auto& second = AddCursor(2);
     const Placeable& crate = Take(first, "Crate");
 
-    SendToHost(MsgPiecePlaced{.PlayerNumber = 1, .PieceScale = {1, 1, 1}, .PieceID = crate.ID});
+    SendToHost(MsgPiecePlaced{.PlayerNumber = 1, .PieceScale = {1, 1, 1}, .PieceID = crate.id});
     Lift(2, crate);
     Play(20);
-    EXPECT_EQ(second.Piece, &crate);
+    EXPECT_EQ(second.heldPiece, &crate);
     EXPECT_TRUE(crate.pickedUp && crate.placed);
     EXPECT_FALSE(first.placementPhysicsLock);
 }
@@ -149,13 +149,13 @@ TEST_F(Placing, APeersPiecesAreBuiltByNumberAndPlacedEvenIfItsCursorGoes) {
     guest->Settle();
     EXPECT_EQ(Logged("No piece has the number"), 2);
     EXPECT_EQ(Logged("MsgPiecePlaced: Failed to find piece with ID 2000040"), 1);
-    EXPECT_FALSE(cursor.Piece);
+    EXPECT_FALSE(cursor.heldPiece);
 
     SendMessage(*guest, MsgBookPiecePicked{.pieceNumber = 0, .NetworkPlayerNumber = 2, .PieceID = 2000060});
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cursor.Piece); }));
-    const Placeable& crate = *cursor.Piece;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cursor.heldPiece); }));
+    const Placeable& crate = *cursor.heldPiece;
     SendMessage(*guest, MsgPiecePlaced{2, {4, 5, 0}, {1, 1, 1}, {}, 2000060});
-    ASSERT_TRUE(RunUntil([&] { return !cursor.Piece; }));
+    ASSERT_TRUE(RunUntil([&] { return !cursor.heldPiece; }));
     Destroy(cursor.SceneObject());
     RunSteps(6);
     EXPECT_TRUE(crate.placed);
@@ -165,27 +165,27 @@ TEST_F(Placing, APeersPiecesAreBuiltByNumberAndPlacedEvenIfItsCursorGoes) {
 TEST_F(Placing, FreePlayKeepsCopiesAndSwitchesToRunning) {
     Begin(GameMode::FREEPLAY);
     auto& cursor = AddCursor();
-    cursor.KeepPiece = true;
+    cursor.keepPiece = true;
     const EventLog<FreePlayPlayerSwitchEvent> switches;
     PointAt({0, 0});
     const Placeable& plank = Take(cursor, "LongPlank");
     Press(cursor, InputKey::RotateRight);
     Press(cursor, InputKey::Accept);
-    ASSERT_TRUE(plank.placed && cursor.Piece);
-    EXPECT_NE(cursor.Piece->ID, plank.ID);
-    EXPECT_EQ(cursor.Piece->SceneObject().Rotation(), 270);
+    ASSERT_TRUE(plank.placed && cursor.heldPiece);
+    EXPECT_NE(cursor.heldPiece->id, plank.id);
+    EXPECT_EQ(cursor.heldPiece->SceneObject().Rotation(), 270);
 
     // Back, however long it is held, only throws the copy away.
     Send(cursor, InputKey::Back, true);
     Play(12);
     Send(cursor, InputKey::Back, false);
-    EXPECT_FALSE(cursor.Piece);
+    EXPECT_FALSE(cursor.heldPiece);
     EXPECT_TRUE(switches.events.empty());
 
     PointAt(PlaceOf(plank) + Vec2(0, 1.4f));
     Press(cursor, InputKey::Sprint);
-    ASSERT_TRUE(cursor.Piece);
-    EXPECT_EQ(PlaceOf(*cursor.Piece), PlaceOf(plank));
+    ASSERT_TRUE(cursor.heldPiece);
+    EXPECT_EQ(PlaceOf(*cursor.heldPiece), PlaceOf(plank));
     Press(cursor, InputKey::Back);
 
     Send(cursor, InputKey::Back, true);
@@ -205,7 +205,7 @@ TEST_F(Placing, APartyPickWaitsHiddenAndTheHostsPlaceholderSkips) {
     cursor.Enable();
     Play(2);
     EXPECT_EQ(skips.events.size(), 1u);
-    EXPECT_FALSE(cursor.Enabled() || cursor.Piece);
+    EXPECT_FALSE(cursor.Enabled() || cursor.heldPiece);
 }
 
 TEST_F(Placing, ThePartyCursorGrabsWhatLiesUnderIt) {
@@ -215,7 +215,7 @@ TEST_F(Placing, ThePartyCursorGrabsWhatLiesUnderIt) {
     auto& cursor = AddCursor<PartyCursor>(1, kPartyCursorTemplate);
     PointAt({0, 0});
     Press(cursor, InputKey::Accept);
-    EXPECT_EQ(cursor.Piece, &crate);
+    EXPECT_EQ(cursor.heldPiece, &crate);
     EXPECT_FALSE(cursor.Enabled());
 }
 

@@ -24,25 +24,25 @@ protected:
 
 TEST_F(PresetForm, KeepsTheRulesUnderTheTypedNameAndShowsTheNumberedOneWhenItIsTaken) {
     for (const char* expected : {"Mine", "Mine (1)"}) {
-        form->NameInput->SetValue("Mine", false);
-        form->DescriptionInput->SetValue("for Sundays", false);
+        form->nameInput->SetValue("Mine", false);
+        form->descriptionInput->SetValue("for Sundays", false);
         form->SaveRules();
-        EXPECT_EQ(form->NameInput->Value(), expected);
+        EXPECT_EQ(form->nameInput->Value(), expected);
         const auto current = RulePresets::Instance().GetCurrentRuleset();
         ASSERT_TRUE(current);
-        EXPECT_EQ(current->Name, expected);
-        EXPECT_EQ(current->Description, "for Sundays");
+        EXPECT_EQ(current->name, expected);
+        EXPECT_EQ(current->description, "for Sundays");
     }
 }
 
 TEST_F(PresetForm, ATickShowsExactlyWhenItsFlagIsSet) {
-    EXPECT_TRUE(form->RuleCheck->IsEnabled());
+    EXPECT_TRUE(form->ruleCheck->IsEnabled());
     form->ToggleSaveRules();
     EXPECT_FALSE(form->saveRules);
-    EXPECT_FALSE(form->RuleCheck->IsEnabled());
-    EXPECT_TRUE(form->PointCheck->IsEnabled()) << "the others keep theirs";
+    EXPECT_FALSE(form->ruleCheck->IsEnabled());
+    EXPECT_TRUE(form->pointCheck->IsEnabled()) << "the others keep theirs";
     form->ToggleSaveRules();
-    EXPECT_TRUE(form->RuleCheck->IsEnabled());
+    EXPECT_TRUE(form->ruleCheck->IsEnabled());
 }
 
 }  // namespace

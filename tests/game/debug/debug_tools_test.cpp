@@ -40,32 +40,32 @@ TEST_F(DebugTools, TheGroupDumpListsEveryGroupWithItsLinksAndWarnsOfWhatDisagree
     Placeable& carrier = Put(Hold(kCarrier, {5, 5}));
     Placeable& lower = Put(Hold(kCrate, {5, 6}));
     Placeable& upper = Put(Hold(kCrate, {5, 7}));
-    const auto group = carrier.Group;
+    const auto group = carrier.attachmentGroup;
     std::string dump = GroupDebugPrint::Dump();
     EXPECT_THAT(dump, HasSubstr("Dumping groups... (Total: 1)\n\nPlaceables with groups:\n"));
-    EXPECT_THAT(dump, HasSubstr(fmt::format("Group {} of [{}] Carrier\n", group->id, carrier.ID)));
-    EXPECT_THAT(dump, HasSubstr(fmt::format("\tLink:\t[{}] Crate / [{}] Crate\n", lower.ID, upper.ID)));
+    EXPECT_THAT(dump, HasSubstr(fmt::format("Group {} of [{}] Carrier\n", group->id, carrier.id)));
+    EXPECT_THAT(dump, HasSubstr(fmt::format("\tLink:\t[{}] Crate / [{}] Crate\n", lower.id, upper.id)));
     EXPECT_THAT(dump, HasSubstr("Per-node links:\n\tNode Carrier\n"));
     EXPECT_EQ(GroupDebugPrint::SanityCheck(), 0);
 
     // A top that has left its group is named, and the group's links are listed all the same.
-    carrier.Group = nullptr;
-    lower.ChildPieces.clear();
+    carrier.attachmentGroup = nullptr;
+    lower.childPieces.clear();
     dump = GroupDebugPrint::Dump();
     EXPECT_THAT(dump,
                 HasSubstr(fmt::format("WARNING: Group {}'s top parent is not in the group! (Carrier)", group->id)));
-    EXPECT_THAT(dump, HasSubstr(fmt::format("\tLink:\t[{}] Crate / [{}] Crate\n", lower.ID, upper.ID)));
+    EXPECT_THAT(dump, HasSubstr(fmt::format("\tLink:\t[{}] Crate / [{}] Crate\n", lower.id, upper.id)));
     EXPECT_EQ(GroupDebugPrint::SanityCheck(), 2);
     EXPECT_EQ(Logged(fmt::format("Sanity Check Warning: [{}] Crate has parent [{}] Crate but parent has no child "
                                  "entry for it",
-                                 upper.ID, lower.ID)),
+                                 upper.id, lower.id)),
               1);
     EXPECT_EQ(Logged(fmt::format("Sanity Check Warning: [{}] Carrier is in links for group {} but has its group set "
                                  "to: null",
-                                 carrier.ID, group->id)),
+                                 carrier.id, group->id)),
               1);
-    carrier.Group = group;
-    lower.ChildPieces.push_back(upper);
+    carrier.attachmentGroup = group;
+    lower.childPieces.push_back(upper);
 }
 
 TEST_F(DebugTools, TheLogFileLiesInTheDataFolderTakesEveryLineAndIsAppendedToWithinASecond) {

@@ -163,7 +163,7 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
     for (const auto& [debugBuild, outsideEditor, acts] :
          {std::tuple{false, false, false}, {false, true, true}, {true, false, true}}) {
         DebugSwitches::Instance().debugBuild = debugBuild;
-        tuning.DebugOutsideEditor = outsideEditor;
+        tuning.debugOutsideEditor = outsideEditor;
         EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
         if (!acts) EXPECT_FALSE(GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow));
     }

@@ -16,7 +16,7 @@ struct LocalizationComponents : EngineTest {
 };
 
 struct LanguageRecorder : Component, IGameEventListener {
-    void handleEvent(GameEvent& e) override { heard.push_back(e.As<LanguageChangeEvent>()->LanguageString); }
+    void HandleEvent(GameEvent& e) override { heard.push_back(e.As<LanguageChangeEvent>()->languageString); }
 
     std::vector<std::string> heard;
 };
@@ -59,7 +59,7 @@ TEST_F(LocalizationComponents, FontSizesKeepWhatDiffersAndLoadWholePairs) {
 
 TEST_F(LocalizationComponents, ASpriteStringLeavesGapsAndLastsOneFrame) {
     auto& font = Spawn<SpriteFont>();
-    font.ASCII['a'] = "ui/icons#star";
+    font.ascii['a'] = "ui/icons#star";
     font.DrawString("a汉?a", {10, 1, 0}, {2, 2, 1}, SpriteFont::Align::CENTER);
 
     const auto glyphs = GameObject::Find("Text Container")->GetComponentsInChildren<SpriteRenderer>();

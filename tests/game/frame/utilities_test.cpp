@@ -64,18 +64,18 @@ TEST_F(UtilitiesTest, ASortOrderKeepsItsSpritesDistances) {
     auto& gone = AddSprite(piece, "effects/particles#dot");
     SortOrder order(piece, /*limitToArtSprites=*/true);
     DestroyImmediate(gone.SceneObject());
-    order.setSortOrder(100);
-    order.setSortOrder(300);
+    order.SetSortOrder(100);
+    order.SetSortOrder(300);
     EXPECT_EQ(back.sortingOrder, 299);
 }
 
 TEST_F(UtilitiesTest, ABlastWeakensTowardsItsEdgeAndLiftsAtItsCentre) {
     auto& blast = Spawn<ModExplosionCharacterForce>();
-    blast.CenterOfMass = blast.SceneObject();
-    blast.Strength = 10;
+    blast.centerOfMass = blast.SceneObject();
+    blast.strength = 10;
     blast.extraUp = 3;
-    blast.EdgeStrengthModifier = 0.5f;
-    Modifiers::Instance().ProjectileExplosionMode = 2;
+    blast.edgeStrengthModifier = 0.5f;
+    Modifiers::Instance().projectileExplosionMode = 2;
     EXPECT_EQ(blast.ForceAt({0, 0}), Vec2(0, 3));
     EXPECT_EQ(blast.ForceAt({-1, 0}), Vec2(-15, 3));
     EXPECT_EQ(blast.ForceAt({8, 0}), Vec2(10, 3));

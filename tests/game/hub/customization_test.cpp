@@ -35,27 +35,27 @@ TEST_F(Customization, TheMusicButtonWalksThroughEveryLevelAndRoundAgain) {
     using enum LevelName;
     for (const auto& [from, to] :
          std::vector<std::pair<LevelName, LevelName>>{{FARM, ROOFTOPS}, {BLANKLEVEL, JUNGLETEMPLE}, {METRO, FARM}}) {
-        EXPECT_EQ(PickableCustomizationButton::getNextLevel(from), to) << EnumName(from);
+        EXPECT_EQ(PickableCustomizationButton::GetNextLevel(from), to) << EnumName(from);
     }
 
     auto& music = Button(PickableCustomizationButton::CustomizationType::Music);
     EventLog<SetCustomMusicEvent> played;
-    music.MusicFromLevel = METRO;
+    music.musicFromLevel = METRO;
     music.OnAccept(nullptr);
     music.OnAccept(nullptr);
     ASSERT_EQ(played.events.size(), 2u);
-    EXPECT_EQ(played.events[0].NewLevelMusic, FARM);
-    EXPECT_EQ(played.events[1].NewLevelMusic, ROOFTOPS);
+    EXPECT_EQ(played.events[0].newLevelMusic, FARM);
+    EXPECT_EQ(played.events[1].newLevelMusic, ROOFTOPS);
 }
 
 TEST_F(Customization, EachMachineShowsTheLevelThatThePeersChoseAndNoneThatDoesNotExist) {
     auto& music = Button(PickableCustomizationButton::CustomizationType::Music);
     auto& ambience = Button(PickableCustomizationButton::CustomizationType::Ambience);
     Receive(MsgSetCustomMusic{LevelName::PYRAMID});
-    EXPECT_EQ(music.MusicFromLevel, LevelName::PYRAMID);
-    EXPECT_EQ(ambience.MusicFromLevel, LevelName::BLANKLEVEL);
+    EXPECT_EQ(music.musicFromLevel, LevelName::PYRAMID);
+    EXPECT_EQ(ambience.musicFromLevel, LevelName::BLANKLEVEL);
     Receive(MsgSetCustomAmbience{static_cast<LevelName>(999)});
-    EXPECT_EQ(ambience.MusicFromLevel, LevelName::BLANKLEVEL);
+    EXPECT_EQ(ambience.musicFromLevel, LevelName::BLANKLEVEL);
 }
 
 // A tune is named after a level of the game only where that level is in the game; the others are named after what

@@ -28,8 +28,8 @@ public:
     void EnterHub(int players = 2, const std::function<void()>& beforeHub = {}) {
         BootToEmptyScene();
         SessionSupervisor::Instance().Initialize();
-        DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
-        SessionStart::Instance().StartLocal = true;
+        DataManager::Instance().onlineMode = OnlineModeEnum::LOCAL;
+        SessionStart::Instance().startLocal = true;
         RoomRules::Instance().gameMode = GameMode::PARTY;
         // The main menu makes the touch controller the main one, whose first player keeps the main save.
         ControllerMonitor::Instance().SetMainMenuController(GameState::Instance().touchController);

@@ -56,7 +56,7 @@ TEST_F(CustomPortals, ALevelSavedOnThisDeviceComesBackAndANameThatLeavesTheFolde
     ASSERT_TRUE(castle->snapshotInfo);
     EXPECT_EQ(castle->snapshotInfo->snapshotName, "Castle");
     EXPECT_EQ(castle->snapshotInfo->levelType, LevelTypes::Challenge);
-    EXPECT_EQ(castle->TargetLevel, LevelName::ROOFTOPS);
+    EXPECT_EQ(castle->destination, LevelName::ROOFTOPS);
     EXPECT_NE(castle->snapshotXml.find("levelSceneName=\"Rooftops\""), std::string::npos);
     EXPECT_FALSE(castle->isLoading);
 
@@ -142,7 +142,7 @@ TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
     EXPECT_TRUE(calls().empty()) << "an empty slot says nothing";
 
     slot.populated = true;
-    slot.TargetLevel = LevelName::WATERFALL;
+    slot.destination = LevelName::WATERFALL;
     slot.levelName->text = "Falls";
     slot.levelCode->text = "AB12CD";
     slot.SetSnapshotInfo(LevelName::WATERFALL, "AB12CD", "Falls", "<scene/>", LevelTypes::Any);

@@ -31,8 +31,8 @@ class Props : public HubTest {};
 TEST_F(Props, PreviewedModifiersResizeTheAnimalsAndSetTheClocksSpeedInTheTreeHouse) {
     EnterHub(1);
     Modifiers& mods = Modifiers::Instance();
-    mods.CharacterSizeMode = 1;
-    mods.GameSpeedMode = 1;
+    mods.characterSizeMode = 1;
+    mods.gameSpeedMode = 1;
     mods.modsPreview = true;
     mods.OnModifiersDynamicChange();
     EXPECT_TRUE(mods.ModsApplied());
@@ -47,7 +47,7 @@ TEST_F(Props, PreviewedModifiersResizeTheAnimalsAndSetTheClocksSpeedInTheTreeHou
 TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAVote) {
     EnterHub(1);
     const auto press = [&] {
-        hub->PartyModeButton->SimulatePress(true);
+        hub->partyModeButton->SimulatePress(true);
         RunFrames(5);
         return RoomRules::Instance().gameMode;
     };
@@ -63,7 +63,7 @@ TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAV
 // player picks and the other is still pointing.
 TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
     EnterHub(2);
-    const Camera& camera = *hub->MainCamera->useCamera;
+    const Camera& camera = *hub->mainCamera->useCamera;
     const auto onScreen = [&](Animals animal) {
         return XY(camera.WorldToScreenPoint(hub->GetCharacterFromAnimal(animal)->SceneObject().Position()));
     };
@@ -101,7 +101,7 @@ TEST_F(Props, TheNamesOverTheLetteredDoorsStandBelowTheCornerKeysWhileAnAnimalSt
     const Ref<Character> sheep = Pick(1, Animals::SHEEP);
     StandAt(*sheep, -19);
     RunFrames(900);
-    const Rect view = hub->MainCamera->GetCameraView();
+    const Rect view = hub->mainCamera->GetCameraView();
     int named = 0;
     for (const auto& text : GameObject::FindAllOfType<Text>(Search::IncludeInactive)) {
         const Ref<GameObject> holder = text->SceneObject().Parent();
@@ -126,7 +126,7 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
     Screen::SetResolution(GetParam().x, GetParam().y, false);
     EnterHub(1);
     RunFrames(2);
-    const Rect view = hub->MainCamera->GetCameraView();
+    const Rect view = hub->mainCamera->GetCameraView();
     constexpr std::array kProps{"Rule Book/", "Wardrobe/",    "Couch/",           "Sign/",       "Level Counter/",
                                 "hatch",      "Mode Switch/", "Handicap/",        "Portal",      "Flash Arrow",
                                 "Farm/",      "Rooftops/",    "CrumblingBridge/", "BlankLevel/", "deck"};
@@ -181,7 +181,7 @@ TEST_P(FirstView, FollowingTheChosenAnimalsKeepsTheDoorsAndTheirNamesClearOfTheC
     Pick(1, Animals::RACCOON);
     Pick(2, Animals::SHEEP);
     RunFrames(900);
-    const Rect view = hub->MainCamera->GetCameraView();
+    const Rect view = hub->mainCamera->GetCameraView();
     int crown = 0, lettered = 0;
     for (const auto& text : GameObject::FindAllOfType<Text>(Search::IncludeInactive)) {
         const Ref<GameObject> holder = text->SceneObject().Parent();
@@ -230,10 +230,10 @@ TEST_F(Props, HandicapPadsStepByTenWithinTenAndAHundredAndOnlyForALanding) {
 
 TEST_F(Props, ATreeTooBigForItsStagesShowsItsLastOne) {
     EnterHub(1);
-    TreehouseGrow& tree = *hub->TreehouseGrower;
+    TreehouseGrow& tree = *hub->treehouseGrower;
     const int last = static_cast<int>(tree.enableBelow.size()) - 1;
     tree.SetNewState(99);
-    EXPECT_EQ(tree.TreeState, last);
+    EXPECT_EQ(tree.treeState, last);
     EXPECT_EQ(Logged("treehouse state that is too large"), 1);
     tree.SetNewState(2);
     EXPECT_TRUE(tree.enableBelow[2]->ActiveSelf() && tree.enableExact[2]->ActiveSelf());
@@ -244,7 +244,7 @@ TEST_F(Props, TheCellarOpensWhileSomebodyIsDownThereAndClosesBehindTheLast) {
     EnterHub(1);
     const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
     const auto& cellar = *hub->treehouseRenderControl;
-    const CellarTrigger& zone = *cellar.GroundHider;
+    const CellarTrigger& zone = *cellar.groundHider;
     const auto earthAlpha = [&] { return cellar.earthShapes.front()->topColor.a; };
     ASSERT_EQ(earthAlpha(), 1);
 
@@ -271,13 +271,13 @@ TEST_F(Props, ACharacterOnTheCreditButtonStartsOneRollWhoseLinesWakeAndFadeAsThe
     const CreditButton& button = *GameObject::FindFirstOfType<CreditButton>();
     CreditMover& roll = *button.creditMover;
     const Vec3 onButton = button.SceneObject().Position() + Vec3(0, 0.45f, 0);
-    ASSERT_FALSE(roll.MovementActivated);
+    ASSERT_FALSE(roll.movementActivated);
 
     raccoon->PositionCharacter(onButton);
     RunFrames(10);
-    EXPECT_TRUE(roll.MovementActivated);
+    EXPECT_TRUE(roll.movementActivated);
     const auto woken = [&] {
-        return std::count_if(roll.AllCreditTexts.begin(), roll.AllCreditTexts.end(),
+        return std::count_if(roll.allCreditTexts.begin(), roll.allCreditTexts.end(),
                              [](const Ref<Text>& text) { return text->IsEnabled(); });
     };
     EXPECT_EQ(woken(), 0);
@@ -293,8 +293,8 @@ TEST_F(Props, ACharacterOnTheCreditButtonStartsOneRollWhoseLinesWakeAndFadeAsThe
     EXPECT_GT(roll.SceneObject().Position().y, risen);
     EXPECT_GE(woken(), 1);
 
-    ASSERT_TRUE(RunUntil([&] { return !roll.MovementActivated; }, 60));
-    EXPECT_TRUE(roll.AllCreditTexts.empty());
+    ASSERT_TRUE(RunUntil([&] { return !roll.movementActivated; }, 60));
+    EXPECT_TRUE(roll.allCreditTexts.empty());
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ public:
 TEST_F(Seats, EachPlayerHoldsOneSeatFromTheFirstAndALateComerTakesTheNextFree) {
     EnterHub(2);
     EXPECT_EQ(Holders(), (std::vector<int>{1, 2, 0, 0, 0}));
-    EXPECT_EQ(hub->playersLeft(), 3);
+    EXPECT_EQ(hub->PlayersLeft(), 3);
     EXPECT_TRUE(hub->SelfJoinedPlayersNoSelect());
 
     PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
     ASSERT_TRUE(RunUntil([&] { return Holders()[2] != 0; }));
     RunFrames(10);
     EXPECT_EQ(Holders(), (std::vector<int>{1, 2, 3, 0, 0}));
-    EXPECT_EQ(hub->playersLeft(), 2);
+    EXPECT_EQ(hub->PlayersLeft(), 2);
 
     Pick(1, Animals::RACCOON);
     Pick(2, Animals::SHEEP);

@@ -21,9 +21,9 @@ MATCHER_P(Shows, wanted, "") {
 
 class Theme : public HubTest {
 public:
-    PartyModeToggle& Toggle() const { return *hub->PartyModeSwitch; }
+    PartyModeToggle& Toggle() const { return *hub->partyModeSwitch; }
     const TreehouseModeTheme& ThemeOf(GameMode mode) const {
-        return *Toggle().Themes.at(static_cast<std::size_t>(mode));
+        return *Toggle().themes.at(static_cast<std::size_t>(mode));
     }
 
     /// Every picture of every group shows the mode's colour, and every light its colour, intensity and size.
@@ -66,7 +66,7 @@ TEST_F(Theme, EveryModeShowsAllItsColoursAndLightsFromTheFirstFrameAndAfterASwit
         const TreehouseModeTheme& theme = ThemeOf(mode);
         EXPECT_EQ(theme.lights[1].intensity > 0, mode == GameMode::PARTY);
         EXPECT_EQ(theme.lights[2].intensity > 0, mode == GameMode::PARTY);
-        EXPECT_EQ(theme.ShowDiscoBall, mode == GameMode::PARTY);
+        EXPECT_EQ(theme.showDiscoBall, mode == GameMode::PARTY);
         EXPECT_EQ(theme.colours[kStars].a > 0, mode == GameMode::PARTY || mode == GameMode::CHALLENGE);
         EXPECT_EQ(theme.colours[kBunting].a > 0, mode == GameMode::CHALLENGE);
     }

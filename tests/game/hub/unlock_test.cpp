@@ -84,7 +84,7 @@ TEST_F(Unlocks, TheSignCountsTheLevelsOpenToTheSaveOutOfAllThatOpen) {
     LevelUnlockCounter& counter = *hub->levelUnlockCounter;
     const auto sign = [&] {
         counter.CountLevels();
-        return counter.LevelUnlockSign->text;
+        return counter.levelUnlockSign->text;
     };
     EXPECT_EQ(sign(), "4/8") << "the four doors of the first day";
     Unlocked(LevelName::OLDMANSION);
@@ -119,7 +119,7 @@ TEST_P(LeavingTheHub, AnUnlockGoesIntoTheLevelOnlyWhenTheRoomChoseTheDoorThatSho
     ASSERT_TRUE(Check()) << "the snake waits behind the bridge's door";
     if (chosen != LevelName::RANDOM) {
         hub->RpcSetNextLevel(PlayedSnapshotInfo{.nextLevel = chosen});
-        ASSERT_TRUE(RunUntil([level = chosen] { return GameState::Instance().SelectedLevel == level; }));
+        ASSERT_TRUE(RunUntil([level = chosen] { return GameState::Instance().selectedLevel == level; }));
     }
     EnterScene("Empty");
     EXPECT_FALSE(hub);
@@ -175,7 +175,7 @@ class Boxes : public Unlocks {
 public:
     UnLockBox& AddBox(bool local) {
         UnLockInfo& unlock = *UnlockInfoLibrary::Instance()->GetLevelUnlock(LevelName::OLDMANSION);
-        unlock.IsLocal = local;
+        unlock.isLocal = local;
         unlock.forPlayerLocalNumber = 1;
         auto& box = *Instantiate(Templates::Get("UnLockBox"), Vec3(-20, 8, 0)).GetComponent<UnLockBox>();
         box.SetupUnlockTextAndImage(unlock);
@@ -254,7 +254,7 @@ TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
     unlock.DisplayName = "Somebody With A Very Long Name Indeed";
     UnLockBox& box = AddBox(false);
     Ui::LayOut(box.SceneObject());
-    const std::vector<Ref<Text>> captions{box.upperText, box.lowerText, box.SteamNameText};
+    const std::vector<Ref<Text>> captions{box.upperText, box.lowerText, box.steamNameText};
     // Bands of the one canvas that they share, which sways with the box.
     const auto band = [](const Ref<Text>& caption) {
         const Rect local = caption->GetComponent<UiRect>()->LocalRect();
@@ -301,7 +301,7 @@ TEST_F(Boxes, ThePrizesPictureIsOnTheCrateWhileItHangsAndClearOfEveryCaptionOnce
     Ui::LayOut(box.SceneObject());
     const Rect shown = picture.WorldBounds();
     EXPECT_GT(shown.Size().x, label.Size().x * 1.5f) << "it grows as the box opens";
-    for (const Ref<Text>& caption : {box.upperText, box.lowerText, box.SteamNameText}) {
+    for (const Ref<Text>& caption : {box.upperText, box.lowerText, box.steamNameText}) {
         EXPECT_FALSE(shown.Overlaps(caption->GetComponent<UiRect>()->WorldRect())) << caption->SceneObject().Name();
     }
 

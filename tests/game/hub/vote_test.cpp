@@ -24,14 +24,14 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
-    ASSERT_EQ(farm->Votes.size(), 2u);
-    EXPECT_NE(farm->Votes[0].second, farm->Votes[1].second);
-    EXPECT_EQ(farm->Votes[0].second->ArrowSR->color, raccoon->playerColor.Get());
+    ASSERT_EQ(farm->votes.size(), 2u);
+    EXPECT_NE(farm->votes[0].second, farm->votes[1].second);
+    EXPECT_EQ(farm->votes[0].second->arrowSr->color, raccoon->playerColor.Get());
     EXPECT_TRUE(hub->doorVote.CountingDown());
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
-    EXPECT_EQ(GameState::Instance().SelectedLevel, LevelName::FARM);
+    EXPECT_EQ(GameState::Instance().selectedLevel, LevelName::FARM);
 }
 
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
@@ -43,7 +43,7 @@ TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
     ASSERT_EQ(hub->doorVote.Contenders().size(), 1u);
-    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->doorVote.Contenders().front().second->TargetLevel);
+    EXPECT_EQ(GameState::Instance().selectedLevel, hub->doorVote.Contenders().front().second->destination);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
@@ -81,12 +81,12 @@ TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
 TEST_F(Votes, WhoStepsOffAndOnAgainGetsTheSameArrowBack) {
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm);
-    const Ref<VoteArrow> first = farm->Votes.front().second;
+    const Ref<VoteArrow> first = farm->votes.front().second;
     StandAt(*raccoon, 14);
-    EXPECT_TRUE(farm->Votes.empty());
+    EXPECT_TRUE(farm->votes.empty());
     StandOn(*raccoon, *farm);
-    ASSERT_EQ(farm->Votes.size(), 1u);
-    EXPECT_EQ(farm->Votes.front().second, first);
+    ASSERT_EQ(farm->votes.size(), 1u);
+    EXPECT_EQ(farm->votes.front().second, first);
 }
 
 // In a room the vote waits for every player who can vote: the host's own player where the host plays, and nobody for

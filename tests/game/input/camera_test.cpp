@@ -27,7 +27,7 @@ void ExpectBox(const Rect& box, Vec2 center, Vec2 size) {
 struct CameraTest : WithInput<GameTest> {
     CameraTest() {
         Screen::SetResolution(1440, 720, false);
-        zoom.MinFrameHeight = 10;
+        zoom.minFrameHeightSetting = 10;
     }
 
     GameObject& Target(Vec2 position) {
@@ -46,8 +46,8 @@ struct CameraTest : WithInput<GameTest> {
     }
     Rect Frame() { return zoom.GetFrame(false, true, ACTUAL); }
     static void Flip(Modifiers::CameraFlipModes mode) {
-        Modifiers::Instance().ModsAlwaysOnDebug = true;
-        Modifiers::Instance().CameraFlipMode = static_cast<int>(mode);
+        Modifiers::Instance().modsAlwaysOnDebug = true;
+        Modifiers::Instance().cameraFlipMode = static_cast<int>(mode);
     }
 
     ZoomCamera& zoom = AddGameCamera({{-100, -40}, {100, 40}});
@@ -80,10 +80,10 @@ TEST_F(CameraTest, MarginsLookAheadAndACursorsZoomWidenTheFrame) {
     zoom.AddTarget(character.SceneObject());
     Target({10, 10});
     character.moveViewCurrent.right = 4;
-    zoom.LeftBuffer = zoom.RightBuffer = zoom.TopBuffer = 0;
-    zoom.BottomBuffer = 0.5f;
-    zoom.UnitLeftBuffer = 2;
-    zoom.UnitRightBuffer = zoom.UnitTopBuffer = zoom.UnitBottomBuffer = 0;
+    zoom.leftBuffer = zoom.rightBuffer = zoom.topBuffer = 0;
+    zoom.bottomBuffer = 0.5f;
+    zoom.unitLeftBuffer = 2;
+    zoom.unitRightBuffer = zoom.unitTopBuffer = zoom.unitBottomBuffer = 0;
     ExpectBox(zoom.GetFrame(true, false, ACTUAL), {6, 2.5f}, {16, 15});
 
     zoom.ClearTargets();
@@ -98,10 +98,10 @@ TEST_F(CameraTest, MarginsLookAheadAndACursorsZoomWidenTheFrame) {
 
 TEST_F(CameraTest, TheBookGetsRoomOnItsSideWhenOthersPlayOn) {
     Play();
-    zoom.InventoryAspectRatio = 1;
+    zoom.inventoryAspectRatio = 1;
     Target({-95, 0});
     GameEventManager::SendEvent(NoteBookDisplayEvent(true));
-    EXPECT_FALSE(zoom.InventoryAdjustMode);
+    EXPECT_FALSE(zoom.inventoryAdjustMode);
 
     Target({-65, 0});
     GameEventManager::SendEvent(NoteBookDisplayEvent(true));
@@ -148,8 +148,8 @@ TEST_F(CameraTest, StaysPutWhilePausedOrWithNothingLeftToFollow) {
 }
 
 TEST_F(CameraTest, MovesInsideTheDeadZoneDoNotMoveTheView) {
-    zoom.UseDeadZone = true;
-    zoom.LeftBuffer = zoom.RightBuffer = 0;
+    zoom.useDeadZone = true;
+    zoom.leftBuffer = zoom.rightBuffer = 0;
     GameObject& target = Target({0, 0});
     RunSeconds(1);
     target.SetPosition(Vec2(4, 0));
@@ -194,17 +194,17 @@ TEST_F(CameraTest, ZoomKeysStepWithinTheirRange) {
 TEST_F(CameraTest, OverlappingZipsRestoreTheTuningAndAShakeEndsAtRest) {
     GameObject& target = Target({0, 0});
     RunSteps(2);
-    const Vec3 usual = zoom.DistForMaxApproach;
+    const Vec3 usual = zoom.distForMaxApproach;
     target.SetPosition(Vec2(40, 0));
     RunSteps();
     zoom.ZipToTarget(1, 5);
     zoom.ZipToTarget(1, 5);
-    EXPECT_NE(zoom.DistForMaxApproach, usual);
+    EXPECT_NE(zoom.distForMaxApproach, usual);
     RunSeconds(3);
-    EXPECT_EQ(zoom.DistForMaxApproach, usual);
+    EXPECT_EQ(zoom.distForMaxApproach, usual);
 
     const GameObject& rig = zoom.SceneObject().Root();
-    zoom.shakeCamera();
+    zoom.ShakeCamera();
     RunSteps(2);
     EXPECT_NE(rig.Position(), Vec3());
     RunSeconds(1);

@@ -75,12 +75,12 @@ TEST_F(ControllerTest, GlobalReceiversHearEveryControllerAndEachDeliversItsOwnQu
     late.NotifyNextFrame(kJump);
     Play();
     ASSERT_EQ(recorder.events.size(), 1u);
-    EXPECT_EQ(recorder.events[0].Sender, &late);
+    EXPECT_EQ(recorder.events[0].sender, &late);
 
     early.ClearReceivers(true);
     late.RedirectInputTo(early);
     late.Notify(kJump);
-    EXPECT_EQ(recorder.events.back().Sender, &early);
+    EXPECT_EQ(recorder.events.back().sender, &early);
 }
 
 TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEventAndTellsTheSession) {
@@ -93,14 +93,14 @@ TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEventAndTellsTheSessio
     });
     auto& controller = Spawn<DeviceController>();
     controller.AddPlayer(1);
-    controller.PossibleNetWorkNumber = 2;
-    RunSeconds(GameTuning::Instance().AFKThreshold - 0.1);
-    EXPECT_FALSE(controller.IsAFK);
+    controller.possibleNetWorkNumber = 2;
+    RunSeconds(GameTuning::Instance().afkThreshold - 0.1);
+    EXPECT_FALSE(controller.isAfk);
     RunSeconds(0.2);
-    EXPECT_TRUE(controller.IsAFK);
+    EXPECT_TRUE(controller.isAfk);
     controller.Notify(kJump);
     Play();
-    EXPECT_FALSE(controller.IsAFK);
+    EXPECT_FALSE(controller.isAfk);
     Controller::reportAway = answer;
     EXPECT_EQ(heard, "away 2;back 2;");
 }
@@ -162,7 +162,7 @@ public:
         Play(3);
         AttachPad(1);
         Play(2);
-        controller = GameState::Instance().Controllers.back();
+        controller = GameState::Instance().controllers.back();
         controller->AddReceiver(recorder);
     }
     ~PadTest() override { DetachPad(1); }
@@ -209,7 +209,7 @@ TEST_F(PadTest, SticksAndTriggersHaveDeadZonesAndClearDirections) {
     TiltPad(1, "righttrigger", 0.6f);
     TiltPad(1, "righty", 1);
     Play();
-    EXPECT_NEAR(recorder.events.back().Valuef, 0.6f, 0.01f);
+    EXPECT_NEAR(recorder.events.back().valuef, 0.6f, 0.01f);
     EXPECT_EQ(recorder.Take(), "+Down2 0Up2 +OrthoDown2 0OrthoUp2 +RightTrigger");
 }
 
@@ -236,13 +236,13 @@ TEST(CircleToSquare, ReachesTheCornersAndKeepsTheMiddleRound) {
 TEST_F(PadTest, CheatCodesCountPressesAndDebugOnesNeedPermission) {
     struct Counter : Object, IGameEventListener {
         int heard = 0;
-        void handleEvent(GameEvent&) override { ++heard; }
+        void HandleEvent(GameEvent&) override { ++heard; }
     } counter;
     GameEventManager::ChangeListener<CheatUnlockHalfEvent, OneUnlockMaker>(counter, true);
     CheatListener& cheater = *controller->GetComponentInChildren<CheatListener>();
     const auto enter = [&](const CheatListener::CheatCode& code) {
-        controller->Notify({0, code.Buttons.front(), true, true});
-        for (const InputKey key : code.Buttons) {
+        controller->Notify({0, code.buttons.front(), true, true});
+        for (const InputKey key : code.buttons) {
             controller->Notify({0, key, true, true});
             controller->Notify({0, key, true, false});
             controller->Notify({0, key, false, true});
@@ -250,10 +250,10 @@ TEST_F(PadTest, CheatCodesCountPressesAndDebugOnesNeedPermission) {
         }
         return std::exchange(counter.heard, 0);
     };
-    EXPECT_EQ(enter(cheater.HalfUnlockCode), 1);
-    EXPECT_EQ(enter(cheater.OneUnlocker), 0);
+    EXPECT_EQ(enter(cheater.halfUnlockCode), 1);
+    EXPECT_EQ(enter(cheater.oneUnlocker), 0);
     cheater.debugAllowed = true;
-    EXPECT_EQ(enter(cheater.OneUnlocker), 1);
+    EXPECT_EQ(enter(cheater.oneUnlocker), 1);
 }
 
 class KeyboardTest : public ControllerTest {

@@ -30,7 +30,7 @@ public:
         std::string words;
         for (const InputEvent& e : std::exchange(events, {})) {
             if (!words.empty()) words += ' ';
-            words += e.Changed ? (e.Valueb ? "+" : "-") : (e.Valueb ? "" : "0");
+            words += e.changed ? (e.Valueb ? "+" : "-") : (e.Valueb ? "" : "0");
             words += EnumName(e.Key);
         }
         return words;

@@ -23,7 +23,7 @@ using enum ControlTipData::KnowledgeType;
 
 std::string PromptsOf(const ControllerDisconnect& watcher) {
     std::string shown;
-    for (const auto& prompt : watcher.ConnectPrompts) shown += prompt->Message->IsEnabled() ? '#' : '.';
+    for (const auto& prompt : watcher.connectPrompts) shown += prompt->Message->IsEnabled() ? '#' : '.';
     return shown;
 }
 
@@ -46,7 +46,7 @@ TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
     EXPECT_EQ(PromptsOf(inNextScene), ".#..");
 
     auto& spare = Spawn<DeviceController>();
-    watcher.assignControllerToFirstDisconnectedPlayer(spare);
+    watcher.AssignControllerToFirstDisconnectedPlayer(spare);
     spare.Notify({0, InputKey::Jump, true, true});
     EXPECT_EQ(recorder.Take(), "+Jump");
     EXPECT_EQ(spare.GetAssociatedCharacters()[1], Animals::SHEEP);
@@ -56,7 +56,7 @@ TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
 TEST_F(ControllerTest, ASprintTipComesAfterEnoughRunsAndGoesOnceItIsLearnt) {
     GameTuning& tuning = GameTuning::Instance();
     RoomRules::Instance().gameMode = GameMode::PARTY;
-    tuning.RoundsTillSprintTip = tuning.minSprints = tuning.roundsBetweenHints = 1;
+    tuning.roundsTillSprintTip = tuning.minSprints = tuning.roundsBetweenHints = 1;
     tuning.hintMinDisplayTime = 2;
     tuning.hintDisplayTime = 10;
     ControlTipData& tips = *GameState::Instance().controlTips;
@@ -69,11 +69,11 @@ TEST_F(ControllerTest, ASprintTipComesAfterEnoughRunsAndGoesOnceItIsLearnt) {
     const auto start = [](GamePhase phase) { GameEventManager::SendEvent(StartPhaseEvent(phase)); };
     start(GamePhase::PLAY);
     start(GamePhase::PLAY);
-    EXPECT_FALSE(tip.checkForTips());
+    EXPECT_FALSE(tip.CheckForTips());
     start(GamePhase::PLACE);
     start(GamePhase::PLAY);
-    EXPECT_TRUE(tip.checkForTips());
-    EXPECT_FALSE(tip.checkForTips());
+    EXPECT_TRUE(tip.CheckForTips());
+    EXPECT_FALSE(tip.CheckForTips());
 
     tips.ReceiveInput(3, SPRINT);
     RunSeconds(1.9);

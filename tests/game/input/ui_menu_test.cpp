@@ -35,7 +35,7 @@ public:
         root.SetActive(false);
         main = MakeMenu("Main", true, &root);
         options = MakeMenu("Options", false, &root);
-        options->PreviousMenu = main;
+        options->previousMenu = main;
         GameObject& map = main->SceneObject().AddChild("Map");
         main->navMap = map.AddComponent<UINavigationMap>();
         std::vector<Ref<UINavigationNode>> nodes;
@@ -55,20 +55,20 @@ public:
         RunFrames(2);
     }
     void TearDown() override {
-        GameState::Instance().Paused = false;
+        GameState::Instance().paused = false;
         GameTest::TearDown();
     }
 
     template <class Menu = UIMenu>
     Ref<Menu> MakeMenu(const std::string& name, bool startVisible, GameObject* parent = nullptr) {
         auto& menu = (parent ? parent->AddChild(name) : GameObject::Create(name)).template AddComponent<Menu>();
-        menu.StartVisible = startVisible;
+        menu.startVisible = startVisible;
         return menu;
     }
     /// Which choices are selected: "x" for each that is, "." for each that is not.
     std::string Selection() const {
         std::string marks;
-        for (const auto& choice : choices) marks += choice->Selected ? 'x' : '.';
+        for (const auto& choice : choices) marks += choice->selected ? 'x' : '.';
         return marks;
     }
     /// Whether the menu passed the event on to the receivers after it.
@@ -117,7 +117,7 @@ TEST_F(UIMenuTest, BackLeadsToTheMenuBeforeOnTheNextFrameAndAMenuWithoutOneStays
     options->ReceiveEvent(leave);
     RunFrames(1);
     EXPECT_TRUE(main->Visible && !options->Visible);
-    EXPECT_TRUE(choices[0]->shown && choices[0]->Selected);
+    EXPECT_TRUE(choices[0]->shown && choices[0]->selected);
 
     InputEvent back = Press(InputKey::Back);
     main->ReceiveEvent(back);
@@ -126,19 +126,19 @@ TEST_F(UIMenuTest, BackLeadsToTheMenuBeforeOnTheNextFrameAndAMenuWithoutOneStays
 
     // A hidden menu, or one that listens to another player, hears nothing.
     EXPECT_TRUE(PassedOn(*options, Press(InputKey::OrthoRight)));
-    main->AssociatedPlayer = 2;
+    main->associatedPlayer = 2;
     EXPECT_TRUE(PassedOn(*main, Press(InputKey::OrthoRight, 0b01)));
     EXPECT_FALSE(PassedOn(*main, Press(InputKey::OrthoRight, 0b10)));
 }
 
 TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLeadsNowhere) {
     const Ref<UIPauseMenu> pause = MakeMenu<UIPauseMenu>("Pause", false);
-    GameState::Instance().Paused = true;
+    GameState::Instance().paused = true;
     RunFrames(1);
-    EXPECT_FALSE(GameState::Instance().Paused) << "hiding itself at its start unpauses";
+    EXPECT_FALSE(GameState::Instance().paused) << "hiding itself at its start unpauses";
 
     pause->Pause();
-    EXPECT_TRUE(GameState::Instance().Paused && pause->Visible);
+    EXPECT_TRUE(GameState::Instance().paused && pause->Visible);
     EXPECT_EQ(Audio::TimesPosted("UI_Pause_Game"), 1);
     InputEvent same = Press(InputKey::Back);
     pause->ReceiveEvent(same);
@@ -146,7 +146,7 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     RunFrames(1);
     InputEvent next = Press(InputKey::Back);
     pause->ReceiveEvent(next);
-    EXPECT_FALSE(pause->Visible || GameState::Instance().Paused);
+    EXPECT_FALSE(pause->Visible || GameState::Instance().paused);
     EXPECT_EQ(Logged("BACK"), 1);
 
     // Going to another menu keeps the game paused.
@@ -154,7 +154,7 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     RunFrames(1);
     pause->GoToMenu(options);
     RunFrames(1);
-    EXPECT_TRUE(options->Visible && !pause->Visible && GameState::Instance().Paused);
+    EXPECT_TRUE(options->Visible && !pause->Visible && GameState::Instance().paused);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ public:
         display->Reset();
     }
     static void PickUp(bool pickedUp) { GameEventManager::SendEvent(CoinPickupEvent(pickedUp)); }
-    float Alpha() const { return display->CanvasGroup->alpha; }
+    float Alpha() const { return display->canvasGroup->alpha; }
 
     Ref<CoinStatusDisplay> display;
 };
 
 TEST_F(CoinDisplay, ShowsOnlyWhileEveryCoinIsCarriedAndFadesOutWhenOneIsDropped) {
-    ASSERT_TRUE(display && display->Coin && display->Checkmark && display->CanvasGroup);
+    ASSERT_TRUE(display && display->coin && display->checkmark && display->canvasGroup);
     EXPECT_EQ(display->TotalCoins(), 2);
     PickUp(true);
     RunSeconds(0.5);
@@ -37,8 +37,8 @@ TEST_F(CoinDisplay, ShowsOnlyWhileEveryCoinIsCarriedAndFadesOutWhenOneIsDropped)
 
     PickUp(true);
     EXPECT_TRUE(display->Showing());
-    EXPECT_TRUE(display->Coin->IsEnabled() && display->Checkmark->IsEnabled());
-    RunSeconds(display->FadeTime + 0.05);
+    EXPECT_TRUE(display->coin->IsEnabled() && display->checkmark->IsEnabled());
+    RunSeconds(display->fadeTime + 0.05);
     EXPECT_EQ(Alpha(), 1);
 
     PickUp(false);
@@ -52,7 +52,7 @@ TEST_F(CoinDisplay, ShowsOnlyWhileEveryCoinIsCarriedAndFadesOutWhenOneIsDropped)
     PickUp(true);
     EXPECT_TRUE(display->Showing());
     display->Reset();
-    EXPECT_FALSE(display->Showing() || display->Coin->IsEnabled() || display->Checkmark->IsEnabled());
+    EXPECT_FALSE(display->Showing() || display->coin->IsEnabled() || display->checkmark->IsEnabled());
     EXPECT_EQ(display->CollectedCoins(), 0);
     EXPECT_EQ(Alpha(), 0);
 }

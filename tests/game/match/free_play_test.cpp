@@ -41,13 +41,13 @@ protected:
 
 TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFull) {
     GameTuning& tuning = GameTuning::Instance();
-    const Color alert = tuning.SystemAlertColor;
+    const Color alert = tuning.systemAlertColor;
     EXPECT_EQ(meter->percentText->text, "0%");
     EXPECT_FALSE(meter->textHolder->ActiveSelf());
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
     EXPECT_TRUE(meter->textHolder->ActiveSelf());
 
-    tuning.LevelFullnessScoreLimit = 1000;
+    tuning.levelFullnessScoreLimit = 1000;
     Placeable& big = Piece(998);
     Place(big);
     EXPECT_EQ(meter->percentText->text, "99%");  // 99.8 % is not yet full
@@ -68,7 +68,7 @@ TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFul
     EXPECT_EQ(meter->percentText->text, "99%");
 
     // Without a limit the level counts as full.
-    tuning.LevelFullnessScoreLimit = 0;
+    tuning.levelFullnessScoreLimit = 0;
     Place(Piece(0));
     EXPECT_EQ(meter->percentText->text, "100%");
     EXPECT_EQ(meter->percentText->color, alert);
@@ -86,7 +86,7 @@ TEST_F(FullnessMeterTest, AnythingInTheLevelReadsAsSomethingAndOnlyTheLimitAsFul
     for (const auto& c : cases) {
         EXPECT_EQ(FreeplayFullMessage::Percent(c.fullness, c.limit), c.percent) << c.fullness << "/" << c.limit;
     }
-    GameTuning::Instance().LevelFullnessScoreLimit = 500;
+    GameTuning::Instance().levelFullnessScoreLimit = 500;
     Place(Piece(1));
     EXPECT_EQ(meter->percentText->text, "1%");
 }

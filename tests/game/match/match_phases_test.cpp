@@ -31,8 +31,8 @@ protected:
     void DoEnd() override { said.push_back("end"); }
 
 private:
-    void handleEvent(GameEvent& e) override {
-        if (const auto* ended = e.As<EndPhaseEvent>()) said.push_back("ended " + std::string(EnumName(ended->Phase)));
+    void HandleEvent(GameEvent& e) override {
+        if (const auto* ended = e.As<EndPhaseEvent>()) said.push_back("ended " + std::string(EnumName(ended->phase)));
     }
 
     void Enter(GamePhase phase, const char* what) {

@@ -16,7 +16,7 @@ struct ReadyMessageTest : GameTest {
         message.Show();
         RunFrames(2);
         Ui::LayOut(message.SceneObject());
-        return UiRect::Of(*message.PressAObject).ScreenRect();
+        return UiRect::Of(*message.pressAObject).ScreenRect();
     }
 };
 
@@ -25,7 +25,7 @@ TEST_F(ReadyMessageTest, TheHotSeatsPromptStandsBelowTheTurnsNameAndTheChallenge
     auto& message = *Instantiate(Templates::Get("ReadyMessage")).GetComponent<ReadyMessage>();
     const Vec2 screen = Vec2(Screen::Size());
 
-    message.WaitForPlayer = true;
+    message.waitForPlayer = true;
     message.SetupForVersusMode();
     const Rect hotSeat = PromptAfter(message);
     // In the top left corner, over the sky of every level's start, where no ride waits.

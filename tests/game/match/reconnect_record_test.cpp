@@ -21,15 +21,15 @@ TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOw
     RecordDataManager::SaveData(RecordDataManager::ContinueKey, "");
     HostOnline();
     RoomData room;
-    room.RoomUuid = "room-7";
-    room.HostIP = "10.0.0.8";
-    room.HostPort = 7777;
-    RoomManager::Instance().CurRoomData = room;
+    room.roomUuid = "room-7";
+    room.hostIp = "10.0.0.8";
+    room.hostPort = 7777;
+    RoomManager::Instance().curRoomData = room;
     RoomRules::Instance().gameMode = GameMode::PARTY;
     const auto guest = JoinDevice();
     EnterLevel("Farm", {guest.get()});
     // The guest's machine says that its level is ready, as the game would.
-    guest->Call("GamePlayer:Cmd:CmdSetSceneInitDone", lobby->PlayerTracker->GetPlayerInfo(2).GameNetID, true);
+    guest->Call("GamePlayer:Cmd:CmdSetSceneInitDone", lobby->playerTracker->GetPlayerInfo(2).GameNetID, true);
     guest->Settle();
     ASSERT_TRUE(RunUntil([] { return !RecordDataManager::LoadData(RecordDataManager::ContinueKey).empty(); }, 10));
 
@@ -45,7 +45,7 @@ TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOw
     ASSERT_TRUE(own);
     EXPECT_EQ(record->localPlayerID, record->playerIDList[0]);
     EXPECT_EQ(record->localSelectPlayer, EnumName(own->PickedAnimal.Get()));
-    RoomManager::Instance().CurRoomData.reset();
+    RoomManager::Instance().curRoomData.reset();
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ struct ScoreTest : HostedTest {
         keeper.Setup();
     }
 
-    Ref<GamePlayer> Player(int number) const { return lobby->PlayerTracker->GetGamePlayer(number); }
+    Ref<GamePlayer> Player(int number) const { return lobby->playerTracker->GetGamePlayer(number); }
     int Total(int number) const { return keeper.GetPlayerTotal(Player(number)); }
 
     void GiveCharacters(int players) {
         for (int number = 1; number <= players; ++number) {
             Character& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
             NetHost::Spawn(character.SceneObject());
-            Player(number)->CharacterInstance = character;
+            Player(number)->characterInstance = character;
         }
     }
 

@@ -38,17 +38,17 @@ TEST_F(GamePlayerTest, EachTakesOverItsLobbyPlayersNameHandicapAndController) {
     lobby->GetLobbyPlayer(2)->SetPlayerHandicap(40);
     EnterLevel();
 
-    GamePlayer& player = *lobby->PlayerTracker->GetGamePlayer(2);
-    EXPECT_TRUE(player.IsLocalPlayer() && player.InitializedByLocalPlayer && player.Control);
-    EXPECT_EQ(player.LocalPlayer->Number, 2);
-    EXPECT_EQ(player.PlayerColor, GameTuning::Instance().PlayerColors[1]);
+    GamePlayer& player = *lobby->playerTracker->GetGamePlayer(2);
+    EXPECT_TRUE(player.IsLocalPlayer() && player.InitializedByLocalPlayer && player.control);
+    EXPECT_EQ(player.localPlayer->Number, 2);
+    EXPECT_EQ(player.PlayerColor, GameTuning::Instance().playerColors[1]);
     EXPECT_EQ(FullStateOf(player), "00 00 02 02 02 00 00 00 08 00 50 6C 61 79 65 72 20 32 00 00 " +
                                        HexDump(Encode(player.PlayerColor.Get())) + " 00 00 00 00 28 01");
 
     EventLog<GamePlayerRemovedEvent> removed;
     player.RemovePlayer();
     RunFrames();
-    EXPECT_TRUE(player.LocalPlayer->LoggedOut);
+    EXPECT_TRUE(player.localPlayer->loggedOut);
     ASSERT_EQ(removed.events.size(), 1u);
     EXPECT_EQ(removed.events[0].PlayerNetworkNumber, 2);
 }
@@ -57,7 +57,7 @@ TEST_F(GamePlayerTest, ACharacterAndACursorGoToThePlayersDeviceButAPartyCursorKe
     HostOnline();
     const auto device = JoinDevice();
     EnterLevel("BareLevel", {device.get()});
-    GamePlayer& player = *lobby->PlayerTracker->GetGamePlayer(2);
+    GamePlayer& player = *lobby->playerTracker->GetGamePlayer(2);
     auto& character = SpawnFromTemplate<Character>(kCharacterTemplate);
     auto& cursor = SpawnFromTemplate<Cursor>(kLobbyCursorTemplate);
     auto& pickCursor = SpawnFromTemplate<PartyPickCursor>(kPartyPickCursorTemplate);
@@ -72,18 +72,18 @@ TEST_F(GamePlayerTest, ACharacterAndACursorGoToThePlayersDeviceButAPartyCursorKe
     EXPECT_EQ(cursor.OwnerConnection(), device->connection);
     EXPECT_EQ(pickCursor.OwnerConnection(), kNoConnection);
     EXPECT_EQ(player.cursorNetID, cursor.NetID());
-    EXPECT_TRUE(character.picked && character.AssociatedGamePlayer && cursor.AssociatedGamePlayer);
-    EXPECT_TRUE(player.PartyPickCursor && pickCursor.AssociatedGamePlayer);
+    EXPECT_TRUE(character.picked && character.associatedGamePlayer && cursor.associatedGamePlayer);
+    EXPECT_TRUE(player.PartyPickCursor && pickCursor.associatedGamePlayer);
 
     player.CmdRemoveCursor();
-    EXPECT_FALSE(player.CursorInstance);
+    EXPECT_FALSE(player.cursorInstance);
     EXPECT_EQ(cursor.OwnerConnection(), kNoConnection);
 }
 
 TEST_F(TrackerTest, TheBarriersFallAsEachDeviceReportsOrLeaves) {
     HostOnline();
     const auto device = JoinDevice();
-    NetworkPlayerTracker& tracker = *lobby->PlayerTracker;
+    NetworkPlayerTracker& tracker = *lobby->playerTracker;
     EXPECT_EQ(TakeMessages<MsgNetworkClientConnected>(*device).size(), 1u);
     EXPECT_EQ(FullStateOf(tracker),
               HexDump(Encode(0, std::uint8_t{2}, std::uint8_t{0}, lobby->GetLobbyPlayer(1)->NetID(), 0, 1,
@@ -117,7 +117,7 @@ TEST_F(GamePlayerTest, OnlyTheRoomsOwnerLeadsAChallengeOnOrOut) {
     const auto owner = JoinDevice();
     const auto guest = JoinDevice();
     EnterLevel("BareLevel", {owner.get(), guest.get()});
-    NetworkPlayerTracker& tracker = *lobby->PlayerTracker;
+    NetworkPlayerTracker& tracker = *lobby->playerTracker;
     ASSERT_TRUE(lobby->IsRoomOwnerOrHost(lobby->GetLobbyPlayer(2)->OwnerConnection()));
     for (const char* command : {"CmdRetryButton", "CmdLobbyButton"}) {
         guest->Call(std::string("GamePlayer:Cmd:") + command, tracker.GetPlayerInfo(3).GameNetID);
@@ -134,13 +134,13 @@ TEST_F(TrackerTest, APlayerThatIsDestroyedBeforeItIsSpawnedDoesNotHoldTheMatchUp
     HostOnline();
     auto& player = Instantiate<GamePlayer>(Templates::Get("GamePlayer"));
     player.networkNumber = 3;
-    lobby->PlayerTracker->AddGamePlayer(player);
+    lobby->playerTracker->AddGamePlayer(player);
     RunFrames(2);
-    EXPECT_TRUE(lobby->PlayerTracker->WaitingForIDs());
+    EXPECT_TRUE(lobby->playerTracker->WaitingForIDs());
     Destroy(player.SceneObject());
     RunFrames(2);
-    EXPECT_FALSE(lobby->PlayerTracker->WaitingForIDs());
-    EXPECT_EQ(lobby->PlayerTracker->NumPlayers(), 1);
+    EXPECT_FALSE(lobby->playerTracker->WaitingForIDs());
+    EXPECT_EQ(lobby->playerTracker->NumPlayers(), 1);
 }
 
 TEST_F(SurrogateTest, TheHostAppliesAForwardedWriteToTheHolderThatItNames) {
@@ -178,7 +178,7 @@ TEST_F(SurrogateTest, AClientForwardsItsWriteAndKeepsTheOldValue) {
     NetworkSurrogate& holder = *NetObjects::Find<NetworkSurrogate>(9);
 
     holder.SetIntVal(4);
-    holder.IsTwoWay = false;
+    holder.isTwoWay = false;
     holder.SetIntVal(5);
     EXPECT_EQ(holder.IntVal(), 3);
     EXPECT_THAT(host->Take(67), testing::ElementsAre(ParseHexDump("09 02 00 04 00 00 00 00 00 00")));

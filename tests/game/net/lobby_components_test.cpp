@@ -24,9 +24,9 @@ TEST_F(PointCounterTest, FollowsALobbyThroughTwoGames) {
     HostOnline();
     LobbyPointCounter& counter = *lobby->GetComponent<LobbyPointCounter>();
     const auto gainFrom = [](GameEvent&& e) {
-        const int before = GameState::Instance().LastLobbyScore;
+        const int before = GameState::Instance().lastLobbyScore;
         GameEventManager::SendEvent(e);
-        return GameState::Instance().LastLobbyScore - before;
+        return GameState::Instance().lastLobbyScore - before;
     };
     const auto start = [] { return GameStartEvent(GameMode::PARTY, LevelName::FARM, ""); };
     const auto end = [](bool completed) { return GameEndEvent(GameMode::PARTY, LevelName::FARM, true, completed, 1); };
@@ -34,31 +34,31 @@ TEST_F(PointCounterTest, FollowsALobbyThroughTwoGames) {
         return NetworkMessageReceivedEvent({MsgAFKPlayer::kId}, MsgAFKPlayer{true, number});
     };
 
-    for (const int number : {2, 3, 4}) EXPECT_EQ(gainFrom(NetworkPlayerConnectEvent(1, number)), counter.PlayerJoins);
-    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(4, false)), counter.PlayerDisconnects);
-    EXPECT_EQ(gainFrom(start()), counter.QuickGameStart);
-    EXPECT_EQ(gainFrom(idle(3)), counter.AFKPenalty);
+    for (const int number : {2, 3, 4}) EXPECT_EQ(gainFrom(NetworkPlayerConnectEvent(1, number)), counter.playerJoins);
+    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(4, false)), counter.playerDisconnects);
+    EXPECT_EQ(gainFrom(start()), counter.quickGameStart);
+    EXPECT_EQ(gainFrom(idle(3)), counter.afkPenalty);
     for (const int number : {3, 0, 6, -1}) EXPECT_EQ(gainFrom(idle(number)), 0) << number;
-    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(3, true)), counter.PlayerKickedFromGame - counter.AFKPenalty);
-    EXPECT_EQ(gainFrom(RoundCompleteEvent(true)), counter.PointsRoundWithWinner);
-    EXPECT_EQ(gainFrom(end(true)), counter.PointsGameComplete);
-    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(2, false)), counter.PlayerDisconnectsAfterGame);
+    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(3, true)), counter.playerKickedFromGame - counter.afkPenalty);
+    EXPECT_EQ(gainFrom(RoundCompleteEvent(true)), counter.pointsRoundWithWinner);
+    EXPECT_EQ(gainFrom(end(true)), counter.pointsGameComplete);
+    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(2, false)), counter.playerDisconnectsAfterGame);
 
     RunSeconds(61);
-    EXPECT_EQ(counter.PlaySpeed, counter.QuickGameStart + counter.PerMinute);
-    EXPECT_EQ(gainFrom(start()), counter.SlowGameStart);
-    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(1, false)), counter.PlayerDisconnectsDuringGame);
-    EXPECT_EQ(gainFrom(end(false)), counter.MatchEndedByHost);
+    EXPECT_EQ(counter.playSpeed, counter.quickGameStart + counter.perMinute);
+    EXPECT_EQ(gainFrom(start()), counter.slowGameStart);
+    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(1, false)), counter.playerDisconnectsDuringGame);
+    EXPECT_EQ(gainFrom(end(false)), counter.matchEndedByHost);
 }
 
 TEST_F(PointCounterTest, CarriesOnlyAMildlyBadScoreAndPublishesNothingLocally) {
     HostLocally();
     LobbyPointCounter& counter = *lobby->GetComponent<LobbyPointCounter>();
     for (const auto& [last, carried] : {std::pair{-50, -50}, {-100, 0}, {20, 0}}) {
-        GameState::Instance().LastLobbyScore = last;
+        GameState::Instance().lastLobbyScore = last;
         counter.Reset();
-        EXPECT_EQ(counter.PreviousScore, carried);
-        EXPECT_EQ(GameState::Instance().LastLobbyScore, 0);
+        EXPECT_EQ(counter.previousScore, carried);
+        EXPECT_EQ(GameState::Instance().lastLobbyScore, 0);
     }
 }
 
@@ -78,14 +78,14 @@ TEST_F(LobbyDisplayTest, AJoinIndicatorFollowsItsPlayerAndAdvisesOnlyWhileTheyCh
     indicators[1]->ChooseCharacterEnabled(true);
     EXPECT_FALSE(advising());
     mine.ChooseCharacterEnabled(true);
-    EXPECT_TRUE(advising() && mine.ChooseCharacter->IsEnabled() && !mine.NewPress->IsEnabled());
+    EXPECT_TRUE(advising() && mine.chooseCharacter->IsEnabled() && !mine.newPress->IsEnabled());
 
     mine.PickLevelEnabled();
     mine.setAnimalName(Animals::SHEEP, false);
     mine.ChooseCharacterEnabled(true);
     GameEventManager::SendEvent(LanguageChangeEvent("English"));
     EXPECT_EQ(mine.state, State::PICKLEVEL);
-    EXPECT_FALSE(advising() || mine.AnimalName->text.empty());
+    EXPECT_FALSE(advising() || mine.animalName->text.empty());
     mine.ReadyEnabled();
     mine.ChooseCharacterEnabled(false);
     EXPECT_TRUE(mine.Ready->IsEnabled());

@@ -96,7 +96,7 @@ TEST_F(LobbyManagerTest, ANewcomerTakesTheLowestFreeSlotWithItsColourButNotTheRo
     late->Send(protocol::kAddPlayer, 1);
     late->Settle();
     EXPECT_TRUE(lobby->OwnsPlayer(late->connection, 2));
-    EXPECT_EQ(lobby->GetLobbyPlayer(2)->PlayerColor, GameTuning::Instance().PlayerColors[1]);
+    EXPECT_EQ(lobby->GetLobbyPlayer(2)->PlayerColor, GameTuning::Instance().playerColors[1]);
     EXPECT_EQ(ownerChanges, 1);
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_EQ(player->hostIndex, 2);
 }
@@ -126,7 +126,7 @@ TEST_F(LobbyManagerTest, OnlyPlayersWithACharacterEnterALevelAndADropIsAnnounced
     undecided->Settle();
     EXPECT_THAT(SeatedNumbers(), ElementsAre(1, 2, 3));
     EXPECT_EQ(GameObject::FindAllOfType<GamePlayer>().size(), 3u);
-    EXPECT_EQ(SessionSupervisor::Instance().SceneLoadCounter, 1);
+    EXPECT_EQ(SessionSupervisor::Instance().sceneLoadCounter, 1);
 
     const auto gamePlayer = lobby->PlayersOf(runner->connection).at(0).gamePlayer->GetComponent<GamePlayer>();
     EXPECT_EQ(gamePlayer->networkNumber, 2);
@@ -154,7 +154,7 @@ TEST_F(LobbyManagerTest, InTheHubOnlyTheRoomsOwnerKicksAndNeverTheHost) {
     Vote(*owner, 2, 3);
     EXPECT_THAT(TakeMessages<MsgClientKicked>(*guest), ElementsAre(FieldsAre(3, KickReasons::HOST)));
     EXPECT_THAT(SeatedNumbers(), ElementsAre(1, 2));
-    EXPECT_TRUE(departures.events.at(0).Kicked);
+    EXPECT_TRUE(departures.events.at(0).kicked);
 }
 
 TEST_F(LobbyManagerTest, InALevelAllTheOtherDevicesMustVote) {
@@ -246,7 +246,7 @@ public:
 
 private:
     static std::string RoomAnswer() {
-        const RoomData room{.RoomMode = 2, .RoomCurrentPlayers = 2, .AllPlayerInfo = {{{1, "id", "Host"}}}};
+        const RoomData room{.roomMode = 2, .roomCurrentPlayers = 2, .allPlayerInfo = {{{1, "id", "Host"}}}};
         room_json::Json properties = room_json::Json::object();
         for (const auto& [key, value] : room.GetCustomProperties()) properties[key] = value;
         return room_json::Write(
@@ -302,7 +302,7 @@ private:
 TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
     OneRoomService service;
     auto host = JoinScriptedHost();
-    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "R", .RoomPassword = "typed"};
+    RoomManager::Instance().curRoomData = RoomData{.roomUuid = "R", .roomPassword = "typed"};
     host = nullptr;
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
     Dialog().yesButton->Click();
@@ -321,7 +321,7 @@ TEST_F(LobbyManagerTest, TheFoldersAboveAnswerWhatTheSessionAsksOfThem) {
 
 TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {
     auto host = JoinScriptedHost();
-    RoomManager::Instance().IsJoining = true;
+    RoomManager::Instance().isJoining = true;
     host = nullptr;
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
     EXPECT_EQ(Dialog().contentText->text, Translate("加入房间失败，房间已满或已销毁"));
@@ -330,7 +330,7 @@ TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {
 }
 
 TEST_F(LobbyManagerTest, AClientOfAnotherBuildReadsThatTheRoomRunsAnotherVersion) {
-    RoomManager::Instance().IsJoining = true;
+    RoomManager::Instance().isJoining = true;
     const auto host = JoinScriptedHost(Refusal::OtherVersion);
     ASSERT_TRUE(lobby->isClientDisconnected);
     EXPECT_EQ(Dialog().contentText->text, Translate("这个房间运行的是另一个版本的游戏。"));
@@ -355,7 +355,7 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     for (int i = 0; i < 5; ++i) players.AddPlayer(controller);
     EXPECT_FALSE(players.AddPlayer(controller));
     const Ref<Player> removed = players.RemovePlayer(2);
-    EXPECT_TRUE(removed->Removed);
+    EXPECT_TRUE(removed->removed);
     EXPECT_EQ(players.AddPlayer(controller)->Number, 2);
     EXPECT_FALSE(players.GetPlayer(0) || players.GetPlayer(6));
 
@@ -367,7 +367,7 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     const Ref<Player> player = players.GetPlayer(3);
     player->SetPlayerCharacter(first);
     player->SetPlayerCharacter(second);
-    EXPECT_FALSE(hears(first) || first->LocalPlayer);
+    EXPECT_FALSE(hears(first) || first->localPlayer);
     EXPECT_TRUE(hears(second));
     EXPECT_EQ(second->PlayerNumber, 3);
 

@@ -87,7 +87,7 @@ TEST_F(LobbyPlayerTest, EachPlayerOfADeviceGetsItsOwnLobbyPlayerAndReleasesItOnL
     EXPECT_EQ(created.events.size(), 2u);
     for (const int number : {1, 2}) {
         const LobbyPlayer& player = PlayerNumbered(number);
-        EXPECT_TRUE(player.Initialized && player.InitializedByLocalPlayer && player.IsHost);
+        EXPECT_TRUE(player.initialized && player.InitializedByLocalPlayer && player.IsHost);
         EXPECT_EQ(player.localNumber, number);
         EXPECT_EQ(player.MainUser, number == 1);
         EXPECT_EQ(player.playerName, number == 1 ? "Player 1" : "Player 2");  // the tests' account has no nickname
@@ -101,13 +101,13 @@ TEST_F(LobbyPlayerTest, EachPlayerOfADeviceGetsItsOwnLobbyPlayerAndReleasesItOnL
     RunFrames(3);
     EXPECT_EQ(PlayerManager::Instance().NumPlayers(), 1);
     EXPECT_FALSE(GameState::Instance().touchController->ControlsPlayer(2));
-    EXPECT_EQ(lobby->PlayerTracker->NumPlayers(), 1);
+    EXPECT_EQ(lobby->playerTracker->NumPlayers(), 1);
 }
 
 TEST_F(LobbyPlayerTest, AClientAnnouncesItselfWithTheseBytesAndThenReportsItsQualityEachSecond) {
     const auto host = JoinScriptedHost();
-    DataManager::Instance().SelfPlayerId = "u";
-    RoomManager::Instance().CurRoomData.emplace().AllPlayerInfo.allPlayer = {{2, "u", "Al"}};
+    DataManager::Instance().selfPlayerId = "u";
+    RoomManager::Instance().curRoomData.emplace().allPlayerInfo.allPlayer = {{2, "u", "Al"}};
     TakeSeat(*host);
     RunFrames(3);
 
@@ -207,7 +207,7 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     player.CmdAssignCursor(cursor.SceneObject(), 1, 1);
     Character& sheep = SpawnAnimal(Animals::SHEEP);
     RunFrames(2);
-    EXPECT_EQ(cursor.AssociatedLobbyPlayer, lobby->GetLobbyPlayer(1));
+    EXPECT_EQ(cursor.associatedLobbyPlayer, lobby->GetLobbyPlayer(1));
     EXPECT_FALSE(player.RequestPickCharacter(SpawnAnimal(Animals::HOST_USE)));
 
     EXPECT_TRUE(player.RequestPickCharacter(sheep));
@@ -215,7 +215,7 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     RunFrames(2);
     ASSERT_EQ(player.playerStatus, Status::CHARACTER);
     EXPECT_TRUE(sheep.picked && sheep.Enabled());
-    EXPECT_EQ(player.LocalPlayer->controller->GetFirstAssociatedCharacter(), Animals::SHEEP);
+    EXPECT_EQ(player.localPlayer->controller->GetFirstAssociatedCharacter(), Animals::SHEEP);
 
     // Back held for the give-up's time, or let go after `heldFor` real seconds.
     const auto givesUp = [&](float heldFor = LobbyPlayer::kGiveUpHold + 0.1f) {
@@ -231,9 +231,9 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     EXPECT_FALSE(givesUp());
     SendToAll(MsgLobbyVoting{false});
     RunFrames();
-    sheep.InMenu = true;
+    sheep.inMenu = true;
     EXPECT_FALSE(givesUp());
-    sheep.InMenu = false;
+    sheep.inMenu = false;
     EXPECT_FALSE(givesUp(0.1f)) << "a press alone, as one more than the tablet needed, gives nothing up";
     EXPECT_FALSE(givesUp(LobbyPlayer::kGiveUpHold - 0.15f));
     EXPECT_TRUE(givesUp());
@@ -241,7 +241,7 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     RunFrames(2);
     EXPECT_EQ(player.playerStatus, Status::CURSOR);
     EXPECT_EQ(player.PickedAnimal, Animals::NONE);
-    EXPECT_FALSE(sheep.picked || player.characterInstance || sheep.AssociatedLobbyPlayer);
+    EXPECT_FALSE(sheep.picked || player.characterInstance || sheep.associatedLobbyPlayer);
     EXPECT_FALSE(player.RequestPickCharacter(sheep)) << "the hub has not confirmed yet";
     player.OnCharUnpickedConfirmed();
     EXPECT_TRUE(player.RequestPickCharacter(sheep));
@@ -326,8 +326,8 @@ TEST_F(LobbyPlayerTest, TheHostTakesALevelThatWentAheadOnlyWhenItIsWholeAndOfAFa
 
 TEST_F(LobbyPlayerTest, TheHostListsANameUnderItsSendersNumberUntilTheyLeave) {
     HostOnline();
-    RoomData& room = RoomManager::Instance().CurRoomData.emplace();
-    room.RoomPassword = "hunter2";
+    RoomData& room = RoomManager::Instance().curRoomData.emplace();
+    room.roomPassword = "hunter2";
     const auto owner = JoinDevice();
     auto guest = JoinDevice();
     const auto lastShared = [&]() -> std::string {
@@ -361,14 +361,14 @@ TEST_F(LobbyPlayerTest, TheHostListsANameUnderItsSendersNumberUntilTheyLeave) {
 
 TEST_F(LobbyPlayerTest, TheRoomListsADrawableNameAndTheAccountThatTheServiceAdmitted) {
     HostOnline();
-    RoomData& room = RoomManager::Instance().CurRoomData.emplace();
+    RoomData& room = RoomManager::Instance().curRoomData.emplace();
     const auto guest = JoinDevice();
     const ConnectionId connection = PlayerNumbered(2).OwnerConnection();
     std::optional<std::string> admitted = "admitted-account";
     lobby->accountOf = [&](ConnectionId sender) { return sender == connection ? admitted : std::nullopt; };
     const auto listed = [&](const std::string& json) {
         Ask(*guest, 2, "CmdSendAddPlayerInfo", json);
-        const auto& players = room.AllPlayerInfo.allPlayer;
+        const auto& players = room.allPlayerInfo.allPlayer;
         return players.size() == 1 ? players[0].qUibUuid + "," + players[0].nickname : "?";
     };
 
@@ -384,21 +384,21 @@ TEST_F(LobbyPlayerTest, TheRoomListsADrawableNameAndTheAccountThatTheServiceAdmi
 
 TEST_F(LobbyPlayerTest, AClientTakesTheSharedRoomButKeepsItsOwnWayIn) {
     const auto host = JoinScriptedHost();
-    RoomData& mine = RoomManager::Instance().CurRoomData.emplace();
-    mine.RoomPassword = "typed";
-    mine.HostIP = "10.0.0.1";
+    RoomData& mine = RoomManager::Instance().curRoomData.emplace();
+    mine.roomPassword = "typed";
+    mine.hostIp = "10.0.0.1";
     const LobbyPlayer& player = TakeSeat(*host);
 
     RoomData hosts;
-    hosts.RoomPassword = "****";
-    hosts.AllPlayerInfo.allPlayer = {{2, "u", "Al"}};
+    hosts.roomPassword = "****";
+    hosts.allPlayerInfo.allPlayer = {{2, "u", "Al"}};
     host->Call("LobbyPlayer:Rpc:RpcUpdateRoomInfo", 7, SharedRoomInfo::Write(hosts));
     host->Call("LobbyPlayer:Rpc:RpcUpdateRoomInfo", 7, "[]");
     host->Settle();
     RunFrames(2);
     EXPECT_EQ(player.playerName, "Al");
-    EXPECT_EQ(RoomManager::Instance().CurRoomData->RoomPassword, "typed");
-    EXPECT_EQ(RoomManager::Instance().CurRoomData->HostIP, "10.0.0.1");
+    EXPECT_EQ(RoomManager::Instance().curRoomData->roomPassword, "typed");
+    EXPECT_EQ(RoomManager::Instance().curRoomData->hostIp, "10.0.0.1");
 }
 
 TEST_F(LobbyPlayerTest, APlayerCannotSwellItsStateUntilNobodyElseCanJoin) {

@@ -12,11 +12,11 @@ class SessionInTheHub : public HubTest {};
 
 TEST_F(SessionInTheHub, TheLobbyFindsTheCamerasOfTheHubThatRunsTheScene) {
     EnterHub(1);
-    ASSERT_TRUE(hub->MainCamera && hub->UICamera);
-    EXPECT_EQ(lobby->GetCurrentZoomCamera(), hub->MainCamera);
-    EXPECT_EQ(lobby->GetCurrentUICamera(), hub->UICamera);
+    ASSERT_TRUE(hub->mainCamera && hub->uiCamera);
+    EXPECT_EQ(lobby->GetCurrentZoomCamera(), hub->mainCamera);
+    EXPECT_EQ(lobby->GetCurrentUICamera(), hub->uiCamera);
 
-    lobby->CurrentLevelSelectController = nullptr;
+    lobby->currentLevelSelectController = nullptr;
     EXPECT_FALSE(lobby->GetCurrentZoomCamera());
     EXPECT_FALSE(lobby->GetCurrentUICamera());
 }
@@ -36,11 +36,11 @@ TEST_F(SessionInTheHub, TheHubLetsGoOfALobbyPlayerThatGoes) {
     const Ref<Character> sheep = Pick(2, Animals::SHEEP);
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*sheep, *farm);
-    ASSERT_EQ(farm->Votes.size(), 1u);
+    ASSERT_EQ(farm->votes.size(), 1u);
 
     Destroy(lobby->GetLobbyPlayer(2)->SceneObject());
     RunFrames(5);
-    EXPECT_TRUE(farm->Votes.empty());
+    EXPECT_TRUE(farm->votes.empty());
     EXPECT_FALSE(sheep->picked);
 }
 

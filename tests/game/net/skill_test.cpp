@@ -22,7 +22,7 @@ TEST(SkillCalculator, MatchQualityIsThePublishedDrawChanceWhateverTheOrder) {
     };
     for (const auto& match : cases) {
         EXPECT_NEAR(SkillCalculator{}.MatchQuality(match.players), match.quality, 0.0005)
-            << testing::PrintToString(match.players.size()) << " players, first mean " << match.players[0].Mean;
+            << testing::PrintToString(match.players.size()) << " players, first mean " << match.players[0].mean;
     }
     // Two players: the closed form of the same density.
     const double spread = 2 * (25.0 / 6) * (25.0 / 6) + 3 * 3 + 1;
@@ -48,8 +48,8 @@ TEST(SkillCalculator, NewcomersGetTheRatingsOfThePublishedEquations) {
         for (const int rank : match.ranks) results.push_back({{}, rank});
         const auto ratings = SkillCalculator{}.NewRatings(results);
         for (std::size_t i = 0; i < results.size(); ++i) {
-            EXPECT_NEAR(ratings[i].Mean, match.expected[i].Mean, 0.001);
-            EXPECT_NEAR(ratings[i].StandardDeviation, match.expected[i].StandardDeviation, 0.001);
+            EXPECT_NEAR(ratings[i].mean, match.expected[i].mean, 0.001);
+            EXPECT_NEAR(ratings[i].standardDeviation, match.expected[i].standardDeviation, 0.001);
         }
     }
 }
@@ -57,11 +57,11 @@ TEST(SkillCalculator, NewcomersGetTheRatingsOfThePublishedEquations) {
 TEST(SkillCalculator, ADrawPullsUnequalPlayersTogetherAndNonsenseIsRefused) {
     const Rating strong{50, 12.5};
     const auto ratings = SkillCalculator{}.NewRatings({{{}, 1}, {strong, 1}});
-    EXPECT_NEAR(ratings[0].Mean, 31.662, 0.001);
-    EXPECT_NEAR(ratings[1].Mean, 35.011, 0.001);
-    EXPECT_NEAR(SkillCalculator{}.NewRatings({{strong, 1}, {{}, 1}})[1].Mean, ratings[0].Mean, 1e-9);
+    EXPECT_NEAR(ratings[0].mean, 31.662, 0.001);
+    EXPECT_NEAR(ratings[1].mean, 35.011, 0.001);
+    EXPECT_NEAR(SkillCalculator{}.NewRatings({{strong, 1}, {{}, 1}})[1].mean, ratings[0].mean, 1e-9);
 
-    EXPECT_NEAR(SkillCalculator{}.NewRatings({{{200, 1}, 1}, {{1, 1}, 2}})[0].Mean, 200, 1e-6) << "a foregone win";
+    EXPECT_NEAR(SkillCalculator{}.NewRatings({{{200, 1}, 1}, {{1, 1}, 2}})[0].mean, 200, 1e-6) << "a foregone win";
     EXPECT_THROW(SkillCalculator{}.NewRatings({{{std::nan(""), 1}, 1}, {{}, 2}}), std::domain_error);
     EXPECT_THROW(SkillCalculator{}.NewRatings({{{}, 1}}), std::domain_error);
 }
@@ -71,7 +71,7 @@ using SkillTrackerTest = HostedTest;
 TEST_F(SkillTrackerTest, EachScoreCountsForItsOwnPlayerWhateverTheTurnOrder) {
     HostLocally(4);
     EnterLevel();
-    const auto player = [&](int number) { return lobby->PlayerTracker->GetGamePlayer(number); };
+    const auto player = [&](int number) { return lobby->playerTracker->GetGamePlayer(number); };
     EventLog<NetworkMessageReceivedEvent> received;
 
     GameEventManager::SendEvent(GameResultsEvent({{player(1), 9}}));
@@ -84,10 +84,10 @@ TEST_F(SkillTrackerTest, EachScoreCountsForItsOwnPlayerWhateverTheTurnOrder) {
             means[update->NetworkPlayerNumber] = update->SkillMean;
     }
     const auto expected = SkillCalculator{}.NewRatings({{{}, 3}, {{}, 1}, {{}, 1}});
-    EXPECT_EQ(means, (std::map<int, double>{{1, expected[0].Mean}, {2, expected[1].Mean}, {4, expected[2].Mean}}));
+    EXPECT_EQ(means, (std::map<int, double>{{1, expected[0].mean}, {2, expected[1].mean}, {4, expected[2].mean}}));
 
     const auto& ratings = GameObject::FindFirstOfType<LobbySkillTracker>()->ratings;
-    EXPECT_EQ(ratings[0]->Mean, means[1]);
+    EXPECT_EQ(ratings[0]->mean, means[1]);
     lobby->GetLobbyPlayer(3)->RemoveFromSession();
     RunFrames(3);
     EXPECT_FALSE(ratings[2]);

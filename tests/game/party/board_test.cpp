@@ -36,7 +36,7 @@ struct BoardTest : HostedTest {
     /// Where the grid's lines stand, the goal's pole last: it stands in front of the players' lines.
     static std::vector<float> GridLines(const GraphScoreBoard& board) {
         std::vector<float> lines;
-        for (const auto& holder : {board.GridHolder, board.GoalHolder}) {
+        for (const auto& holder : {board.gridHolder, board.goalHolder}) {
             for (const auto& line : holder->Children()) lines.push_back(UiRect::Of(*line).AnchoredPosition().x);
         }
         return lines;
@@ -58,22 +58,22 @@ struct BoardTest : HostedTest {
 TEST_F(BoardTest, AFifthPlayerGetsNoLineAndTinyTargetsStillDraw) {
     // A target below one win, and a win worth nothing, must not leave the sheet without steps.
     RoomRules::Instance().SetMaxScore(10);
-    RulePresets::Instance().DefaultRuleset->points[win].Value = 0;
+    RulePresets::Instance().defaultRuleset->points[win].Value = 0;
     GraphScoreBoard& crowded = Board(5);
     EXPECT_EQ(crowded.playerScoreLines.size(), 4u);
     EXPECT_EQ(Logged("invalid number of players: 5"), 1);
-    EXPECT_TRUE(std::isfinite(crowded.SizeFactor) && crowded.SizeFactor > 0);
+    EXPECT_TRUE(std::isfinite(crowded.sizeFactor) && crowded.sizeFactor > 0);
 }
 
 TEST_F(BoardTest, ALinesLengthIsItsScoreScaledByItsHandicap) {
     GraphScoreBoard& drawn = Board(2);
-    const float start = drawn.playerScoreLines[0]->NextAttachPosition.x;
-    drawn.displayNewScore({{win, 1}, {win, 2}, {trap, 2}});
+    const float start = drawn.playerScoreLines[0]->nextAttachPosition.x;
+    drawn.DisplayNewScore({{win, 1}, {win, 2}, {trap, 2}});
     drawn.Show(1, true);
     ASSERT_TRUE(
-        RunUntil([&] { return drawn.DrawingScore == false && drawn.playerScoreLines[1]->scorePieces.size() == 2; }));
-    const float full = drawn.playerScoreLines[0]->NextAttachPosition.x - start;
-    const float half = drawn.playerScoreLines[1]->NextAttachPosition.x - start;
+        RunUntil([&] { return drawn.drawingScore == false && drawn.playerScoreLines[1]->scorePieces.size() == 2; }));
+    const float full = drawn.playerScoreLines[0]->nextAttachPosition.x - start;
+    const float half = drawn.playerScoreLines[1]->nextAttachPosition.x - start;
     EXPECT_GT(full, 0);
     // Player 2 has half the handicap: a win and a trap, 60 points, at half length.
     EXPECT_NEAR(half, full * 60 / 50 / 2, 0.01f);
@@ -87,10 +87,10 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     GraphScoreBoard& drawn = Board(2);
     const std::vector<float> lines = GridLines(drawn);
     ASSERT_EQ(lines.size(), 2u) << "the start and the goal alone";
-    const float start = drawn.playerScoreLines[0]->NextAttachPosition.x;
-    drawn.displayNewScore({{win, 1}, {first, 1}, {comeback, 1}, {soloWin, 1}});
+    const float start = drawn.playerScoreLines[0]->nextAttachPosition.x;
+    drawn.DisplayNewScore({{win, 1}, {first, 1}, {comeback, 1}, {soloWin, 1}});
     drawn.Show(1, true);
-    ASSERT_TRUE(RunUntil([&] { return !drawn.DrawingScore && drawn.playerScoreLines[0]->scorePieces.size() == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return !drawn.drawingScore && drawn.playerScoreLines[0]->scorePieces.size() == 4; }));
     const ScoreLine& line = *drawn.playerScoreLines[0];
     EXPECT_GT(UiRect::Of(line.scorePieces[0]->SceneObject()).AnchoredPosition().x +
                   line.scorePieces[0]->pieceImage->Area().Width(),
@@ -101,12 +101,12 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     const float label = UiRect::Of(goal.SceneObject()).AnchoredPosition().x + goal.text->Area().AnchoredPosition().x;
     EXPECT_GE(label, lines[1] + 12 + 8) << "the goal's label touches the finish pole";
     // The bar ends behind the pole, not over it, and its label reads in a deeper shade of it, with no outline.
-    EXPECT_GT(drawn.GoalHolder->SiblingIndex(), drawn.mainParent->SiblingIndex());
+    EXPECT_GT(drawn.goalHolder->SiblingIndex(), drawn.mainParent->SiblingIndex());
     const auto lightness = [](Color c) { return c.r + c.g + c.b; };
     EXPECT_EQ(goal.text->outlineWidth, 0);
     EXPECT_LT(lightness(goal.text->color), lightness(goal.pieceImage->color) * 0.8f);
-    EXPECT_LE(line.NextAttachPosition.x, drawn.LongestLine);
-    EXPECT_GT(lines[1], start + drawn.TargetGoalDistance - 10) << "the goal is where a win ends";
+    EXPECT_LE(line.nextAttachPosition.x, drawn.longestLine);
+    EXPECT_GT(lines[1], start + drawn.targetGoalDistance - 10) << "the goal is where a win ends";
 }
 
 TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
@@ -115,7 +115,7 @@ TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) 
     const std::vector<float> lines = GridLines(between);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NEAR(lines[1] / lines[3], 50.0f / 130, 0.01f);
-    EXPECT_NEAR(lines[3], between.TargetGoalDistance, 5);
+    EXPECT_NEAR(lines[3], between.targetGoalDistance, 5);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ChallengeBoardTest, WhereSomeFellTheClockGivesTheTimeOfThoseWhoReachedThe
         }
         board.ShowNewResult(length, finishers > 0 ? finished : all, finishers);
         board.Show(true);
-        for (int frame = 0; frame < 900 && board.DrawingScore; ++frame) RunFrames(1);
+        for (int frame = 0; frame < 900 && board.drawingScore; ++frame) RunFrames(1);
         RunFrames(2);
         board.Hide(false, true);
         RunFrames(30);
@@ -90,11 +90,11 @@ TEST_F(ChallengeBoardTest, WhereSomeFellTheClockGivesTheTimeOfThoseWhoReachedThe
     for (const auto& [runners, length, clock, inFailureColour, saysAverage, times] : cases) {
         run(runners, length);
         EXPECT_FLOAT_EQ(board.AverageRoundTime(), clock) << runners.size() << " runners in " << length;
-        EXPECT_EQ(board.ResultClock->text, HighscoreDisplayEntry::GetTimeString(clock));
-        EXPECT_EQ(board.ResultClock->color == board.ResultFailureColor, inFailureColour) << clock;
-        EXPECT_EQ(board.AverageText->IsEnabled(), saysAverage) << clock;
+        EXPECT_EQ(board.resultClock->text, HighscoreDisplayEntry::GetTimeString(clock));
+        EXPECT_EQ(board.resultClock->color == board.resultFailureColor, inFailureColour) << clock;
+        EXPECT_EQ(board.averageText->IsEnabled(), saysAverage) << clock;
         for (std::size_t i = 0; i < times.size(); ++i) {
-            const Ref<Text>& time = board.RunnerTimes[i];
+            const Ref<Text>& time = board.runnerTimes[i];
             EXPECT_EQ(time->IsEnabled() ? time->text : "", times[i]) << "runner " << i + 1 << " of " << clock;
         }
     }
@@ -107,12 +107,12 @@ TEST_F(ChallengeBoardTest, EachBarIsTheWayItsRunnerGotAndAFallNeverReadsAsAFinis
         float bar;
         const char* why;
     } cases[] = {
-        {{.Alive = true, .EndTime = 10}, 1, "a finisher went the whole way, however soon others fell"},
-        {{.Alive = true, .EndTime = 0}, 1, "a run of no length is wholly run"},
-        {{.Alive = false, .EndTime = 14, .Reach = 0.4f}, 0.4f, "a fall stands where it was"},
-        {{.Alive = false, .EndTime = 14}, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
-        {{.Alive = false, .EndTime = 19.9f, .Reach = 0.99f}, ChallengeScoreboard::kFallTop, "at the flag's foot"},
-        {{.Alive = false, .EndTime = 3, .Reach = 0}, ChallengeScoreboard::kFallStub, "off the back of the start"},
+        {{.alive = true, .endTime = 10}, 1, "a finisher went the whole way, however soon others fell"},
+        {{.alive = true, .endTime = 0}, 1, "a run of no length is wholly run"},
+        {{.alive = false, .endTime = 14, .reach = 0.4f}, 0.4f, "a fall stands where it was"},
+        {{.alive = false, .endTime = 14}, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
+        {{.alive = false, .endTime = 19.9f, .reach = 0.99f}, ChallengeScoreboard::kFallTop, "at the flag's foot"},
+        {{.alive = false, .endTime = 3, .reach = 0}, ChallengeScoreboard::kFallStub, "off the back of the start"},
     };
     for (const auto& [runner, bar, why] : cases) EXPECT_FLOAT_EQ(ChallengeScoreboard::BarShare(runner), bar) << why;
 
@@ -134,12 +134,12 @@ TEST_F(ChallengeBoardTest, EachBarIsTheWayItsRunnerGotAndAFallNeverReadsAsAFinis
     board.SetPlayerReach(1, 0.4f);
     board.ShowNewResult(14, 14, 0);
     board.Show(true);
-    for (int frame = 0; frame < 900 && (board.DrawingScore || board.CharacterSpritesBG[0]->fillAmount < 0.4f);
+    for (int frame = 0; frame < 900 && (board.drawingScore || board.characterSpritesBg[0]->fillAmount < 0.4f);
          ++frame) {
         RunFrames(1);
     }
-    EXPECT_FLOAT_EQ(board.CharacterSpritesBG[0]->fillAmount, 0.4f);
-    EXPECT_EQ(board.CharacterSpritesBG[0]->color, board.FallenBarColor);
+    EXPECT_FLOAT_EQ(board.characterSpritesBg[0]->fillAmount, 0.4f);
+    EXPECT_EQ(board.characterSpritesBg[0]->color, board.fallenBarColor);
 }
 
 TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy) {
@@ -151,7 +151,7 @@ TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy)
     shared.snapshotCode = "KMN3479";
     board.SetLevelInfo(shared);
     ASSERT_TRUE(board.levelCodeRow->ActiveSelf());
-    EXPECT_EQ(board.LevelCode->text, "KMN3479");
+    EXPECT_EQ(board.levelCodeText->text, "KMN3479");
     const auto copy = board.levelCodeRow->GetComponentInChildren<ClipboardCopyButton>(Search::IncludeInactive);
     ASSERT_TRUE(copy) << "the button keeps itself for every player";
     copy->OnAccept(nullptr);
@@ -163,13 +163,13 @@ TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy)
 
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
     MapRankResponse answer;
-    answer.Suc = true;
-    for (int i = 1; i <= 8; ++i) answer.LbTime[fmt::format("u{}_Player {}", i, i)] = std::to_string(4000 + i * 100);
-    answer.LbTime["u3_Player 3"] = "4300";
-    answer.LbPoint["loner"] = "7";
-    answer.LbPoint["u5_Bo_extra"] = "not a number";
-    answer.MyTime = "3,4300";
-    answer.MyPoint = "";
+    answer.suc = true;
+    for (int i = 1; i <= 8; ++i) answer.lbTime[fmt::format("u{}_Player {}", i, i)] = std::to_string(4000 + i * 100);
+    answer.lbTime["u3_Player 3"] = "4300";
+    answer.lbPoint["loner"] = "7";
+    answer.lbPoint["u5_Bo_extra"] = "not a number";
+    answer.myTime = "3,4300";
+    answer.myPoint = "";
 
     std::vector<ChallengeScoreboard::ChallengeTimeData> times, points;
     ChallengeScoreboard::LeaderboardMetadata metadata;
@@ -356,8 +356,8 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
         ChallengeScoreboard::MarkRecords(metadata, posted, best, earlier);
         board.SetWorldRecord(metadata);
         EXPECT_EQ(board.PendingRecord(), banner) << what;
-        if (banner != Record::NONE) EXPECT_EQ(board.NewRecordText->text, text) << what;
-        EXPECT_FALSE(board.NewRecordText->IsEnabled()) << what << ": the tally shows it";
+        if (banner != Record::NONE) EXPECT_EQ(board.newRecordText->text, text) << what;
+        EXPECT_FALSE(board.newRecordText->IsEnabled()) << what << ": the tally shows it";
     }
 
     // With a friend on the board it is the group's best.
@@ -365,7 +365,7 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
     ChallengeScoreboard::LeaderboardMetadata metadata{.scoreIndexNoCoins = 1};
     ChallengeScoreboard::MarkRecords(metadata, {9000, 0}, {9000, 0}, {0, 0});
     board.SetWorldRecord(metadata);
-    EXPECT_EQ(board.NewRecordText->text, "New group best!");
+    EXPECT_EQ(board.newRecordText->text, "New group best!");
 }
 
 TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTime) {
@@ -377,16 +377,16 @@ TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTi
     board.PopulateScoreboard(times, points, metadata);
     EXPECT_FALSE(board.fastestTimesAllCoinsContainer->ActiveSelf()) << "a level without coins has no coins list";
 
-    board.TotalCoins = 5;
+    board.totalCoins = 5;
     board.PopulateScoreboard(times, points, metadata);
     EXPECT_TRUE(board.fastestTimesAllCoinsContainer->ActiveSelf());
     const auto& rows = board.fastestTimeAllCoinsEntries;
     EXPECT_EQ(rows[0]->timeText->text, "5 coins");
     EXPECT_EQ(rows[1]->timeText->text, "1 coin");
-    EXPECT_EQ(rows[0]->timeText->color, board.NewRecordColor) << "the player's own new best tops the list";
-    EXPECT_EQ(rows[1]->timeText->color, board.OtherPeopleColor);
+    EXPECT_EQ(rows[0]->timeText->color, board.newRecordColor) << "the player's own new best tops the list";
+    EXPECT_EQ(rows[1]->timeText->color, board.otherPeopleColor);
     EXPECT_EQ(board.fastestTimeEntries[0]->timeText->text, "00:12.50");
-    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->color, board.SelfHighlightColor) << "no new time";
+    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->color, board.selfHighlightColor) << "no new time";
 }
 
 TEST_F(ChallengeBoardTest, AShareCarriesTheBestKnownAndTheStarKeepsTheLevelAmongTheFavourites) {
@@ -402,20 +402,20 @@ TEST_F(ChallengeBoardTest, AShareCarriesTheBestKnownAndTheStarKeepsTheLevelAmong
     // A built-in level has neither; a shared one has both.
     board.SetLevelInfo({});
     board.SetLevelData(false, 0, 0, false, false);
-    EXPECT_FALSE(board.Favourite->SceneObject().ActiveSelf());
-    EXPECT_FALSE(board.Share->SceneObject().ActiveSelf());
+    EXPECT_FALSE(board.isFavourite->SceneObject().ActiveSelf());
+    EXPECT_FALSE(board.share->SceneObject().ActiveSelf());
     board.SetLevelInfo({.snapshotName = "Barn", .snapshotCode = "K7Q2P"});
     board.SetLevelData(false, 0, 0, false, false);
-    EXPECT_TRUE(board.Favourite->SceneObject().ActiveSelf());
-    EXPECT_TRUE(board.Share->SceneObject().ActiveSelf());
+    EXPECT_TRUE(board.isFavourite->SceneObject().ActiveSelf());
+    EXPECT_TRUE(board.share->SceneObject().ActiveSelf());
 
     SaveFileData& save = *StatTracker::Instance().GetSaveFileDataForLocalPlayer(1, true);
-    board.Favourite->OnAccept(nullptr);
+    board.isFavourite->OnAccept(nullptr);
     EXPECT_TRUE(save.IsFavorite("Barn", "K7Q2P"));
-    EXPECT_TRUE(board.Favourite->favourite);
-    board.Favourite->OnAccept(nullptr);
+    EXPECT_TRUE(board.isFavourite->favourite);
+    board.isFavourite->OnAccept(nullptr);
     EXPECT_FALSE(save.IsFavorite("Barn", "K7Q2P"));
-    EXPECT_EQ(board.Favourite->initialScale, Vec3(1, 1, 1));
+    EXPECT_EQ(board.isFavourite->initialScale, Vec3(1, 1, 1));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct PresetTest : GameTest {
     std::vector<std::string> SavedNames() const {
         std::vector<std::string> names;
         for (const auto& preset : presets.rulePresetList) {
-            if (!preset->IsPremade) names.push_back(preset->Name);
+            if (!preset->isPremade) names.push_back(preset->name);
         }
         return names;
     }
@@ -52,11 +52,11 @@ struct PresetTest : GameTest {
 
 TEST_F(PresetTest, WritesExactlyItsFormatAndXzReadsIt) {
     GameRulePreset source;
-    source.MaxScore = 300;
-    source.PlaceTime = 12.5f;
+    source.maxScore = 300;
+    source.placeTime = 12.5f;
     source.numRespawns = 2;
     source.points = {{pointBlockType::coin, {pointBlockType::coin, true, 30, true, false, true}}};
-    source.mods = {.SprintSpeedMode = 3, .Frictionless = true};
+    source.mods = {.sprintSpeedMode = 3, .frictionless = true};
     RoomRules::Instance().ReadAllSettings(source);
     RoomRules::Instance().SetBlockFrequency(2, 0);
     ASSERT_TRUE(Save("夜 & day", "\"<a/>\""));
@@ -88,20 +88,20 @@ TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
     RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerMatch;
     RoomRules::Instance().SetPointTypeValue(pointBlockType::trap, 70);
     RoomRules::Instance().SetBlockFrequency(2, 9);
-    Modifiers::Instance().DoomsdayLavaMode = 4;
+    Modifiers::Instance().doomsdayLavaMode = 4;
     const auto saved = Save("Mine", "two\nlines");
 
     GameRulePreset::LoadAllSavedRulesets(true);
     EXPECT_FALSE(saved->IsCurrentlyApplied(false, false, true, false));
     FinishFileJobs();
-    EXPECT_EQ(presets.ToLastPreset()->Description, "two\nlines");
+    EXPECT_EQ(presets.ToLastPreset()->description, "two\nlines");
     EXPECT_TRUE(saved->IsCurrentlyApplied(true, true, true, true));
 
     const MsgApplyRuleset message = rule_messages::ApplyRulesetMessage(*saved, true, true, true, true);
     EXPECT_EQ(message.premadeIdx, -1);
     EXPECT_TRUE(GameRulePreset::FromXml(*GameXml::GetXmlDocFromString(message.rulesetXML))
                     ->IsCurrentlyApplied(true, true, true, true));
-    EXPECT_EQ(rule_messages::ApplyRulesetMessage(*presets.Premade[1], true, true, true, true).premadeIdx, 1);
+    EXPECT_EQ(rule_messages::ApplyRulesetMessage(*presets.premade[1], true, true, true, true).premadeIdx, 1);
 }
 
 TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
@@ -111,19 +111,19 @@ TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
         <blocks><block BlockID="2" Frequency="12"/><block BlockID="2" Frequency="1"/><block BlockID="3"/></blocks>
         <mods CharacterSizeMode="9" GravityMode="-3" JetpackMode="TRUE"/>)");
     ASSERT_TRUE(preset);
-    EXPECT_EQ(preset->MaxScore, GameTuning::Instance().minMaxScore);
-    EXPECT_EQ(preset->MaxRounds, 12);
-    EXPECT_EQ(preset->PlaceTime, 60);
+    EXPECT_EQ(preset->maxScore, GameTuning::Instance().minMaxScore);
+    EXPECT_EQ(preset->maxRounds, 12);
+    EXPECT_EQ(preset->placeTime, 60);
     EXPECT_EQ(preset->numRespawns, 1);
     EXPECT_EQ(preset->DoublePartyBox, DoublePartyBox::Off);
     EXPECT_EQ(preset->respawnMode, RespawnMode::RespawnsPerRound);
     EXPECT_EQ(preset->points.At(pointBlockType::trap),
               (PointData{pointBlockType::trap, true, 100, false, false, true}));
     EXPECT_EQ(preset->points.size(), 1u);
-    ASSERT_EQ(preset->Blocks.size(), 3u);
-    EXPECT_EQ(preset->Blocks[0].Frequency, 5);
-    EXPECT_EQ(preset->Blocks[2].Frequency, 9);
-    EXPECT_EQ(preset->mods, (ModSource{.CharacterSizeMode = 5, .JetpackMode = true}));
+    ASSERT_EQ(preset->blocks.size(), 3u);
+    EXPECT_EQ(preset->blocks[0].frequency, 5);
+    EXPECT_EQ(preset->blocks[2].frequency, 9);
+    EXPECT_EQ(preset->mods, (ModSource{.characterSizeMode = 5, .jetpackMode = true}));
     EXPECT_EQ(Logged("ParseAttrInt (many): "), 1);
     EXPECT_EQ(Logged("Duplicate entry in preset data for block ID 2"), 1);
 
@@ -134,7 +134,7 @@ TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
 }
 
 TEST_F(PresetTest, DamagedFilesAreLoggedAndTheOthersLoadNewestFirst) {
-    const Bytes whole = File::ReadBytes(Save("Old")->PathToFile);
+    const Bytes whole = File::ReadBytes(Save("Old")->pathToFile);
     fs::last_write_time(rules / "Old.ruleset", fs::file_time_type::clock::now() - std::chrono::hours(1));
     Bytes noise(300);
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 151 + 93);
@@ -184,7 +184,7 @@ TEST_F(PresetTest, AWriteThatFailsHalfWayLeavesNeitherFileNorPreset) {
     EXPECT_FALSE(preset);
     EXPECT_EQ(Logged("Couldn't save file: "), 1);
     EXPECT_TRUE(fs::is_empty(rules));
-    EXPECT_EQ(presets.rulePresetList, presets.Premade);
+    EXPECT_EQ(presets.rulePresetList, presets.premade);
     EXPECT_TRUE(presets.HasDirtyRuleset());
 }
 
@@ -193,15 +193,15 @@ TEST_F(PresetTest, DeletingReportsWhetherTheFileWent) {
     const auto present = Save("Present");
     const auto gone = Save("Gone");
     const auto stuck = Save("Stuck");
-    fs::remove(gone->PathToFile);
-    stuck->PathToFile = rules;
+    fs::remove(gone->pathToFile);
+    stuck->pathToFile = rules;
 
-    for (const auto& preset : {present, gone, stuck, presets.DefaultRuleset}) {
+    for (const auto& preset : {present, gone, stuck, presets.defaultRuleset}) {
         GameRulePreset::DeleteRuleset(preset, [&](bool success) { outcomes.push_back(success); });
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(true, true, false));
     EXPECT_THAT(SavedNames(), testing::ElementsAre("Stuck"));
-    EXPECT_FALSE(File::Exists(present->PathToFile));
+    EXPECT_FALSE(File::Exists(present->pathToFile));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
 
     void Reset() {
         presets.ToDefaultPreset();
-        rules->OnPresetLoaded(presets.DefaultRuleset.get(), false);
+        rules->OnPresetLoaded(presets.defaultRuleset.get(), false);
     }
 
     const TabletTextLabel& LineOf(const RuleRow& row) const {
@@ -133,7 +133,7 @@ TEST_F(RuleRows, EveryRuleArrivesClampedAndShowsOnTheSheet) {
         using enum TabletTextLabel::LabelType;
         EXPECT_EQ(line.labelType, arrival.modified ? CustomSize_Modified : CustomSize);
         for (const RuleRow& other : RuleRow::All()) {
-            if (&other != &row) EXPECT_TRUE(other.Same(*presets.DefaultRuleset, roomRules)) << other.name;
+            if (&other != &row) EXPECT_TRUE(other.Same(*presets.defaultRuleset, roomRules)) << other.name;
         }
     }
     EXPECT_THAT(Missing(covered), testing::IsEmpty());
@@ -235,7 +235,7 @@ TEST_F(RuleRows, EveryFieldComesBackAloneFromAPresetsFile) {
         const auto read = GameRulePreset::FromXml(*GameXml::GetXmlDocFromString(saved->GetRulesetXmlString()));
         ASSERT_TRUE(read);
         for (const RuleField& other : RuleField::All()) {
-            const int expected = &other == &field ? changed : other.presetNumber(*presets.DefaultRuleset);
+            const int expected = &other == &field ? changed : other.presetNumber(*presets.defaultRuleset);
             EXPECT_EQ(other.presetNumber(*read), expected) << other.name;
         }
         Reset();
@@ -250,12 +250,12 @@ TEST_F(RuleRows, ANumberThatItsModeDoesNotUseIsNoChange) {
     roomRules.gameMode = GameMode::PARTY;
     roomRules.numRespawns = 7;
     roomRules.SetMaxTime(roomRules.MaxTime() + 60);
-    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
+    EXPECT_TRUE(presets.defaultRuleset->IsCurrentlyApplied(true, false, false, false));
     EXPECT_EQ(RoomRules::GetRulesListString(), "");
     EXPECT_FALSE(roomRules.HaveNonDefaultRules());
 
     roomRules.respawnMode = RespawnMode::LivesPerRound;
-    EXPECT_FALSE(presets.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
+    EXPECT_FALSE(presets.defaultRuleset->IsCurrentlyApplied(true, false, false, false));
     EXPECT_EQ(RoomRules::GetRulesListString(), "Respawning: 7 lives a round");
 }
 

@@ -36,7 +36,7 @@ struct RulesTest : GameTest {
 
     GameRulePreset::Ptr AddPreset(int maxScore, bool apply) {
         auto preset = GameRulePreset::GetRulesetFromCurrentRules();
-        preset->MaxScore = maxScore;
+        preset->maxScore = maxScore;
         presets.AddRulePreset(preset, apply);
         return preset;
     }
@@ -45,7 +45,7 @@ struct RulesTest : GameTest {
 TEST_F(RulesTest, TheShippedSettingsArePlayable) {
     EXPECT_EQ(settings.MaxScore(), 5 * settings.PointTypeValue(pointBlockType::win));
     EXPECT_TRUE(settings.AnyWinnerPointsEnabled());
-    EXPECT_EQ(Count(tuning.PlayerColors), tuning.MaxPlayers);
+    EXPECT_EQ(Count(tuning.playerColors), tuning.maxPlayers);
     EXPECT_EQ(tuning.versionNumber, GameState::GetLocalizationVersionNumber());
     EXPECT_LT(tuning.blackholePull, 0);
     for (int animal = 1; animal < static_cast<int>(Animals::HOST_USE); ++animal) {
@@ -53,15 +53,15 @@ TEST_F(RulesTest, TheShippedSettingsArePlayable) {
     }
     for (const Curve* curve :
          {&tuning.blackholeRange, &tuning.teleporterTimeCurve, &tuning.boostEffectCurve,
-          &tuning.boostEffectLeftRightCurve, &tuning.MaxFollowSpeedBasedOnZoomModifier, &tuning.SmoothManualCameraMove,
-          &modifiers.jetpackVelocityModifier, &modifiers.JetPackDeathSpiralDecay, &modifiers.JetPackWinSpiralDecay}) {
+          &tuning.boostEffectLeftRightCurve, &tuning.maxFollowSpeedBasedOnZoomModifier, &tuning.smoothManualCameraMove,
+          &modifiers.jetpackVelocityModifier, &modifiers.jetPackDeathSpiralDecay, &modifiers.jetPackWinSpiralDecay}) {
         EXPECT_GT(curve->Evaluate(0.5f), 0);
     }
-    for (const auto& preset : presets.Premade) {
+    for (const auto& preset : presets.premade) {
         EXPECT_TRUE(presets.ToPreset(presets.GetRulesetIndex(*preset))->IsCurrentlyApplied(true, true, true, true))
-            << preset->Name << " lies outside the bounds";
-        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedName())) << preset->Name;
-        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedDescription())) << preset->Name;
+            << preset->name << " lies outside the bounds";
+        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedName())) << preset->name;
+        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedDescription())) << preset->name;
     }
 }
 
@@ -97,12 +97,12 @@ TEST_F(RulesTest, SteppingThroughPresetsWrapsAlsoFromModifiedRules) {
     const int last = Count(presets.rulePresetList) - 1;
     presets.ToPrevPreset();
     EXPECT_EQ(presets.rulesetInd, last);
-    EXPECT_EQ(presets.ToNextPreset(), presets.DefaultRuleset);
+    EXPECT_EQ(presets.ToNextPreset(), presets.defaultRuleset);
     EXPECT_THROW(presets.ToPreset(last + 1), std::out_of_range);
     EXPECT_EQ(presets.rulesetInd, 0);
 
     presets.OnRulesDirty();
-    EXPECT_EQ(presets.NextPreset(), presets.DefaultRuleset);
+    EXPECT_EQ(presets.NextPreset(), presets.defaultRuleset);
     EXPECT_EQ(presets.PrevPreset(), presets.rulePresetList[last - 1]);
 }
 
@@ -116,9 +116,9 @@ TEST_F(RulesTest, RemovingAPresetKeepsTheCurrentRules) {
     EXPECT_TRUE(presets.HasDirtyRuleset());
     EXPECT_EQ(settings.MaxScore(), 400);
 
-    presets.RemoveRulePreset(presets.Premade.back());
-    presets.ApplyTemporaryRuleset(*presets.DefaultRuleset, true, true, true, true);
-    EXPECT_EQ(presets.rulePresetList, presets.Premade);
+    presets.RemoveRulePreset(presets.premade.back());
+    presets.ApplyTemporaryRuleset(*presets.defaultRuleset, true, true, true, true);
+    EXPECT_EQ(presets.rulePresetList, presets.premade);
     EXPECT_EQ(settings.MaxScore(), 400);
 }
 
@@ -137,10 +137,10 @@ TEST_F(RulesTest, TheItemFilterFollowsRaritiesAndOverridesOnceThereIsABlockTable
     EXPECT_EQ(settings.AvailableBlocks(), 2);
 
     settings.SetBlockFrequency(3, 9);
-    EXPECT_FALSE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_FALSE(presets.defaultRuleset->IsCurrentlyApplied(false, false, true, false));
     settings.SetAllDefaults();
     EXPECT_EQ(frequencies(), std::vector({2, 2, 7, 0}));
-    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_TRUE(presets.defaultRuleset->IsCurrentlyApplied(false, false, true, false));
 }
 
 TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
@@ -152,7 +152,7 @@ TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
     settings.gameLimitType = GameLimitType::TIME;
     settings.SetMaxTime(119);
     settings.partyBoxMode = PartyBoxMode::AutoRandom;
-    settings.CreativePiecesPerRound = 3;
+    settings.creativePiecesPerRound = 3;
     const std::string general = line("RuleBook/Length Limit", "1 minute") + "\n";
     const std::string party = line("RuleBook/Presets/PartyBoxMode", Translate("RuleBook/Presets/AutoPick"));
     const std::string creative = line("RuleBook/PiecePerRound", "3");
@@ -169,12 +169,12 @@ TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
 }
 
 TEST_F(RulesTest, ModifiersAreNeutralUntilApplied) {
-    ModSource{.GravityMode = 1,
-              .JumpSpeedMode = 2,
-              .WallSlidesDisabled = true,
-              .MultiJumpMode = 3,
-              .CharacterSizeMode = 5,
-              .CameraFlipMode = 1}
+    ModSource{.gravityMode = 1,
+              .jumpSpeedMode = 2,
+              .wallSlidesDisabled = true,
+              .multiJumpMode = 3,
+              .characterSizeMode = 5,
+              .cameraFlipMode = 1}
         .WriteToModSettings(true);
     EXPECT_EQ(modifiers.Gravity(), 64.8f);
     EXPECT_EQ(modifiers.MaxAirJumps(), 0);
@@ -194,9 +194,9 @@ TEST_F(RulesTest, ModifiersAreNeutralUntilApplied) {
 
 TEST_F(RulesTest, AModeFromAPeerCannotLeaveItsTable) {
     modifiers.modsApplied = true;
-    modifiers.GravityMode = -7;
-    modifiers.CharacterSizeMode = modifiers.DoomsdayLavaMode = modifiers.PostDeathBehaviorMode =
-        modifiers.RateOfFireMode = 1 << 30;
+    modifiers.gravityMode = -7;
+    modifiers.characterSizeMode = modifiers.doomsdayLavaMode = modifiers.postDeathBehaviorMode =
+        modifiers.rateOfFireMode = 1 << 30;
     EXPECT_EQ(modifiers.Gravity(), 64.8f);
     EXPECT_EQ(modifiers.CharacterScale(), 5);
     EXPECT_EQ(modifiers.DoomsdayLavaDelay(), 300);
@@ -209,7 +209,7 @@ TEST_F(RulesTest, AModeFromAPeerCannotLeaveItsTable) {
 
 TEST_F(RulesTest, GameSpeedCountsInAPreviewingHubAndDuringPlayOnly) {
     modifiers.modsApplied = true;
-    modifiers.GameSpeedMode = 4;
+    modifiers.gameSpeedMode = 4;
     EXPECT_EQ(modifiers.GameSpeed(), 1);
     PretendMatch(GamePhase::PLACE);
     EXPECT_EQ(modifiers.GameSpeed(), 1);
@@ -224,7 +224,7 @@ TEST_F(RulesTest, GameSpeedCountsInAPreviewingHubAndDuringPlayOnly) {
         EXPECT_EQ(Time::Scale(), preview ? 2 : 1);
     }
 
-    ModSource{.Frictionless = true}.WriteToModSettings(false);
+    ModSource{.frictionless = true}.WriteToModSettings(false);
     EXPECT_TRUE(modifiers.modsPreview && modifiers.Frictionless());
 }
 
@@ -295,7 +295,7 @@ TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToTheClosingBoxAndToEveryTablet)
     ASSERT_TRUE(panel.modCanvas->IsEnabled());
     GameEventManager::SendEvent(PauseEvent(true, 1));
     RunSeconds(0.5);
-    ASSERT_EQ(book.CurrentScreenpage, book.TabletPage);
+    ASSERT_EQ(book.currentScreenpage, book.tabletPage);
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the pause tablet's keys";
 
     // The rules page lists every value in its own left column, where the card would stand.

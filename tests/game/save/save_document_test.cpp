@@ -35,7 +35,7 @@ TEST_F(SaveDocument, IsWrittenBackExactlyAsItWasRead) {
 
 TEST_F(SaveDocument, ValuesLandInTheirOwnPlaces) {
     XMLSaver::Load(full, save);
-    EXPECT_EQ(save.SoundVolume, 0.25f);
+    EXPECT_EQ(save.soundVolume, 0.25f);
     EXPECT_EQ(save.GetKeyBinding(InputKey::Jump), KeyCode::X);
     EXPECT_EQ(save.GetAltKeyBinding(InputKey::Jump), KeyCode::None);
     EXPECT_EQ(save.Stat<StatCount>("OnlineGamesPlayed").count, 2);
@@ -54,7 +54,7 @@ TEST_F(SaveDocument, OtherSpellingsAreUnderstoodAndWhatIsMissingStays) {
             </bindings></keyboard></settings>
             <stats><SkillMean>NaN</SkillMean><playerActions><distanceRun>Infinity</distanceRun></playerActions></stats>
             <portalSnapshotEntries><portalSnapshotEntry name="a" code="b" levelType="Challenge"/></portalSnapshotEntries>)");
-    EXPECT_FALSE(save.VSync);
+    EXPECT_FALSE(save.vSync);
     EXPECT_EQ(save.GetKeyBinding(InputKey::Jump), KeyCode::LeftShift);
     EXPECT_EQ(save.GetKeyBinding(InputKey::OrthoUp), std::nullopt);
     EXPECT_EQ(save.SkillMean, 25);
@@ -64,7 +64,7 @@ TEST_F(SaveDocument, OtherSpellingsAreUnderstoodAndWhatIsMissingStays) {
 
     EXPECT_THROW(Load("<settings><music>0,5</music></settings>"), Parsing::FormatError);
     Load("<settings><music>0,5</music></settings>", ',');
-    EXPECT_EQ(save.MusicVolume, 0.5f);
+    EXPECT_EQ(save.musicVolume, 0.5f);
 }
 
 TEST_F(SaveDocument, UnknownFieldsAreNamedAndSkipped) {

@@ -110,8 +110,8 @@ TEST(SaveFile, BeingKilledAtAnyMomentOfASaveLeavesTheOldOneOrTheNew) {
     SaveFile file;
     SaveFileData older;
     SaveFileData newer;
-    older.AFKAutoKickTime = 1;
-    newer.AFKAutoKickTime = 2;
+    older.afkAutoKickTime = 1;
+    newer.afkAutoKickTime = 2;
     if (!KillAtSystemCall(0, [] {})) GTEST_SKIP() << "this system does not let a process be traced";
 
     std::set<int> outcomes;
@@ -121,7 +121,7 @@ TEST(SaveFile, BeingKilledAtAnyMomentOfASaveLeavesTheOldOneOrTheNew) {
         killed = KillAtSystemCall(moment, [&] { file.Write(newer); });
         SaveFileData loaded;
         file.Load(loaded);
-        if (killed) outcomes.insert(loaded.AFKAutoKickTime);
+        if (killed) outcomes.insert(loaded.afkAutoKickTime);
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(1, 2));
     EXPECT_EQ(engine.Logged("Could not load"), 0);
@@ -150,8 +150,8 @@ TEST_F(SaveFlow, AFailedWriteIsReportedAndTheNextOneIsStillTried) {
 
 TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
     auto& touch = Spawn<TouchController>();
-    Main().MusicVolume = 0.25f;
-    Main().AFKAutoKickTime = 90;
+    Main().musicVolume = 0.25f;
+    Main().afkAutoKickTime = 90;
     Main().language = "Chinese (Simplified)";
     Main().SetKeyBinding(InputKey::Jump, KeyCode::X);
     Main().SetKeyBinding(InputKey::Up, KeyCode::U);
@@ -161,8 +161,8 @@ TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
 
     tracker.LoadGameForMainUser();
     FinishFileJobs();
-    GameTuning::Instance().ApplySavedAFKAutoKickTime(tracker.GetSaveFileDataForMainUser().AFKAutoKickTime);
-    EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 90);
+    GameTuning::Instance().ApplySavedAFKAutoKickTime(tracker.GetSaveFileDataForMainUser().afkAutoKickTime);
+    EXPECT_EQ(GameTuning::Instance().currentLobbyAfkAutoKickTime, 90);
     EXPECT_EQ(Audio::GetParameter("MUS_volume"), 25);
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "zh-CN");
     EXPECT_EQ(touch.GetKeyBinding(InputKey::Accept), KeyCode::X);

@@ -31,12 +31,12 @@ public:
     Reader& Add() {
         auto& reader = Spawn<Reader>();
         AddText(reader.SceneObject(), "Text", "", 20);
-        reader.TextField = reader.SceneObject().template GetComponentInChildren<Text>();
+        reader.textField = reader.SceneObject().template GetComponentInChildren<Text>();
         RunFrames();
         return reader;
     }
 
-    static std::string Shown(const StatReader& reader) { return reader.TextField->text; }
+    static std::string Shown(const StatReader& reader) { return reader.textField->text; }
 };
 
 // A misspelt name shows 0 for ever, on the statistics screen and in the book alike.
@@ -56,9 +56,9 @@ TEST_F(StatReaders, EveryFigureShownIsAStatisticOfTheSave) {
 TEST_F(StatReaders, ShowTheirFiguresAsTheSaveHoldsThem) {
     constexpr int kFarm = static_cast<int>(LevelName::FARM);
     auto& time = Add<StatReaderLevels>();
-    time.StatToTrack = StatReaderLevels::StatToTrackKind::Time;
+    time.statToTrack = StatReaderLevels::StatToTrackKind::Time;
     auto& distance = Add<StatReaderPlayerActions>();
-    distance.StatToTrack = StatReaderPlayerActions::StatToTrackKind::DistanceRun;
+    distance.statToTrack = StatReaderPlayerActions::StatToTrackKind::DistanceRun;
     // Minutes and seconds of two digits; distances to the nearest whole, halves to the even one.
     const std::tuple<float, float, std::string, std::string> cases[] = {
         {125.7f, 2.5f, "2:05", "2"},
@@ -75,13 +75,13 @@ TEST_F(StatReaders, ShowTheirFiguresAsTheSaveHoldsThem) {
     }
 
     auto& outOfRange = Add<StatReaderDeaths>();
-    outOfRange.StatToRead = static_cast<StatReaderDeaths::StatToReadKind>(40);
+    outOfRange.statToRead = static_cast<StatReaderDeaths::StatToReadKind>(40);
     outOfRange.Reload();
     EXPECT_EQ(Shown(outOfRange), "0");
 
     auto& outfits = Add<StatReaderCharacter>();
     outfits.Animal = Animals::SHEEP;
-    outfits.StatToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
+    outfits.statToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
     Main().Stat<StatCountArray>("OutfitsUnlocked").Set(static_cast<int>(Animals::SHEEP), 0b11111);
     outfits.Reload();
     EXPECT_EQ(Shown(outfits), "4/4") << "the zombie's bit has no record of its own";
@@ -97,7 +97,7 @@ TEST_F(StatReaders, ClicksCountUpAndDownAndSwitch) {
 
     auto& open = Add<StatReaderLevels>();
     open.Level = LevelName::PYRAMID;
-    open.StatToTrack = StatReaderLevels::StatToTrackKind::Unlocked;
+    open.statToTrack = StatReaderLevels::StatToTrackKind::Unlocked;
     open.Reload();
     EXPECT_EQ(Shown(open), "N");
     open.OnClick(StatReader::kSecondary);
@@ -123,19 +123,19 @@ TEST_F(StatReaders, TheNextUnlockIsGuessedInOrder) {
     Main().Stat<StatCount>("GamesSinceLastLevelUnlocked").Set(3);
     played.Set(static_cast<int>(LevelName::ROOFTOPS), 1);
     levels.Set(static_cast<int>(LevelName::ROOFTOPS), true);
-    EXPECT_EQ(next.getValue(), "OLDMANSION") << "the rooftops lead on to the manor";
+    EXPECT_EQ(next.GetValue(), "OLDMANSION") << "the rooftops lead on to the manor";
     played.Set(static_cast<int>(LevelName::FARM), 1);
     Main().Stat<StatCount>("GamesSinceLastLevelUnlocked").Set(0);
-    EXPECT_EQ(next.getValue(), "OLDMANSION") << "both first levels played open the manor, whatever the counts";
+    EXPECT_EQ(next.GetValue(), "OLDMANSION") << "both first levels played open the manor, whatever the counts";
 
     levels.Set(static_cast<int>(LevelName::OLDMANSION), true);
     Main().Stat<StatCount>("GamesSinceLastCharacterLevelUnlocked").Set(3);
-    EXPECT_EQ(next.getValue(), "Squirrel");
+    EXPECT_EQ(next.GetValue(), "Squirrel");
     Main().Stat<StatCount>("GamesSinceLastCharacterLevelUnlocked").Set(0);
     levels.Set(static_cast<int>(LevelName::PIER), true);
     played.Set(static_cast<int>(LevelName::PIER), 1);
     Main().Stat<StatCount>("GamesSinceLastLevelUnlocked").Set(3);
-    EXPECT_EQ(next.getValue(), "JUNGLETEMPLE") << "the blank level is passed over";
+    EXPECT_EQ(next.GetValue(), "JUNGLETEMPLE") << "the blank level is passed over";
 }
 
 TEST_F(StatReaders, TheOutfitPanelWritesBackTheRowsThatAreOn) {
@@ -148,7 +148,7 @@ TEST_F(StatReaders, TheOutfitPanelWritesBackTheRowsThatAreOn) {
     RunFrames();
     auto& reader = Add<StatReaderCharacter>();
     reader.Animal = Animals::SHEEP;
-    reader.StatToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
+    reader.statToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
 
     auto& mask = Main().Stat<StatCountArray>("OutfitsUnlocked");
     constexpr int kSheep = static_cast<int>(Animals::SHEEP);
@@ -178,14 +178,14 @@ TEST_F(StatReaders, TheOutfitPanelWritesBackTheRowsThatAreOn) {
 
 TEST_F(StatReaders, TheSaveButtonsUseTheirFileAndALoadThatFailsLeavesTheSave) {
     auto& beta = Spawn<StatsSaveGame>();
-    beta.UseSecondarySave = true;
+    beta.useSecondarySave = true;
     Main().Stat<StatCount>("Jumps").Set(7);
     beta.OnPointerClick({});
     EXPECT_TRUE(File::Exists(dataFolder / "saveData-Beta.twk"));
     EXPECT_FALSE(GameTuning::Instance().useSecondarySaveFile) << "the game's own choice is given back";
 
     auto& jumps = Add<StatReaderPlayerActions>();
-    beta.Save = false;
+    beta.save = false;
     Main().Stat<StatCount>("Jumps").Set(1);
     beta.OnPointerClick({});
     EXPECT_EQ(Main().Stat<StatCount>("Jumps").count, 7);

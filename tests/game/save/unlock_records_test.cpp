@@ -15,7 +15,7 @@ TEST_F(Unlocks, EveryRecordOfTheLibraryHasATitleOfItsOwnAndAPicture) {
     EnterScene("Empty");
     const auto library = UnlockInfoLibrary::Instance();
     std::set<std::string> titles;
-    for (const auto* records : {&library->AllCharacterUnlocks, &library->AllOutfitUnlocks, &library->AllLevelUnlocks}) {
+    for (const auto* records : {&library->allCharacterUnlocks, &library->allOutfitUnlocks, &library->allLevelUnlocks}) {
         for (const auto& record : *records) {
             const std::string title = record->UpperString();
             EXPECT_TRUE(!title.empty() && !Contains(title, '/') && titles.insert(title).second) << title;
@@ -33,19 +33,19 @@ TEST_F(Unlocks, EveryOutfitThatAnAnimalWearsHasItsRecordWithItsPictureAndNoOther
     BootToEmptyScene();
     EnterScene("Empty");
     const auto library = UnlockInfoLibrary::Instance();
-    EXPECT_EQ(library->AllOutfitUnlocks.size(), 48u);
+    EXPECT_EQ(library->allOutfitUnlocks.size(), 48u);
     for (const auto& [animal, drawer] : OutfitDrawers()) {
         const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
         int pieces = 0;
         for (const Ref<Outfit>& outfit : matcher.outfits) {
             if (!outfit->IsSelectable()) continue;
             ++pieces;
-            const Ref<UnLockInfo> record = library->GetOutfitUnlock(matcher.CharacterSprite, outfit->OutfitMaskNumber);
+            const Ref<UnLockInfo> record = library->GetOutfitUnlock(matcher.characterSprite, outfit->outfitMaskNumber);
             ASSERT_TRUE(record) << outfit->outfitString;
-            EXPECT_EQ(record->itemSprite, outfit->UISprite) << outfit->outfitString;
+            EXPECT_EQ(record->itemSprite, outfit->uiSprite) << outfit->outfitString;
         }
-        EXPECT_EQ(library->GetNumOutfitsForAnimal(matcher.CharacterSprite), pieces)
-            << EnumName(matcher.CharacterSprite);
+        EXPECT_EQ(library->GetNumOutfitsForAnimal(matcher.characterSprite), pieces)
+            << EnumName(matcher.characterSprite);
     }
 }
 

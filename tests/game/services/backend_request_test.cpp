@@ -60,7 +60,7 @@ TEST_F(BackendTest, ADeviceSignsInWithoutAnAvailabilityListenerAndNoLogLineHolds
     EXPECT_TRUE(backend->Available());
     EXPECT_FALSE(backend->IsWorking());
     std::string authenticated;
-    backend->BackendAuthenticated = [&](const std::string& userId) { authenticated = userId; };
+    backend->backendAuthenticated = [&](const std::string& userId) { authenticated = userId; };
     SignIn();
     EXPECT_EQ(authenticated, QuibLogin::GetUser()->userId);
     EXPECT_EQ(Logged("Post_Auth: ResponseJSON: "), 1);

@@ -109,10 +109,10 @@ TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
     Post(true, "level:Farm", 20000);
     Post(false, "level:Farm", 4);
     const MapRankResponse read = Boards("level:Farm");
-    EXPECT_TRUE(read.Suc);
-    EXPECT_EQ(read.LbTime, (OrderedMap<std::string, std::string>{{Member(), "12345"}}));
-    EXPECT_EQ(read.MyTime, "1,12345");
-    EXPECT_EQ(read.MyPoint, "1,4");
+    EXPECT_TRUE(read.suc);
+    EXPECT_EQ(read.lbTime, (OrderedMap<std::string, std::string>{{Member(), "12345"}}));
+    EXPECT_EQ(read.myTime, "1,12345");
+    EXPECT_EQ(read.myPoint, "1,4");
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 2);
 }
 

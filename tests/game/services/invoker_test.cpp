@@ -9,18 +9,18 @@ using InvokerTest = EngineTest;
 TEST_F(InvokerTest, AnInvokerCallsEveryIntervalFromItsSetUpAndEndsWithItsObject) {
     Invoker& repeater = Spawn<Invoker>("Invoker");
     int calls = 0;
-    repeater.setup([&calls] { ++calls; }, 2);
+    repeater.Setup([&calls] { ++calls; }, 2);
     RunSeconds(1.9);
     EXPECT_EQ(calls, 0) << "the first call comes one interval after the set-up";
     RunSeconds(0.2);
     EXPECT_EQ(calls, 1);
-    repeater.stop();
+    repeater.Stop();
     RunSeconds(4);
     EXPECT_EQ(calls, 3) << "stopping leaves it running";
 
     // A second set-up takes the place of the first, and starts its own count.
     int others = 0;
-    repeater.setup([&others] { ++others; }, 3);
+    repeater.Setup([&others] { ++others; }, 3);
     RunSeconds(2.9);
     EXPECT_EQ(calls + others, 3);
     RunSeconds(0.2);

@@ -33,9 +33,9 @@ struct RelayServiceTest : GameTest {
 
     RelayServiceTest() {
         SettingsFile::SetText("relay.authority", certificate.certificate);
-        RelayConstants::AVAILABLE_REGIONS().clear();
-        SessionStart::Instance().SelectedRegion = nullptr;
-        SessionStart::Instance().ClosestRegion = nullptr;
+        RelayConstants::AvailableRegions().clear();
+        SessionStart::Instance().selectedRegion = nullptr;
+        SessionStart::Instance().closestRegion = nullptr;
     }
     ~RelayServiceTest() override { SettingsFile::Clear(); }
 
@@ -221,7 +221,7 @@ TEST_F(RelayServiceTest, RegionsComeFromTheStoreInItsOrderAndAnErrorPageIsAnErro
     const auto filled = RelayConstants::PopulateAvailableRegions();
     ASSERT_TRUE(Await(filled));
     ASSERT_FALSE(filled.Failed());
-    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    auto& regions = RelayConstants::AvailableRegions();
     ASSERT_EQ(regions.size(), 2u);
     EXPECT_EQ(regions[0]->queryAddress, "eu.relay");
     EXPECT_EQ(regions[0]->ping, -1);
@@ -257,7 +257,7 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
         made->ping = ping;
         return made;
     };
-    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    auto& regions = RelayConstants::AvailableRegions();
     regions = {region("slow", "localhost"), region("fast", "127.0.0.1")};
 
     const auto run = RegionPinger::PingAllRegions();
@@ -268,8 +268,8 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     EXPECT_EQ(fake.Requests().size(), 6u);
     ASSERT_EQ(regions[0]->id, "fast");
     EXPECT_GT(regions[1]->ping, regions[0]->ping);
-    EXPECT_EQ(SessionStart::Instance().SelectedRegion, regions[0]);
-    EXPECT_EQ(SessionStart::Instance().ClosestRegion, regions[0]);
+    EXPECT_EQ(SessionStart::Instance().selectedRegion, regions[0]);
+    EXPECT_EQ(SessionStart::Instance().closestRegion, regions[0]);
 
     // Measured regions are not measured again; of two equal pings the earlier in the list wins.
     regions = {region("unmeasured", "127.0.0.1:1", -1), region("first", "x", 40), region("second", "y", 40)};
@@ -278,7 +278,7 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     ASSERT_TRUE(Await(tie, 0.05));
     EXPECT_EQ(fake.Requests().size(), 9u);
     ASSERT_GT(regions.back()->ping, 40);
-    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "first");
+    EXPECT_EQ(SessionStart::Instance().selectedRegion->id, "first");
 
     regions.clear();
     const auto empty = RegionPinger::PingAllRegions();
@@ -318,12 +318,12 @@ TEST_F(RelayServiceTest, TheRegionPlateFillsItsListFromTheStorePingsItAndStepsTh
     }
     ASSERT_FALSE(PickableNetworkButton::waitingForPings);
     RunFrames(1);
-    ASSERT_EQ(RelayConstants::AVAILABLE_REGIONS().size(), 2u);
-    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "eu") << "the nearer";
+    ASSERT_EQ(RelayConstants::AvailableRegions().size(), 2u);
+    EXPECT_EQ(SessionStart::Instance().selectedRegion->id, "eu") << "the nearer";
     EXPECT_EQ(plate.buttonText->text, "Europe");
     plate.OnAccept(nullptr);
     RunFrames(1);
-    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "na");
+    EXPECT_EQ(SessionStart::Instance().selectedRegion->id, "na");
     EXPECT_EQ(plate.buttonText->text, "North America");
 }
 
@@ -335,7 +335,7 @@ TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWa
         return Answer{200, "application/x-protobuf", ""};
     });
     MakeService(fake);
-    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    auto& regions = RelayConstants::AvailableRegions();
     for (const char* host : {"127.0.0.2", "localhost"}) {
         regions.push_back(std::make_shared<AvailableRegion>());
         regions.back()->name = regions.back()->queryAddress = host;
@@ -344,7 +344,7 @@ TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWa
     ASSERT_TRUE(Await(run, 0.05, 20));
     EXPECT_EQ(Logged("Error pinging regions"), 1);
     EXPECT_EQ(regions[0]->ping, -1);
-    ASSERT_EQ(SessionStart::Instance().SelectedRegion, regions[1]);
+    ASSERT_EQ(SessionStart::Instance().selectedRegion, regions[1]);
     // The wait of a second after the busy answer counts into the first of three pings.
     EXPECT_GE(regions[1]->ping, 333);
 }

@@ -120,7 +120,7 @@ TEST_F(LevelUploadTest, OnlyThePictureMayFail) {
 }
 
 TEST_F(LevelUploadTest, ALevelAsFullAsTheLimitIsSharedAndOneMoreIsRefusedWithoutARequest) {
-    GameTuning::Instance().LevelFullnessScoreLimit = 2 * blockCost;
+    GameTuning::Instance().levelFullnessScoreLimit = 2 * blockCost;
     EXPECT_FALSE(Share(Level("Too Full", 3)));
     EXPECT_EQ(Await(UgcSdk::ListOwnItems(1, 6))->result.total, 0);
     EXPECT_EQ(loading, 0);

@@ -30,10 +30,10 @@ public:
             button.toggleGroup = group;
             button.toggleValue = 10 * (i + 1);
             button.bgImage = object.AddComponent<Image>();
-            button.PickColliders.emplace_back(AddBoxTrigger(object, Vec2{1, 1}));
+            button.pickColliders.emplace_back(AddBoxTrigger(object, Vec2{1, 1}));
             group->toggleButtons.emplace_back(button);
         }
-        group->OnValueChange.Connect(*group, [this] { ++changes; });
+        group->onValueChange.Connect(*group, [this] { ++changes; });
         RunFrames(2);
     }
 
@@ -80,10 +80,10 @@ TEST_F(ShareCodeWidgetsTest, ChoosingByIndexTellsOnlyWhenAskedAndRefusesAnIndexO
 TEST_F(ShareCodeWidgetsTest, AGroupThatCannotBeUsedIsFaintAndOffersNothingToPress) {
     group->SetInteractable(false);
     EXPECT_EQ(group->GetComponent<CanvasGroup>()->alpha, 0.5f);
-    for (const auto& button : group->toggleButtons) EXPECT_FALSE(button->PickColliders[0]->IsEnabled());
+    for (const auto& button : group->toggleButtons) EXPECT_FALSE(button->pickColliders[0]->IsEnabled());
     group->SetInteractable(true);
     EXPECT_EQ(group->GetComponent<CanvasGroup>()->alpha, 1);
-    for (const auto& button : group->toggleButtons) EXPECT_TRUE(button->PickColliders[0]->IsEnabled());
+    for (const auto& button : group->toggleButtons) EXPECT_TRUE(button->pickColliders[0]->IsEnabled());
 }
 
 TEST_F(ShareCodeWidgetsTest, ACopyButtonStaysOnlyWhereItIsMarkedAndCopiesEvenAnEmptyText) {

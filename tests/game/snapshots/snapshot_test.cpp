@@ -66,8 +66,8 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
     Placeable& upper = Put("Crate", {-3, 1});
     Placeable& plank = Put("LongPlank", {-7, 4}, 90);
     QuickSaver::LinkPlaceables(&lower, &upper);
-    ASSERT_EQ(upper.ParentPiece, &lower);
-    const int lowerID = lower.ID, upperID = upper.ID, plankID = plank.ID;
+    ASSERT_EQ(upper.parentPiece, &lower);
+    const int lowerID = lower.id, upperID = upper.id, plankID = plank.id;
     const std::string saved = Snapshot();
 
     ClearLevel();
@@ -78,8 +78,8 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
     const auto again = [](int id) { return Placeable::FindByID(id); };
     ASSERT_TRUE(again(lowerID) && again(upperID) && again(plankID));
     EXPECT_EQ(PlacedPieces().size(), 3u);
-    EXPECT_EQ(again(upperID)->ParentPiece, again(lowerID));
-    EXPECT_TRUE(again(upperID)->Group && again(upperID)->Group == again(lowerID)->Group);
+    EXPECT_EQ(again(upperID)->parentPiece, again(lowerID));
+    EXPECT_TRUE(again(upperID)->attachmentGroup && again(upperID)->attachmentGroup == again(lowerID)->attachmentGroup);
     EXPECT_EQ(again(upperID)->SceneObject().Position2D(), Vec2(-3, 1));
     EXPECT_EQ(again(plankID)->SceneObject().Rotation(), 90);
     // Saved again, it reads the same.
@@ -130,8 +130,8 @@ TEST_F(SnapshotTest, APieceComesBackInItsOwnColoursAndOnlyAPaintedOneInItsPaint)
     Placeable& painted = Put("Crate", {3, 0});
     const Color paint = Color::Hex(0x3fb8a0);
     painted.SetColor(paint);
-    const Color neutral = plain.ArtSprites.front()->color;
-    const int plainID = plain.ID, paintedID = painted.ID;
+    const Color neutral = plain.artSprites.front()->color;
+    const int plainID = plain.id, paintedID = painted.id;
     const std::string saved = Snapshot();
     EXPECT_EQ(saved.find("colR=\"0\""), std::string::npos) << "an unpainted piece writes no colour";
 
@@ -141,10 +141,10 @@ TEST_F(SnapshotTest, APieceComesBackInItsOwnColoursAndOnlyAPaintedOneInItsPaint)
         ASSERT_TRUE(store.LoadXmlSnapshotFromString(file));
         RunSteps(2);
         for (const auto& piece : PlacedPieces()) {
-            const bool isPainted = piece->ID == paintedID;
-            EXPECT_EQ(piece->ArtSprites.front()->color.ToHex(), (isPainted ? paint : neutral).ToHex())
+            const bool isPainted = piece->id == paintedID;
+            EXPECT_EQ(piece->artSprites.front()->color.ToHex(), (isPainted ? paint : neutral).ToHex())
                 << (isPainted              ? "the painted crate"
-                    : piece->ID == plainID ? "the plain crate"
+                    : piece->id == plainID ? "the plain crate"
                                            : "an old file's crate");
         }
     }
@@ -155,7 +155,7 @@ TEST_F(SnapshotTest, OfTheLevelsOwnPiecesTheDestroyedGoalsCrumblersAndUnsaveable
     Placeable& crumbler = Put("CrumblingBlock", {-3, 0});
     Placeable& crate = Put("Crate", {0, 0});
     Placeable& prop = Put("Crate", {3, 0});
-    prop.IsSaveable = false;
+    prop.isSaveable = false;
     // Level pieces have names of their own, which their paths are made of.
     crate.SceneObject().SetName("Plain Crate");
     prop.SceneObject().SetName("Prop");
@@ -213,7 +213,7 @@ TEST_F(SnapshotTest, WhatIsMalformedAbsurdOrForAnotherLevelChangesNothing) {
 
 struct MusicListener : Object, IGameEventListener {
     int heard = 0;
-    void handleEvent(GameEvent&) override { ++heard; }
+    void HandleEvent(GameEvent&) override { ++heard; }
 };
 
 TEST_F(SnapshotTest, ABlankLevelsSettingsAreLeftAloneInAnotherLevel) {

@@ -65,16 +65,16 @@ TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
     PressLogin();
     ASSERT_TRUE(At<ProcedureClientPreReady>());
     EXPECT_EQ(SDKRuntimeData::UserNick, "Ann");
-    EXPECT_EQ(DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserID);
+    EXPECT_EQ(DataManager::Instance().selfPlayerId, SDKRuntimeData::UserID);
     EXPECT_EQ(fs::status(dataFolder / "account").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Logged(SDKRuntimeData::AccessToken), 0);
 
-    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "STALE"};
-    DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
+    RoomManager::Instance().curRoomData = RoomData{.roomUuid = "STALE"};
+    DataManager::Instance().onlineMode = OnlineModeEnum::LOCAL;
     EnterScene(GameState::kHubScene);
     ASSERT_TRUE(RunUntil(At<ProcedureGameRoom>, 1));
     EXPECT_TRUE(LobbyManager::Instance()->IsHost && NetHost::IsActive());
-    EXPECT_FALSE(RoomManager::Instance().CurRoomData);
+    EXPECT_FALSE(RoomManager::Instance().curRoomData);
     EXPECT_EQ(OpenSockets(), socketsBefore);
 
     EnterScene(GameState::kMainMenuScene);
@@ -154,7 +154,7 @@ TEST_F(LoginTest, AGuestGoesOnWithoutBeingSignedIn) {
 
 TEST_F(LoginTest, ASessionThatCannotStartDoesNotBlockTheNextOne) {
     SignIn();
-    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+    DataManager::Instance().onlineMode = OnlineModeEnum::ONLINE;
     EnterScene(GameState::kHubScene);
     RunSeconds(1);
     ASSERT_TRUE(At<ProcedureClientConnectReady>()) << "there is no room to join";

@@ -12,15 +12,15 @@ namespace {
 using testing::ElementsAre;
 
 RoomData Room(std::string uuid, std::uint32_t players, std::string password = "", RoomState state = RoomState::Ready) {
-    return {.RoomUuid = uuid,
-            .RoomPassword = password,
-            .RoomMaxPlayers = 5,
-            .RoomState = state,
-            .RoomCurrentPlayers = players};
+    return {.roomUuid = uuid,
+            .roomPassword = password,
+            .roomMaxPlayers = 5,
+            .roomState = state,
+            .roomCurrentPlayers = players};
 }
 
 TEST(RoomData, PropertiesTravelInTheirOrderAndABrokenSetChangesNothing) {
-    RoomData room{.RoomMode = 2, .RoomCurrentPlayers = 3, .RoomTag = "Fun", .AllPlayerInfo = {{{2, "id", "安"}}}};
+    RoomData room{.roomMode = 2, .roomCurrentPlayers = 3, .roomTag = "Fun", .allPlayerInfo = {{{2, "id", "安"}}}};
     RoomCustomProperties properties = room.GetCustomProperties();
     const RoomCustomProperties expected{
         {"GameMode", "2"},         {"State", "1"},
@@ -38,7 +38,7 @@ TEST(RoomData, PropertiesTravelInTheirOrderAndABrokenSetChangesNothing) {
         properties["PlayersInfo"] = broken;
         EXPECT_FALSE(read.SetCustomProperties(properties)) << broken;
     }
-    EXPECT_EQ(read.RoomMode, 2);
+    EXPECT_EQ(read.roomMode, 2);
 }
 
 TEST(RoomData, TheReconnectRecordKeepsItsForm) {
@@ -52,11 +52,11 @@ TEST(RoomList, JoinableRoomsComeFirstAndOnlyOpenOnesAreJoinedQuickly) {
     std::vector rooms{Room("playing", 2, "", RoomState::Gameing), Room("full", 5), Room("locked", 2, "***")};
     EXPECT_FALSE(RoomManager::GetCanRandomJoinRoom(rooms));
     rooms.push_back(Room("open", 4));
-    EXPECT_EQ(RoomManager::GetCanRandomJoinRoom(rooms)->RoomUuid, "open");
+    EXPECT_EQ(RoomManager::GetCanRandomJoinRoom(rooms)->roomUuid, "open");
 
     UIRoomListWindow::SortRooms(rooms);
     std::vector<std::string> order;
-    for (const RoomData& room : rooms) order.push_back(room.RoomUuid);
+    for (const RoomData& room : rooms) order.push_back(room.roomUuid);
     EXPECT_THAT(order, ElementsAre("open", "locked", "full", "playing"));
 }
 

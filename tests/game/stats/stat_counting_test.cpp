@@ -87,7 +87,7 @@ TEST_F(StatCounting, RoundsCountInPartyAndCreativeModeOnly) {
         RoomRules::Instance().gameMode = mode;
         for (const GamePhase phase : {GamePhase::PLACE, GamePhase::PLAY, GamePhase::SUDDENDEATH}) {
             StartPhaseEvent start(phase);
-            counter.handleEvent(start);
+            counter.HandleEvent(start);
         }
     }
     EXPECT_EQ(TakeCounts(), (Counts{{"TotalRounds", 2}, {"TotalSuddenDeaths", 2}}));
@@ -98,7 +98,7 @@ TEST_F(StatCounting, PiecesCountByCategoryForEverybodyAtThisDevice) {
     object.SetActive(false);
     auto& piece = object.AddComponent<Placeable>();
     const auto placeAndDestroy = [&](PieceCategory category, int networkNumber) {
-        piece.Category = category;
+        piece.category = category;
         GameEventManager::SendEvent(PiecePlacedEvent(networkNumber, piece));
         GameEventManager::SendEvent(DestroyPieceEvent(piece, networkNumber));
         return TakeCounts();
@@ -121,7 +121,7 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
     for (const int number : {3, 4}) {
         NetworkMessageReceivedEvent received({NetMsgTypes::PlayerSkillUpdated},
                                              MsgPlayerSkillUpdated{number, 10.0 * number, 2});
-        counter.handleEvent(received);
+        counter.HandleEvent(received);
     }
     EXPECT_EQ(Main().SkillMean, 30);
     EXPECT_EQ(Logged("Could not find save file data for local player 2"), 1);

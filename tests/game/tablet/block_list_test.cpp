@@ -54,7 +54,7 @@ TEST_F(BlockList, ThePageListsItsItemsInTheOrderItKeepsAndNoSetPieces) {
     ASSERT_GT(order->blocks.size(), 20u);
     for (std::size_t i = 0; i < order->blocks.size(); ++i) {
         EXPECT_EQ(list->tabletBlocks[i]->block, order->blocks[i]) << i;
-        EXPECT_FALSE(order->blocks[i]->isSetPiece) << order->blocks[i]->Name;
+        EXPECT_FALSE(order->blocks[i]->isSetPiece) << order->blocks[i]->name;
     }
 }
 

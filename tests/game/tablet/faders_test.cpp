@@ -44,10 +44,10 @@ TEST_F(Faders, PlacingAidsFollowThePhaseTheModeAndScreenShots) {
     auto& fader = Spawn<CanvasGroupFader>();
     fader.canvasGroups = {Spawn<CanvasGroup>()};
     fader.canvasGroupsBlankLevelOnly = {Spawn<CanvasGroup>()};
-    fader.InvertedCanvasGroups = {Spawn<CanvasGroup>()};
+    fader.invertedCanvasGroups = {Spawn<CanvasGroup>()};
     const auto alphas = [&] {
         return Vec3(fader.canvasGroups[0]->alpha, fader.canvasGroupsBlankLevelOnly[0]->alpha,
-                    fader.InvertedCanvasGroups[0]->alpha);
+                    fader.invertedCanvasGroups[0]->alpha);
     };
     const auto enter = [&](GameMode mode, GamePhase phase) {
         RoomRules::Instance().gameMode = mode;
@@ -72,15 +72,15 @@ TEST_F(Faders, AnUnpauseTakesOverFromWhereThePauseHadCome) {
     RunFrames();
     GameEventManager::SendEvent(PauseEvent(true, 1));
     RunFrames(30);
-    EXPECT_NEAR(fade.SolidImage->color.a, fade.PauseColor.a / 2, 0.02);
+    EXPECT_NEAR(fade.solidImage->color.a, fade.pauseColor.a / 2, 0.02);
 
     GameEventManager::SendEvent(PauseEvent(false, 1));
     RunFrames(9);
-    EXPECT_TRUE(fade.SolidImage->IsEnabled());
+    EXPECT_TRUE(fade.solidImage->IsEnabled());
     RunFrames(5);
-    EXPECT_FALSE(fade.SolidImage->IsEnabled());
+    EXPECT_FALSE(fade.solidImage->IsEnabled());
     RunSeconds(1);
-    EXPECT_EQ(fade.SolidImage->color, fade.FadeColor);
+    EXPECT_EQ(fade.solidImage->color, fade.fadeColor);
 }
 
 TEST_F(Faders, APulseSortsItsBoundsOut) {
@@ -88,8 +88,8 @@ TEST_F(Faders, APulseSortsItsBoundsOut) {
     for (const Vec4& bounds : cases) {
         auto& sprite = Spawn<SpriteRenderer>();
         auto& pulse = sprite.SceneObject().AddComponent<FadePulse>();
-        pulse.Min = bounds[0];
-        pulse.Max = bounds[1];
+        pulse.min = bounds[0];
+        pulse.max = bounds[1];
         RunFrames(15);
         EXPECT_NEAR(sprite.materialColor.a, bounds[3], 0.01);
         RunFrames(30);

@@ -25,8 +25,8 @@ protected:
     }
 
     void EnterRoom(std::string code, std::string password) {
-        ManagerCenterComponent::RequireManager<RoomManager>().CurRoomData =
-            RoomData{.RoomUuid = std::move(code), .RoomPassword = std::move(password)};
+        ManagerCenterComponent::RequireManager<RoomManager>().curRoomData =
+            RoomData{.roomUuid = std::move(code), .roomPassword = std::move(password)};
     }
     std::string Password() const { return screen->passwordText->GetText(); }
     std::string Code() const { return screen->lobbyCodeText->GetText(); }

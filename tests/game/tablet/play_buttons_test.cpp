@@ -19,7 +19,7 @@ protected:
             key.SetParent(row);
             *button = key.AddComponent<TabletButton>();
         }
-        controller->ReloadInNewModeCallback = [this] { ++reloads; };
+        controller->reloadInNewModeCallback = [this] { ++reloads; };
         row.SetActive(false);
     }
     std::vector<bool> Disabled() const {

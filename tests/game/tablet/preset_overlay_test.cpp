@@ -74,7 +74,7 @@ protected:
 
     GameRulePreset::Ptr Saved(const std::string& name) const {
         for (const auto& preset : presets.rulePresetList) {
-            if (!preset->IsPremade && preset->Name == name) return preset;
+            if (!preset->isPremade && preset->name == name) return preset;
         }
         return nullptr;
     }
@@ -128,7 +128,7 @@ TEST_F(PresetOverlay, LoadingAsksFirstWhenTheRulesWereChangedAndTakesOnlyTheTick
     RunSeconds(0.5);
 
     int quick = 0;
-    while (presets.rulePresetList[static_cast<std::size_t>(quick)]->Name != "QuickMatch") ++quick;
+    while (presets.rulePresetList[static_cast<std::size_t>(quick)]->name != "QuickMatch") ++quick;
     overlay->OnSelectPreset(quick);
     RunSeconds(0.5);
     const auto boxes = {overlay->selectElementsRulesCheckbox, overlay->selectElementsPointsCheckbox,
@@ -142,7 +142,7 @@ TEST_F(PresetOverlay, LoadingAsksFirstWhenTheRulesWereChangedAndTakesOnlyTheTick
     overlay->OnClickSelectElementConfirm();
     RunSeconds(0.5);
     EXPECT_FALSE(overlay->IsOpen());
-    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.rulePresetList[static_cast<std::size_t>(quick)]->MaxScore);
+    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.rulePresetList[static_cast<std::size_t>(quick)]->maxScore);
     EXPECT_TRUE(presets.HasDirtyRuleset()) << "a part of a preset leaves the rules as one's own";
     EXPECT_TRUE(rules->rulesDirty);
 }
@@ -158,7 +158,7 @@ TEST_F(PresetOverlay, OverwritingKeepsTheOldPresetUntilTheNewFileIsWritten) {
     RunSeconds(0.5);
     EXPECT_EQ(Files(), std::vector<std::string>{"Mine.ruleset"});
     ASSERT_TRUE(Saved("Mine"));
-    EXPECT_EQ(Saved("Mine")->MaxScore, before + 50);
+    EXPECT_EQ(Saved("Mine")->maxScore, before + 50);
     EXPECT_EQ(presets.GetCurrentRuleset(), Saved("Mine"));
 
     // A write that fails keeps the old preset, its file and the dialog.
@@ -179,7 +179,7 @@ TEST_F(PresetOverlay, OverwritingKeepsTheOldPresetUntilTheNewFileIsWritten) {
         EXPECT_EQ(Files(), std::vector<std::string>{"Mine.ruleset"});
         EXPECT_EQ(File::ReadBytes(dataFolder / "rules/Mine.ruleset"), written);
         ASSERT_TRUE(Saved("Mine"));
-        EXPECT_EQ(Saved("Mine")->MaxScore, before + 50);
+        EXPECT_EQ(Saved("Mine")->maxScore, before + 50);
         EXPECT_TRUE(overlay->IsOpen());
     }
 
@@ -190,8 +190,8 @@ TEST_F(PresetOverlay, OverwritingKeepsTheOldPresetUntilTheNewFileIsWritten) {
     EXPECT_EQ(Files(), std::vector<std::string>{"Other.ruleset"});
     EXPECT_FALSE(Saved("Mine"));
     ASSERT_TRUE(Saved("Other"));
-    EXPECT_EQ(Saved("Other")->MaxScore, before + 100);
-    EXPECT_EQ(Saved("Other")->Description, "first");
+    EXPECT_EQ(Saved("Other")->maxScore, before + 100);
+    EXPECT_EQ(Saved("Other")->description, "first");
 }
 
 TEST_F(PresetOverlay, ATooLongNameIsRefusedAndTabMovesToTheDescription) {
@@ -249,7 +249,7 @@ TEST_F(PresetOverlay, ResetAsksAndThenPutsTheDefaultRulesBack) {
     overlay->OnClickPromptConfirm();
     RunSeconds(0.5);
     EXPECT_FALSE(overlay->IsOpen());
-    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.DefaultRuleset->MaxScore);
+    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.defaultRuleset->maxScore);
     EXPECT_EQ(presets.rulesetInd, 0);
 }
 

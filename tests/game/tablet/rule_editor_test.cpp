@@ -63,7 +63,7 @@ struct StepCase {
 };
 
 TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
-    Modifiers::Instance().DoomsdayMeteorsMode = 0;
+    Modifiers::Instance().doomsdayMeteorsMode = 0;
     const StepCase cases[] = {
         {TabletRule::PointsToWin, {1, -1, -1}, {"6", "5", "4"}},
         {TabletRule::RunTimeLimit,
@@ -82,7 +82,7 @@ TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
     };
     for (const StepCase& step : cases) {
         SCOPED_TRACE(static_cast<int>(step.rule));
-        GameTuning::Instance().AFKAutoKickTime = 30;
+        GameTuning::Instance().afkAutoKickTime = 30;
         rules->OpenModalOverlay(step.rule);
         for (std::size_t index = 0; index < step.presses.size(); ++index) {
             Press(step.presses[index]);
@@ -128,8 +128,8 @@ TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
     rules->OpenModalOverlay(TabletRule::PlacementTimer);
     for (int i = 0; i < 7; ++i) modal->OnClickMinus();
     modal->OnAccept();
-    EXPECT_FALSE(settings.UsePlaceTimer);
-    EXPECT_EQ(settings.PlaceTime, 0);
+    EXPECT_FALSE(settings.usePlaceTimer);
+    EXPECT_EQ(settings.placeTime, 0);
 
     // No limit hides plus and minus, and leaves the time as it was.
     rules->OpenModalOverlay(TabletRule::LengthLimit);
@@ -153,7 +153,7 @@ TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
     EXPECT_TRUE(mods.wallJumpsDisabled);
     rules->OpenModalOverlay(TabletRule::ModifierGravity);
     modal->OnSelectChoice(1);
-    EXPECT_EQ(mods.GravityMode, 1);
+    EXPECT_EQ(mods.gravityMode, 1);
     rules->UpdateAllModifierButtons();
     const auto line = [&](const char* name) {
         return rules->SceneObject().FindChild(std::string("Pages/Subdialogs/ModifierPage/List/Contents/") + name +
@@ -248,8 +248,8 @@ TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
     const int respawns = rules.numRespawns;
     using P = pointBlockType;
     const ArrivalCase cases[] = {
-        {"a mode beyond its table", {TabletRule::ModifierGravity, 99}, [&] { return mods.GravityMode == 2; }},
-        {"a negative mode", {TabletRule::ModifierCharacterSize, -7}, [&] { return mods.CharacterSizeMode == 0; }},
+        {"a mode beyond its table", {TabletRule::ModifierGravity, 99}, [&] { return mods.gravityMode == 2; }},
+        {"a negative mode", {TabletRule::ModifierCharacterSize, -7}, [&] { return mods.characterSizeMode == 0; }},
         {"a stored flag", {TabletRule::ModifierWallJumpsDisabled, 0, 0, true}, [&] { return mods.wallJumpsDisabled; }},
         {"a point type on",
          {TabletRule::PointEnabled, static_cast<int>(P::trap), 1},
@@ -291,18 +291,18 @@ TEST_F(RuleEditor, ARandomSetChangesDifferentModifiersAndNeverTheUndrawnOnes) {
             ModifierPairMatrix::RandomizeModifiers(mods, count);
             const ModSource none;
             const int changed =
-                (mods.GravityMode != none.GravityMode) + (mods.JumpSpeedMode != none.JumpSpeedMode) +
-                (mods.SprintSpeedMode != none.SprintSpeedMode) + mods.WallJumpsDisabled + (mods.GameSpeedMode != 0) +
-                mods.DanceInvincibility + (mods.PlatformSpeedMode != 0) + (mods.RateOfFireMode != 0) +
-                (mods.MultiJumpMode != 0) + (mods.ProjectileExplosionMode != 0) + (mods.CharacterSizeMode != 0) +
-                mods.JetpackMode + (mods.PostDeathBehaviorMode != 0) + (mods.CameraFlipMode != 0) +
-                (mods.DoomsdayMeteorsMode != 0) + (mods.DoomsdayLavaMode != 0) + mods.PlayerPlayerCollisions +
-                (mods.ProjectileSpeedMode != 0) + (mods.InvisibilityMode != 0) + mods.Frictionless;
+                (mods.gravityMode != none.gravityMode) + (mods.jumpSpeedMode != none.jumpSpeedMode) +
+                (mods.sprintSpeedMode != none.sprintSpeedMode) + mods.wallJumpsDisabled + (mods.gameSpeedMode != 0) +
+                mods.danceInvincibility + (mods.platformSpeedMode != 0) + (mods.rateOfFireMode != 0) +
+                (mods.multiJumpMode != 0) + (mods.projectileExplosionMode != 0) + (mods.characterSizeMode != 0) +
+                mods.jetpackMode + (mods.postDeathBehaviorMode != 0) + (mods.cameraFlipMode != 0) +
+                (mods.doomsdayMeteorsMode != 0) + (mods.doomsdayLavaMode != 0) + mods.playerPlayerCollisions +
+                (mods.projectileSpeedMode != 0) + (mods.invisibilityMode != 0) + mods.frictionless;
             EXPECT_EQ(changed, count) << "seed " << seed;
-            EXPECT_FALSE(mods.WallSlidesDisabled || mods.MirrorControls || mods.PreviewModsInTreehouse ||
-                         mods.ForceLobbyModifiers);
+            EXPECT_FALSE(mods.wallSlidesDisabled || mods.mirrorControls || mods.previewModsInTreehouse ||
+                         mods.forceLobbyModifiers);
             // The largest explosion is never drawn.
-            EXPECT_LT(mods.ProjectileExplosionMode, 4);
+            EXPECT_LT(mods.projectileExplosionMode, 4);
         }
     }
     EXPECT_FLOAT_EQ(ModifierPairMatrix::GetValue(TabletRule::ModifierGravity, TabletRule::ModifierJumpSpeed, false),
@@ -319,7 +319,7 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
     TabletBlockList& list = *rules->tabletBlockList;
     ASSERT_FALSE(list.tabletBlocks.empty());
     const TabletBlock& first = *list.tabletBlocks.front();
-    const int count = static_cast<int>(presets.DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(presets.defaultRuleset->blocks.size());
     const auto arrive = [&](auto message) {
         list.PassRuleEvent(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
     };
@@ -341,14 +341,14 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
 
     arrive(MsgSetAllBlockFrequencies{-1});
     EXPECT_EQ(first.currentProbStep, first.initialStepValue);
-    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_TRUE(presets.defaultRuleset->IsCurrentlyApplied(false, false, true, false));
 }
 
 // The dedicated host has no tablet, and keeps the room's rules by hearing the same messages.
 TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAppliedTwice) {
     RoomRules& settings = RoomRules::Instance();
     const int block = rules->tabletBlockList->tabletBlocks.front()->blockIndex;
-    const int count = static_cast<int>(RulePresets::Instance().DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(RulePresets::Instance().defaultRuleset->blocks.size());
     const auto hear = [](auto message) {
         rule_messages::Hear(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
     };
@@ -363,7 +363,7 @@ TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAp
     hear(MsgGameRuleSet{TabletRule::PointsToWin, score + 10});
     EXPECT_EQ(settings.MaxScore(), score);
     hear(MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime, 42});
-    EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 42);
+    EXPECT_EQ(GameTuning::Instance().currentLobbyAfkAutoKickTime, 42);
 }
 
 TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
@@ -383,7 +383,7 @@ TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     auto options = tablet->GetComponentInChildren<TabletOptionsScreen>(Search::IncludeInactive);
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     options->musicSlider->SetValue(0.25f, true);
-    EXPECT_FLOAT_EQ(save.MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(save.musicVolume, 0.25f);
     EXPECT_FLOAT_EQ(SoundSettings::Instance().Music, 0.25f);
 
     const auto buttonTypes = [&] {

@@ -26,7 +26,7 @@ protected:
         RunFrames(2);
         rules = tablet->rulesScreen;
         RulePresets::Instance().ToDefaultPreset();
-        rules->OnPresetLoaded(RulePresets::Instance().DefaultRuleset.get(), false);
+        rules->OnPresetLoaded(RulePresets::Instance().defaultRuleset.get(), false);
     }
     std::string RespawnLine() const {
         for (const auto& [rule, label] : rules->lines) {
@@ -48,12 +48,12 @@ TEST_F(RulePages, APageThatIsAlreadyAsUsualIsLeftAloneAndAChangedOneGoesBack) {
     rules->OnClickResetGameRulesPage(nullptr);
     EXPECT_FALSE(rules->rulesDirty);
     settings.SetMaxScore(GameTuning::Instance().maxMaxScore);
-    Modifiers::Instance().GravityMode = 2;
+    Modifiers::Instance().gravityMode = 2;
     rules->OnClickResetGameRulesPage(nullptr);
-    EXPECT_EQ(settings.MaxScore(), RulePresets::Instance().DefaultRuleset->MaxScore);
-    EXPECT_EQ(Modifiers::Instance().GravityMode, 2) << "the game rules' page leaves the modifiers alone";
+    EXPECT_EQ(settings.MaxScore(), RulePresets::Instance().defaultRuleset->maxScore);
+    EXPECT_EQ(Modifiers::Instance().gravityMode, 2) << "the game rules' page leaves the modifiers alone";
     rules->OnClickResetModifiersPage();
-    EXPECT_EQ(Modifiers::Instance().GravityMode, 0);
+    EXPECT_EQ(Modifiers::Instance().gravityMode, 0);
     EXPECT_TRUE(rules->rulesDirty) << "one page of a preset leaves the rules its own";
 }
 
@@ -63,7 +63,7 @@ TEST_F(RulePages, TheCheatShowsThirtyRespawnsUntilTheLineIsNextShownAsItIs) {
     GameEventManager::SendEvent(cheat);
     EXPECT_NE(RespawnLine(), usual);
     EXPECT_NE(RespawnLine().find("30"), std::string::npos);
-    EXPECT_EQ(RoomRules::Instance().respawnMode, RulePresets::Instance().DefaultRuleset->respawnMode);
+    EXPECT_EQ(RoomRules::Instance().respawnMode, RulePresets::Instance().defaultRuleset->respawnMode);
     rules->UpdateButtonValue(TabletRule::RespawnMode);
     EXPECT_EQ(RespawnLine(), usual);
 }
@@ -88,13 +88,13 @@ TEST_F(RulePages, InALevelOnlyTheWheelScrollsTheModifiersAndAMirroredLevelTurnsI
     EXPECT_LT(scroller.targetPosition, down);
 
     Modifiers& mods = Modifiers::Instance();
-    mods.CameraFlipMode = 1;
+    mods.cameraFlipMode = 1;
     mods.modsApplied = true;
     const float before = scroller.targetPosition;
     screen.OnRotateRight(cursor);
     EXPECT_GT(scroller.targetPosition, before);
     mods.modsApplied = false;
-    mods.CameraFlipMode = 0;
+    mods.cameraFlipMode = 0;
 }
 
 }  // namespace

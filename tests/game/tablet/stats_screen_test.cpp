@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> ShownLevelRows() const {
         std::vector<std::string> names;
         for (const auto& row : screen->levelStats.rows) {
-            if (row->SceneObject().ActiveSelf()) names.push_back(row->DataName->GetText());
+            if (row->SceneObject().ActiveSelf()) names.push_back(row->dataName->GetText());
         }
         return names;
     }
@@ -61,7 +61,7 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
     screen->UpdateStats();
 
     EXPECT_EQ(ShownLevelRows(), std::vector<std::string>{"Clover Farm"});
-    EXPECT_EQ(screen->levelStats.rows.front()->DataSlots2->GetText(), "1 h");
+    EXPECT_EQ(screen->levelStats.rows.front()->dataSlots2->GetText(), "1 h");
     EXPECT_EQ(Figure("Tablet/Stat/LevelTime"), "1 h 2 min");
     EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "75.0%");
     EXPECT_EQ(Figure("Tablet/Stat/CreativeShare"), "0.0%");
@@ -85,7 +85,7 @@ TEST_F(StatsPages, ALevelOpenFromTheStartShowsOnceItHasBeenPlayed) {
     Save().Stat<StatCountArray>("LevelsPlayed").Set(static_cast<int>(LevelName::CRUMBLINGBRIDGE), 2);
     screen->UpdateStats();
     EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Tumbledown Bridge"}));
-    EXPECT_EQ(screen->levelStats.rows[static_cast<int>(LevelName::CRUMBLINGBRIDGE)]->DataSlots1->GetText(), "2");
+    EXPECT_EQ(screen->levelStats.rows[static_cast<int>(LevelName::CRUMBLINGBRIDGE)]->dataSlots1->GetText(), "2");
 }
 
 TEST_F(StatsPages, TimesReadAsHoursAndMinutesInTheCurrentLanguage) {

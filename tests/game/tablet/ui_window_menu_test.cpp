@@ -14,7 +14,7 @@ public:
     std::vector<std::string> heard;
 
     void ReceiveEvent(InputEvent& e) override {
-        if (e.Changed) heard.push_back((e.Valueb ? "+" : "-") + std::string(EnumName(e.Key)));
+        if (e.changed) heard.push_back((e.Valueb ? "+" : "-") + std::string(EnumName(e.Key)));
     }
 };
 
@@ -26,7 +26,7 @@ struct TestWindow {
 
     std::string Selection() const {
         for (const auto& [name, button] : buttons) {
-            if (button->GetComponent<UIControl>()->Selected) return name;
+            if (button->GetComponent<UIControl>()->selected) return name;
         }
         return "";
     }
@@ -59,7 +59,7 @@ public:
     /// Sends a press and its release; says whether the book behind heard the press.
     bool Press(InputKey key, bool tapped = false) {
         InputEvent press(0, key, true, true);
-        press.Tapped = tapped;
+        press.tapped = tapped;
         pad.Notify(press);
         pad.Notify({0, key, false, true});
         const std::string word = "+" + std::string(EnumName(key));

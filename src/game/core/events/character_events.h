@@ -20,25 +20,25 @@ struct PlayerSucceedEvent : GameEvent {
 };
 
 struct PlayerKilledEvent : GameEvent {
-    Ref<tarnwick::Player> Player;
-    std::string Cause;
+    Ref<tarnwick::Player> player;
+    std::string cause;
 
-    PlayerKilledEvent(Ref<tarnwick::Player> player, std::string cause) : Player(player), Cause(std::move(cause)) {}
+    PlayerKilledEvent(Ref<tarnwick::Player> player, std::string cause) : player(player), cause(std::move(cause)) {}
 };
 
 /// A character picked up a coin, or dropped it.
 struct CoinPickupEvent : GameEvent {
-    bool PickedUp;
+    bool pickedUp;
 
-    explicit CoinPickupEvent(bool pickedUp) : PickedUp(pickedUp) {}
+    explicit CoinPickupEvent(bool pickedUp) : pickedUp(pickedUp) {}
 };
 
 /// In free play, a player switches between building and playing.
 struct FreePlayPlayerSwitchEvent : GameEvent {
     int NetworkNumber;
-    GamePhase Phase;
+    GamePhase phase;
 
-    FreePlayPlayerSwitchEvent(int networkNumber, GamePhase phase) : NetworkNumber(networkNumber), Phase(phase) {}
+    FreePlayPlayerSwitchEvent(int networkNumber, GamePhase phase) : NetworkNumber(networkNumber), phase(phase) {}
 };
 
 struct FreePlayCharacterRespawnEvent : GameEvent {
@@ -48,22 +48,22 @@ struct FreePlayCharacterRespawnEvent : GameEvent {
 };
 
 struct CharacterPickedEvent : GameEvent {
-    Animals ChosenCharacter;
-    NetId PlayerObjectId;
-    NetId CursorObjectId;
+    Animals chosenCharacter;
+    NetId playerObjectId;
+    NetId cursorObjectId;
 
     CharacterPickedEvent(Animals chosenCharacter, NetId playerObjectId, NetId cursorObjectId)
-        : ChosenCharacter(chosenCharacter), PlayerObjectId(playerObjectId), CursorObjectId(cursorObjectId) {}
+        : chosenCharacter(chosenCharacter), playerObjectId(playerObjectId), cursorObjectId(cursorObjectId) {}
 };
 
 /// A character starts or stops voting at a level portal.
 struct CharacterVoteEvent : GameEvent {
-    bool IsVoting;
-    NetId PlayerObjectId;
-    NetId CharacterObjectId;
+    bool isVoting;
+    NetId playerObjectId;
+    NetId characterObjectId;
 
     CharacterVoteEvent(bool isVoting, NetId playerObjectId, NetId characterObjectId)
-        : IsVoting(isVoting), PlayerObjectId(playerObjectId), CharacterObjectId(characterObjectId) {}
+        : isVoting(isVoting), playerObjectId(playerObjectId), characterObjectId(characterObjectId) {}
 };
 
 }  // namespace tarnwick

@@ -16,31 +16,31 @@ class GamePlayer;
 struct GameStartEvent : GameEvent {
     tarnwick::GameMode GameMode;
     LevelName Level;
-    std::string LevelCode;
+    std::string levelCode;
 
     GameStartEvent(tarnwick::GameMode gameMode, LevelName level, std::string levelCode)
-        : GameMode(gameMode), Level(level), LevelCode(std::move(levelCode)) {}
+        : GameMode(gameMode), Level(level), levelCode(std::move(levelCode)) {}
 };
 
 struct NewMatchEvent : GameEvent {
     tarnwick::GameMode GameMode;
     LevelName Level;
-    std::string LevelCode;
+    std::string levelCode;
 
     NewMatchEvent(tarnwick::GameMode gameMode, LevelName level, std::string levelCode)
-        : GameMode(gameMode), Level(level), LevelCode(std::move(levelCode)) {}
+        : GameMode(gameMode), Level(level), levelCode(std::move(levelCode)) {}
 };
 
 struct StartPhaseEvent : GameEvent {
-    GamePhase Phase;
+    GamePhase phase;
 
-    explicit StartPhaseEvent(GamePhase phase) : Phase(phase) {}
+    explicit StartPhaseEvent(GamePhase phase) : phase(phase) {}
 };
 
 struct EndPhaseEvent : GameEvent {
-    GamePhase Phase;
+    GamePhase phase;
 
-    explicit EndPhaseEvent(GamePhase phase) : Phase(phase) {}
+    explicit EndPhaseEvent(GamePhase phase) : phase(phase) {}
 };
 
 /// The level goes back to how it stands before a run.
@@ -48,16 +48,16 @@ struct LevelResetEvent : GameEvent {};
 
 /// Respawning is held back, or allowed again.
 struct HoldRespawnEvent : GameEvent {
-    bool Hold;
+    bool hold;
 
-    explicit HoldRespawnEvent(bool hold) : Hold(hold) {}
+    explicit HoldRespawnEvent(bool hold) : hold(hold) {}
 };
 
 struct ScoreboardEvent : GameEvent {
-    bool Showing;
-    bool AfterTally;
+    bool showing;
+    bool afterTally;
 
-    ScoreboardEvent(bool showing, bool afterTally) : Showing(showing), AfterTally(afterTally) {}
+    ScoreboardEvent(bool showing, bool afterTally) : showing(showing), afterTally(afterTally) {}
 };
 
 /// The colliders that check placements are no longer needed.
@@ -66,32 +66,32 @@ struct TurnOffCheckColliders : GameEvent {};
 struct PlayersDoneRunning : GameEvent {};
 
 struct RoundCompleteEvent : GameEvent {
-    bool PointsAwarded;
+    bool pointsAwarded;
 
-    explicit RoundCompleteEvent(bool pointsAwarded) : PointsAwarded(pointsAwarded) {}
+    explicit RoundCompleteEvent(bool pointsAwarded) : pointsAwarded(pointsAwarded) {}
 };
 
 struct GameEndEvent : GameEvent {
     tarnwick::GameMode GameMode;
     tarnwick::LevelName LevelName;
-    bool Online;
-    bool GameCompleted;
-    int RoundsPlayed;
+    bool online;
+    bool gameCompleted;
+    int roundsPlayed;
 
     GameEndEvent(tarnwick::GameMode gameMode, tarnwick::LevelName levelName, bool online, bool gameCompleted,
                  int roundsPlayed)
         : GameMode(gameMode),
           LevelName(levelName),
-          Online(online),
-          GameCompleted(gameCompleted),
-          RoundsPlayed(roundsPlayed) {}
+          online(online),
+          gameCompleted(gameCompleted),
+          roundsPlayed(roundsPlayed) {}
 };
 
 /// The final scores of a match.
 struct GameResultsEvent : GameEvent {
-    OrderedMap<Ref<GamePlayer>, int> PlayerScores;
+    OrderedMap<Ref<GamePlayer>, int> playerScores;
 
-    explicit GameResultsEvent(OrderedMap<Ref<GamePlayer>, int> playerScores) : PlayerScores(std::move(playerScores)) {}
+    explicit GameResultsEvent(OrderedMap<Ref<GamePlayer>, int> playerScores) : playerScores(std::move(playerScores)) {}
 };
 
 struct QuicksaverLevelFinishedLoading : GameEvent {};

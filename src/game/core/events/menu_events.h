@@ -9,50 +9,50 @@
 namespace tarnwick {
 
 struct PauseEvent : GameEvent {
-    bool Paused;
+    bool paused;
     int PlayerNumber;
 
-    PauseEvent(bool paused, int playerNumber) : Paused(paused), PlayerNumber(playerNumber) {}
+    PauseEvent(bool paused, int playerNumber) : paused(paused), PlayerNumber(playerNumber) {}
 };
 
 /// A menu opens or closes while the game runs on.
 struct SoftPauseEvent : GameEvent {
-    bool SoftPaused;
+    bool softPaused;
     int PlayerNumber;
-    bool HostPausing;
+    bool hostPausing;
 
     SoftPauseEvent(bool softPaused, int playerNumber, bool hostPausing)
-        : SoftPaused(softPaused), PlayerNumber(playerNumber), HostPausing(hostPausing) {}
+        : softPaused(softPaused), PlayerNumber(playerNumber), hostPausing(hostPausing) {}
 };
 
 /// A player opens or leaves the item book.
 struct PlayerInventoryEvent : GameEvent {
-    bool Entered;
+    bool entered;
     int PlayerNumber;
-    bool LeavingPauseMenu;
+    bool leavingPauseMenu;
 
     PlayerInventoryEvent(bool entered, int playerNumber, bool leavingPauseMenu = false)
-        : Entered(entered), PlayerNumber(playerNumber), LeavingPauseMenu(leavingPauseMenu) {}
+        : entered(entered), PlayerNumber(playerNumber), leavingPauseMenu(leavingPauseMenu) {}
 };
 
 /// A player opens or leaves the rule book.
 struct PlayerInGameRuleEvent : GameEvent {
-    bool Entered;
+    bool entered;
     int PlayerNumber;
-    int TargetPageNumber;
-    bool SoundEffect;
+    int targetPageNumber;
+    bool soundEffect;
 
     PlayerInGameRuleEvent(bool entered, int playerNumber, int targetPageNumber, bool soundEffect)
-        : Entered(entered), PlayerNumber(playerNumber), TargetPageNumber(targetPageNumber), SoundEffect(soundEffect) {}
+        : entered(entered), PlayerNumber(playerNumber), targetPageNumber(targetPageNumber), soundEffect(soundEffect) {}
     PlayerInGameRuleEvent(bool entered, int playerNumber, bool soundEffect)
         : PlayerInGameRuleEvent(entered, playerNumber, 0, soundEffect) {}
 };
 
 /// The book menu opens or closes.
 struct NoteBookDisplayEvent : GameEvent {
-    bool Opened;
+    bool opened;
 
-    explicit NoteBookDisplayEvent(bool opened) : Opened(opened) {}
+    explicit NoteBookDisplayEvent(bool opened) : opened(opened) {}
 };
 
 struct InventoryPageDisplayEvent : GameEvent {
@@ -64,9 +64,9 @@ struct InventoryPageDisplayEvent : GameEvent {
 struct SpecialUIEvent : GameEvent {
     enum class SpecialUI { NOITEMSELECTED, SCOREBOARDDELAY, REFRESHSEARCH };
 
-    SpecialUI SpecialUIType;
+    SpecialUI specialUiType;
 
-    explicit SpecialUIEvent(SpecialUI specialUIType) : SpecialUIType(specialUIType) {}
+    explicit SpecialUIEvent(SpecialUI specialUIType) : specialUiType(specialUIType) {}
 };
 
 /// Popups close on this.
@@ -77,9 +77,9 @@ struct LevelTerminalOpenedEvent : GameEvent {};
 struct ClearChatEvent : GameEvent {};
 
 struct LanguageChangeEvent : GameEvent {
-    std::string LanguageString;
+    std::string languageString;
 
-    explicit LanguageChangeEvent(std::string languageString) : LanguageString(std::move(languageString)) {}
+    explicit LanguageChangeEvent(std::string languageString) : languageString(std::move(languageString)) {}
 };
 
 /// The rule is None when several may have changed.

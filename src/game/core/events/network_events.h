@@ -12,61 +12,61 @@ struct NetworkHostLobbyLoadedEvent : GameEvent {};
 
 /// The host made a lobby player for a connection.
 struct NetworkPlayerConnectEvent : GameEvent {
-    ConnectionId PlayerConnection;
+    ConnectionId playerConnection;
     int NetworkNumber;
 
     NetworkPlayerConnectEvent(ConnectionId playerConnection, int networkNumber)
-        : PlayerConnection(playerConnection), NetworkNumber(networkNumber) {}
+        : playerConnection(playerConnection), NetworkNumber(networkNumber) {}
 };
 
 struct NetworkPlayerDisconnectEvent : GameEvent {
     int NetworkNumber;
-    bool Kicked;
+    bool kicked;
 
-    NetworkPlayerDisconnectEvent(int networkNumber, bool kicked) : NetworkNumber(networkNumber), Kicked(kicked) {}
+    NetworkPlayerDisconnectEvent(int networkNumber, bool kicked) : NetworkNumber(networkNumber), kicked(kicked) {}
 };
 
 /// A game message arrived on this machine.
 struct NetworkMessageReceivedEvent : GameEvent {
     NetMessage Message;
-    std::any ReadMessage;
+    std::any readMessage;
 
     NetworkMessageReceivedEvent(NetMessage message, std::any readMessage)
-        : Message(message), ReadMessage(std::move(readMessage)) {}
+        : Message(message), readMessage(std::move(readMessage)) {}
 
     /// The decoded record, or null when it is of another class.
     template <class M>
     const M* Read() const {
-        return std::any_cast<M>(&ReadMessage);
+        return std::any_cast<M>(&readMessage);
     }
 };
 
 /// On the host: a client's connection dropped.
 struct NetworkClientDisconnectEvent : GameEvent {
-    ConnectionId ConnectionToClient;
+    ConnectionId connectionToClient;
 
-    explicit NetworkClientDisconnectEvent(ConnectionId connectionToClient) : ConnectionToClient(connectionToClient) {}
+    explicit NetworkClientDisconnectEvent(ConnectionId connectionToClient) : connectionToClient(connectionToClient) {}
 };
 
 /// The answer to NetworkClientDisconnectEvent.
 struct NetworkClientCleanedUpEvent : GameEvent {
-    ConnectionId ConnectionToClient;
+    ConnectionId connectionToClient;
 
-    explicit NetworkClientCleanedUpEvent(ConnectionId connectionToClient) : ConnectionToClient(connectionToClient) {}
+    explicit NetworkClientCleanedUpEvent(ConnectionId connectionToClient) : connectionToClient(connectionToClient) {}
 };
 
 struct NetworkStartHostEvent : GameEvent {
-    ConnectionId Connection;
+    ConnectionId connection;
 
-    explicit NetworkStartHostEvent(ConnectionId connection) : Connection(connection) {}
+    explicit NetworkStartHostEvent(ConnectionId connection) : connection(connection) {}
 };
 
 struct NetworkStopHostEvent : GameEvent {};
 
 struct NetworkStartClientEvent : GameEvent {
-    ConnectionId Connection;
+    ConnectionId connection;
 
-    explicit NetworkStartClientEvent(ConnectionId connection) : Connection(connection) {}
+    explicit NetworkStartClientEvent(ConnectionId connection) : connection(connection) {}
 };
 
 /// The game message of class M that an event brings, or null: `if (auto* placed = MessageOf<MsgPiecePlaced>(e))`

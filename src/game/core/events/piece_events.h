@@ -13,33 +13,33 @@ class Placeable;
 
 /// The party box opens or closes its flaps.
 struct PartyBoxEvent : GameEvent {
-    bool Opened;
+    bool opened;
 
-    explicit PartyBoxEvent(bool opened) : Opened(opened) {}
+    explicit PartyBoxEvent(bool opened) : opened(opened) {}
 };
 
 struct PartyCursorSpawnedEvent : GameEvent {
-    Ref<PartyPickCursor> SpawnedCursor;
+    Ref<PartyPickCursor> spawnedCursor;
 
-    explicit PartyCursorSpawnedEvent(Ref<PartyPickCursor> spawnedCursor) : SpawnedCursor(spawnedCursor) {}
+    explicit PartyCursorSpawnedEvent(Ref<PartyPickCursor> spawnedCursor) : spawnedCursor(spawnedCursor) {}
 };
 
 /// A player takes an item from the party box or the book, or is handed one.
 struct PickBlockEvent : GameEvent {
     int PlayerNumber;
-    Ref<PickableBlock> PickablePiece;
-    Ref<Placeable> ReuseTransformPlaceable;
+    Ref<PickableBlock> pickablePiece;
+    Ref<Placeable> reuseTransformPlaceable;
 
     PickBlockEvent(int playerNumber, Ref<PickableBlock> pickablePiece, Ref<Placeable> reuseTransformPlaceable = nullptr)
-        : PlayerNumber(playerNumber), PickablePiece(pickablePiece), ReuseTransformPlaceable(reuseTransformPlaceable) {}
+        : PlayerNumber(playerNumber), pickablePiece(pickablePiece), reuseTransformPlaceable(reuseTransformPlaceable) {}
 };
 
 struct PiecePlacedEvent : GameEvent {
     int PlayerNumber;
-    Ref<Placeable> PlacedBlock;
+    Ref<Placeable> placedBlock;
 
     PiecePlacedEvent(int playerNumber, Ref<Placeable> placedBlock)
-        : PlayerNumber(playerNumber), PlacedBlock(placedBlock) {}
+        : PlayerNumber(playerNumber), placedBlock(placedBlock) {}
 };
 
 struct PlacementSkippedEvent : GameEvent {
@@ -51,11 +51,11 @@ struct PlacementSkippedEvent : GameEvent {
 struct PlacementTimerDoneEvent : GameEvent {};
 
 struct DestroyPieceEvent : GameEvent {
-    Ref<Placeable> Piece;
+    Ref<Placeable> piece;
     int PlayerNetworkNumber;
 
     DestroyPieceEvent(Ref<Placeable> piece, int playerNetworkNumber)
-        : Piece(piece), PlayerNetworkNumber(playerNetworkNumber) {}
+        : piece(piece), PlayerNetworkNumber(playerNetworkNumber) {}
 };
 
 /// The chat voted an item into the party box.
@@ -66,36 +66,36 @@ struct TwitchItemVoteEvent : GameEvent {
 };
 
 struct SetpieceColorChangeEvent : GameEvent {
-    Color NewColor;
+    Color newColor;
 
-    explicit SetpieceColorChangeEvent(Color newColor) : NewColor(newColor) {}
+    explicit SetpieceColorChangeEvent(Color newColor) : newColor(newColor) {}
 };
 
 struct SetCustomBackgroundEvent : GameEvent {
-    BackgroundType NewBackground;
+    BackgroundType newBackground;
 
-    explicit SetCustomBackgroundEvent(BackgroundType newBackground) : NewBackground(newBackground) {}
+    explicit SetCustomBackgroundEvent(BackgroundType newBackground) : newBackground(newBackground) {}
 };
 
 /// Names the level whose music is to play.
 struct SetCustomMusicEvent : GameEvent {
-    LevelName NewLevelMusic;
+    LevelName newLevelMusic;
 
-    explicit SetCustomMusicEvent(LevelName newLevelMusic) : NewLevelMusic(newLevelMusic) {}
+    explicit SetCustomMusicEvent(LevelName newLevelMusic) : newLevelMusic(newLevelMusic) {}
 };
 
 /// Names the level whose ambience is to play.
 struct SetCustomAmbienceEvent : GameEvent {
-    LevelName NewLevelAmbience;
+    LevelName newLevelAmbience;
 
-    explicit SetCustomAmbienceEvent(LevelName newLevelAmbience) : NewLevelAmbience(newLevelAmbience) {}
+    explicit SetCustomAmbienceEvent(LevelName newLevelAmbience) : newLevelAmbience(newLevelAmbience) {}
 };
 
 /// The interface hides for a thumbnail, or comes back.
 struct PrepareBlankLevelForScreenShot : GameEvent {
-    bool Hidden;
+    bool hidden;
 
-    explicit PrepareBlankLevelForScreenShot(bool hidden) : Hidden(hidden) {}
+    explicit PrepareBlankLevelForScreenShot(bool hidden) : hidden(hidden) {}
 };
 
 }  // namespace tarnwick

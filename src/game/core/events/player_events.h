@@ -14,9 +14,9 @@ class Player;
 /// A local player gained or lost its controller.
 struct ControllerConnectionEvent : GameEvent {
     bool Connected;
-    Ref<tarnwick::Player> Player;
+    Ref<tarnwick::Player> player;
 
-    ControllerConnectionEvent(bool connected, Ref<tarnwick::Player> player) : Connected(connected), Player(player) {}
+    ControllerConnectionEvent(bool connected, Ref<tarnwick::Player> player) : Connected(connected), player(player) {}
 };
 
 struct ControllerControlsCamera : GameEvent {
@@ -26,15 +26,15 @@ struct ControllerControlsCamera : GameEvent {
 };
 
 struct LocalPlayerAddedEvent : GameEvent {
-    Ref<Player> NewPlayer;
+    Ref<Player> newPlayer;
 
-    explicit LocalPlayerAddedEvent(Ref<Player> newPlayer) : NewPlayer(newPlayer) {}
+    explicit LocalPlayerAddedEvent(Ref<Player> newPlayer) : newPlayer(newPlayer) {}
 };
 
 struct LocalPlayerRemovedEvent : GameEvent {
-    Ref<Player> RemovedPlayer;
+    Ref<Player> removedPlayer;
 
-    explicit LocalPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
+    explicit LocalPlayerRemovedEvent(Ref<Player> removedPlayer) : removedPlayer(removedPlayer) {}
 };
 
 /// The controller that joined the main menu is no longer the main one: the save lets go of its players.
@@ -49,20 +49,20 @@ struct DrivingPlayerRemovedEvent : GameEvent {
 
 /// A platform user signed out.
 struct PlatformPlayerRemovedEvent : GameEvent {
-    Ref<Player> RemovedPlayer;
+    Ref<Player> removedPlayer;
 
-    explicit PlatformPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
+    explicit PlatformPlayerRemovedEvent(Ref<Player> removedPlayer) : removedPlayer(removedPlayer) {}
 };
 
 struct LobbyPlayerCreatedEvent : GameEvent {
-    Ref<GameObject> LobbyPlayerObj;
+    Ref<GameObject> lobbyPlayerObj;
     /// What the player was as it was created, for those that do not look into the lobby.
     bool local;
     int networkNumber;
     std::string playerName;
 
     LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj, bool local, int networkNumber, std::string playerName)
-        : LobbyPlayerObj(lobbyPlayerObj),
+        : lobbyPlayerObj(lobbyPlayerObj),
           local(local),
           networkNumber(networkNumber),
           playerName(std::move(playerName)) {}
@@ -81,15 +81,15 @@ struct GamePlayerRemovedEvent : GameEvent {
 };
 
 struct LobbyCursorCreatedEvent : GameEvent {
-    Ref<GameObject> LobbyCursorObj;
+    Ref<GameObject> lobbyCursorObj;
 
-    explicit LobbyCursorCreatedEvent(Ref<GameObject> lobbyCursorObj) : LobbyCursorObj(lobbyCursorObj) {}
+    explicit LobbyCursorCreatedEvent(Ref<GameObject> lobbyCursorObj) : lobbyCursorObj(lobbyCursorObj) {}
 };
 
 struct NetworkCursorSpawnedEvent : GameEvent {
-    Ref<Cursor> SpawnedCursor;
+    Ref<Cursor> spawnedCursor;
 
-    explicit NetworkCursorSpawnedEvent(Ref<Cursor> spawnedCursor) : SpawnedCursor(spawnedCursor) {}
+    explicit NetworkCursorSpawnedEvent(Ref<Cursor> spawnedCursor) : spawnedCursor(spawnedCursor) {}
 };
 
 }  // namespace tarnwick
