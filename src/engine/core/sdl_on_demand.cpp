@@ -164,6 +164,12 @@ int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
 }
 void* SDL_GL_GetProcAddress(const char* proc) { return Forward<SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress", proc); }
 int SDL_RenderFlush(SDL_Renderer* renderer) { return Forward<SDL_RenderFlush>("SDL_RenderFlush", renderer); }
+void SDL_RenderGetClipRect(SDL_Renderer* renderer, SDL_Rect* rect) {
+    return Forward<SDL_RenderGetClipRect>("SDL_RenderGetClipRect", renderer, rect);
+}
+SDL_bool SDL_RenderIsClipEnabled(SDL_Renderer* renderer) {
+    return Forward<SDL_RenderIsClipEnabled>("SDL_RenderIsClipEnabled", renderer);
+}
 void SDL_RenderPresent(SDL_Renderer* renderer) { return Forward<SDL_RenderPresent>("SDL_RenderPresent", renderer); }
 int SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch) {
     return Forward<SDL_RenderReadPixels>("SDL_RenderReadPixels", renderer, rect, format, pixels, pitch);
@@ -173,6 +179,9 @@ int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
 }
 int SDL_RenderSetVSync(SDL_Renderer* renderer, int vsync) {
     return Forward<SDL_RenderSetVSync>("SDL_RenderSetVSync", renderer, vsync);
+}
+SDL_bool SDL_RenderTargetSupported(SDL_Renderer* renderer) {
+    return Forward<SDL_RenderTargetSupported>("SDL_RenderTargetSupported", renderer);
 }
 SDL_bool SDL_ResetHint(const char* name) { return Forward<SDL_ResetHint>("SDL_ResetHint", name); }
 int SDL_SetClipboardText(const char* text) { return Forward<SDL_SetClipboardText>("SDL_SetClipboardText", text); }

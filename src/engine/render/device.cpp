@@ -22,7 +22,7 @@ void Unpremultiply(Bitmap& picture) {
 }  // namespace
 
 Device::Device(WindowHandle window, RendererHandle renderer)
-    : window(std::move(window)), renderer(std::move(renderer)), atlas(*this->renderer, typeface) {}
+    : window(std::move(window)), renderer(std::move(renderer)), atlas(*this, *this->renderer, typeface) {}
 
 void Device::BeginFrame(Int2 size) {
     targetSize = size;
@@ -36,15 +36,38 @@ void Device::Present() {
     fences.Mark(kFramesAhead);
 }
 
+// A target starts unclipped, and going back to an outer target that is a sheet leaves it unclipped too: so its clip is
+// put back, for what comes after in a clipped part of the screen.
 void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
     Flush();
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.get());
+    const bool clipped = SDL_RenderIsClipEnabled(renderer.get()) == SDL_TRUE;
+    SDL_Rect outerClip{};
+    SDL_RenderGetClipRect(renderer.get(), &outerClip);
     const Int2 outerSize = std::exchange(targetSize, target.Size());
     SDL_SetRenderTarget(renderer.get(), target.Get());
     draw();
     Flush();
     SDL_SetRenderTarget(renderer.get(), outerTarget);
+    SDL_RenderSetClipRect(renderer.get(), clipped ? &outerClip : nullptr);
     targetSize = outerSize;
+}
+
+// Through the processor, in strips: drawing one sheet into the other had the software driver build a shader for it
+// first, which took far longer than the copy.
+void Device::Copy(Sheet& from, Sheet& to) {
+    constexpr int kStripRows = 32;
+    const int width = std::min(from.Size().x, to.Size().x);
+    const int pitch = 4 * width;
+    const int height = std::min(from.Size().y, to.Size().y);
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(pitch) * kStripRows);
+    DrawInto(from, [&] {
+        for (int top = 0; top < height; top += kStripRows) {
+            const SDL_Rect area{0, top, width, std::min(kStripRows, height - top)};
+            SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, strip.data(), pitch);
+            SDL_UpdateTexture(to.Get(), &area, strip.data(), pitch);
+        }
+    });
 }
 
 Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {

@@ -27,6 +27,8 @@ public:
     void Finish() { fences.Finish(); }
     /// Has `draw` paint into `target` instead of the current one.
     void DrawInto(Sheet& target, const std::function<void()>& draw);
+    /// Puts the pixels of `from`, which is a target, at the top left of `to`, exactly as they are.
+    void Copy(Sheet& from, Sheet& to);
     /// What `draw` paints on a clear target of `size`.
     Bitmap Capture(Int2 size, const std::function<void()>& draw);
     /// A spare target of the current target's size.
