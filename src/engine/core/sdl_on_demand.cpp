@@ -162,7 +162,16 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
     return Forward<SDL_GetRendererInfo>("SDL_GetRendererInfo", renderer, info);
 }
+int SDL_GL_BindTexture(SDL_Texture* texture, float* texw, float* texh) {
+    return Forward<SDL_GL_BindTexture>("SDL_GL_BindTexture", texture, texw, texh);
+}
+SDL_bool SDL_GL_ExtensionSupported(const char* extension) {
+    return Forward<SDL_GL_ExtensionSupported>("SDL_GL_ExtensionSupported", extension);
+}
 void* SDL_GL_GetProcAddress(const char* proc) { return Forward<SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress", proc); }
+int SDL_GL_UnbindTexture(SDL_Texture* texture) {
+    return Forward<SDL_GL_UnbindTexture>("SDL_GL_UnbindTexture", texture);
+}
 int SDL_RenderFlush(SDL_Renderer* renderer) { return Forward<SDL_RenderFlush>("SDL_RenderFlush", renderer); }
 void SDL_RenderGetClipRect(SDL_Renderer* renderer, SDL_Rect* rect) {
     return Forward<SDL_RenderGetClipRect>("SDL_RenderGetClipRect", renderer, rect);
@@ -179,9 +188,6 @@ int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
 }
 int SDL_RenderSetVSync(SDL_Renderer* renderer, int vsync) {
     return Forward<SDL_RenderSetVSync>("SDL_RenderSetVSync", renderer, vsync);
-}
-SDL_bool SDL_RenderTargetSupported(SDL_Renderer* renderer) {
-    return Forward<SDL_RenderTargetSupported>("SDL_RenderTargetSupported", renderer);
 }
 SDL_bool SDL_ResetHint(const char* name) { return Forward<SDL_ResetHint>("SDL_ResetHint", name); }
 int SDL_SetClipboardText(const char* text) { return Forward<SDL_SetClipboardText>("SDL_SetClipboardText", text); }

@@ -170,10 +170,10 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 // place.
 bool Atlas::Lengthen(Page& first) {
     const Int2 size = first.sheet->Size();
-    if (size.y >= size.x || !first.sheet->IsTarget()) return false;
+    if (size.y >= size.x || !device.CanCopy()) return false;
     std::unique_ptr<Sheet> grown = MakePageSheet({size.x, std::min(2 * size.y, size.x)});
     if (!grown->Get()) return false;
-    device.Copy(*first.sheet, *grown);  // which also draws what was batched from the old page
+    if (!device.Copy(*first.sheet, *grown)) return false;  // which also draws what was batched from the old page
     // Heights are powers of two, so the texture coordinates scale exactly.
     const float shrink = static_cast<float>(size.y) / static_cast<float>(grown->Size().y);
     for (auto& [key, region] : regions) {
@@ -226,10 +226,8 @@ Atlas::Page& Atlas::AddPage(int shrink) {
     return page;
 }
 
-// A page that may grow is a target, which its pixels are read back from.
 std::unique_ptr<Sheet> Atlas::MakePageSheet(Int2 size) {
-    const bool grows = size.y < size.x && SDL_RenderTargetSupported(&renderer) == SDL_TRUE;
-    auto sheet = std::make_unique<Sheet>(renderer, size, grows ? Sheet::Use::Target : Sheet::Use::Pictures);
+    auto sheet = std::make_unique<Sheet>(renderer, size, Sheet::Use::Pictures);
     sheet->isAtlasPage = true;
     return sheet;
 }

@@ -8,8 +8,7 @@ Sheet::Sheet(SDL_Renderer& renderer, Int2 size, Use use)
     : texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
                                 use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x,
                                 size.y)),
-      size(size),
-      use(use) {
+      size(size) {
     if (!texture) Log::Error("Cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
     SDL_SetTextureBlendMode(Get(), BlendMode());
     SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);

@@ -25,7 +25,6 @@ public:
 
     SDL_Texture* Get() const { return texture.get(); }
     Int2 Size() const { return size; }
-    bool IsTarget() const { return use == Use::Target; }
 
     bool isAtlasPage = false;  // then its top left corner is white, for plain fills
     std::int64_t lastUsedFrame = 0;
@@ -33,7 +32,6 @@ public:
 private:
     std::unique_ptr<SDL_Texture, FreeWith<SDL_DestroyTexture>> texture;
     Int2 size;
-    Use use;
 };
 
 }  // namespace tarnwick
