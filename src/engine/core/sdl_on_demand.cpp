@@ -162,8 +162,23 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
     return Forward<SDL_GetRendererInfo>("SDL_GetRendererInfo", renderer, info);
 }
+int SDL_GL_BindTexture(SDL_Texture* texture, float* texw, float* texh) {
+    return Forward<SDL_GL_BindTexture>("SDL_GL_BindTexture", texture, texw, texh);
+}
+SDL_bool SDL_GL_ExtensionSupported(const char* extension) {
+    return Forward<SDL_GL_ExtensionSupported>("SDL_GL_ExtensionSupported", extension);
+}
 void* SDL_GL_GetProcAddress(const char* proc) { return Forward<SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress", proc); }
+int SDL_GL_UnbindTexture(SDL_Texture* texture) {
+    return Forward<SDL_GL_UnbindTexture>("SDL_GL_UnbindTexture", texture);
+}
 int SDL_RenderFlush(SDL_Renderer* renderer) { return Forward<SDL_RenderFlush>("SDL_RenderFlush", renderer); }
+void SDL_RenderGetClipRect(SDL_Renderer* renderer, SDL_Rect* rect) {
+    return Forward<SDL_RenderGetClipRect>("SDL_RenderGetClipRect", renderer, rect);
+}
+SDL_bool SDL_RenderIsClipEnabled(SDL_Renderer* renderer) {
+    return Forward<SDL_RenderIsClipEnabled>("SDL_RenderIsClipEnabled", renderer);
+}
 void SDL_RenderPresent(SDL_Renderer* renderer) { return Forward<SDL_RenderPresent>("SDL_RenderPresent", renderer); }
 int SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch) {
     return Forward<SDL_RenderReadPixels>("SDL_RenderReadPixels", renderer, rect, format, pixels, pitch);

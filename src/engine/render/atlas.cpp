@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/device.h"
 #include "engine/render/sprite_art.h"
 #include "engine/render/typeface.h"
 
@@ -74,9 +75,8 @@ void Atlas::RepackIfGrown() {
         return;
     }
     std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
-    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed. Only a first page that is
-    // not yet square gives way, to a square one, since it did not hold what is drawn. (Doubling its height instead
-    // held 4 MB more in the tree house as played.)
+    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed. A first page that is not
+    // yet square (it could not grow) gives way to a square one, since it did not hold what is drawn.
     const bool keepsFirst = pages.front().sheet->Size().x == pageSide;
     pages.erase(pages.begin() + (keepsFirst ? 1 : 0), pages.end());
     if (keepsFirst) {
@@ -155,11 +155,36 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
         // It has to hold the picture with its rim beside or below the white corner.
         const bool fitsSmaller = std::max(size.x, size.y) + 2 + 8 <= pageSide / 2;
         Page& page = index < pages.size() ? pages[index] : AddPage(pages.empty() || !fitsSmaller ? 1 : 2);
-        if (const std::optional<Int2> corner = page.skyline.Reserve(size + 2)) {
-            page.sheet->Upload(picture, *corner + 1, true);
-            return RegionOf(*page.sheet, *corner + 1, size);
-        }
+        do {
+            if (const std::optional<Int2> corner = page.skyline.Reserve(size + 2)) {
+                page.sheet->Upload(picture, *corner + 1, true);
+                return RegionOf(*page.sheet, *corner + 1, size);
+            }
+        } while (index == 0 && Lengthen(page));
     }
+}
+
+// A further page in the middle of a frame costs far more than its pixels: batches alternate between pages, and each
+// picture put on a page that a waiting batch draws from has the graphics driver finish all it was handed first. So the
+// first page grows instead, with what it holds copied over: nothing is rasterised again, and each region keeps its
+// place.
+bool Atlas::Lengthen(Page& first) {
+    const Int2 size = first.sheet->Size();
+    if (size.y >= size.x || !device.CanCopy()) return false;
+    std::unique_ptr<Sheet> grown = MakePageSheet({size.x, std::min(2 * size.y, size.x)});
+    if (!grown->Get()) return false;
+    if (!device.Copy(*first.sheet, *grown)) return false;  // which also draws what was batched from the old page
+    // Heights are powers of two, so the texture coordinates scale exactly.
+    const float shrink = static_cast<float>(size.y) / static_cast<float>(grown->Size().y);
+    for (auto& [key, region] : regions) {
+        if (region.sheet != first.sheet.get()) continue;
+        region.sheet = grown.get();
+        region.uv.min.y *= shrink;
+        region.uv.max.y *= shrink;
+    }
+    first.sheet = std::move(grown);
+    first.skyline.Lengthen(first.sheet->Size().y);
+    return true;
 }
 
 AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {

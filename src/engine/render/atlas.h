@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class Device;
 class Typeface;
 struct SpriteArt;
 
@@ -23,7 +24,8 @@ struct AtlasRegion {
 /// together so that a frame needs few draw calls. Regions are good until the next BeginFrame.
 class Atlas {
 public:
-    Atlas(SDL_Renderer& renderer, Typeface& typeface) : renderer(renderer), typeface(typeface) {}
+    Atlas(Device& device, SDL_Renderer& renderer, Typeface& typeface)
+        : device(device), renderer(renderer), typeface(typeface) {}
 
     /// Drops what is no longer drawn.
     void BeginFrame(int screenHeight);
@@ -59,14 +61,17 @@ private:
 
     AtlasRegion Add(const Bitmap& picture);
     AtlasRegion AddTrimmed(const Bitmap& picture);
-    /// Of `pageSide` divided by `shrink`; the first page is a quarter as high until a repack makes it square.
+    /// Of `pageSide` divided by `shrink`; the first page is a quarter as high until it grows.
     Page& AddPage(int shrink);
     std::unique_ptr<Sheet> MakePageSheet(Int2 size);
+    /// Makes the first page twice as high, up to square, with what it holds where it was; false if it cannot grow.
+    bool Lengthen(Page& first);
     /// Empty but for the white corner.
     static void StartPage(Page& page);
     void DropIdleLooseSheets();
     void RepackIfGrown();
 
+    Device& device;
     SDL_Renderer& renderer;
     Typeface& typeface;
     std::unordered_map<Key, AtlasRegion, KeyHash> regions;

@@ -1,5 +1,7 @@
 #include "engine/render/device.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace tarnwick {
@@ -22,7 +24,7 @@ void Unpremultiply(Bitmap& picture) {
 }  // namespace
 
 Device::Device(WindowHandle window, RendererHandle renderer)
-    : window(std::move(window)), renderer(std::move(renderer)), atlas(*this->renderer, typeface) {}
+    : window(std::move(window)), renderer(std::move(renderer)), atlas(*this, *this->renderer, typeface) {}
 
 void Device::BeginFrame(Int2 size) {
     targetSize = size;
@@ -36,15 +38,68 @@ void Device::Present() {
     fences.Mark(kFramesAhead);
 }
 
+// A target starts unclipped, and going back to an outer target that is a sheet leaves it unclipped too: so its clip is
+// put back, for what comes after in a clipped part of the screen.
 void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
     Flush();
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.get());
+    const bool clipped = SDL_RenderIsClipEnabled(renderer.get()) == SDL_TRUE;
+    SDL_Rect outerClip{};
+    SDL_RenderGetClipRect(renderer.get(), &outerClip);
     const Int2 outerSize = std::exchange(targetSize, target.Size());
     SDL_SetRenderTarget(renderer.get(), target.Get());
     draw();
     Flush();
     SDL_SetRenderTarget(renderer.get(), outerTarget);
+    SDL_RenderSetClipRect(renderer.get(), clipped ? &outerClip : nullptr);
     targetSize = outerSize;
+}
+
+namespace {
+
+constexpr unsigned kTexture2d = 0x0DE1;         // GL_TEXTURE_2D
+constexpr unsigned kTextureBinding2d = 0x8069;  // GL_TEXTURE_BINDING_2D
+
+}  // namespace
+
+// Copying image to image is core in OpenGL 4.3 and an extension before it; the software driver has it. Where it is
+// missing, nothing is copied and the atlas rasterises its art again instead.
+bool Device::CanCopy() {
+    if (copyLooked) return copyImage != nullptr;
+    copyLooked = true;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) != 0 || !info.name || std::string_view(info.name) != "opengl") {
+        return false;
+    }
+    SDL_RenderFlush(renderer.get());  // which makes the renderer's context the current one
+    if (SDL_GL_ExtensionSupported("GL_ARB_copy_image") != SDL_TRUE) return false;
+    copyImage = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    getInteger = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (!getInteger) copyImage = nullptr;
+    return copyImage != nullptr;
+}
+
+unsigned Device::TextureName(Sheet& sheet) {
+    if (!sheet.Get() || SDL_GL_BindTexture(sheet.Get(), nullptr, nullptr) != 0) return 0;
+    int name = 0;
+    getInteger(kTextureBinding2d, &name);
+    SDL_GL_UnbindTexture(sheet.Get());
+    return static_cast<unsigned>(name);
+}
+
+// Inside the driver: reading the pixels back through the processor held about 10 MB more of the game as played, and
+// drawing one sheet into the other had the software driver build a shader for it first.
+bool Device::Copy(Sheet& from, Sheet& to) {
+    if (!CanCopy()) return false;
+    Flush();  // what was batched from `from` is drawn before it goes
+    SDL_RenderFlush(renderer.get());
+    const unsigned source = TextureName(from);
+    const unsigned destination = TextureName(to);
+    if (source == 0 || destination == 0) return false;
+    const int width = std::min(from.Size().x, to.Size().x);
+    const int height = std::min(from.Size().y, to.Size().y);
+    copyImage(source, kTexture2d, 0, 0, 0, 0, destination, kTexture2d, 0, 0, 0, 0, width, height, 1);
+    return true;
 }
 
 Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {

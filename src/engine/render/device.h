@@ -27,6 +27,10 @@ public:
     void Finish() { fences.Finish(); }
     /// Has `draw` paint into `target` instead of the current one.
     void DrawInto(Sheet& target, const std::function<void()>& draw);
+    /// Whether the graphics driver can copy one sheet's pixels into another by itself.
+    bool CanCopy();
+    /// Puts the pixels of `from` at the top left of `to`, exactly as they are; false if the driver cannot.
+    bool Copy(Sheet& from, Sheet& to);
     /// What `draw` paints on a clear target of `size`.
     Bitmap Capture(Int2 size, const std::function<void()>& draw);
     /// A spare target of the current target's size.
@@ -61,6 +65,15 @@ private:
     /// The current target, into `picture` of its size.
     void ReadPixels(Bitmap& picture);
     void FinishAnEmptyFrame();
+    /// The graphics driver's name of `sheet`'s texture; 0 if it has none that can be copied.
+    unsigned TextureName(Sheet& sheet);
+
+    using CopyImage = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int, int,
+                               int);
+    using GetInteger = void (*)(unsigned, int*);
+    bool copyLooked = false;
+    CopyImage copyImage = nullptr;
+    GetInteger getInteger = nullptr;
 
     std::unique_ptr<Sheet> scratch;
     std::unique_ptr<Sheet> captureTarget;  // kept for the next Capture

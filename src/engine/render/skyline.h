@@ -15,6 +15,8 @@ public:
 
     /// The top left corner of a place for `size`; nothing once there is none.
     std::optional<Int2> Reserve(Int2 size);
+    /// Makes the sheet `height` high, at least as high as it was; what is placed stays where it is.
+    void Lengthen(int height) { whole.y = std::max(whole.y, height); }
 
 private:
     /// A stretch of the width that is free from `top` down.

@@ -297,18 +297,42 @@ TEST_F(DrawingTest, ArtSurvivesTheAtlasFillingUpAndStartingAfresh) {
     EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
+// The first page is too small for the flood: it grows in the middle of the frame, and what it held is drawn from
+// where it was placed, in that frame and after.
 TEST_F(DrawingTest, TheAtlasGrowsUntilWhatIsDrawnFitsOnOnePage) {
-    AddSprite(stage, TestArt("flag"));
-    for (int frame = 0; frame < 310; ++frame) Display::DrawFrame();
-    auto& flood = Spawn<Sketch>();
-    flood.draw = [](Painter& painter) {
-        for (char32_t letter = U'一'; letter < U'一' + 100; ++letter) painter.DrawGlyph(letter, {190, 90}, 64, kWhite);
+    const auto letters = [](Painter& painter, int count) {
+        for (char32_t letter = U'一'; letter < U'一' + count; ++letter) painter.DrawGlyph(letter, {}, 64, kWhite);
     };
-    Display::DrawFrame();
-    EXPECT_GT(Display::DrawCalls(), 1);  // more than the first page held
+    const auto flag = [](Painter& painter) { painter.DrawSprite(TestArt("flag"), {{100, 0}, {200, 100}}); };
+    const auto looksRight = [](const Bitmap& picture) {
+        EXPECT_THAT(picture.Pixel(120, 80), LooksLike(kRed));
+        EXPECT_THAT(picture.Pixel(180, 20), LooksLike(kWhite));
+        EXPECT_THAT(picture.Pixel(80, 20), LooksLike(kBlack));
+    };
+    auto& flood = Spawn<Sketch>();
+    flood.draw = [&](Painter& painter) {
+        letters(painter, 60);
+        flag(painter);  // in a row below the first letters
+    };
+    looksRight(Display::Screenshot());
 
+    flood.draw = [&](Painter& painter) {
+        painter.PushClip({{0, 0}, {60, 100}});
+        letters(painter, 100);
+        painter.FillRect({{0, 0}, {200, 100}}, kGreen);  // still clipped, after the page grew
+        painter.PopClip();
+        flag(painter);
+    };
+    const Bitmap grown = Display::Screenshot();
+    looksRight(grown);
+    EXPECT_THAT(grown.Pixel(30, 20), LooksLike(kGreen));
+
+    flood.draw = [&](Painter& painter) {
+        letters(painter, 1);
+        flag(painter);
+    };
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_THAT(At(-0.3f, 0.3f), LooksLike(kRed));
+        looksRight(Display::Screenshot());
         EXPECT_EQ(Display::DrawCalls(), 1);
     }
 }

@@ -25,6 +25,10 @@ TEST(SkylineTest, SmallPicturesFillTheRoomBesideATallOne) {
         for (int x = 64; x < 256; x += 32) EXPECT_EQ(sheet.Reserve({32, 32}), Int2(x, y));
     }
     EXPECT_EQ(sheet.Reserve({1, 1}), std::nullopt);
+    // A longer sheet places below what it holds.
+    sheet.Lengthen(300);
+    EXPECT_EQ(sheet.Reserve({256, 45}), std::nullopt);
+    EXPECT_EQ(sheet.Reserve({256, 44}), Int2(0, 256));
 }
 
 TEST(SkylineTest, EachGoesWhereItEndsHighestAndLeftmost) {
