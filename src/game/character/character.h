@@ -19,7 +19,7 @@
 #include "game/character/copy_delay.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
-#include "game/input/input_receiver.h"
+#include "game/net/player_animal.h"
 
 namespace tarnwick {
 
@@ -52,9 +52,8 @@ enum class KickReasons;
 /// its own state at once and tells the host, which passes that on; the other copies show what they are told.
 ///
 /// Each section below names the file that holds its operations.
-class Character final : public NetComponent,
+class Character final : public PlayerAnimal,
                         public IGameEventListener,
-                        public InputReceiver,
                         public CharacterTuning,
                         public CharacterControls,
                         public CharacterMotion {
@@ -143,6 +142,25 @@ public:
     Ref<GamePlayer> associatedGamePlayer;
     std::vector<Ref<Cursor>> hoveredCursors;
 
+    // ---- As the session drives it (character_network.cpp) ----
+
+    Animals Kind() const override { return AnimalType; }
+    void SetNetworkNumber(int number) override { networkNumber = number; }
+    void SetLocalPlayer(Ref<Player> player) override;
+    void SetLobbyPlayer(Ref<LobbyPlayer> player) override { associatedLobbyPlayer = player; }
+    void SetGamePlayer(Ref<GamePlayer> player) override { associatedGamePlayer = player; }
+    void SendLocalPlayerID(int number) override { CmdSetLocalPlayerID(number); }
+    bool IsPicked() const override { return picked; }
+    void MarkPicked(bool value) override { picked = value; }
+    void SendPicked(bool value) override { CmdSetPicked(value); }
+    bool InMenu() const override { return inMenu; }
+    bool IsSitting() const override { return sitting; }
+    void EnterPlay(bool playSound) override { Enable(playSound); }
+    void LeavePlay(bool moveAway) override { Disable(moveAway); }
+    void WearOutfits(const std::vector<int>& outfits) override { SetOutfitsFromArray(outfits); }
+    void AddToFrame(ZoomCamera& camera) override;
+    void RemoveFromFrame(ZoomCamera& camera) override;
+
     // ---- Its condition ----
 
     bool active = false;  // somebody plays it; until then it notices no hazard
@@ -215,11 +233,11 @@ public:
     /// Whether it bumps into other characters, under the current rules.
     bool CollidesWithPlayers() const;
     void SetInBlackHole(bool value);
-    void SetPlayerColor(Color color);
+    void SetPlayerColor(Color color) override;
     bool Reverb() const { return reverb; }
     void SetReverb(bool value);
     void SetFrozen(bool value) { frozen = value; }
-    void ForceJump();
+    void ForceJump() override;
     static bool IsGoal(const GameObject& object, Ref<CollisionTag> collisionTag);
     static AnimatorId AnimToString(AnimParam param);
 
@@ -282,7 +300,8 @@ public:
     // ---- character_death.cpp ----
 
     /// Only the owner's copy can be killed. `force` overrides invincibility.
-    void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force = false);
+    void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber,
+                       bool force = false) override;
     void SetupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
     /// As late as the smoothed position, so that a copy dies where its owner died.
     void SetupDeathOnCopy(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
@@ -305,7 +324,7 @@ public:
     void Enable(bool playSound = true);
     void Disable(bool moveAway = true);
     void Freeze(bool hide, bool freezeAnimator, bool disableColliders);
-    void Unfreeze();
+    void Unfreeze() override;
     void Pause(bool soft);
     void Unpause(bool soft);
     void OnGoalTouched(Collider& goal);
@@ -327,7 +346,7 @@ public:
     void LockInputTemporarily(float duration);
     void SetUseableProp(Ref<UsableProp> prop);
     Ref<UsableProp> GetUseableProp() const { return standingAtProp; }
-    void SetLocalController(Ref<Controller> controller);
+    void SetLocalController(Ref<Controller> controller) override;
 
     // ---- character_upkeep.cpp ----
 
@@ -349,7 +368,7 @@ public:
     void setAnimatorIntLocal(AnimParam param, int value);
     void SetAnimatorFloat(AnimParam param, float value);
     void AnimatorTrigger(AnimParam param);
-    void SitDown() { SetAnimState(AnimState::SIT); }
+    void SitDown() override { SetAnimState(AnimState::SIT); }
     void SetBubble(int animId, bool value, Color color);
     void SpawnDustCloud();
     void SpawnJumpCloud(bool multiJump);

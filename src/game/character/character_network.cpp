@@ -1,11 +1,21 @@
 #include "game/character/character.h"
 #include "game/core/events/character_events.h"
 #include "game/input/controller.h"
+#include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
 
 namespace tarnwick {
+
+void Character::SetLocalPlayer(Ref<Player> player) {
+    PlayerNumber = player ? player->Number : 0;
+    localPlayer = player;
+}
+
+void Character::AddToFrame(ZoomCamera& camera) { camera.AddTarget(*this); }
+
+void Character::RemoveFromFrame(ZoomCamera& camera) { camera.RemoveTarget(*this); }
 
 void Character::HostSetSuccess(bool value) {
     success = value;

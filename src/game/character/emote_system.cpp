@@ -8,9 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/chat_button_panel.h"
+#include "game/core/character_sprite_manager.h"
 #include "game/core/events/match_events.h"
-#include "game/cursors/cursor.h"
-#include "game/cursors/party_pick_cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
@@ -39,7 +38,7 @@ std::optional<EmoteSystem::EmoteDirections> WheelDirectionOf(InputKey key) {
     }
 }
 
-bool IsPointing(Ref<Cursor> cursor) { return cursor && cursor->Enabled() && !cursor->frozen; }
+bool IsPointing(Ref<PlayerCursor> cursor) { return cursor && cursor->Enabled() && !cursor->Frozen(); }
 
 bool IsRunning(const Character& c) { return c.Enabled() && !c.dying && !c.dead && !c.frozen && !c.success; }
 
@@ -75,6 +74,10 @@ void EmoteSystem::SetEmoteContext(EmoteContext context) {
     downContentEnums = catalogue.messages[DOWN];
     leftContentEnums = catalogue.messages[LEFT];
     if (TouchPanel::Instance()) TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
+}
+
+void EmoteSystem::ShowPortraitOf(Animals animal) {
+    if (characterPortrait) characterPortrait->sprite = CharacterSpriteManager::Instance()->GetCharaterPortrait(animal);
 }
 
 void EmoteSystem::TakeTouchButtons() {
@@ -218,16 +221,17 @@ std::optional<Vec2> EmoteSystem::FollowedPoint() const {
     const Camera& scene = *(sceneCamera ? sceneCamera : uiCamera);
     if (GamePlayer && GamePlayer->characterInstance) {
         const bool builds = RoomRules::Instance().gameMode != GameMode::CHALLENGE;
-        if (IsPointing(GamePlayer->PartyPickCursor)) {
-            return ScreenPointOf(*GamePlayer->PartyPickCursor, uiCamera ? *uiCamera : scene);
+        if (const Ref<PlayerCursor> picker = GamePlayer->PartyPickCursor.face; IsPointing(picker)) {
+            return ScreenPointOf(*picker, uiCamera ? *uiCamera : scene);
         }
-        if (builds && IsPointing(GamePlayer->cursorInstance)) return ScreenPointOf(*GamePlayer->cursorInstance, scene);
+        const Ref<PlayerCursor> builder = GamePlayer->cursorInstance.face;
+        if (builds && IsPointing(builder)) return ScreenPointOf(*builder, scene);
         if (IsRunning(*GamePlayer->characterInstance)) return ScreenPointOf(*GamePlayer->characterInstance, scene);
         return std::nullopt;
     }
     const Ref<Character> character = LobbyPlayer->characterInstance;
     if (character && character->Enabled() && !character->inMenu) return ScreenPointOf(*character, scene);
-    const Ref<Cursor> cursor = LobbyPlayer->cursorInstance;
+    const Ref<PlayerCursor> cursor = LobbyPlayer->cursorInstance.face;
     if (cursor && cursor->Enabled()) return ScreenPointOf(*cursor, scene);
     return std::nullopt;
 }

@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/component.h"
 #include "game/core/game_event.h"
-#include "game/input/input_receiver.h"
 #include "game/net/emote_meanings.h"
+#include "game/net/emote_wheel.h"
 
 namespace tarnwick {
 
@@ -22,7 +21,7 @@ class UiRect;
 
 /// A local player's emote wheel in online play: four categories, then four messages of the chosen one. It follows the
 /// player's character or cursor. The template is "EmoteSystem".
-class EmoteSystem : public Component, public InputReceiver, public IGameEventListener {
+class EmoteSystem : public EmoteWheel, public IGameEventListener {
 public:
     enum class EmoteContext { CONTEXT_RUN, CONTEXT_BUILD, CONTEXT_LOBBY };
     enum class EmoteState { Nothing, SelectingCategory, SelectingMessage, EmoteSent };
@@ -57,8 +56,10 @@ public:
 
     EmoteState State() const { return state; }
     void SetEmoteContext(EmoteContext context);
-    /// The touch panel's emote buttons send this wheel's messages from now on.
-    void TakeTouchButtons();
+    void SetLobbyPlayer(Ref<tarnwick::LobbyPlayer> player) override { LobbyPlayer = player; }
+    void SetGamePlayer(Ref<tarnwick::GamePlayer> player) override { GamePlayer = player; }
+    void ShowPortraitOf(Animals animal) override;
+    void TakeTouchButtons() override;
     void HideEmoteUI();
 
     static std::string EmoteConverter(EmoteMeanings emote);

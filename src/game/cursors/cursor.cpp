@@ -12,6 +12,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/multi_controller_button.h"
+#include "game/input/zoom_camera.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -81,6 +82,10 @@ void Cursor::Update() {
 void Cursor::PlaySound(std::string_view event) const { Audio::PostEvent(event, SceneObject()); }
 
 bool Cursor::InOnlineGame() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
+
+void Cursor::AddToFrame(ZoomCamera& camera) { camera.AddTarget(*this); }
+
+void Cursor::RemoveFromFrame(ZoomCamera& camera) { camera.RemoveTarget(*this); }
 
 void Cursor::SetLocalPlayerID(int number) {
     localNumber = number;

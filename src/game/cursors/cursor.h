@@ -9,7 +9,7 @@
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/game_phase.h"
-#include "game/input/input_receiver.h"
+#include "game/net/player_cursor.h"
 
 namespace tarnwick {
 
@@ -32,7 +32,7 @@ struct CharacterSpriteLibrary;
 /// points, unless its player plays on a pad: then the pad steers it from where it was put.
 ///
 /// The owner changes the state at once, and every other machine repeats the change through the host.
-class Cursor : public NetComponent, public InputReceiver, public IGameEventListener, public PassesOverPieces {
+class Cursor : public PlayerCursor, public IGameEventListener, public PassesOverPieces {
 public:
     // Whose it is. Creators set these before they spawn it.
 
@@ -54,8 +54,19 @@ public:
     Ref<LobbyPlayer> associatedLobbyPlayer;
     Ref<GamePlayer> associatedGamePlayer;
 
-    /// Shows that controller's buttons in the hints. It does not make the cursor a receiver.
-    void SetLocalController(Ref<Controller> usedController) { InitControllerButtons(usedController); }
+    void SetLocalController(Ref<Controller> usedController) override { InitControllerButtons(usedController); }
+
+    // As the session drives it (cursor.cpp)
+
+    void SetNetworkNumber(int number) override { networkNumber = number; }
+    void SetLocalNumber(int number) override { localNumber = number; }
+    void SetLobbyPlayer(Ref<LobbyPlayer> player) override { associatedLobbyPlayer = player; }
+    void SetGamePlayer(Ref<GamePlayer> player) override { associatedGamePlayer = player; }
+    void SendLocalPlayerID(int number) override { CmdSetLocalPlayerID(number); }
+    void SendDisable(bool sound, bool showNotebookSprite) override { CmdDisable(sound, showNotebookSprite); }
+    void EnterPlay() override { Enable(); }
+    void AddToFrame(ZoomCamera& camera) override;
+    void RemoveFromFrame(ZoomCamera& camera) override;
 
     // Its state
 
@@ -69,9 +80,9 @@ public:
     virtual void Unpause();
     void HandleEvent(GameEvent& e) override;
 
-    bool Enabled() const { return !disabled; }
+    bool Enabled() const override { return !disabled; }
     bool Paused() const { return paused; }
-    bool Frozen() const { return frozen; }
+    bool Frozen() const override { return frozen; }
     bool IsControllerAFK() const;
     float TimeSpentAFK() const { return afkTimer; }
 

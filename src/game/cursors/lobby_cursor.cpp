@@ -207,7 +207,8 @@ void LobbyCursor::OnAccept() {
     if (TouchPanel::Instance() && UsesTouchController()) TouchPanel::Instance()->SetCharacterControlsVisible(true);
 }
 
-void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
+void LobbyCursor::OnCharacterPickConfirmed(Ref<PlayerAnimal> requestedAnimal) {
+    const Ref<Character> requestedCharacter = requestedAnimal.As<Character>();
     MakeMagicSmoke(requestedCharacter->SceneObject(), 0.6f, false);
     requestedCharacter->SetPlayerColor(CursorColor());
     requestedCharacter->SetLobbyCollider(true);
@@ -215,6 +216,8 @@ void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
     requestedCharacter->hoveredCursors.clear();
     picked = requestedCharacter;
 }
+
+Ref<PlayerAnimal> LobbyCursor::PickedAnimal() const { return picked; }
 
 void LobbyCursor::OnCharacterPickDenied() {
     DoDisappearEffect();

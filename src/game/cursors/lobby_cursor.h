@@ -10,7 +10,7 @@ class LobbyPlayer;
 
 /// A player's cursor in the hub before the player has a character. Accept asks for the character under it, and holding
 /// Back takes the player out of the game.
-class LobbyCursor : public Cursor {
+class LobbyCursor : public Cursor, public AnimalRequester {
 public:
     /// Takes the room back to the tree house from a level, through the player's own lobby cursor.
     static void ReturnToLobbyFun(const LobbyPlayer& player);
@@ -32,8 +32,10 @@ public:
     bool inGame = false;
 
     // The host's answers to a pick.
-    void OnCharacterPickConfirmed(Ref<Character> requestedCharacter);
-    void OnCharacterPickDenied();
+    void OnCharacterPickConfirmed(Ref<PlayerAnimal> requestedAnimal) override;
+    void OnCharacterPickDenied() override;
+    Ref<PlayerAnimal> PickedAnimal() const override;
+    void ForgetPickedAnimal() override { picked = nullptr; }
     /// A puff at `place`, a frame from now.
     void MakeMagicSmoke(Ref<GameObject> place, float uniformScale, bool useCursorColor);
 

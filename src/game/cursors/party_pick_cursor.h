@@ -10,6 +10,7 @@ public:
     /// Its owner has started it.
     Synced<bool> SpawnedOnClient{*this, false, DirtyBit{8}};
 
+    bool PicksFromPartyBox() const override { return true; }
     void Enable() override;
     void HandleEvent(GameEvent& e) override;
 

@@ -173,7 +173,7 @@ public:
     void SetupController(LobbyPlayer& lobbyPlayer);
     void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) override;
     void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
-    void HideCursor(Ref<Cursor> cursor, bool sound) override;
+    void HideCursor(Ref<PlayerCursor> shown, bool sound) override;
     void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) override;
     bool IsCharacterTaken(Animals animal) const override;
     void AnnouncePickedCharacter(int slot, Animals animal, Color color, bool hotseat) override {

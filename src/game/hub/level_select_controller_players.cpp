@@ -173,7 +173,8 @@ Routine LevelSelectController::SetupLobbyCursor(Ref<GameObject> lobbyCursorObjec
     if (mainCamera && !cursor->disabled) mainCamera->AddTarget(*cursor);
 }
 
-void LevelSelectController::HideCursor(Ref<Cursor> cursor, bool sound) {
+void LevelSelectController::HideCursor(Ref<PlayerCursor> shown, bool sound) {
+    const Ref<Cursor> cursor = shown.As<Cursor>();
     if (!cursor) return;
     if (mainCamera) {
         mainCamera->RemoveTarget(*cursor);

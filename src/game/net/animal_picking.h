@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-class Cursor;
+class PlayerCursor;
 class GameObject;
 class LobbyPlayer;
 
@@ -15,7 +15,7 @@ class AnimalPicking {
 public:
     virtual bool IsCharacterTaken(Animals animal) const = 0;
     virtual void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) = 0;
-    virtual void HideCursor(Ref<Cursor> cursor, bool sound) = 0;
+    virtual void HideCursor(Ref<PlayerCursor> cursor, bool sound) = 0;
     virtual void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) = 0;
     /// From the host, to every machine: the player in that slot now runs that animal.
     virtual void AnnouncePickedCharacter(int slot, Animals animal, Color color, bool hotseat) = 0;

@@ -3,13 +3,9 @@
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
-#include "engine/ui/image.h"
-#include "game/character/character.h"
-#include "game/character/emote_system.h"
-#include "game/core/character_sprite_manager.h"
 #include "game/core/events/player_events.h"
-#include "game/cursors/party_pick_cursor.h"
 #include "game/frame/game_tuning.h"
+#include "game/net/emote_wheel.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/peer_limits.h"
@@ -78,25 +74,22 @@ void GamePlayer::AnnounceLocalPlayer() {
 
     CmdSetPlayerName(lobbyPlayer->playerName);
     CmdSetPlayerHandicap(lobbyPlayer->handicap);
-    if (const auto emotes = lobbyPlayer->emoteSystem) {
-        emotes->GamePlayer = this;
-        if (emotes->characterPortrait) {
-            emotes->characterPortrait->sprite =
-                CharacterSpriteManager::Instance()->GetCharaterPortrait(lobbyPlayer->PickedAnimal);
-        }
+    if (const Ref<EmoteWheel> emotes = lobbyPlayer->emoteSystem.face) {
+        emotes->SetGamePlayer(this);
+        emotes->ShowPortraitOf(lobbyPlayer->PickedAnimal);
     }
     control = localPlayer->controller;
     CmdSetInitializedByLocalPlayer();
 }
 
 void GamePlayer::FindGameObjects() {
-    if (const auto character = NetObjects::Find<Character>(characterNetID)) {
+    if (const auto character = NetObjects::Find<PlayerAnimal>(characterNetID)) {
         characterInstance = character;
-        character->associatedGamePlayer = this;
+        character->SetGamePlayer(this);
     }
-    if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) {
+    if (const auto cursor = NetObjects::Find<PlayerCursor>(cursorNetID)) {
         cursorInstance = cursor;
-        cursor->associatedGamePlayer = this;
+        cursor->SetGamePlayer(this);
     }
 }
 
@@ -126,45 +119,46 @@ void GamePlayer::HostSetupStartDone() {
 
 // The character and the cursors. Only the player's own device has a controller to give them.
 
-void GamePlayer::BindCursor(Cursor& cursor) {
-    if (const auto pickCursor = Ref<Cursor>(cursor).As<tarnwick::PartyPickCursor>()) {
-        PartyPickCursor = pickCursor;
+void GamePlayer::BindCursor(PlayerCursor& cursor) {
+    if (cursor.PicksFromPartyBox()) {
+        PartyPickCursor = cursor;
         return;
     }
     cursorInstance = cursor;
     if (control) cursor.SetLocalController(control);
 }
 
-void GamePlayer::BindCharacter(Character& character) {
+void GamePlayer::BindCharacter(PlayerAnimal& character) {
     characterInstance = character;
     if (control) character.SetLocalController(control);
 }
 
 void GamePlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber) {
-    const auto cursor = ComponentOf<Cursor>(cursorObject);
+    const auto cursor = ComponentOf<PlayerCursor>(cursorObject);
     if (!cursor) return;
-    cursor->networkNumber = number;
-    if (!cursor.As<tarnwick::PartyPickCursor>()) {
+    cursor->SetNetworkNumber(number);
+    if (!cursor->PicksFromPartyBox()) {
         NetHost::SetOwner(*cursorObject, OwnerConnection());
         cursorNetID = cursor->NetID();
-        cursor->CmdSetLocalPlayerID(playerLocalNumber);
+        cursor->SendLocalPlayerID(playerLocalNumber);
     }
     BindCursor(*cursor);
     RpcAssignCursor(cursorObject, number, playerLocalNumber);
 }
 
 void GamePlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
-    const auto cursor = ComponentOf<Cursor>(cursorObject);
+    const auto cursor = ComponentOf<PlayerCursor>(cursorObject);
     if (number != networkNumber || !cursor) return;
-    cursor->associatedGamePlayer = this;
+    cursor->SetGamePlayer(this);
     BindCursor(*cursor);
 }
 
 void GamePlayer::HostRemoveCursor() {
-    if (!cursorInstance) return;
-    cursorInstance->networkNumber = 0;
-    cursorInstance->CmdSetLocalPlayerID(0);
-    NetHost::SetOwner(cursorInstance->SceneObject(), kNoConnection);
+    const Ref<PlayerCursor> cursor = cursorInstance.face;
+    if (!cursor) return;
+    cursor->SetNetworkNumber(0);
+    cursor->SendLocalPlayerID(0);
+    NetHost::SetOwner(cursor->SceneObject(), kNoConnection);
     RpcRemoveCursor(networkNumber);
     cursorInstance = nullptr;
 }
@@ -176,27 +170,27 @@ void GamePlayer::OnRemoveCursor(int number) {
 }
 
 void GamePlayer::HostAssignCharacter(Ref<GameObject> characterObject, int number, int playerLocalNumber) {
-    const auto character = ComponentOf<Character>(characterObject);
+    const auto character = ComponentOf<PlayerAnimal>(characterObject);
     if (!character) return;
-    character->networkNumber = number;
+    character->SetNetworkNumber(number);
     BindCharacter(*character);
     NetHost::SetOwner(*characterObject, OwnerConnection());
     characterNetID = character->NetID();
-    character->CmdSetLocalPlayerID(playerLocalNumber);
-    character->CmdSetPicked(true);
+    character->SendLocalPlayerID(playerLocalNumber);
+    character->SendPicked(true);
     RpcAssignCharacter(characterObject, number, playerLocalNumber);
 }
 
 void GamePlayer::OnAssignCharacter(Ref<GameObject> characterObject, int number, int /*playerLocalNumber*/) {
-    const auto character = ComponentOf<Character>(characterObject);
+    const auto character = ComponentOf<PlayerAnimal>(characterObject);
     if (number != networkNumber || !character) return;
-    character->associatedGamePlayer = this;
+    character->SetGamePlayer(this);
     character->SetPlayerColor(PlayerColor);
     BindCharacter(*character);
 }
 
 void GamePlayer::OnKillPlayer(const std::string& cause) {
-    if (characterInstance) characterInstance->KillCharacter(cause, false, 0);
+    if (characterInstance) characterInstance.face->KillCharacter(cause, false, 0, false);
 }
 
 // Leaving

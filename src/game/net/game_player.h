@@ -8,13 +8,12 @@
 #include "game/core/animals.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_phase.h"
+#include "game/net/player_animal.h"
+#include "game/net/player_cursor.h"
 
 namespace tarnwick {
 
-class Character;
 class Controller;
-class Cursor;
-class PartyPickCursor;
 class Player;
 
 /// What the room's commands do in the level, which lies above the session; the content fills these in as it
@@ -50,9 +49,9 @@ public:
     Synced<int> Handicap{*this, 1};  // percent
     Synced<bool> InitializedByLocalPlayer{*this};
 
-    Ref<Cursor> cursorInstance;
-    Ref<tarnwick::PartyPickCursor> PartyPickCursor;
-    Ref<Character> characterInstance;
+    CursorRef cursorInstance;
+    PartyPickCursorRef PartyPickCursor;
+    AnimalRef characterInstance;
     bool initialized = false;
     bool wasKicked = false;
     int turnOrder = 0;
@@ -85,8 +84,8 @@ private:
     bool BindLocalPlayer();
     void AnnounceLocalPlayer();
     void FindGameObjects();
-    void BindCursor(Cursor& cursor);
-    void BindCharacter(Character& character);
+    void BindCursor(PlayerCursor& cursor);
+    void BindCharacter(PlayerAnimal& character);
 
     // Host... runs on the host for a command, On... on every client for a client call.
     void HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);

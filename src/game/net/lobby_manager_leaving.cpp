@@ -2,16 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/net/net_client.h"
-#include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
-#include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
 #include "game/frame/ui_extension.h"
 #include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/player_animal.h"
+#include "game/net/player_cursor.h"
 #include "game/net/player_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
@@ -147,8 +147,8 @@ void LobbyManager::Disconnect() {
         }
     }
 
-    DetachAllBelow<Character>(GameState::Instance().SceneObject());
-    DetachAllBelow<Cursor>(GameState::Instance().SceneObject());
+    DetachAllBelow<PlayerAnimal>(GameState::Instance().SceneObject());
+    DetachAllBelow<PlayerCursor>(GameState::Instance().SceneObject());
     for (const auto& player : PlayerManager::Instance().Players()) {
         player->SetPlayerCharacter(nullptr);
         player->SetPlayerCursor(nullptr);

@@ -2,8 +2,6 @@
 
 #include "engine/net/net_client.h"
 #include "engine/text/localization.h"
-#include "game/character/character.h"
-#include "game/character/emote_system.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
@@ -152,11 +150,12 @@ void LobbyPlayer::AnnouncePlayerInfo() {
 
 void LobbyPlayer::CreateEmotePanel() {
     if (!emoteSystemPrefab) return;
-    emoteSystem = Instantiate<tarnwick::EmoteSystem>(emoteSystemPrefab);
-    emoteSystem->LobbyPlayer = this;
-    emoteSystem->SceneObject().MakePersistent();
-    if (localPlayer->controller) localPlayer->controller->AddReceiver(emoteSystem);
-    if (SessionIsOnline()) emoteSystem->TakeTouchButtons();
+    EmoteWheel& emotes = Instantiate<EmoteWheel>(emoteSystemPrefab);
+    emoteSystem = emotes;
+    emotes.SetLobbyPlayer(this);
+    emotes.SceneObject().MakePersistent();
+    if (localPlayer->controller) localPlayer->controller->AddReceiver(emotes);
+    if (SessionIsOnline()) emotes.TakeTouchButtons();
 }
 
 void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
@@ -222,7 +221,7 @@ void LobbyPlayer::ShowLeaveNotice() const {
 
     const GameTuning& tuning = GameTuning::Instance();
     const bool isInvisible =
-        PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance->AnimalType == Animals::HOST_USE);
+        PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance.face->Kind() == Animals::HOST_USE);
     if (SessionStart::Instance().startLocal || IsHost || isInvisible) return;
     if (wasKicked) {
         ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), tuning.systemAlertColor);
@@ -258,7 +257,7 @@ void LobbyPlayer::OnDestroy() {
     if (GameState::wasDestroyed) return;
 
     ShowLeaveNotice();
-    if (emoteSystem) Destroy(emoteSystem->SceneObject());
+    if (emoteSystem) Destroy(emoteSystem.face->SceneObject());
     departing.Emit(*this);
     SessionSupervisor::Instance().OnLobbyPlayerObjectDestroyed(*this);
     if (localPlayer) ReleaseLocalPlayer();

@@ -14,15 +14,15 @@
 #include "game/core/level_types.h"
 #include "game/core/net_enums.h"
 #include "game/input/input_receiver.h"
+#include "game/net/emote_wheel.h"
+#include "game/net/player_animal.h"
+#include "game/net/player_cursor.h"
 
 namespace tarnwick {
 
 struct AllPlacementInfo;
 class AnimalPicking;
-class Character;
 class Controller;
-class Cursor;
-class EmoteSystem;
 class Player;
 class RoomDoor;
 
@@ -85,8 +85,8 @@ public:
     // ---- What each machine keeps for itself ----
 
     Template emoteSystemPrefab;
-    Ref<Character> characterInstance;
-    Ref<Cursor> cursorInstance;
+    AnimalRef characterInstance;
+    CursorRef cursorInstance;
     NetId netid = 0;
     bool initialized = false;
     bool votedToKick = false;  // by this device's player
@@ -96,8 +96,8 @@ public:
 
     // On the player's own device only.
     Ref<Player> localPlayer;
-    Ref<tarnwick::EmoteSystem> emoteSystem;
-    Ref<Character> requestedCharacterInstance;
+    EmoteWheelRef emoteSystem;
+    Ref<PlayerAnimal> requestedCharacterInstance;
     bool characterUnpickRequested = false;
     bool giveUpHeld = false;
 
@@ -115,10 +115,10 @@ public:
 
     void FindLobbyObjects();
     /// The copy with authority tells the others.
-    void SetCharacterInstance(Ref<Character> character);
-    void SetCursorInstance(Ref<Cursor> cursor);
+    void SetCharacterInstance(AnimalRef character);
+    void SetCursorInstance(CursorRef cursor);
     /// False when nothing was asked. The lobby cursor is told the answer.
-    bool RequestPickCharacter(Ref<Character> character);
+    bool RequestPickCharacter(Ref<PlayerAnimal> character);
     void DoCharacterPickedEvent(Animals animal, NetId cursorObjectId, bool clearOutfit);
     void UnpickCharacter();
     void OnCharUnpickedConfirmed() { characterUnpickRequested = false; }
@@ -169,9 +169,9 @@ private:
     // lobby_player_picking.cpp
     /// Absent unless the player sits at this device.
     Ref<Controller> LocalController() const;
-    void BindCharacter(Ref<Character> character);
-    void BindCursor(Ref<Cursor> cursor);
-    void AdoptCursor(Cursor& cursor);
+    void BindCharacter(Ref<PlayerAnimal> character);
+    void BindCursor(Ref<PlayerCursor> cursor);
+    void AdoptCursor(PlayerCursor& cursor);
     bool MayPick(Animals animal) const;
     Routine WaitForCursor(NetId id);
     bool MayGiveUp() const;

@@ -5,12 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
-#include "engine/ui/image.h"
-#include "game/character/character.h"
-#include "game/character/emote_system.h"
-#include "game/core/character_sprite_manager.h"
 #include "game/core/enum_names.h"
-#include "game/cursors/lobby_cursor.h"
 #include "game/input/controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/animal_picking.h"
@@ -37,37 +32,37 @@ Ref<Controller> LobbyPlayer::LocalController() const {
     return IsLocalPlayer() && localPlayer ? localPlayer->controller : nullptr;
 }
 
-void LobbyPlayer::BindCharacter(Ref<Character> character) {
+void LobbyPlayer::BindCharacter(Ref<PlayerAnimal> character) {
     characterInstance = character;
     if (const auto controller = LocalController(); character && controller) character->SetLocalController(controller);
 }
 
-void LobbyPlayer::BindCursor(Ref<Cursor> cursor) {
+void LobbyPlayer::BindCursor(Ref<PlayerCursor> cursor) {
     cursorInstance = cursor;
     if (const auto controller = LocalController(); cursor && controller) cursor->SetLocalController(controller);
 }
 
 // As a child, the cursor outlives the hub with its player.
-void LobbyPlayer::AdoptCursor(Cursor& cursor) {
-    cursor.associatedLobbyPlayer = this;
+void LobbyPlayer::AdoptCursor(PlayerCursor& cursor) {
+    cursor.SetLobbyPlayer(this);
     cursor.SceneObject().SetParent(SceneObject());
     BindCursor(cursor);
 }
 
 void LobbyPlayer::FindLobbyObjects() {
-    if (const auto character = NetObjects::Find<Character>(characterNetID)) {
-        character->associatedLobbyPlayer = this;
+    if (const auto character = NetObjects::Find<PlayerAnimal>(characterNetID)) {
+        character->SetLobbyPlayer(this);
         BindCharacter(character);
     }
-    if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) AdoptCursor(*cursor);
+    if (const auto cursor = NetObjects::Find<PlayerCursor>(cursorNetID)) AdoptCursor(*cursor);
 }
 
-void LobbyPlayer::SetCharacterInstance(Ref<Character> character) {
+void LobbyPlayer::SetCharacterInstance(AnimalRef character) {
     characterInstance = character;
-    if (HasAuthority()) CmdSetCharacterInstance(character ? character->NetID() : 0);
+    if (HasAuthority()) CmdSetCharacterInstance(character ? character.face->NetID() : 0);
 }
 
-void LobbyPlayer::OnSetCharacterInstance(NetId id) { BindCharacter(NetObjects::Find<Character>(id)); }
+void LobbyPlayer::OnSetCharacterInstance(NetId id) { BindCharacter(NetObjects::Find<PlayerAnimal>(id)); }
 
 void LobbyPlayer::OnClearInstances() {
     characterInstance = nullptr;
@@ -76,9 +71,9 @@ void LobbyPlayer::OnClearInstances() {
 
 // The cursor
 
-void LobbyPlayer::SetCursorInstance(Ref<Cursor> cursor) {
+void LobbyPlayer::SetCursorInstance(CursorRef cursor) {
     cursorInstance = cursor;
-    if (HasAuthority()) CmdSetCursorInstance(cursor ? cursor->NetID() : 0);
+    if (HasAuthority()) CmdSetCursorInstance(cursor ? cursor.face->NetID() : 0);
 }
 
 void LobbyPlayer::HostSetCursorInstance(NetId id) {
@@ -98,7 +93,7 @@ void LobbyPlayer::OnSetCursorInstance(NetId id) {
 Routine LobbyPlayer::WaitForCursor(NetId id) {
     for (float timeLeft = kCursorPatienceSeconds; timeLeft >= 0; timeLeft -= Time::UnscaledDelta()) {
         if (const auto object = NetObjects::Find(id)) {
-            BindCursor(object->GetComponent<Cursor>());
+            BindCursor(object->GetComponent<PlayerCursor>());
             co_return;
         }
         co_await NextFrame();
@@ -107,20 +102,20 @@ Routine LobbyPlayer::WaitForCursor(NetId id) {
 }
 
 void LobbyPlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber) {
-    const Ref<Cursor> cursor = cursorObject ? cursorObject->GetComponent<Cursor>() : nullptr;
+    const Ref<PlayerCursor> cursor = cursorObject ? cursorObject->GetComponent<PlayerCursor>() : nullptr;
     if (!cursor) return;
-    cursor->networkNumber = number;
+    cursor->SetNetworkNumber(number);
     SetCursorInstance(cursor);
     NetHost::SetOwner(*cursorObject, OwnerConnection());
     cursorNetID = cursor->NetID();
-    cursor->CmdSetLocalPlayerID(playerLocalNumber);
+    cursor->SendLocalPlayerID(playerLocalNumber);
     RpcAssignCursor(cursorObject, number, playerLocalNumber);
 }
 
 void LobbyPlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
     RunAfterInitialized([this, cursorObject, number] {
         if (number != networkNumber) return;
-        const Ref<Cursor> cursor = cursorObject ? cursorObject->GetComponent<Cursor>() : nullptr;
+        const Ref<PlayerCursor> cursor = cursorObject ? cursorObject->GetComponent<PlayerCursor>() : nullptr;
         if (!cursor) return Log::Warning("Warning: cursorObj is null");
         SetCursorInstance(cursor);
         AdoptCursor(*cursor);
@@ -128,10 +123,11 @@ void LobbyPlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /
 }
 
 void LobbyPlayer::HostRemoveCursor() {
-    if (!cursorInstance) return;
-    cursorInstance->networkNumber = 0;
-    cursorInstance->CmdSetLocalPlayerID(0);
-    NetHost::SetOwner(cursorInstance->SceneObject(), kNoConnection);
+    const Ref<PlayerCursor> cursor = cursorInstance.face;
+    if (!cursor) return;
+    cursor->SetNetworkNumber(0);
+    cursor->SendLocalPlayerID(0);
+    NetHost::SetOwner(cursor->SceneObject(), kNoConnection);
     RpcRemoveCursor(networkNumber);
     SetCursorInstance(nullptr);
 }
@@ -143,7 +139,7 @@ void LobbyPlayer::OnRemoveCursor(int number) {
 }
 
 void LobbyPlayer::SwitchToCursorImmediate() {
-    if (const auto camera = SessionCamera(); camera && cursorInstance) camera->AddTarget(*cursorInstance);
+    if (const auto camera = SessionCamera(); camera && cursorInstance) cursorInstance.face->AddToFrame(*camera);
 }
 
 // Picking
@@ -153,23 +149,23 @@ bool LobbyPlayer::MayPick(Animals animal) const {
     return IsServer() && IsOwnPlayer() && LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame;
 }
 
-bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
+bool LobbyPlayer::RequestPickCharacter(Ref<PlayerAnimal> character) {
     if (!character) return false;
-    if (!MayPick(character->AnimalType)) {
+    if (!MayPick(character->Kind())) {
         Log::Info("客户端不能选择主机专属角色");
         return false;
     }
     if (requestedCharacterInstance || characterUnpickRequested) return false;
     requestedCharacterInstance = character;
     Log::Info("Asking for an animal");
-    CmdRequestPickCharacter(character->NetID(), character->AnimalType);
+    CmdRequestPickCharacter(character->NetID(), character->Kind());
     return true;
 }
 
 void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
-    const auto character = NetObjects::Find<Character>(characterId);
+    const auto character = NetObjects::Find<PlayerAnimal>(characterId);
     AnimalPicking* const hub = PickingHub();
-    const bool granted = character && character->AnimalType == animal && !character->picked && MayPick(animal) &&
+    const bool granted = character && character->Kind() == animal && !character->IsPicked() && MayPick(animal) &&
                          !(hub && hub->IsCharacterTaken(animal));
     if (granted) {
         Log::Info("The host gives the animal {}", EnumName(animal));
@@ -179,70 +175,68 @@ void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
 }
 
 void LobbyPlayer::HostAssignCharacter(NetId characterId, int number, int playerLocalNumber, bool restoreAssignment) {
-    if (const auto character = NetObjects::Find<Character>(characterId)) {
-        if (!MayPick(character->AnimalType)) return Log::Info("客户端不能选择主机专属角色");
+    if (const auto character = NetObjects::Find<PlayerAnimal>(characterId)) {
+        if (!MayPick(character->Kind())) return Log::Info("客户端不能选择主机专属角色");
         characterNetID = characterId;
-        character->networkNumber = number;
+        character->SetNetworkNumber(number);
         BindCharacter(character);
-        character->picked = true;
+        character->MarkPicked(true);
         NetHost::SetOwner(character->SceneObject(), OwnerConnection());
-        character->CmdSetLocalPlayerID(playerLocalNumber);
+        character->SendLocalPlayerID(playerLocalNumber);
         RpcAssignCharacter(characterId, number, playerLocalNumber);
     } else if (NetObjects::Find(characterId)) {
         Log::Error("Trying to assign null character");
     }
 
     if (!characterInstance) return;
-    if (cursorInstance) cursorInstance->CmdDisable(true, false);
+    if (cursorInstance) cursorInstance.face->SendDisable(true, false);
     RpcSwitchToCharacter(restoreAssignment);
 }
 
 void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerLocalNumber*/) {
     if (number != networkNumber) return;
-    if (const auto character = NetObjects::Find<Character>(characterId)) {
-        character->associatedLobbyPlayer = this;
+    if (const auto character = NetObjects::Find<PlayerAnimal>(characterId)) {
+        character->SetLobbyPlayer(this);
         BindCharacter(character);
-        character->SetOutfitsFromArray(characterOutfitsList.Items());
-        PickedAnimal = character->AnimalType;
-        if (emoteSystem && emoteSystem->characterPortrait) {
-            emoteSystem->characterPortrait->sprite =
-                CharacterSpriteManager::Instance()->GetCharaterPortrait(PickedAnimal);
-        }
+        character->WearOutfits(characterOutfitsList.Items());
+        PickedAnimal = character->Kind();
+        if (emoteSystem) emoteSystem.face->ShowPortraitOf(PickedAnimal);
     } else {
         Log::Info("Can't find object with netID {}", characterId);
     }
-    if (const auto camera = SessionCamera(); camera && characterInstance) camera->AddTarget(*characterInstance);
+    if (const auto camera = SessionCamera(); camera && characterInstance) characterInstance.face->AddToFrame(*camera);
 }
 
 void LobbyPlayer::OnSwitchToCharacter(bool restoreAssignment) {
-    if (!characterInstance) return;
-    if (characterInstance->sitting) {
-        characterInstance->Unfreeze();
-        characterInstance->SitDown();
+    const Ref<PlayerAnimal> character = characterInstance.face;
+    if (!character) return;
+    if (character->IsSitting()) {
+        character->Unfreeze();
+        character->SitDown();
     } else {
-        characterInstance->Enable();
-        if (!restoreAssignment) characterInstance->ForceJump();
+        character->EnterPlay(true);
+        if (!restoreAssignment) character->ForceJump();
     }
     if (const auto camera = SessionCamera()) {
-        camera->AddTarget(*characterInstance);
-        if (cursorInstance) camera->RemoveTarget(*cursorInstance);
+        character->AddToFrame(*camera);
+        if (cursorInstance) cursorInstance.face->RemoveFromFrame(*camera);
     }
 }
 
 void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
     if (!IsLocalPlayer() || number != networkNumber) return;
-    const Ref<Character> character = std::exchange(requestedCharacterInstance, nullptr);
+    const Ref<PlayerAnimal> character = std::exchange(requestedCharacterInstance, nullptr);
     if (!character) return Log::Error("Server response to pick request but no character requested.");
 
-    const auto lobbyCursor = cursorInstance.As<LobbyCursor>();
+    const auto lobbyCursor = cursorInstance.As<AnimalRequester>();
     if (!granted) {
         if (lobbyCursor) lobbyCursor->OnCharacterPickDenied();
         return;
     }
-    if (lobbyCursor) lobbyCursor->OnCharacterPickConfirmed(*character);
+    if (lobbyCursor) lobbyCursor->OnCharacterPickConfirmed(character);
     if (localPlayer) localPlayer->SetPlayerCharacter(character);
     SetPlayerStatus(Status::CHARACTER);
-    DoCharacterPickedEvent(character->AnimalType, cursorNetID, true);
+    DoCharacterPickedEvent(character->Kind(), cursorNetID, true);
 }
 
 void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*/, bool clearOutfit) {
@@ -250,7 +244,7 @@ void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*
     CmdPlayerPickedCharacter(animal, clearOutfit);
     if (AnimalPicking* const hub = PickingHub()) {
         if (localPlayer) hub->ShowHotseatMessageForPlayer(*this);
-        if (cursorInstance) hub->HideCursor(*cursorInstance, false);
+        if (cursorInstance) hub->HideCursor(cursorInstance.face, false);
     }
     PickedAnimal = animal;
     if (const auto controller = LocalController()) controller->AssociateCharacter(animal, localNumber);
@@ -274,7 +268,7 @@ void LobbyPlayer::ReceiveEvent(InputEvent& e) {
 bool LobbyPlayer::MayGiveUp() const {
     if (!cursorInstance || characterUnpickRequested || LockedForLoad) return false;
     const bool runsCharacter = playerStatus == Status::CHARACTER || playerStatus == Status::READY;
-    return runsCharacter && characterInstance && !characterInstance->inMenu;
+    return runsCharacter && characterInstance && !characterInstance.face->InMenu();
 }
 
 Routine LobbyPlayer::GiveUpWhileHeld() {
@@ -287,53 +281,54 @@ Routine LobbyPlayer::GiveUpWhileHeld() {
 }
 
 void LobbyPlayer::UnpickCharacter() {
-    const auto lobbyCursor = cursorInstance.As<LobbyCursor>();
-    const Ref<Character> picked = lobbyCursor ? lobbyCursor->picked : nullptr;
+    const auto lobbyCursor = cursorInstance.As<AnimalRequester>();
+    const Ref<PlayerAnimal> picked = lobbyCursor ? lobbyCursor->PickedAnimal() : nullptr;
     if (!picked) return;
 
     characterUnpickRequested = true;
     picked->SetPlayerColor(colors::kWhite);
     if (localPlayer) {
-        if (localPlayer->character) localPlayer->character->Disable(false);
+        if (localPlayer->character) localPlayer->character.face->LeavePlay(false);
         localPlayer->SetPlayerCharacter(nullptr);
     }
     SetPlayerStatus(Status::CURSOR);
     SwitchToCursorImmediate();
-    lobbyCursor->Enable();
+    cursorInstance.face->EnterPlay();
     Audio::PostEvent("UI_Lobby_Cursor_Creation_Poof", SceneObject());
 
-    CmdSendCharUnpicked(picked->AnimalType);
+    CmdSendCharUnpicked(picked->Kind());
     CmdSwitchToCursor();
     CmdRemoveCharacter();
-    lobbyCursor->picked = nullptr;
+    lobbyCursor->ForgetPickedAnimal();
 }
 
 void LobbyPlayer::HostSendCharUnpicked(Animals /*animal*/) {
     AnimalPicking* const hub = PickingHub();
-    if (hub && characterInstance) hub->ResetCharacter(characterInstance->SceneObject(), SceneObject());
+    if (hub && characterInstance) hub->ResetCharacter(characterInstance.face->SceneObject(), SceneObject());
 }
 
 void LobbyPlayer::HostRemoveCharacter() {
-    if (!characterInstance) return;
-    characterInstance->networkNumber = 0;
-    characterInstance->CmdSetLocalPlayerID(0);
+    const Ref<PlayerAnimal> character = characterInstance.face;
+    if (!character) return;
+    character->SetNetworkNumber(0);
+    character->SendLocalPlayerID(0);
     characterOutfitsList.Clear();
     PickedAnimal = Animals::NONE;
     characterNetID = 0;
-    NetHost::SetOwner(characterInstance->SceneObject(), kNoConnection);
-    characterInstance->CmdSetPicked(false);
+    NetHost::SetOwner(character->SceneObject(), kNoConnection);
+    character->SendPicked(false);
     RpcRemoveCharacter();
 }
 
 void LobbyPlayer::OnRemoveCharacter() {
-    const Ref<Character> character = std::exchange(characterInstance, nullptr);
+    const Ref<PlayerAnimal> character = std::exchange(characterInstance, nullptr).face;
     if (!character) return;
     if (const auto camera = SessionCamera()) {
-        camera->RemoveTarget(*character);
-        if (cursorInstance) camera->RemoveTarget(*cursorInstance);
+        character->RemoveFromFrame(*camera);
+        if (cursorInstance) cursorInstance.face->RemoveFromFrame(*camera);
     }
-    character->associatedGamePlayer = nullptr;
-    character->associatedLobbyPlayer = nullptr;
+    character->SetGamePlayer(nullptr);
+    character->SetLobbyPlayer(nullptr);
 }
 
 }  // namespace tarnwick

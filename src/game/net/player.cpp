@@ -1,9 +1,7 @@
 #include "game/net/player.h"
 
-#include "game/character/character.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/cursors/cursor.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
@@ -11,41 +9,39 @@
 namespace tarnwick {
 
 void Player::SetUseController(Ref<Controller> value) {
-    if (controller && character) controller->RemoveReceiver(character);
-    if (controller && cursor) controller->RemoveReceiver(cursor);
+    if (controller && character) controller->RemoveReceiver(character.face);
+    if (controller && cursor) controller->RemoveReceiver(cursor.face);
     controller = value;
     if (!controller) return;
     GameEventManager::SendEvent(ControllerConnectionEvent(true, this));
     controller->Connect(Number);
-    if (character) controller->AddReceiver(character);
-    if (cursor) controller->AddReceiver(cursor);
+    if (character) controller->AddReceiver(character.face);
+    if (cursor) controller->AddReceiver(cursor.face);
 }
 
-void Player::SetPlayerCharacter(Ref<Character> value) {
-    const auto previous = std::exchange(character, value);
+void Player::SetPlayerCharacter(AnimalRef value) {
+    const Ref<PlayerAnimal> previous = std::exchange(character, value).face;
     if (!controller) return;
     if (previous) {
-        previous->PlayerNumber = 0;
+        previous->SetLocalPlayer(nullptr);
         controller->RemoveReceiver(previous);
-        previous->localPlayer = nullptr;
     }
     if (character) {
-        character->PlayerNumber = Number;
-        controller->AddReceiver(character);
-        character->localPlayer = this;
+        character.face->SetLocalPlayer(this);
+        controller->AddReceiver(character.face);
     }
 }
 
-void Player::SetPlayerCursor(Ref<Cursor> value) {
-    const auto previous = std::exchange(cursor, value);
+void Player::SetPlayerCursor(CursorRef value) {
+    const Ref<PlayerCursor> previous = std::exchange(cursor, value).face;
     if (!controller) return;
     if (previous) {
-        previous->localNumber = 0;
+        previous->SetLocalNumber(0);
         controller->RemoveReceiver(previous);
     }
     if (cursor) {
-        cursor->localNumber = Number;
-        controller->AddReceiver(cursor);
+        cursor.face->SetLocalNumber(Number);
+        controller->AddReceiver(cursor.face);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/ref.h"
 #include "game/core/game_phase.h"
+#include "game/net/player_animal.h"
+#include "game/net/player_cursor.h"
 
 namespace tarnwick {
 
-class Character;
 class Controller;
-class Cursor;
 class GamePlayer;
 class LobbyPlayer;
 
@@ -28,8 +28,8 @@ public:
 
     // Read these freely, but write them through their setters.
     Ref<Controller> controller;
-    Ref<Character> character;
-    Ref<Cursor> cursor;
+    AnimalRef character;
+    CursorRef cursor;
     Ref<LobbyPlayer> assocLobbyPlayer;
     Ref<GamePlayer> assocGamePlayer;
 
@@ -42,8 +42,8 @@ public:
     void LoseController();
 
     // Without a controller these only store the object.
-    void SetPlayerCharacter(Ref<Character> value);
-    void SetPlayerCursor(Ref<Cursor> value);
+    void SetPlayerCharacter(AnimalRef value);
+    void SetPlayerCursor(CursorRef value);
     void SetAssociatedLobbyPlayer(Ref<LobbyPlayer> value);
     void SetAssociatedGamePlayer(Ref<GamePlayer> value);
 

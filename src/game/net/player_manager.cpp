@@ -2,7 +2,6 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
-#include "game/character/character.h"
 #include "game/core/events/player_events.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/controller_monitor.h"
@@ -64,8 +63,8 @@ void PlayerManager::ClearFirstLogin(bool sendEvent) {
 
 int PlayerManager::GetPlayerLocalNumberForAnimal(Animals animal) const {
     for (const auto& player : Players()) {
-        const auto character = player->assocLobbyPlayer ? player->assocLobbyPlayer->characterInstance : nullptr;
-        if (character && character->AnimalType == animal) return player->Number;
+        const auto character = player->assocLobbyPlayer ? player->assocLobbyPlayer->characterInstance.face : nullptr;
+        if (character && character->Kind() == animal) return player->Number;
     }
     return -1;
 }

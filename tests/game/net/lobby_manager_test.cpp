@@ -6,6 +6,7 @@
 #include "game/character/character.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_common_confirm_window.h"
@@ -370,6 +371,15 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     EXPECT_FALSE(hears(first) || first->localPlayer);
     EXPECT_TRUE(hears(second));
     EXPECT_EQ(second->PlayerNumber, 3);
+
+    const Ref<Cursor> pointer = asleep.AddComponent<Cursor>();
+    const Ref<Cursor> other = asleep.AddComponent<Cursor>();
+    player->SetPlayerCursor(pointer);
+    player->SetPlayerCursor(other);
+    EXPECT_FALSE(Contains(controller->GetAllReceivers(), pointer));
+    EXPECT_TRUE(Contains(controller->GetAllReceivers(), other));
+    EXPECT_EQ(pointer->localNumber, 0);
+    EXPECT_EQ(other->localNumber, 3);
 
     player->Reset(true);
     player->SetPlayerCharacter(first);
