@@ -19,6 +19,7 @@
 #include "game/character/copy_delay.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
+#include "game/input/camera_subjects.h"
 #include "game/input/input_receiver.h"
 
 namespace tarnwick {
@@ -55,6 +56,7 @@ enum class KickReasons;
 class Character final : public NetComponent,
                         public IGameEventListener,
                         public InputReceiver,
+                        public FramedAnimal,
                         public CharacterTuning,
                         public CharacterControls,
                         public CharacterMotion {
@@ -142,6 +144,15 @@ public:
     Ref<LobbyPlayer> associatedLobbyPlayer;
     Ref<GamePlayer> associatedGamePlayer;
     std::vector<Ref<Cursor>> hoveredCursors;
+
+    // ---- As the camera frames it ----
+
+    GameObject& FramedPoint() override { return SceneObject(); }
+    Rect FramedLookAhead() const override {
+        const ViewDirection& look = moveViewCurrent;
+        return {{-look.left, -look.down}, {look.right, look.up}};
+    }
+    bool FramedAsLocal() const override { return HasAuthority(); }
 
     // ---- Its condition ----
 
