@@ -169,7 +169,7 @@ void PickableNetworkButton::HandleEvent(GameEvent& e) {
     }
 }
 
-bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && inventoryBook->currentPage == pageNumber; }
+bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && Book()->currentPage == pageNumber; }
 
 // Looks
 
@@ -387,7 +387,7 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
         case Job::ShowLobbyCode: showCode = !showCode; return;
         case Job::Back:
             if (networkMenuCurrentState == State::MainNetworkMenu && inventoryBook) {
-                inventoryBook->GotoPage(PageTypes::TabletInterface, false, false);
+                Book()->GotoPage(PageTypes::TabletInterface, false, false);
             }
             return BackToMainNetworkMenu();
         default: return;
@@ -455,7 +455,7 @@ void PickableNetworkButton::RefreshSearch() {
 
 Ref<TabletMainMenuHome> PickableNetworkButton::Home(const PickableNetworkButton& button) {
     if (!button.inventoryBook) return nullptr;
-    return button.inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive);
+    return button.Book()->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive);
 }
 
 void PickableNetworkButton::StartHosting() {
