@@ -173,7 +173,7 @@ void PickableBlock::LateUpdate() {
         alpha *= InLobby ? tuning.disabledObjectAlpha : tuning.disabledObjectInGameAlpha;
     }
     for (std::size_t i = 0; i < artSprites.size(); ++i) {
-        const Color color = noneDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
+        const Color color = nonDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
         artSprites[i]->color = color.WithAlpha(alpha);
     }
 }
