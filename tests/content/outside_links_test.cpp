@@ -5,6 +5,7 @@
 #include "game/frame/version.h"
 #include "game/hub/main_menu_control.h"
 #include "game/hub/pickable_main_menu_button.h"
+#include "game/party/twitch_chat_controller.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_main_menu_home.h"
@@ -114,6 +115,7 @@ class StreamingRowsTest : public GameTest {
 public:
     void TearDown() override {
         GameTuning::Instance().enableTwitchVoting = wasVoting;
+        GameTuning::Instance().twitchChannelName.clear();
         Desktop::SetUrlOpener({});
         SettingsFile::Clear();
         GameTest::TearDown();
@@ -169,6 +171,21 @@ TEST_F(StreamingRowsTest, ThePageThatExplainsTheVotingHasARowThatOpensIt) {
     ASSERT_TRUE(row);
     row->GetComponentInChildren<TabletButton>(Search::IncludeInactive)->onClick.Emit(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://help.example/voting"});
+}
+
+TEST_F(StreamingRowsTest, TheCheckMarkShowsHowTheChatStandsWithTheChannel) {
+    ASSERT_TRUE(Boot(""));
+    const auto& screen = *toggler->GetComponentInParent<TabletTwitchOptionsScreen>(Search::IncludeInactive);
+    ASSERT_TRUE(TwitchChatController::Instance());
+    using enum TabletTwitchOptionsScreen::CheckMarkState;
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.enableTwitchVoting = true;
+    tuning.twitchChannelName = "My Stream";
+    RunFrames(2);
+    EXPECT_EQ(screen.checkMarkState, Failure) << "a name the chat cannot carry";
+    tuning.twitchChannelName = "MyStream";
+    RunFrames(2);
+    EXPECT_EQ(screen.checkMarkState, Connecting) << "no chat server answers here";
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ def terminal(device, pictures):
     open_terminal(device, "SHEEP", pick=False)
     pictures.take(device, "terminal")
     for tab in ("Codes", "Local", "Recent", "Favourites", "Shared"):
-        press(device, translated(pictures.language, f"UndergroundComputer/Tab/{tab}"))
+        press(device, translated(pictures.language, f"LevelTerminal/Tab/{tab}"))
         device.run(1)
         pictures.take(device, f"terminal-{tab.lower()}")
     device.press("Backspace")

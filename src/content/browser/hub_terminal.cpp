@@ -394,12 +394,12 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.completedText = right("Completed", 168);
     // Over the picture's top corners: passing the level on, and taking down one of the player's own.
     AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40),
-              "UndergroundComputer/Share");
+              "LevelTerminal/Share");
     AddButton(online, "Delete Shared", Job::DeleteLevelButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
-              "UndergroundComputer/Delete", Tone::Pink);
+              "LevelTerminal/Delete", Tone::Pink);
     // Another player's level is reported where an own one is deleted.
     AddButton(online, "Report", Job::FeaturedReportButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
-              "UndergroundComputer/ReportLevel", Tone::Pink);
+              "LevelTerminal/ReportLevel", Tone::Pink);
     // Along the picture's foot: the like, taking it back, and the star.
     AddFeedbackButton(online, "Like", Job::FeaturedUpvoteButton, {20, 154}, "like");
     AddFeedbackButton(online, "Unlike", Job::FeaturedDownvoteButton, {68, 154}, "unlike");
@@ -407,8 +407,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
 
     GameObject& boards = AddRect(root, "Boards", Box(356, 10, 360, 380));
     pane.highScoreColumn = boards;
-    pane.noCoinsBoard = AddBoard(boards, "Times", "UndergroundComputer/Board/Fastest", 0);
-    pane.allCoinsBoard = AddBoard(boards, "Coins", "UndergroundComputer/Board/MostCoins", 196);
+    pane.noCoinsBoard = AddBoard(boards, "Times", "LevelTerminal/Board/Fastest", 0);
+    pane.allCoinsBoard = AddBoard(boards, "Coins", "LevelTerminal/Board/MostCoins", 196);
     // How many ran together: one to four, beside the first board's title.
     for (int count = 1; count <= 4; ++count) {
         GameObject& object = AddRect(boards, fmt::format("Players {}", count),
@@ -431,7 +431,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     pane.scoreLoadingSpinner = spinner;
     pane.boardNoticeText =
-        kit::Paragraph(kit::Label(boards, "UndergroundComputer/Board/Offline", kit::kSmallText, Box(10, 380, 340, 28)));
+        kit::Paragraph(kit::Label(boards, "LevelTerminal/Board/Offline", kit::kSmallText, Box(10, 380, 340, 28)));
     pane.boardNoticeText->color = kit::kMuted;
 
     // A level of this device
@@ -449,26 +449,23 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     pane.localLevelCodeText = Left(kit::Value(local, "Code", kit::kTitleText + 4, Box(14, 308, 180, 44)));
     pane.localLevelCodeText->color = kit::kTeal;
     GameObject& actions = AddRect(local, "Actions", Box(356, 14, 360, 420));
-    AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52),
-              "UndergroundComputer/Rename");
-    AddButton(actions, "Delete", Job::Delete, Screen::FeaturedLevelTab, Box(185, 0, 175, 52),
-              "UndergroundComputer/Delete");
+    AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52), "LevelTerminal/Rename");
+    AddButton(actions, "Delete", Job::Delete, Screen::FeaturedLevelTab, Box(185, 0, 175, 52), "LevelTerminal/Delete");
     AddNotice(actions, "Sure", Job::DeleteSlash, Screen::FeaturedLevelTab, Box(0, 0, 360, 30),
-              "UndergroundComputer/DeleteSure", kit::kSmallText);
-    AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48),
-              "UndergroundComputer/DeleteYes", Tone::Pink);
-    AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48),
-              "UndergroundComputer/DeleteNo");
-    AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52),
-              "UndergroundComputer/GetCode", Tone::Yellow);
+              "LevelTerminal/DeleteSure", kit::kSmallText);
+    AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "LevelTerminal/DeleteYes",
+              Tone::Pink);
+    AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "LevelTerminal/DeleteNo");
+    AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "LevelTerminal/GetCode",
+              Tone::Yellow);
     // Opens the dialog with the code, its copy and the links out, which the button above does not.
     AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52),
-              "UndergroundComputer/MoreWaysToShare");
+              "LevelTerminal/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 274}, {&local, 314}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
-                  "UndergroundComputer/CopyCode");
+                  "LevelTerminal/CopyCode");
     }
 
     // The mode that playing at once switches the tree house to, suggested by the level's type.
@@ -478,7 +475,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     mode.buttonText->color = kit::kPlum;
     AddIconButton(root, "Next Mode", Job::FeaturedNextMode, Screen::FeaturedLevelTab, {528, 396}, "right", 42);
     AddButton(root, "Play Now", Job::FeaturedPlayNowSuggested, Screen::FeaturedLevelTab, Box(580, 392, 136, 50),
-              "UndergroundComputer/PlayNow", Tone::Teal);
+              "LevelTerminal/PlayNow", Tone::Teal);
 
     // Back to the list, as the back key does.
     GameObject& back = AddRect(root, "Back To List", Box(-18, -18, 44, 44));
@@ -509,11 +506,11 @@ void BuildHubTerminal(GameObject& root) {
     // Tabs along the top
     GameObject& tabs = AddRect(content, "Tabs", Box(14, 12, 900, 52));
     terminal.tabContainer = tabs;
-    const std::pair<Job, const char*> tabList[] = {{Job::LevelCodes, "UndergroundComputer/Tab/Codes"},
-                                                   {Job::FeaturedLevels, "UndergroundComputer/Tab/Shared"},
-                                                   {Job::LocalSaves, "UndergroundComputer/Tab/Local"},
-                                                   {Job::RecentTab, "UndergroundComputer/Tab/Recent"},
-                                                   {Job::FavoritesTab, "UndergroundComputer/Tab/Favourites"}};
+    const std::pair<Job, const char*> tabList[] = {{Job::LevelCodes, "LevelTerminal/Tab/Codes"},
+                                                   {Job::FeaturedLevels, "LevelTerminal/Tab/Shared"},
+                                                   {Job::LocalSaves, "LevelTerminal/Tab/Local"},
+                                                   {Job::RecentTab, "LevelTerminal/Tab/Recent"},
+                                                   {Job::FavoritesTab, "LevelTerminal/Tab/Favourites"}};
     for (std::size_t i = 0; i < std::size(tabList); ++i) {
         AddButton(tabs, tabList[i].second, tabList[i].first, Screen::AlwaysOn,
                   Box(178.0f * static_cast<float>(i), 0, 170, 50), tabList[i].second, Tone::Cream, true);
@@ -525,8 +522,7 @@ void BuildHubTerminal(GameObject& root) {
 
     // The doors' slots down the left
     for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.doors.slots.push_back(AddSlotButton(content, slot));
-    AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48),
-              "UndergroundComputer/ClearSlots");
+    AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "LevelTerminal/ClearSlots");
     for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
         terminal.doors.signs.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
     }
@@ -534,20 +530,19 @@ void BuildHubTerminal(GameObject& root) {
     // The code screen
     GameObject& codes = AddRect(content, "Codes", Box(kMainLeft, 70, 736, 500));
     terminal.codeScreen = codes;
-    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Box(20, 10, 700, 64))))
-        .color = kit::kMuted;
+    Left(kit::Paragraph(kit::Label(codes, "LevelTerminal/CodesHint", kit::kBodyText, Box(20, 10, 700, 64)))).color =
+        kit::kMuted;
     terminal.codes.field = AddFieldButton(codes, "Code Field", Job::CodeInputField, Screen::LevelCodesTab,
-                                          Box(20, 96, 420, 60), "UndergroundComputer/CodeHint", 16);
-    AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60),
-              "UndergroundComputer/Paste");
+                                          Box(20, 96, 420, 60), "LevelTerminal/CodeHint", 16);
+    AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60), "LevelTerminal/Paste");
     terminal.codes.statusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab,
                                                Box(612, 96, 60, 60), "", kit::kTitleText);
     terminal.codes.statusCheckmark->buttonText->markup = true;
     terminal.codes.statusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab,
                                           Box(20, 168, 700, 36), "", kit::kBodyText);
     Left(*terminal.codes.statusText->buttonText);
-    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60))))
-        .color = kit::kMuted;
+    Left(kit::Paragraph(kit::Label(codes, "LevelTerminal/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60)))).color =
+        kit::kMuted;
 
     // The lists
     GameObject& lists = AddRect(content, "Lists", Box(kMainLeft, 70, 736, 500));
@@ -559,13 +554,13 @@ void BuildHubTerminal(GameObject& root) {
     terminal.displaySlotDefs.push_back(page);
     // Tall enough for the two lines that say a service is missing.
     kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90),
-                              "UndergroundComputer/EmptyPage")
+                              "LevelTerminal/EmptyPage")
                         .buttonText);
     terminal.mainRowContainer = lists;
 
     terminal.quickInfoPane = AddInfoPane(content, terminal);
     AddButton(content, "Play Now Here", Job::FeaturedPlayNow, Screen::LevelCodesTab, Box(kMainLeft + 20, 300, 220, 56),
-              "UndergroundComputer/PlayNow", Tone::Teal);
+              "LevelTerminal/PlayNow", Tone::Teal);
 
     // Paging along the bottom
     terminal.prevButton =
@@ -584,29 +579,29 @@ void BuildHubTerminal(GameObject& root) {
     float typeX = 0;
     for (const auto& [term, width] :
          {std::pair{"InLobby/PartyText", 80.0f}, std::pair{"InLobby/ChallengeModeButtonText", 114.0f},
-          std::pair{"UndergroundComputer/Filter/AnyType", 80.0f}}) {
+          std::pair{"LevelTerminal/Filter/AnyType", 80.0f}}) {
         AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(typeX, 0, width, 44), term,
                   Tone::Cream, true)
             .buttonText->fontSize = kit::kSmallText;
         typeX += width + 4;
     }
     terminal.advancedSearchBox = AddFieldButton(filters, "Search", Job::FeaturedSearchField, Screen::FeaturedLevelTab,
-                                                Box(498, 0, 188, 44), "UndergroundComputer/SearchHint", 40);
+                                                Box(498, 0, 188, 44), "LevelTerminal/SearchHint", 40);
     terminal.advancedSearchButton =
         AddIconButton(filters, "Erase", Job::FeaturedSearchErase, Screen::FeaturedLevelTab, {692, 0}, "close", 44);
     terminal.levelTypeDropdown = nullptr;
     terminal.dateCutoffDropdown =
         AddDropdown(filters, "Age", Box(0, 52, 200, 44),
-                    {{"UndergroundComputer/Age/Any", With(&FeaturedDateCutoffDropdownData::days, 0)},
-                     {"UndergroundComputer/Age/Day", With(&FeaturedDateCutoffDropdownData::days, 1)},
-                     {"UndergroundComputer/Age/Week", With(&FeaturedDateCutoffDropdownData::days, 7)},
-                     {"UndergroundComputer/Age/Month", With(&FeaturedDateCutoffDropdownData::days, 30)}});
+                    {{"LevelTerminal/Age/Any", With(&FeaturedDateCutoffDropdownData::days, 0)},
+                     {"LevelTerminal/Age/Day", With(&FeaturedDateCutoffDropdownData::days, 1)},
+                     {"LevelTerminal/Age/Week", With(&FeaturedDateCutoffDropdownData::days, 7)},
+                     {"LevelTerminal/Age/Month", With(&FeaturedDateCutoffDropdownData::days, 30)}});
     terminal.difficultyDropdown =
         AddDropdown(filters, "Difficulty", Box(208, 52, 200, 44),
-                    {{"UndergroundComputer/Difficulty/Any", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-                     {"UndergroundComputer/Difficulty/Easy", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-                     {"UndergroundComputer/Difficulty/Medium", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
-                     {"UndergroundComputer/Difficulty/Hard", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)}});
+                    {{"LevelTerminal/Difficulty/Any", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"LevelTerminal/Difficulty/Easy", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"LevelTerminal/Difficulty/Medium", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+                     {"LevelTerminal/Difficulty/Hard", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)}});
     PickableBuildButton& mods =
         AddButton(filters, "Modifiers", Job::FeaturedShowMods, Screen::FeaturedLevelTab, Box(416, 52, 200, 44), "");
     mods.buttonText->fontSize = kit::kSmallText;
@@ -618,20 +613,20 @@ void BuildHubTerminal(GameObject& root) {
     // Last of the row, so that its list opens over the others.
     terminal.mainFilterDropdown = AddDropdown(
         filters, "Main Filter", Box(0, 0, 200, 44),
-        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
-         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
-         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
-         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
-         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
-         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
-         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
+        {{"LevelTerminal/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
+         {"LevelTerminal/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
+         {"LevelTerminal/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
+         {"LevelTerminal/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
+         {"LevelTerminal/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
+         {"LevelTerminal/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
+         {"LevelTerminal/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
 
     // One player's levels, in the filters' place
     GameObject& byPlayer = AddRect(content, "Player Levels", Box(kMainLeft, 70, 736, 52));
     terminal.playerLevelsHeader = byPlayer;
     AddButton(byPlayer, "Back", Job::FeaturedPlayerLevelsBack, Screen::FeaturedLevelTab, Box(0, 0, 150, 48),
-              "UndergroundComputer/PlayerLevelsBack");
-    Left(kit::Label(byPlayer, "UndergroundComputer/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color =
+              "LevelTerminal/PlayerLevelsBack");
+    Left(kit::Label(byPlayer, "LevelTerminal/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color =
         kit::kMuted;
     // Built shown, as the dialogs are, so that the book takes its button in; the terminal hides it until it is used.
     terminal.playerLevelsName = AddAuthor(byPlayer, Box(340, 6, 396, 36), kit::kBodyText);
@@ -651,7 +646,7 @@ void BuildHubTerminal(GameObject& root) {
     terminal.featuredRestrictedMessageRect = restricted;
     GameObject& offline = AddRect(restricted, "Offline", Placement::Fill());
     kit::Icon(offline, "globe", Box(334, 0, 68, 68), kit::kMuted);
-    kit::Paragraph(kit::Label(offline, "UndergroundComputer/NotConnected", kit::kBodyText, Box(40, 80, 656, 80)));
+    kit::Paragraph(kit::Label(offline, "LevelTerminal/NotConnected", kit::kBodyText, Box(40, 80, 656, 80)));
     terminal.featuredNotConnectedMessage = offline;
 
     // Everywhere but on the host's view
@@ -659,7 +654,7 @@ void BuildHubTerminal(GameObject& root) {
     terminal.lockedNotice = locked;
     kit::Icon(locked, "lock", Placement::Centered({0, 60}, {96, 96}));
     AddNotice(locked, "Notice", Job::TerminalLocked, Screen::AlwaysOn, Placement::Centered({0, -50}, {700, 60}),
-              "UndergroundComputer/Locked");
+              "LevelTerminal/Locked");
 }
 
 }  // namespace

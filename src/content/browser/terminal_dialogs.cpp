@@ -44,7 +44,7 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
     dialog.levelTerminal = &terminal;
     terminal.dialogs.share = &dialog;
     kit::Card(root, "Back", Placement::Fill());
-    Left(kit::Label(root, "UndergroundComputer/ShareTitle", kit::kTitleText, Box(24, 12, 500, 44)));
+    Left(kit::Label(root, "LevelTerminal/ShareTitle", kit::kTitleText, Box(24, 12, 500, 44)));
     AddCloseButton(root, Job::CloseShareDialog, Screen::ShareDialog, area.size.x);
 
     GameObject& code = AddRect(root, "Code Area", Placement::Fill());
@@ -52,8 +52,7 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
     const LevelFace face = AddLevelFace(code);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
-    dialog.loadingDataText =
-        kit::Label(code, "UndergroundComputer/ShareLoading", kit::kSmallText, Box(24, 140, 330, 30));
+    dialog.loadingDataText = kit::Label(code, "LevelTerminal/ShareLoading", kit::kSmallText, Box(24, 140, 330, 30));
     dialog.loadingDataText->color = kit::kMuted;
 
     Text& shown = kit::Value(code, "Code", kit::kTitleText, Box(380, 64, 324, 56));
@@ -66,12 +65,10 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
                                               Box(380, 204, 324, 52), "", Tone::Teal)
                                         .buttonText;
     AddButton(code, "Copy Text", Job::FeaturedShareAndroidButton, Screen::ShareDialog, Box(380, 266, 324, 52),
-              "UndergroundComputer/ShareCopyText", Tone::Yellow);
+              "LevelTerminal/ShareCopyText", Tone::Yellow);
     // Each shows only while the settings name its page.
-    AddButton(code, "Forum", Job::ShareReddit, Screen::ShareDialog, Box(380, 328, 157, 52),
-              "UndergroundComputer/ShareForum");
-    AddButton(code, "Post", Job::ShareTwitter, Screen::ShareDialog, Box(547, 328, 157, 52),
-              "UndergroundComputer/SharePost");
+    AddButton(code, "Forum", Job::ShareReddit, Screen::ShareDialog, Box(380, 328, 157, 52), "LevelTerminal/ShareForum");
+    AddButton(code, "Post", Job::ShareTwitter, Screen::ShareDialog, Box(547, 328, 157, 52), "LevelTerminal/SharePost");
 }
 
 void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placement& area) {
@@ -80,22 +77,20 @@ void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     dialog.levelTerminal = &terminal;
     terminal.dialogs.deletion = &dialog;
     kit::Card(root, "Back", Placement::Fill());
-    Left(kit::Label(root, "UndergroundComputer/DeleteTitle", kit::kTitleText, Box(24, 12, 500, 44)));
+    Left(kit::Label(root, "LevelTerminal/DeleteTitle", kit::kTitleText, Box(24, 12, 500, 44)));
     const LevelFace face = AddLevelFace(root);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
-    dialog.loadingIndicatorText =
-        kit::Label(root, "UndergroundComputer/Deleting", kit::kBodyText, Box(380, 140, 324, 40));
+    dialog.loadingIndicatorText = kit::Label(root, "LevelTerminal/Deleting", kit::kBodyText, Box(380, 140, 324, 40));
     dialog.loadingIndicatorText->color = kit::kMuted;
 
     GameObject& confirm = AddRect(root, "Delete Area", Placement::Fill());
     dialog.deleteArea = confirm;
-    Left(kit::Paragraph(
-        kit::Label(confirm, "UndergroundComputer/DeleteSharedSure", kit::kBodyText, Box(380, 64, 324, 96))));
+    Left(kit::Paragraph(kit::Label(confirm, "LevelTerminal/DeleteSharedSure", kit::kBodyText, Box(380, 64, 324, 96))));
     AddButton(confirm, "Yes", Job::DeleteLevelConfirmButton, Screen::DeleteDialog, Box(380, 204, 157, 52),
-              "UndergroundComputer/DeleteYes", Tone::Pink);
+              "LevelTerminal/DeleteYes", Tone::Pink);
     AddButton(confirm, "No", Job::CloseDeleteDialog, Screen::DeleteDialog, Box(547, 204, 157, 52),
-              "UndergroundComputer/DeleteNo");
+              "LevelTerminal/DeleteNo");
 }
 
 /// One reason of a report: a row that ticks when chosen.
@@ -126,34 +121,34 @@ void AddReportDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     dialog.levelTerminal = &terminal;
     terminal.dialogs.report = &dialog;
     kit::Card(root, "Back", Placement::Fill());
-    Left(kit::Label(root, "UndergroundComputer/ReportTitle", kit::kTitleText, Box(24, 12, 600, 44)));
+    Left(kit::Label(root, "LevelTerminal/ReportTitle", kit::kTitleText, Box(24, 12, 600, 44)));
     AddCloseButton(root, Job::CloseReportDialog, Screen::ReportDialog, area.size.x);
     const LevelFace face = AddLevelFace(root);
     dialog.thumbnailImage = face.picture;
     dialog.levelNameText = face.name;
     dialog.loadingIndicatorText =
-        kit::Label(root, "UndergroundComputer/ReportSending", kit::kBodyText, Box(24, 380, 330, 52));
+        kit::Label(root, "LevelTerminal/ReportSending", kit::kBodyText, Box(24, 380, 330, 52));
     dialog.loadingIndicatorText->color = kit::kMuted;
 
     GameObject& report = AddRect(root, "Report Area", Placement::Fill());
     dialog.reportArea = report;
     constexpr std::pair<ReportReason::Reason, const char*> kReasons[] = {
-        {ReportReason::Reason::InappropriateTitle, "UndergroundComputer/Report/Title"},
-        {ReportReason::Reason::InappropriateContent, "UndergroundComputer/Report/Content"},
-        {ReportReason::Reason::Spam, "UndergroundComputer/Report/Spam"},
-        {ReportReason::Reason::PersonalInformation, "UndergroundComputer/Report/Personal"},
-        {ReportReason::Reason::Copyright, "UndergroundComputer/Report/Copyright"},
-        {ReportReason::Reason::BrokenLevel, "UndergroundComputer/Report/Broken"},
-        {ReportReason::Reason::Custom, "UndergroundComputer/Report/Other"}};
+        {ReportReason::Reason::InappropriateTitle, "LevelTerminal/Report/Title"},
+        {ReportReason::Reason::InappropriateContent, "LevelTerminal/Report/Content"},
+        {ReportReason::Reason::Spam, "LevelTerminal/Report/Spam"},
+        {ReportReason::Reason::PersonalInformation, "LevelTerminal/Report/Personal"},
+        {ReportReason::Reason::Copyright, "LevelTerminal/Report/Copyright"},
+        {ReportReason::Reason::BrokenLevel, "LevelTerminal/Report/Broken"},
+        {ReportReason::Reason::Custom, "LevelTerminal/Report/Other"}};
     float y = 64;
     for (const auto& [reason, term] : kReasons) {
         dialog.reasons.emplace_back(AddReasonRow(report, reason, term, Box(380, y, 324, 46)));
         y += 52;
     }
     dialog.commentField = AddFieldButton(report, "Comment", Job::ReportDialogCustomReason, Screen::ReportDialog,
-                                         Box(24, 306, 330, 56), "UndergroundComputer/ReportComment", 200);
+                                         Box(24, 306, 330, 56), "LevelTerminal/ReportComment", 200);
     dialog.submitButton = AddButton(report, "Submit", Job::ReportDialogSubmit, Screen::ReportDialog,
-                                    Box(24, 380, 330, 52), "UndergroundComputer/ReportSend", Tone::Teal);
+                                    Box(24, 380, 330, 52), "LevelTerminal/ReportSend", Tone::Teal);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void BuildPickable(GameObject& root, const Template& item) {
     // First, because the item's prototype refers back to this component.
     auto& block = root.AddComponent<PickableBlock>();
     block.placeablePrefab = item.Prototype().GetComponent<Placeable>();
-    block.noneDefaultColors = block.placeablePrefab->noneDefaultColors;
+    block.nonDefaultColors = block.placeablePrefab->nonDefaultColors;
     block.canHaveCustomColorSet = block.placeablePrefab->canSetCustomColor;
 
     const auto art = ShownArt(item.Prototype());

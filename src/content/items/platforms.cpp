@@ -10,7 +10,7 @@ Placeable& AddPlatform(GameObject& root, const std::string& name, const Cells& c
     Placeable& platform = AddSolidPiece(root, name, cells, "items/platforms#" + name);
     platform.sfxEventName = material;
     // Spray paint colours it.
-    platform.canSetCustomColor = platform.noneDefaultColors = true;
+    platform.canSetCustomColor = platform.nonDefaultColors = true;
     return platform;
 }
 

@@ -120,7 +120,7 @@ void BuildTeleporter(GameObject& root) {
     teleporter.isNetworked = true;
     teleporter.orientation = OrientMode::ROTATE;
     teleporter.orientationAlt = OrientMode::FLIPX;
-    teleporter.noneDefaultColors = true;
+    teleporter.nonDefaultColors = true;
     teleporter.coolDownTime = 0.6f;
     teleporter.teleportTargetRange = 0.3f;
     teleporter.sendParticlePrefab = send;

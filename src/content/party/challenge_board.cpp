@@ -245,13 +245,11 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
 
     GameObject& box = kit::Panel(sheet, "Report", Placement::Fill({30, 96, 30, 24})).SceneObject();
     dialog.reportBoxContainer = box;
-    kit::Label(box, "UndergroundComputer/ReportTitle", kit::kTitleText,
-               Placement::At(align::kTop, {0, -34}, {700, 44}));
-    constexpr const char* kReasonTerms[] = {
-        "UndergroundComputer/Report/Title",     "UndergroundComputer/Report/Content",
-        "UndergroundComputer/Report/Spam",      "UndergroundComputer/Report/Personal",
-        "UndergroundComputer/Report/Copyright", "UndergroundComputer/Report/Broken",
-        "UndergroundComputer/Report/Other"};
+    kit::Label(box, "LevelTerminal/ReportTitle", kit::kTitleText, Placement::At(align::kTop, {0, -34}, {700, 44}));
+    constexpr const char* kReasonTerms[] = {"LevelTerminal/Report/Title",     "LevelTerminal/Report/Content",
+                                            "LevelTerminal/Report/Spam",      "LevelTerminal/Report/Personal",
+                                            "LevelTerminal/Report/Copyright", "LevelTerminal/Report/Broken",
+                                            "LevelTerminal/Report/Other"};
     const Vec2 rowSize{470, 50};
     for (int i = 0; i < static_cast<int>(std::size(kReasonTerms)); ++i) {
         const Vec2 at{i % 2 == 0 ? -250.0f : 250.0f, -90.0f - 58.0f * static_cast<float>(i / 2)};
@@ -273,10 +271,10 @@ void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref
         dialog.reasons.emplace_back(reason);
     }
     GameObject& choices = AddRect(box, "Buttons", Placement::Bottom(62, 22));
-    dialog.backButton = AddBoardButton<GenericButton>(choices, "Back", "UndergroundComputer/ReportBack", "back",
-                                                      kit::Tone::Cream, -130);
-    dialog.submitButton = AddBoardButton<GenericButton>(choices, "Submit", "UndergroundComputer/ReportSend", "flag",
-                                                        kit::Tone::Teal, 130);
+    dialog.backButton =
+        AddBoardButton<GenericButton>(choices, "Back", "LevelTerminal/ReportBack", "back", kit::Tone::Cream, -130);
+    dialog.submitButton =
+        AddBoardButton<GenericButton>(choices, "Submit", "LevelTerminal/ReportSend", "flag", kit::Tone::Teal, 130);
     box.SetActive(false);
 }
 

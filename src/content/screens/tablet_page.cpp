@@ -82,7 +82,7 @@ void BuildTablet(GameObject& root, bool inLevel) {
         targets.players = players;
         tablet.tabletScreens.push_back(targets.players);
         tablet_kit::MenuKey(players);
-        tablet.modalOverlay->playersScreen = players;
+        tablet.modalOverlay->reportForm = players;
         // The reason is chosen in the dialog, which starts from the one chosen before.
         Text& reason = *players.reportReasonValueText->GetComponent<Text>();
         reason.takesPointer = true;

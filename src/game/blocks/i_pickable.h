@@ -9,9 +9,9 @@
 namespace tarnwick {
 
 class Cursor;
-class InventoryBook;
 class PickCursor;
 class PickableBlock;
+class PickablesBook;
 class SortOrder;
 
 /// What a pick cursor can hover and press: the buttons of the book and the menus, and the pictures of items.
@@ -20,7 +20,7 @@ public:
     /// The cursors add and remove themselves.
     std::vector<Ref<Cursor>> hoveredCursors;
     /// The book that it lies in, if any, whose cursors reach it only while its page is open.
-    Ref<InventoryBook> inventoryBook;
+    Ref<PickablesBook> inventoryBook;
     int pageNumber = 0;
     // With either of these it cannot be hovered.
     bool paused = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/blocks/item_box.h"
+#include "game/blocks/pickables_book.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/blocks/sort_order.h"
@@ -15,7 +16,6 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/rarity.h"
-#include "game/cursors/inventory_book.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
@@ -39,7 +39,7 @@ void PickableBlock::Awake() {
 }
 
 void PickableBlock::Start() {
-    if (!inventoryBook) inventoryBook = GetComponentInParent<InventoryBook>(Search::IncludeInactive);
+    if (!inventoryBook) inventoryBook = GetComponentInParent<PickablesBook>(Search::IncludeInactive);
     if (FindPartyBox) MoveIntoPartyBox();
     if (UseStartPosition && !inventoryBook) {
         SceneObject().SetLocalPosition(StartPosition.Get());
@@ -140,8 +140,8 @@ void PickableBlock::Update() {
         return;
     }
     if (inventoryBook) {
-        if (!inventoryBook->Visible) return;
-        deactivatedInBook = InLobby && !inventoryBook->showingOnHost;
+        if (!inventoryBook->IsOpen()) return;
+        deactivatedInBook = InLobby && !inventoryBook->EditsRules();
     }
     RemoveAbsent(hoveredCursors);
     GrowWhileHovered();
@@ -173,14 +173,14 @@ void PickableBlock::LateUpdate() {
         alpha *= InLobby ? tuning.disabledObjectAlpha : tuning.disabledObjectInGameAlpha;
     }
     for (std::size_t i = 0; i < artSprites.size(); ++i) {
-        const Color color = noneDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
+        const Color color = nonDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
         artSprites[i]->color = color.WithAlpha(alpha);
     }
 }
 
 int PickableBlock::DefaultFrequency() const { return StepOfRarity(placeablePrefab->baseRarity); }
 
-bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->showingOnHost; }
+bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->EditsRules(); }
 
 void PickableBlock::ActivateItem() { SetFrequency(DefaultFrequency(), EditsRules()); }
 void PickableBlock::DeactivateItem() { SetFrequency(0, EditsRules()); }

@@ -39,7 +39,7 @@ public:
     Ref<Animator> animator;
     bool playOnce = false;
     /// The art keeps colours of its own, to which the tint is added.
-    bool noneDefaultColors = false;
+    bool nonDefaultColors = false;
     /// The picture's extent at scale 1, around the origin.
     Vec2 pictureSize{1, 1};
     float partyBoxScale = 1;

@@ -48,7 +48,7 @@ void Placeable::Awake() {
     TakeIdentifier();
     spriteSortOrder = std::make_unique<SortOrder>(SceneObject(), limitToArtSprites);
     CollectCheckColliders();
-    if (noneDefaultColors) {
+    if (nonDefaultColors) {
         for (const auto& sprite : artSprites) initialColors.push_back(sprite->color);
     }
     ChangeListener(true);

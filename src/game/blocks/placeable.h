@@ -163,7 +163,7 @@ public:
     bool attachedPieceMovingLayer = false;
     bool limitToArtSprites = false;
     /// The art has colours of its own, which `initialColors` remembers.
-    bool noneDefaultColors = false;
+    bool nonDefaultColors = false;
     std::vector<Color> initialColors;
     Color customSubtractHighlight = colors::kClear;
     bool canSetCustomColor = false;

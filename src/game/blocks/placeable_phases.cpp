@@ -137,10 +137,10 @@ Color Placeable::TintOf(std::size_t spriteIndex) {
     const bool held = pickedUp || (parentPiece && parentPiece->pickedUp);
     if (held && !CanPlace()) return tuning.negativeColor;
     if (held || hoveredCursors.empty()) {
-        return noneDefaultColors ? initialColors.at(spriteIndex) : tuning.neutralColor;
+        return nonDefaultColors ? initialColors.at(spriteIndex) : tuning.neutralColor;
     }
     const Color highlight = tuning.HighlightColor(Count(hoveredCursors));
-    return noneDefaultColors ? highlight + customSubtractHighlight * -1 : highlight;
+    return nonDefaultColors ? highlight + customSubtractHighlight * -1 : highlight;
 }
 
 void Placeable::Tint() {

@@ -47,11 +47,11 @@ Routine DeleteDialog::DeleteMod() {
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (terminal) terminal->RemoveLoadingOperation();
     if (!outcome->confirmed) {
-        TerminalNotice("UndergroundComputer/DeleteFailed", true);
+        TerminalNotice("LevelTerminal/DeleteFailed", true);
         if (terminal) terminal->dialogs.CloseDelete();
         co_return;
     }
-    TerminalNotice("UndergroundComputer/DeleteConfirm", false);
+    TerminalNotice("LevelTerminal/DeleteConfirm", false);
     if (terminal) terminal->OnClickDeleteConfirm(outcome->code);
 }
 

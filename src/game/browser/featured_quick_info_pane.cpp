@@ -89,8 +89,8 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     if (authorNameTag) ShowLevelAuthor(*authorNameTag, level, false);
     Set(levelTypeText, TypeTerm(level.levelType));
     LevelTerminal::SuggestQuickPlayMode(SuggestedMode(level.levelType));
-    Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
-                                               : "UndergroundComputer/ModifiersEnabledNo"));
+    Set(levelModsText,
+        Translate(level.hasMods ? "LevelTerminal/ModifiersEnabledYes" : "LevelTerminal/ModifiersEnabledNo"));
     Set(publishedText, PublishedLine(level.updateTime, LocalToday()));
     SetVoteInfo(level.rating);
     SetFavorText(level.faveCount);
@@ -108,12 +108,12 @@ void FeaturedQuickInfoPane::ShowCounts(const FeaturedLevelData& level) {
     // in that level's record.
     if (level.code != countsFor) return;
     Set(playCountText, PlayCountLine(level.playCount));
-    Set(completedText, Translate("UndergroundComputer/Stats/CompletedBy", level.CompletionPercentage()));
-    Set(difficultyText, Translate("UndergroundComputer/Stats/Difficulty") + " " + level.DifficultyString());
-    Set(attemptsText, Translate("UndergroundComputer/Stats/Attempts") + " " + std::to_string(level.attempts));
+    Set(completedText, Translate("LevelTerminal/Stats/CompletedBy", level.CompletionPercentage()));
+    Set(difficultyText, Translate("LevelTerminal/Stats/Difficulty") + " " + level.DifficultyString());
+    Set(attemptsText, Translate("LevelTerminal/Stats/Attempts") + " " + std::to_string(level.attempts));
     Set(successesText, level.attempts == 0
                            ? std::string()
-                           : Translate("UndergroundComputer/Stats/Successes") + " " + std::to_string(level.successes));
+                           : Translate("LevelTerminal/Stats/Successes") + " " + std::to_string(level.successes));
     SetShareText(level.shareCount);
 }
 
@@ -135,8 +135,8 @@ void FeaturedQuickInfoPane::RecolourNumPlayersButtons() {
 }
 
 std::string FeaturedQuickInfoPane::PlayCountLine(int plays) {
-    return Translate("UndergroundComputer/Stats/Played") + " " + std::to_string(plays) + " " +
-           Translate(plays == 1 ? "UndergroundComputer/Stats/PlayedTime" : "UndergroundComputer/Stats/PlayedTimes");
+    return Translate("LevelTerminal/Stats/Played") + " " + std::to_string(plays) + " " +
+           Translate(plays == 1 ? "LevelTerminal/Stats/PlayedTime" : "LevelTerminal/Stats/PlayedTimes");
 }
 
 namespace {
@@ -165,11 +165,10 @@ std::string FeaturedQuickInfoPane::PublishedLine(const std::string& updateTime, 
     if (updateTime.empty()) return Translate("正在审核中");
     const auto shared = DayNumber(updateTime), now = DayNumber(today);
     // A date of another form is shown as the service wrote it.
-    if (!shared || !now) return Translate("UndergroundComputer/Stats/Published") + " " + updateTime;
+    if (!shared || !now) return Translate("LevelTerminal/Stats/Published") + " " + updateTime;
     const long days = *now - *shared;
-    if (days < 1) return Translate("UndergroundComputer/Stats/SharedToday");
-    return Translate(days == 1 ? "UndergroundComputer/Stats/SharedDayAgo" : "UndergroundComputer/Stats/SharedDaysAgo",
-                     days);
+    if (days < 1) return Translate("LevelTerminal/Stats/SharedToday");
+    return Translate(days == 1 ? "LevelTerminal/Stats/SharedDayAgo" : "LevelTerminal/Stats/SharedDaysAgo", days);
 }
 
 std::string FeaturedQuickInfoPane::LocalToday() {
@@ -192,8 +191,8 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
         QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
     Set(localLevelTypeText, TypeTerm(type));
     LevelTerminal::SuggestQuickPlayMode(SuggestedMode(type));
-    Set(localLevelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
-                                                    : "UndergroundComputer/ModifiersEnabledNo"));
+    Set(localLevelModsText,
+        Translate(level.hasMods ? "LevelTerminal/ModifiersEnabledYes" : "LevelTerminal/ModifiersEnabledNo"));
     Set(localLevelCodeText, widget.Code());
     if (localLevelNameField && localLevelNameField->inputField) {
         localLevelNameField->inputField->SetValue(widget.SnapshotName(), false);
@@ -203,17 +202,16 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
 
 // The vote buttons and the star light by the level's record, which the terminal keeps.
 void FeaturedQuickInfoPane::SetVoteInfo(int likes) {
-    Set(likesText, Translate("UndergroundComputer/Stats/Likes") + " " + std::to_string(std::max(0, likes)));
+    Set(likesText, Translate("LevelTerminal/Stats/Likes") + " " + std::to_string(std::max(0, likes)));
 }
 
 void FeaturedQuickInfoPane::SetFavorText(int favourites) {
-    Set(favouritesText,
-        Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, favourites)));
+    Set(favouritesText, Translate("LevelTerminal/Stats/Favourites") + " " + std::to_string(std::max(0, favourites)));
 }
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
     if (shareText)
-        shareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
+        shareText->text = Translate("LevelTerminal/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
     Log::Info("分享{}", shareCount);
 }
 

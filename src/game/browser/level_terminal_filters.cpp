@@ -205,9 +205,9 @@ void LevelTerminal::SetShowMods(int value, bool refreshSearch) {
     showMods = value;
     if (currentFilter) currentFilter->showMods = value;
     if (showModsTipText) {
-        showModsTipText->text = Translate(value == 2   ? "UndergroundComputer/ShowWithoutModifiers"
-                                          : value == 1 ? "UndergroundComputer/ShowOnlyModifiers"
-                                                       : "UndergroundComputer/ShowAllLevels");
+        showModsTipText->text = Translate(value == 2   ? "LevelTerminal/ShowWithoutModifiers"
+                                          : value == 1 ? "LevelTerminal/ShowOnlyModifiers"
+                                                       : "LevelTerminal/ShowAllLevels");
     }
     if (showModsOverlayYesImage) showModsOverlayYesImage->SetEnabled(value == 1);
     if (showModsOverlayNoImage) showModsOverlayNoImage->SetEnabled(value == 2);

@@ -61,9 +61,9 @@ std::string LocalFileOf(const std::string& name) {
 std::string FeaturedLevelData::DifficultyString() const {
     if (attempts == 0) return "-";
     const GameTuning& tuning = GameTuning::Instance();
-    if (completionRate < tuning.hardCompletionRate) return Translate("UndergroundComputer/Difficulty/Hard");
-    if (completionRate < tuning.mediumCompletionRate) return Translate("UndergroundComputer/Difficulty/Medium");
-    return Translate("UndergroundComputer/Difficulty/Easy");
+    if (completionRate < tuning.hardCompletionRate) return Translate("LevelTerminal/Difficulty/Hard");
+    if (completionRate < tuning.mediumCompletionRate) return Translate("LevelTerminal/Difficulty/Medium");
+    return Translate("LevelTerminal/Difficulty/Easy");
 }
 
 int FeaturedLevelData::CompletionPercentage() const { return static_cast<int>(std::ceil(completionRate * 100)); }

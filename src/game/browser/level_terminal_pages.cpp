@@ -404,10 +404,10 @@ std::string LevelTerminal::TimeToString(std::int64_t seconds) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return fmt::format("{} {}", n, Translate(n == 1 ? one : many));
     };
-    if (seconds <= 59) return Translate("UndergroundComputer/Time/JustNow");
-    if (seconds <= 3599) return count(seconds / 60, "UndergroundComputer/Time/Min", "UndergroundComputer/Time/Mins");
-    if (seconds <= 86399) return count(seconds / 3600, "UndergroundComputer/Time/Hr", "UndergroundComputer/Time/Hrs");
-    return count(seconds / 86400, "UndergroundComputer/Time/Day", "UndergroundComputer/Time/Days");
+    if (seconds <= 59) return Translate("LevelTerminal/Time/JustNow");
+    if (seconds <= 3599) return count(seconds / 60, "LevelTerminal/Time/Min", "LevelTerminal/Time/Mins");
+    if (seconds <= 86399) return count(seconds / 3600, "LevelTerminal/Time/Hr", "LevelTerminal/Time/Hrs");
+    return count(seconds / 86400, "LevelTerminal/Time/Day", "LevelTerminal/Time/Days");
 }
 
 std::string LevelTerminal::PluralFromCount(int count, const std::string& singular, const std::string& plural) {

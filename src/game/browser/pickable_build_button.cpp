@@ -432,8 +432,7 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
         // A shared list is empty for want of a service before it is for want of levels.
         if (job == EmptyPage && visible && buttonText) {
             const bool noService = terminal->ShowingSharedList() && !UgcSdk::IsSet();
-            Localize::Set(buttonText->SceneObject(),
-                          noService ? "UndergroundComputer/NoService" : "UndergroundComputer/EmptyPage");
+            Localize::Set(buttonText->SceneObject(), noService ? "LevelTerminal/NoService" : "LevelTerminal/EmptyPage");
         }
     } else if (job != TerminalLocked) {
         hide();

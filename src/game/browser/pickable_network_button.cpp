@@ -25,6 +25,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/twitch_settings.h"
 #include "game/frame/ui_extension.h"
 #include "game/frame/version.h"
 #include "game/input/controller.h"
@@ -169,7 +170,7 @@ void PickableNetworkButton::HandleEvent(GameEvent& e) {
     }
 }
 
-bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && inventoryBook->currentPage == pageNumber; }
+bool PickableNetworkButton::OnCurrentPage() const { return inventoryBook && Book()->currentPage == pageNumber; }
 
 // Looks
 
@@ -387,7 +388,7 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
         case Job::ShowLobbyCode: showCode = !showCode; return;
         case Job::Back:
             if (networkMenuCurrentState == State::MainNetworkMenu && inventoryBook) {
-                inventoryBook->GotoPage(PageTypes::TabletInterface, false, false);
+                Book()->GotoPage(PageTypes::TabletInterface, false, false);
             }
             return BackToMainNetworkMenu();
         default: return;
@@ -422,14 +423,14 @@ void PickableNetworkButton::SetPort(const std::string& text) {
 // As the tablet's streaming page keeps it: a name that the chat cannot carry is refused, and marked.
 void PickableNetworkButton::SetTwitchChannelName(const std::string& text) {
     GameTuning& tuning = GameTuning::Instance();
-    const std::string name = TwitchChatController::ChannelOf(text);
+    const std::string name = twitch_settings::ChannelOf(text);
     if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
         if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
         tuning.twitchChannelName.clear();
     } else {
         tuning.twitchChannelName = text;
     }
-    TwitchChatController::SaveSettings();
+    twitch_settings::Save();
     Log::Info("Twitch channel name set to: {}", tuning.twitchChannelName);
 }
 
@@ -455,7 +456,7 @@ void PickableNetworkButton::RefreshSearch() {
 
 Ref<TabletMainMenuHome> PickableNetworkButton::Home(const PickableNetworkButton& button) {
     if (!button.inventoryBook) return nullptr;
-    return button.inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive);
+    return button.Book()->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive);
 }
 
 void PickableNetworkButton::StartHosting() {

@@ -67,8 +67,8 @@ void ReportDialog::SetSending(bool on) {
 void ReportDialog::OnSubmitted(bool confirmed, const std::optional<Ban>& ban) {
     SetSending(false);
     if (confirmed) Audio::PostEvent("UI_Terminal_ReportSent");
-    if (!confirmed) return TerminalRefusalNotice(ban, "UndergroundComputer/ReportFailed");
-    TerminalNotice("UndergroundComputer/ReportSubmitted", false);
+    if (!confirmed) return TerminalRefusalNotice(ban, "LevelTerminal/ReportFailed");
+    TerminalNotice("LevelTerminal/ReportSubmitted", false);
 }
 
 }  // namespace tarnwick

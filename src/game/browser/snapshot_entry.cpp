@@ -66,7 +66,7 @@ void SnapshotEntry::OnShowTip(bool show) {
         tipInitialized = true;
         if (tipLevelNameText) tipLevelNameText->text = level.name;
         if (level.levelType != LevelTypes::Any) {
-            AddTipInfoLine(Translate("UndergroundComputer/Type"),
+            AddTipInfoLine(Translate("LevelTerminal/Type"),
                            Translate(level.levelType == LevelTypes::Versus ? "InLobby/PartyText"
                                                                            : "InLobby/ChallengeModeButtonText"));
         }
@@ -79,7 +79,7 @@ void SnapshotEntry::OnShowTip(bool show) {
         }
         if (online) {
             if (const auto days = DaysSince(level.updateTime)) {
-                AddTipInfoLine(Translate("UndergroundComputer/Stats/Published"),
+                AddTipInfoLine(Translate("LevelTerminal/Stats/Published"),
                                *days < 1 ? Translate("今天") : std::to_string(*days) + Translate("天前"));
             }
             AddTipInfoLine(Translate("收藏数"), std::to_string(std::max(0, level.faveCount)));
@@ -246,14 +246,14 @@ void SnapshotEntry::PopulateInfoLine(Text* line, UGCNameTag* tag, InfoLineTypes 
             break;
         case InfoLineTypes::Difficulty: show(level.DifficultyString()); break;
         case InfoLineTypes::Points:
-            show(fmt::format(fmt::runtime(Translate(level.rating == 1 ? "UndergroundComputer/Stats/LevelPointsSingular"
-                                                                      : "UndergroundComputer/Stats/LevelPointsPlural")),
+            show(fmt::format(fmt::runtime(Translate(level.rating == 1 ? "LevelTerminal/Stats/LevelPointsSingular"
+                                                                      : "LevelTerminal/Stats/LevelPointsPlural")),
                              level.rating));
             break;
         case InfoLineTypes::PlayCount:
-            show(fmt::format("{} {} {}", Translate("UndergroundComputer/Stats/Played"), level.playCount,
-                             Translate(level.playCount == 1 ? "UndergroundComputer/Stats/PlayedTime"
-                                                            : "UndergroundComputer/Stats/PlayedTimes")));
+            show(fmt::format("{} {} {}", Translate("LevelTerminal/Stats/Played"), level.playCount,
+                             Translate(level.playCount == 1 ? "LevelTerminal/Stats/PlayedTime"
+                                                            : "LevelTerminal/Stats/PlayedTimes")));
             break;
     }
 }

@@ -216,6 +216,15 @@ void TabletOnlinePlayersScreen::SetReportReason(Reason reason) {
     UpdateReportReasonValueText();
 }
 
+std::optional<int> TabletOnlinePlayersScreen::ReportReasonChosen() const {
+    if (!reportInformation) return std::nullopt;
+    return static_cast<int>(reportInformation->reportReason);
+}
+
+void TabletOnlinePlayersScreen::ChooseReportReason(int reason) {
+    SetReportReason(static_cast<Reason>(Clamp(reason, 0, static_cast<int>(Reason::Other))));
+}
+
 void TabletOnlinePlayersScreen::UpdateReportReasonValueText() {
     if (!reportInformation) return;
     if (const char* term = ReasonTerm(reportInformation->reportReason)) reportReasonValueText->SetTerm(term);

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "game/browser/user_reports.h"
 #include "game/core/game_event.h"
+#include "game/tablet/report_form.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {
@@ -21,7 +22,7 @@ class UiRect;
 
 /// The players of the session, on the tablet: a list of rows, a kick confirmation and a report form, which slide into
 /// each other. Kicks and votes go to the host, which decides.
-class TabletOnlinePlayersScreen : public TabletScreen, public IGameEventListener {
+class TabletOnlinePlayersScreen : public TabletScreen, public IGameEventListener, public ReportForm {
 public:
     /// The rows that the template has, one for each player there may be.
     std::vector<Ref<TabletOnlinePlayer>> onlinePlayerSlots;
@@ -54,6 +55,8 @@ public:
     void OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
                           const std::string& reportedUserNameFiltered);
     void SetReportReason(UserReports::ReportReason reason);
+    std::optional<int> ReportReasonChosen() const override;
+    void ChooseReportReason(int reason) override;
     void UpdateReportReasonValueText();
     void OnClickReportReason(Ref<PickCursor> cursor);
     void OnClickCancelReport(Ref<PickCursor> cursor);

@@ -53,7 +53,7 @@ void TerminalFeedback::CastVote(int vote) {
         if (!self) return;
         self->feedback.votesUnderWay.erase(outcome.code);
         self->RemoveLoadingOperation();
-        if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "UndergroundComputer/VoteFailed");
+        if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "LevelTerminal/VoteFailed");
         // A down vote is remembered as such while the terminal shows the level; the service keeps only the like.
         const int myVote = vote >= 1 ? 1 : -1;
         self->feedback.ForEachShownRecord(outcome.code, [&](FeaturedLevelData& record) {
@@ -101,7 +101,7 @@ void TerminalFeedback::ToggleFavourite(Ref<PickableBuildButton> button) {
             if (!self) return;
             self->feedback.favouritesUnderWay.erase(outcome.code);
             self->RemoveLoadingOperation();
-            if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "UndergroundComputer/FavouriteFailed");
+            if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "LevelTerminal/FavouriteFailed");
             // The level that was toggled, whichever is selected by now.
             self->feedback.ForEachShownRecord(outcome.code, [&](FeaturedLevelData& record) {
                 record.isSubscribed = outcome.state;

@@ -19,6 +19,7 @@
 #include "game/character/copy_delay.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
+#include "game/input/camera_subjects.h"
 #include "game/net/player_animal.h"
 
 namespace tarnwick {
@@ -54,6 +55,7 @@ enum class KickReasons;
 /// Each section below names the file that holds its operations.
 class Character final : public PlayerAnimal,
                         public IGameEventListener,
+                        public FramedAnimal,
                         public CharacterTuning,
                         public CharacterControls,
                         public CharacterMotion {
@@ -160,6 +162,15 @@ public:
     void WearOutfits(const std::vector<int>& outfits) override { SetOutfitsFromArray(outfits); }
     void AddToFrame(ZoomCamera& camera) override;
     void RemoveFromFrame(ZoomCamera& camera) override;
+
+    // ---- As the camera frames it ----
+
+    GameObject& FramedPoint() override { return SceneObject(); }
+    Rect FramedLookAhead() const override {
+        const ViewDirection& look = moveViewCurrent;
+        return {{-look.left, -look.down}, {look.right, look.up}};
+    }
+    bool FramedAsLocal() const override { return HasAuthority(); }
 
     // ---- Its condition ----
 

@@ -9,6 +9,7 @@
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/core/game_phase.h"
+#include "game/input/camera_subjects.h"
 #include "game/net/player_cursor.h"
 
 namespace tarnwick {
@@ -32,7 +33,7 @@ struct CharacterSpriteLibrary;
 /// points, unless its player plays on a pad: then the pad steers it from where it was put.
 ///
 /// The owner changes the state at once, and every other machine repeats the change through the host.
-class Cursor : public PlayerCursor, public IGameEventListener, public PassesOverPieces {
+class Cursor : public PlayerCursor, public IGameEventListener, public PassesOverPieces, public FramedCursor {
 public:
     // Whose it is. Creators set these before they spawn it.
 
@@ -99,6 +100,10 @@ public:
     float extraZoomSpeed = 2;
     /// Widens the camera's frame in free play.
     float extraZoomCurrent = 1;
+
+    Ref<Collider> FramedBox() const override;
+    float FramedZoom() const override { return extraZoomCurrent; }
+    bool FramedAsLocal() const override { return HasAuthority(); }
 
     void SetBounds(Ref<Collider> collider);
     void SetBounds(const Rect& bounds) { boundary = bounds; }

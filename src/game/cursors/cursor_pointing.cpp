@@ -31,6 +31,8 @@ Ref<Placeable> WholePieceOf(Ref<Placeable> piece) {
 
 }  // namespace
 
+Ref<Collider> Cursor::FramedBox() const { return boundingBox; }
+
 void Cursor::SetBounds(Ref<Collider> collider) {
     boundingCollider = collider;
     boundary = collider->Bounds();

@@ -262,7 +262,7 @@ void InventoryBook::RefreshPageButtons() {
 void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
     // A frozen book keeps its page, and where Back leads from it.
     if (frozenOnPage) return;
-    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFrist();
+    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFirst();
     if (screenMode) {
         TurnOffScreens(true);
     } else {
@@ -275,7 +275,7 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
 }
 
 void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTurnSounds) {
-    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFrist();
+    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFirst();
     // A book without the screen asked for treats it as a missing page.
     switch (targetPage) {
         case PageTypes::ComputerTerminal:

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/blocks/pickables_book.h"
 #include "game/core/animals.h"
 #include "game/core/game_event.h"
 #include "game/cursors/page_types.h"
@@ -26,7 +27,7 @@ struct PlayerInGameRuleEvent;
 /// The ring binder that players browse with their pick cursors: a level's items and pause menu, the hub's rules, and
 /// the main menu. It shows one page at a time, or raises a screen such as the tablet in its own place. It belongs
 /// below the interface camera, and stays open for as long as any player has it open.
-class InventoryBook : public Component, public IGameEventListener {
+class InventoryBook : public Component, public IGameEventListener, public PickablesBook {
 public:
     static constexpr int kMaxCursors = 5;
 
@@ -73,6 +74,9 @@ public:
     bool showingOnHost = false;
     /// It neither turns nor closes.
     bool frozenOnPage = false;
+
+    bool IsOpen() const override { return Visible; }
+    bool EditsRules() const override { return showingOnHost; }
     /// The pause menu is opening and cannot be left yet.
     bool frozenWhileOpening = false;
 

@@ -126,9 +126,9 @@ void InventoryPage::AddPickable(Ref<IPickable> newPickable) {
 }
 
 void LevelBGPage::ShowPanel(bool first) {
-    for (const auto& object : pageFrist) object->SetActive(first);
+    for (const auto& object : pageFirst) object->SetActive(first);
     for (const auto& object : pageSecond) object->SetActive(!first);
-    fristBtn->SetActive(!first);
+    firstBtn->SetActive(!first);
     secondBtn->SetActive(first);
     pageNum->text = first ? "1/2" : "2/2";
 }

@@ -12,13 +12,13 @@ public:
     static Ref<LevelBGPage> Instance() { return instance; }
     static inline Ref<LevelBGPage> instance;
 
-    std::vector<Ref<GameObject>> pageFrist;
+    std::vector<Ref<GameObject>> pageFirst;
     std::vector<Ref<GameObject>> pageSecond;
-    Ref<GameObject> fristBtn;
+    Ref<GameObject> firstBtn;
     Ref<GameObject> secondBtn;
     Ref<Text> pageNum;
 
-    void OnClickFrist() { ShowPanel(true); }
+    void OnClickFirst() { ShowPanel(true); }
     void OnClickSecond() { ShowPanel(false); }
 
 private:

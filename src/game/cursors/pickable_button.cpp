@@ -46,6 +46,8 @@ void PickableButton::Awake() {
     }
 }
 
+Ref<InventoryBook> PickableButton::Book() const { return inventoryBook.As<InventoryBook>(); }
+
 void PickableButton::Start() {
     if (!inventoryBook) inventoryBook = GetComponentInParent<InventoryBook>(Search::IncludeInactive);
     initialized = true;

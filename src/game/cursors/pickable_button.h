@@ -16,6 +16,7 @@ namespace tarnwick {
 class Collider;
 class Graphic;
 class Image;
+class InventoryBook;
 class SpriteRenderer;
 class Text;
 class UiRect;
@@ -58,6 +59,9 @@ public:
     float overrideDeactivatedAlphafloat = 0.5f;
     /// The cursor of the latest press.
     Ref<PickCursor> lastCursor;
+
+    /// The book that it lies in, if any, with its pages.
+    Ref<InventoryBook> Book() const;
 
     // A dialog masks what lies under it, and must reset the masks itself: they outlast scenes.
 

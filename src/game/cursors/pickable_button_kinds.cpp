@@ -35,7 +35,7 @@ void GenericButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
-    inventoryBook->GotoPage(targetPageType, true, false);
+    Book()->GotoPage(targetPageType, true, false);
 }
 
 void PickableTableOfContents::Update() {
@@ -47,10 +47,10 @@ void PickableTableOfContents::Update() {
 void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
     switch (job) {
-        case ButtonJobs::NEXTPAGE: return inventoryBook->NextPage();
-        case ButtonJobs::PREVIOUSPAGE: return inventoryBook->PreviousPage();
+        case ButtonJobs::NEXTPAGE: return Book()->NextPage();
+        case ButtonJobs::PREVIOUSPAGE: return Book()->PreviousPage();
         case ButtonJobs::CLOSEINVENTORY: return Controller::UnlockInputField();
-        case ButtonJobs::GOTOPAGE: return inventoryBook->GotoPage(gotoPage);
+        case ButtonJobs::GOTOPAGE: return Book()->GotoPage(gotoPage);
         default: return;
     }
 }
@@ -58,10 +58,11 @@ void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
 void PickableInventoryButton::Update() {
     PickableButton::Update();
     if (!Visible || !inventoryBook) return;
-    deactivatedInBook = !inventoryBook->showingOnHost && job > ButtonJobs::PREVIOUSPAGE;
+    deactivatedInBook = !inventoryBook->EditsRules() && job > ButtonJobs::PREVIOUSPAGE;
     if (job == ButtonJobs::NEXTPAGE) {
         const int next = pageNumber + 1;
-        Show(next != inventoryBook->optionPageNumber && next != Count(inventoryBook->inventoryPages));
+        const InventoryBook& book = *Book();
+        Show(next != book.optionPageNumber && next != Count(book.inventoryPages));
     } else if (job == ButtonJobs::PREVIOUSPAGE) {
         Show(pageNumber != 0);
     }

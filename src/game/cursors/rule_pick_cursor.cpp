@@ -21,7 +21,7 @@ bool NoItemIsAllowed() { return RoomRules::Instance().AvailableBlocks() < 1; }
 
 void RulePickCursor::DealWithPickable() {
     const Ref<PickableBlock> item = hoveredPick->ThisPickableBlock();
-    if (!item->inventoryBook || !item->inventoryBook->showingOnHost) return;
+    if (!item->inventoryBook || !item->inventoryBook->EditsRules()) return;
     item->Available() ? item->DeactivateItem() : item->ActivateItem();
 }
 

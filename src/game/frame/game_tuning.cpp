@@ -77,7 +77,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("CharacterNegativeColor", characterNegativeColor);
     tuning.Read("beatColor", beatColor);
     tuning.Read("unbeatColor", unbeatColor);
-    tuning.Read("DiabledXoutColor", disabledXoutColor);
+    tuning.Read("DisabledXoutColor", disabledXoutColor);
     tuning.Read("pickableButtonDefaultHoverColor", pickableButtonDefaultHoverColor);
     tuning.Read("ghostAlpha", ghostAlpha);
     tuning.Read("CantChangeBecauseNotHostAlpha", cantChangeBecauseNotHostAlpha);

@@ -415,11 +415,11 @@ inline constexpr Term User_Voted{"Twitch Voting/User Voted"};
 }  // namespace Twitch_Voting
 
 namespace LevelTerminal {
-inline constexpr Term ModifiersEnabledNo{"UndergroundComputer/ModifiersEnabledNo"};
-inline constexpr Term ModifiersEnabledYes{"UndergroundComputer/ModifiersEnabledYes"};
-inline constexpr Term ShowAllLevels{"UndergroundComputer/ShowAllLevels"};
-inline constexpr Term ShowOnlyModifiers{"UndergroundComputer/ShowOnlyModifiers"};
-inline constexpr Term ShowWithoutModifiers{"UndergroundComputer/ShowWithoutModifiers"};
+inline constexpr Term ModifiersEnabledNo{"LevelTerminal/ModifiersEnabledNo"};
+inline constexpr Term ModifiersEnabledYes{"LevelTerminal/ModifiersEnabledYes"};
+inline constexpr Term ShowAllLevels{"LevelTerminal/ShowAllLevels"};
+inline constexpr Term ShowOnlyModifiers{"LevelTerminal/ShowOnlyModifiers"};
+inline constexpr Term ShowWithoutModifiers{"LevelTerminal/ShowWithoutModifiers"};
 }  // namespace LevelTerminal
 
 namespace UnlockableText {

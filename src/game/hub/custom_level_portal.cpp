@@ -301,7 +301,7 @@ void CustomLevelPortal::UpdateAppearanceForClients() {
 void CustomLevelPortal::CastVoteOf(Character& character) {
     if (populated) return LevelPortal::CastVoteOf(character);
     if (!character.picked || noLevelMessageTimer > 0 || !levelName) return;
-    levelName->text = Translate("UndergroundComputer/NoLevelLoaded");
+    levelName->text = Translate("LevelTerminal/NoLevelLoaded");
     // A short notice reads better on one line, a little smaller, than with its last word alone on a second.
     levelName->wrap = false;
     noLevelMessageTimer = kNoLevelMessageSeconds;

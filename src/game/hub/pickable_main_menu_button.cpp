@@ -65,8 +65,8 @@ void PickableMainMenuButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableMainMenuButton::DoJob() {
     switch (job) {
-        case MenuButtonJobs::Options: return inventoryBook->GotoPage(PageTypes::OptionsPage, true, false);
-        case MenuButtonJobs::Credits: return inventoryBook->GotoPage(PageTypes::Credits, true, false);
+        case MenuButtonJobs::Options: return Book()->GotoPage(PageTypes::OptionsPage, true, false);
+        case MenuButtonJobs::Credits: return Book()->GotoPage(PageTypes::Credits, true, false);
         case MenuButtonJobs::ExitProgramYes: GameState::CleanupBeforeQuit(); return Engine::RequestQuit();
         case MenuButtonJobs::Twitter: return outside_links::kSocialPage.Open();
         case MenuButtonJobs::Reddit: return outside_links::kForum.Open();

@@ -12,8 +12,8 @@ namespace tarnwick {
 
 class Animator;
 class Camera;
-class Character;
-class Cursor;
+class FramedAnimal;
+class FramedCursor;
 
 /// The camera of the hub and of every level. Each physics step it works out the frame, the box that holds all its
 /// targets, and moves and zooms until that fills the view.
@@ -75,18 +75,19 @@ public:
     bool manualZoom = false;
     GamePhase currentPhase = GamePhase::NONE;
 
-    // Targets. Those of other devices' players count only while all players are shown.
+    // Targets: points, boxes, and the players' animals and cursors, which it asks where they are. Those of other
+    // devices' players count only while all players are shown.
 
-    void AddTarget(Character& character);
-    void AddTarget(Cursor& cursor);
+    void AddTarget(FramedAnimal& animal);
+    void AddTarget(FramedCursor& cursor);
     void AddTarget(GameObject& point);
     void AddTarget(Collider& box);
-    void RemoveTarget(Character& character);
-    void RemoveTarget(Cursor& cursor);
+    void RemoveTarget(FramedAnimal& animal);
+    void RemoveTarget(FramedCursor& cursor);
     void RemoveTarget(GameObject& point);
     void RemoveTarget(Collider& box);
-    bool HasTarget(Character& character) const;
-    bool HasTarget(Cursor& cursor) const;
+    bool HasTarget(FramedAnimal& animal) const;
+    bool HasTarget(FramedCursor& cursor) const;
     bool HasTarget(GameObject& point) const;
     bool HasTarget(Collider& box) const;
     void ClearTargets();
@@ -172,8 +173,8 @@ private:
 
     std::vector<Ref<GameObject>> targets;
     std::vector<Ref<Collider>> boxes;
-    std::vector<Ref<Character>> characters;
-    std::vector<Ref<Cursor>> cursors;
+    std::vector<Ref<FramedAnimal>> animals;
+    std::vector<Ref<FramedCursor>> cursors;
     bool forceAllPlayers = false;
 
     Rect levelBounds;

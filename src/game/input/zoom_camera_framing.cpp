@@ -4,11 +4,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/core/notices.h"
-#include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
+#include "game/input/camera_subjects.h"
 #include "game/input/zoom_camera.h"
 #include "game/rules/room_rules.h"
 
@@ -35,39 +34,40 @@ Rect WithEdgesMoved(const Rect& box, const Rect& moves) { return {box.min + move
 
 }  // namespace
 
-void ZoomCamera::AddTarget(Character& character) {
-    AddUnique(characters, character);
-    if (Shows(character.HasAuthority())) AddTarget(character.SceneObject());
+void ZoomCamera::AddTarget(FramedAnimal& animal) {
+    AddUnique(animals, animal);
+    if (Shows(animal.FramedAsLocal())) AddTarget(animal.FramedPoint());
     fovFloat = 1;
     ForceFrameUpdate();
 }
 
-void ZoomCamera::AddTarget(Cursor& cursor) {
+void ZoomCamera::AddTarget(FramedCursor& cursor) {
     AddUnique(cursors, cursor);
-    if (cursor.boundingBox && !CameraIsInHub() && Shows(cursor.HasAuthority())) AddTarget(*cursor.boundingBox);
+    const Ref<Collider> box = cursor.FramedBox();
+    if (box && !CameraIsInHub() && Shows(cursor.FramedAsLocal())) AddTarget(*box);
 }
 
 void ZoomCamera::AddTarget(GameObject& point) { AddUnique(targets, point); }
 
 void ZoomCamera::AddTarget(Collider& box) { AddUnique(boxes, box); }
 
-void ZoomCamera::RemoveTarget(Character& character) {
-    Remove(characters, character);
-    RemoveTarget(character.SceneObject());
+void ZoomCamera::RemoveTarget(FramedAnimal& animal) {
+    Remove(animals, animal);
+    RemoveTarget(animal.FramedPoint());
 }
 
-void ZoomCamera::RemoveTarget(Cursor& cursor) {
+void ZoomCamera::RemoveTarget(FramedCursor& cursor) {
     Remove(cursors, cursor);
-    Remove(boxes, cursor.boundingBox);
+    Remove(boxes, cursor.FramedBox());
 }
 
 void ZoomCamera::RemoveTarget(GameObject& point) { Remove(targets, point); }
 
 void ZoomCamera::RemoveTarget(Collider& box) { Remove(boxes, box); }
 
-bool ZoomCamera::HasTarget(Character& character) const { return Contains(characters, &character); }
+bool ZoomCamera::HasTarget(FramedAnimal& animal) const { return Contains(animals, &animal); }
 
-bool ZoomCamera::HasTarget(Cursor& cursor) const { return Contains(cursors, &cursor); }
+bool ZoomCamera::HasTarget(FramedCursor& cursor) const { return Contains(cursors, &cursor); }
 
 bool ZoomCamera::HasTarget(GameObject& point) const { return Contains(targets, &point); }
 
@@ -76,16 +76,17 @@ bool ZoomCamera::HasTarget(Collider& box) const { return Contains(boxes, &box); 
 void ZoomCamera::ClearTargets() {
     targets.clear();
     boxes.clear();
-    characters.clear();
+    animals.clear();
     cursors.clear();
 }
 
 bool ZoomCamera::AnyPlayersTracked() const {
-    for (const Ref<Character>& character : characters) {
-        if (character && HasTarget(character->SceneObject())) return true;
+    for (const Ref<FramedAnimal>& animal : animals) {
+        if (animal && HasTarget(animal->FramedPoint())) return true;
     }
-    for (const Ref<Cursor>& cursor : cursors) {
-        if (cursor && cursor->boundingBox && HasTarget(*cursor->boundingBox)) return true;
+    for (const Ref<FramedCursor>& cursor : cursors) {
+        const Ref<Collider> box = cursor ? cursor->FramedBox() : nullptr;
+        if (box && HasTarget(*box)) return true;
     }
     return false;
 }
@@ -114,20 +115,21 @@ void ZoomCamera::ForceShowAllPlayer(bool showAll) {
 }
 
 void ZoomCamera::Track(bool localPlayersOnly) {
-    for (const Ref<Character>& character : characters) {
-        if (!character) continue;
+    for (const Ref<FramedAnimal>& animal : animals) {
+        if (!animal) continue;
         if (!localPlayersOnly) {
-            AddTarget(character->SceneObject());
-        } else if (!character->HasAuthority()) {
-            RemoveTarget(character->SceneObject());
+            AddTarget(animal->FramedPoint());
+        } else if (!animal->FramedAsLocal()) {
+            RemoveTarget(animal->FramedPoint());
         }
     }
-    for (const Ref<Cursor>& cursor : cursors) {
-        if (!cursor || !cursor->boundingBox) continue;
+    for (const Ref<FramedCursor>& cursor : cursors) {
+        const Ref<Collider> box = cursor ? cursor->FramedBox() : nullptr;
+        if (!box) continue;
         if (!localPlayersOnly) {
-            if (!CameraIsInHub()) AddTarget(*cursor->boundingBox);
-        } else if (!cursor->HasAuthority()) {
-            RemoveTarget(*cursor->boundingBox);
+            if (!CameraIsInHub()) AddTarget(*box);
+        } else if (!cursor->FramedAsLocal()) {
+            RemoveTarget(*box);
         }
     }
 }
@@ -143,18 +145,18 @@ std::optional<ZoomCamera::Extents> ZoomCamera::MeasureTargets() const {
     for (const Ref<GameObject>& target : targets) {
         if (!target || target->Position2D() == kParkingSpot) continue;
         include({target->Position2D(), target->Position2D()});
-        if (const Ref<Character> character = target->GetComponent<Character>()) {
-            const auto& look = character->moveViewCurrent;
-            extents->lookAhead.min -= Vec2(look.left, look.down);
-            extents->lookAhead.max += Vec2(look.right, look.up);
+        if (const Ref<FramedAnimal> animal = target->GetComponent<FramedAnimal>()) {
+            const Rect look = animal->FramedLookAhead();
+            extents->lookAhead.min += look.min;
+            extents->lookAhead.max += look.max;
         }
     }
     for (const Ref<Collider>& box : boxes) {
         if (!box) continue;
         include(box->Bounds());
         if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) continue;
-        if (const Ref<Cursor> cursor = box->GetComponentInParent<Cursor>()) {
-            extents->zoom = std::max(extents->zoom, cursor->extraZoomCurrent);
+        if (const Ref<FramedCursor> cursor = box->GetComponentInParent<FramedCursor>()) {
+            extents->zoom = std::max(extents->zoom, cursor->FramedZoom());
         }
     }
     return extents;

@@ -25,7 +25,7 @@ void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     RoomRules& rules = RoomRules::Instance();
     // The book is this machine's own: it is the host's when this machine is the host.
     const auto session = LobbyManager::Instance();
-    const bool onHost = (inventoryBook && inventoryBook->showingOnHost) || (session && session->IsHost);
+    const bool onHost = (inventoryBook && inventoryBook->EditsRules()) || (session && session->IsHost);
     if (modeButton->currentMode == rules.gameMode) return;
     if (!onHost) {
         // A room's owner on a machine of its own asks the host, which checks that they own the room.

@@ -51,7 +51,7 @@ void HighscoreDisplayEntry::AddNameTags(Color textColor) {
         const bool anonymous = user->shouldBeAnonymous;
         if (user->platform == LobbyPlayer::LocalMachinePlatform && !anonymous) hasUsersFromPlatform = true;
         UGCNameTag& tag = *Instantiate(ugcNameTagPrefab, nameBox).GetComponentInChildren<UGCNameTag>();
-        tag.Initialize(anonymous ? Translate("UndergroundComputer/Stats/Anonymous") : user->username, user->platformID,
+        tag.Initialize(anonymous ? Translate("LevelTerminal/Stats/Anonymous") : user->username, user->platformID,
                        user->AccountID, user->platform, anonymous);
         tag.isClickable = false;
         tag.SetColor(textColor);

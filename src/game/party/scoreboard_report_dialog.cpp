@@ -78,8 +78,8 @@ void ScoreboardReportDialog::OnClickSubmit() {
         if (!self) return;
         self->sending = false;
         if (self->challengeScoreboard) self->challengeScoreboard->ShowLoadingIndicator(false);
-        if (!outcome.confirmed) return Notice("UndergroundComputer/ReportFailed");
-        Notice("UndergroundComputer/ReportSubmitted");
+        if (!outcome.confirmed) return Notice("LevelTerminal/ReportFailed");
+        Notice("LevelTerminal/ReportSubmitted");
         self->SetFlaggedState(true);
         self->Close();
     };

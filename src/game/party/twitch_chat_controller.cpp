@@ -14,7 +14,6 @@
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
@@ -30,6 +29,7 @@
 #include "game/core/game_state.h"
 #include "game/core/match_in_play.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/twitch_settings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
@@ -43,9 +43,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kVotingKey = "TwitchVoting";
-constexpr const char* kChatDisplayKey = "TwitchChatDisplay";
-constexpr const char* kChannelKey = "TwitchChannelName";
 /// The names one burst carries, in bytes: well inside one message's payload.
 constexpr std::size_t kFireworksBurstBytes = 32 * 1024;
 
@@ -67,6 +64,7 @@ void TwitchChatController::Awake() {
         return;
     }
     instance = *this;
+    current = *this;
     if (itemShortNames.empty()) {
         if (const auto table = PlaceableMetadataList::Instance()) {
             for (int i = 0; i < table->AllBlockListLength(); ++i) {
@@ -79,10 +77,7 @@ void TwitchChatController::Awake() {
     Scenes::activeSceneChanged.Connect(*this,
                                        [](const std::string&, const std::string& next) { OnSceneChanged(next); });
     // The player's own streaming settings are this machine's, kept across starts.
-    GameTuning& tuning = GameTuning::Instance();
-    tuning.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0) == 1;
-    tuning.showTwitchChat = StoredSettings::GetInt(kChatDisplayKey, tuning.showTwitchChat ? 1 : 0) == 1;
-    tuning.twitchChannelName = StoredSettings::GetString(kChannelKey, tuning.twitchChannelName);
+    twitch_settings::Load();
 }
 
 void TwitchChatController::OnSceneChanged(const std::string& newScene) {
@@ -116,7 +111,9 @@ void TwitchChatController::Start() {
 }
 
 void TwitchChatController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() != this) return;
+    instance = nullptr;
+    current = nullptr;
 }
 
 void TwitchChatController::BuildVoteTables() {
@@ -149,11 +146,6 @@ bool TwitchChatController::ShouldTallyTwitchVotes() const {
 int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& name) const {
     const auto found = pickableNameToIndex.find(name);
     return found == pickableNameToIndex.end() ? -1 : found->second;
-}
-
-std::string TwitchChatController::ChannelOf(std::string_view typed) {
-    if (typed.starts_with('#')) typed.remove_prefix(1);
-    return ToLower(typed);
 }
 
 void TwitchChatController::Update() {
@@ -194,7 +186,7 @@ void TwitchChatController::UpdateAsHost() {
     GameTuning& tuning = GameTuning::Instance();
     if (tuning.enableTwitchVoting) {
         InitializeTwitchChatClientState();
-        const std::string wanted = ChannelOf(tuning.twitchChannelName);
+        const std::string wanted = twitch_settings::ChannelOf(tuning.twitchChannelName);
         if (wanted != currentChannel || joinedInLobby) {
             joinedInLobby = false;
             LeaveCurrentChannel();
@@ -217,7 +209,7 @@ void TwitchChatController::UpdateAsHost() {
 }
 
 void TwitchChatController::UpdateAsGuest() {
-    const std::string wanted = ChannelOf(GameTuning::Instance().twitchChannelName);
+    const std::string wanted = twitch_settings::ChannelOf(GameTuning::Instance().twitchChannelName);
     if (wanted == currentChannel) return;
     LeaveCurrentChannel();
     currentChannel = wanted;
@@ -596,13 +588,6 @@ void TwitchChatController::ReadDebugKeys() {
             .GetComponent<TwitchNameFireworks>()
             ->Initialize(names);
     }
-}
-
-void TwitchChatController::SaveSettings() {
-    const GameTuning& tuning = GameTuning::Instance();
-    StoredSettings::SetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0);
-    StoredSettings::SetInt(kChatDisplayKey, tuning.showTwitchChat ? 1 : 0);
-    StoredSettings::SetString(kChannelKey, tuning.twitchChannelName);
 }
 
 }  // namespace tarnwick

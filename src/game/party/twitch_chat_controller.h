@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/core/game_event.h"
+#include "game/tablet/twitch_chat_link.h"
 
 namespace tarnwick {
 
@@ -27,7 +28,7 @@ struct HttpResponse;
 /// Lets the viewers of a streamer's channel vote items into the party box. One for the whole run: it joins the
 /// channel of this machine's settings, counts one vote a viewer, and on the host publishes the leading items through
 /// `TwitchChatClientState` and hands the winners to the party box at each placement phase.
-class TwitchChatController : public Component, public IGameEventListener {
+class TwitchChatController : public Component, public IGameEventListener, public TwitchChatLink {
 public:
     static constexpr int NumVoteDisplayWidgets = 8;
     static Ref<TwitchChatController> Instance() { return instance; }
@@ -64,6 +65,12 @@ public:
     bool invalidChannelFlag = false;
     /// The chat's connection dropped while the channel was joined; the chat client joins again once it is back.
     bool chatLost = false;
+
+    bool ChannelJoined() const override { return currentChannelConnected; }
+    bool JoiningChannel() const override { return tryingToConnect; }
+    bool ChatWentAway() const override { return chatLost; }
+    bool ChannelNameRefused() const override { return invalidChannelFlag; }
+    void SetChannelNameRefused(bool refused) override { invalidChannelFlag = refused; }
     bool joinedInLobby = false;
     std::set<std::string> joinedChannels;
     bool twitchChatShown = true;
@@ -95,8 +102,6 @@ public:
     void OnReceiveChatMessage(const ChatMessage& message);
     void StartChannelCheck(const std::string& channelName);
     static bool UserWasFound(const std::string& channelName, const std::string& jsonResponse);
-    /// The channel the settings name, as the chat knows it: lower case, and without the "#" a streamer may type.
-    static std::string ChannelOf(std::string_view typed);
     static void OnSceneChanged(const std::string& newScene);
 
     void AddVote(const std::string& username, const std::string& localizedToken);
@@ -116,8 +121,6 @@ public:
     void DistributeVotes(int numberToPutIntoPartyBox);
     void SpawnNameFireworks(const std::vector<std::string>& names, Vec3 position);
     static void OnLocalizationLanguageChange();
-    /// Keeps this machine's streaming settings for the next start.
-    static void SaveSettings();
 
     void HandleEvent(GameEvent& e) override;
 

@@ -133,9 +133,9 @@ std::string CreateRoomRequest::ToJson() const {
 }
 
 void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<QueryRoomListResponse> onSuccess,
-                                       OnFail onFail, bool isFristQuery) {
+                                       OnFail onFail, bool isFirstQuery) {
     const auto onPage = [=, this](const QueryRoomListResponse& page) {
-        if (isFristQuery && request.start >= page.totalCount) {
+        if (isFirstQuery && request.start >= page.totalCount) {
             QueryRoomListRequest earlier = request;
             earlier.start = request.count * (std::max(page.totalCount / std::max(request.count, 1u), 1u) - 1);
             return QueryRoomList(earlier, onSuccess, onFail, false);

@@ -18,7 +18,7 @@ public:
 
     /// A first query for a page beyond the last room is repeated for an earlier one.
     void QueryRoomList(QueryRoomListRequest request, OnAnswer<QueryRoomListResponse> onSuccess, OnFail onFail,
-                       bool isFristQuery);
+                       bool isFirstQuery);
     void QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail);
     void CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess, OnFail onFail);
     void JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request, OnAnswer<JoinRoomResponse> onSuccess,

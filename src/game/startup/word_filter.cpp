@@ -32,7 +32,7 @@ void WordFilter::FilterText(const std::string& text, const Callback& callback) {
 }
 
 bool WordFilter::StringInWhitelist(const std::string& text) const {
-    return Contains(whitelist, text) || text == Translate("UndergroundComputer/Stats/Anonymous");
+    return Contains(whitelist, text) || text == Translate("LevelTerminal/Stats/Anonymous");
 }
 
 Routine WordFilter::FakeWordFilter(std::string text, Callback callback) {

@@ -42,7 +42,7 @@ void PickableKeyboardBinding::OnAccept(Ref<PickCursor> cursor) {
     rebinding = true;
     cancel = false;
     holdsBook = true;
-    if (inventoryBook) inventoryBook->frozenOnPage = true;
+    if (inventoryBook) Book()->frozenOnPage = true;
     maskAll = true;
     Log::Info("{} Waiting for Rebind", EnumName(keyEvent));
     StartRoutine(WaitForKey());
@@ -87,7 +87,7 @@ Routine PickableKeyboardBinding::Unfreeze() {
 
 void PickableKeyboardBinding::ReleaseBook() {
     if (!std::exchange(holdsBook, false)) return;
-    if (inventoryBook) inventoryBook->frozenOnPage = false;
+    if (inventoryBook) Book()->frozenOnPage = false;
     ResetMasks();
 }
 

@@ -60,7 +60,7 @@ void PickableOptionButton::Start() {
 
 void PickableOptionButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
-    InventoryBook* book = inventoryBook ? &*inventoryBook : nullptr;
+    InventoryBook* book = Book().Get();
     switch (job) {
         case Job::GoToControlPage:
             if (book) book->GotoPage(PageTypes::ControlsPage, true, false);

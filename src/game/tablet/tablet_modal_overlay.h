@@ -12,9 +12,9 @@ namespace tarnwick {
 
 class CanvasGroup;
 class PickCursor;
+class ReportForm;
 class TabletButton;
 class TabletLobbyOptionsScreen;
-class TabletOnlinePlayersScreen;
 class TabletOptionsScreen;
 class TabletRulesScreen;
 class TabletTwitchOptionsScreen;
@@ -37,7 +37,8 @@ public:
 
     Ref<TabletRulesScreen> rulesScreen;
     Ref<TabletOptionsScreen> optionsScreen;
-    Ref<TabletOnlinePlayersScreen> playersScreen;
+    /// The online players' screen, whose report the dialog picks a reason for.
+    Ref<ReportForm> reportForm;
     Ref<TabletLobbyOptionsScreen> lobbyOptionsScreen;
     Ref<TabletTwitchOptionsScreen> twitchScreen;
     Ref<CanvasGroup> backgroundCanvasGroup;

@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
-#include "game/browser/tablet_online_players_screen.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
@@ -15,6 +14,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_rows.h"
+#include "game/tablet/report_form.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_lobby_options_screen.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -117,13 +117,10 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
           {"Network/ReportUserReasons/Cheating", 3},
           {"Network/ReportUserReasons/Other", 4}},
          [](const Modal& modal) -> Chosen {
-             const auto& report = modal.playersScreen ? modal.playersScreen->reportInformation : std::nullopt;
-             return report ? static_cast<int>(report->reportReason) : 0;
+             return modal.reportForm ? modal.reportForm->ReportReasonChosen().value_or(0) : 0;
          },
          [](Modal& modal, int value) {
-             if (modal.playersScreen) {
-                 modal.playersScreen->SetReportReason(static_cast<UserReports::ReportReason>(Clamp(value, 0, 4)));
-             }
+             if (modal.reportForm) modal.reportForm->ChooseReportReason(value);
          }},
         {OnlineSettingsCameraFollows,
          "Network/CameraFollows",

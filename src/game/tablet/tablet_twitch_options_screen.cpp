@@ -8,8 +8,8 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/twitch_settings.h"
 #include "game/net/lobby_manager.h"
-#include "game/party/twitch_chat_controller.h"
 #include "game/platform/analytic_event.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_color_scheme.h"
@@ -17,6 +17,7 @@
 #include "game/tablet/tablet_simple_animator.h"
 #include "game/tablet/tablet_styled_object.h"
 #include "game/tablet/tablet_text_label.h"
+#include "game/tablet/twitch_chat_link.h"
 #include "sdk/chat_client.h"
 #include "sdk/outside_links.h"
 
@@ -54,7 +55,7 @@ void TabletTwitchOptionsScreen::OnTransitionInBegin() {
     for (const auto& mark : {successMark, crossMark, ellipsisMark}) {
         if (mark) mark->SetActive(false);
     }
-    if (!TwitchChatController::Instance()) return;
+    if (!TwitchChatLink::current) return;
     const GameTuning& tuning = GameTuning::Instance();
     if (channelNameField) channelNameField->SetValue(tuning.twitchChannelName, false);
     UpdateAllSettingsButtons();
@@ -65,18 +66,18 @@ void TabletTwitchOptionsScreen::OnTransitionInBegin() {
 
 void TabletTwitchOptionsScreen::Update() {
     TabletScreen::Update();
-    if (!TwitchChatController::Instance()) return;
+    if (!TwitchChatLink::current) return;
     RefreshCheckMark();
     RefreshConnectedText();
 }
 
 void TabletTwitchOptionsScreen::RefreshCheckMark() {
-    const auto controller = TwitchChatController::Instance();
+    const Ref<TwitchChatLink> link = TwitchChatLink::current;
     CheckMarkState state = CheckMarkState::Hidden;
-    if (controller && (!GameTuning::Instance().twitchChannelName.empty() || controller->invalidChannelFlag)) {
-        state = controller->currentChannelConnected ? CheckMarkState::Success
-                : controller->tryingToConnect       ? CheckMarkState::Connecting
-                                                    : CheckMarkState::Failure;
+    if (link && (!GameTuning::Instance().twitchChannelName.empty() || link->ChannelNameRefused())) {
+        state = link->ChannelJoined()    ? CheckMarkState::Success
+                : link->JoiningChannel() ? CheckMarkState::Connecting
+                                         : CheckMarkState::Failure;
     }
     checkMarkState = state;
     if (successMark) successMark->SetActive(state == CheckMarkState::Success);
@@ -89,7 +90,7 @@ void TabletTwitchOptionsScreen::RefreshConnectedText() {
     switch (checkMarkState) {
         case CheckMarkState::Success: successText->SetTerm("Options/Twitch/Joined Successfully"); break;
         case CheckMarkState::Connecting:
-            successText->SetTerm(TwitchChatController::Instance() && TwitchChatController::Instance()->chatLost
+            successText->SetTerm(TwitchChatLink::current && TwitchChatLink::current->ChatWentAway()
                                      ? "Options/Twitch/Chat Lost"
                                      : "Options/Twitch/Connecting");
             break;
@@ -106,7 +107,7 @@ void TabletTwitchOptionsScreen::SetTwitchVotingEnabled(bool val) {
         tuning.twitchChannelName.clear();
     }
     if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!val);
-    TwitchChatController::SaveSettings();
+    twitch_settings::Save();
     UpdateButtonValue(TabletRule::TwitchVotingEnabled);
     RefreshCheckMark();
     RefreshConnectedText();
@@ -114,7 +115,7 @@ void TabletTwitchOptionsScreen::SetTwitchVotingEnabled(bool val) {
 
 void TabletTwitchOptionsScreen::SetTwitchChatDisplay(bool val) {
     GameTuning::Instance().showTwitchChat = val;
-    TwitchChatController::SaveSettings();
+    twitch_settings::Save();
     UpdateButtonValue(TabletRule::TwitchChatDisplay);
 }
 
@@ -123,7 +124,7 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
     if (channelNameField->placeholder) channelNameField->placeholder->text = Translate("Network/Twitch Channel Name");
     channelNameField->onValueChanged.Disconnect(*this);
     channelNameField->onValueChanged.Connect(*this, [](const std::string&) {
-        if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = false;
+        if (TwitchChatLink::current) TwitchChatLink::current->SetChannelNameRefused(false);
     });
     const Color before = channelNameBackground ? channelNameBackground->color : Color{};
     const Color highlight = colorScheme ? colorScheme->buttonBgColorTransparentHighlight : highlightColor;
@@ -135,14 +136,14 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
         [self = Ref<TabletTwitchOptionsScreen>(*this), before](const std::string& typed) {
             if (!self) return;
             // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
-            const std::string name = TwitchChatController::ChannelOf(typed);
+            const std::string name = twitch_settings::ChannelOf(typed);
             if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
-                if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
+                if (TwitchChatLink::current) TwitchChatLink::current->SetChannelNameRefused(true);
                 GameTuning::Instance().twitchChannelName.clear();
             } else {
                 GameTuning::Instance().twitchChannelName = typed;
             }
-            TwitchChatController::SaveSettings();
+            twitch_settings::Save();
             if (self->channelNameField) self->channelNameField->SetValue(typed, false);
             if (self->channelNameInputAnimator && self->channelNameBackground) {
                 self->channelNameInputAnimator->FadeColor(self->channelNameBackground->color, before, kFieldFadeSeconds,

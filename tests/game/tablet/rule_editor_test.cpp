@@ -367,7 +367,8 @@ TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAp
 }
 
 TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
-    TabletOnlinePlayersScreen& players = *modal->playersScreen;
+    TabletOnlinePlayersScreen& players =
+        *tablet->GetComponentInChildren<TabletOnlinePlayersScreen>(Search::IncludeInactive);
     using Reason = UserReports::ReportReason;
     players.reportInformation.emplace();
     players.reportInformation->reportReason = Reason::Cheating;
