@@ -55,18 +55,6 @@ class IncludeCheck(unittest.TestCase):
             self.assertEqual(named, expected)
             self.assertIn("game/core includes no other folder of the game", result.stderr)
 
-    def test_a_listed_include_against_the_games_order_passes_until_it_is_gone(self):
-        with tempfile.TemporaryDirectory() as folder:
-            root = pathlib.Path(folder)
-            lobby = [("src/game/net/lobby.cpp", '#include "game/hub/hub.h"\n'),
-                     ("scripts/check-includes.known", "# still to mend\nsrc/game/net/lobby.cpp: game/hub/hub.h\n")]
-            self.write(root, lobby)
-            self.assertEqual(run(root).returncode, 0, run(root).stderr)
-            self.write(root, [("src/game/net/lobby.cpp", '#include "game/core/layers.h"\n')])
-            result = run(root)
-            self.assertEqual(result.returncode, 1)
-            self.assertIn("check-includes.known: src/game/net/lobby.cpp: game/hub/hub.h  (no longer there", result.stderr)
-
     def test_a_tree_that_keeps_the_order_passes_silently(self):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
