@@ -8,7 +8,8 @@
 namespace tarnwick {
 
 /// Holds a `T` from a folder above this one by `Face`, the base of `T` that this folder declares. Code that sees `T`
-/// whole reads it as a Ref<T>; code here, where `T` is incomplete, goes through `face`.
+/// whole reads it as a Ref<T>; code here, where `T` is incomplete, goes through `face`. Only a `T` goes in: the whole
+/// class is reached by a plain cast, unchecked.
 template <class T, class Face>
 class FacedRef {
 public:
