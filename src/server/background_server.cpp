@@ -111,9 +111,7 @@ private:
     ConnectionThreads& threads;
 };
 
-int Milliseconds(time_t seconds, time_t microseconds) {
-    return static_cast<int>(seconds * 1000 + microseconds / 1000);
-}
+int Milliseconds(time_t seconds, time_t microseconds) { return static_cast<int>(seconds * 1000 + microseconds / 1000); }
 
 /// Whether something came on the socket (a request, or its end) without waiting.
 bool Arrived(int socket) {
@@ -149,12 +147,7 @@ std::string ClientAddress(const httplib::Request& request) {
 }
 
 BackgroundServer::BackgroundServer(std::size_t least)
-    : threads(std::make_unique<ConnectionThreads>(least, kMostThreads)),
-      kept(std::make_unique<KeptConnections>(
-          [this](KeptConnection& connection) {
-              threads->enqueue([this, &connection] { Serve(connection); });
-          },
-          std::chrono::seconds(keep_alive_timeout_sec_), kMostKept)) {
+    : threads(std::make_unique<ConnectionThreads>(least, kMostThreads)) {
     new_task_queue = [this] { return std::make_unique<HandedOn>(*threads).release(); };
     set_keep_alive_max_count(kRequestsPerConnection);
     set_payload_max_length(kLargestBody);
@@ -208,14 +201,14 @@ BackgroundServer::~BackgroundServer() {
     }
     // No connection waits for its next request any longer; the requests begun are answered, and then every
     // connection is closed.
-    kept->Stop();
+    if (kept) kept->Stop();
     threads->shutdown();
     kept.reset();
 }
 
 std::size_t BackgroundServer::Threads() const { return threads->Threads(); }
 
-std::size_t BackgroundServer::KeptOpen() const { return kept->Open(); }
+std::size_t BackgroundServer::KeptOpen() const { return kept ? kept->Open() : 0; }
 
 bool BackgroundServer::process_and_close_socket(socket_t socket) {
     Serve(*new KeptConnection(socket));
@@ -262,6 +255,9 @@ std::size_t BackgroundServer::BodyLimitOf(const std::string& path) const {
 }
 
 void BackgroundServer::Start() {
+    kept = std::make_unique<KeptConnections>(
+        [this](KeptConnection& connection) { threads->enqueue([this, &connection] { Serve(connection); }); },
+        std::chrono::seconds(keep_alive_timeout_sec_), kMostKept);
     listening = std::async(std::launch::async, [this] { listen_after_bind(); });
 }
 

@@ -121,8 +121,8 @@ void KeptConnections::Watch() {
     const auto sweepEvery = std::max(idle / kSweepsPerIdle, std::chrono::milliseconds(1));
     auto nextSweep = Clock::now() + sweepEvery;
     while (true) {
-        const int ready = epoll_wait(epoll, events.data(), static_cast<int>(events.size()),
-                                     static_cast<int>(sweepEvery.count()));
+        const int ready =
+            epoll_wait(epoll, events.data(), static_cast<int>(events.size()), static_cast<int>(sweepEvery.count()));
         if (anyArriving.exchange(false, std::memory_order_acquire)) {
             const std::lock_guard lock(mutex);
             watched.insert(watched.end(), arriving.begin(), arriving.end());
@@ -145,8 +145,8 @@ void KeptConnections::Sweep(std::vector<KeptConnection*>& list, bool all) {
     const auto oldest = (Clock::now() - idle).time_since_epoch().count();
     std::erase_if(list, [&](KeptConnection* connection) {
         const KeptConnection::State state = connection->state.load(std::memory_order_acquire);
-        const bool quiet = state == KeptConnection::State::Parked &&
-                           connection->parkedAt.load(std::memory_order_relaxed) < oldest;
+        const bool quiet =
+            state == KeptConnection::State::Parked && connection->parkedAt.load(std::memory_order_relaxed) < oldest;
         if (!all && !quiet && state != KeptConnection::State::Closed) return false;
         // Closing the socket takes it out of the watched set, with any readiness not yet reported.
         delete connection;
