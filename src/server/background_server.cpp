@@ -152,8 +152,8 @@ BackgroundServer::BackgroundServer(std::size_t least)
     set_keep_alive_max_count(kRequestsPerConnection);
     set_payload_max_length(kLargestBody);
     // The library's default would let a second service share the port unnoticed. An answer goes out as it is
-    // written: the front keeps its connections, and on a kept connection the answer's second write would otherwise
-    // wait for the acknowledgement of its first, which the front sends late. Accepted sockets inherit both.
+    // written: connections are kept between requests, and on a kept connection the answer's second write would
+    // otherwise wait for the acknowledgement of its first, which the front sends late. Accepted sockets inherit both.
     set_socket_options([](int socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);

@@ -12,7 +12,7 @@ namespace tarnwick {
 /// Where a request comes from. The front door connects from the loopback address and names the player's address in
 /// "X-Real-IP"; that header is believed from there only, since anybody else who reaches the service could write it.
 std::string ClientAddress(const httplib::Request& request);
-/// Whether the request came through the front door, whose connections to the service stay open between requests.
+/// Whether the request came through the front door, which then names the player's address.
 bool FromFront(const httplib::Request& request);
 
 class ConnectionThreads;

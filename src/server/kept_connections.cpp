@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 // How often the quiet connections are looked over, as a share of how long one may stay quiet.
 constexpr int kSweepsPerIdle = 4;
+// Closed connections are let go of once there are so many, sooner than the next look over: a client that opens a
+// connection for every few requests would otherwise leave a second's worth of them behind.
+constexpr std::size_t kSweepAfterClosed = 64;
 
 void AddressOf(const sockaddr_storage& address, socklen_t length, std::string& host, int& port) {
     char name[NI_MAXHOST] = {};
@@ -99,6 +102,8 @@ void KeptConnections::Finish(KeptConnection& connection) {
     connection.Close();
     // A connection that the watcher knows is deleted by it, once it sees that it is closed.
     if (connection.listed) {
+        --known;
+        ++closed;
         connection.state.store(KeptConnection::State::Closed, std::memory_order_release);
     } else {
         delete &connection;
@@ -134,7 +139,8 @@ void KeptConnections::Watch() {
             connection->state.store(KeptConnection::State::Busy, std::memory_order_relaxed);
             resume(*connection);
         }
-        if (Clock::now() >= nextSweep) {
+        if (closed.load(std::memory_order_relaxed) >= kSweepAfterClosed || Clock::now() >= nextSweep) {
+            closed = 0;
             Sweep(watched, false);
             nextSweep = Clock::now() + sweepEvery;
         }
@@ -149,8 +155,8 @@ void KeptConnections::Sweep(std::vector<KeptConnection*>& list, bool all) {
             state == KeptConnection::State::Parked && connection->parkedAt.load(std::memory_order_relaxed) < oldest;
         if (!all && !quiet && state != KeptConnection::State::Closed) return false;
         // Closing the socket takes it out of the watched set, with any readiness not yet reported.
+        if (state != KeptConnection::State::Closed) --known;
         delete connection;
-        --known;
         return true;
     });
 }

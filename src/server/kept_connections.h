@@ -80,8 +80,9 @@ private:
     const std::size_t most;
     int epoll = -1;
     int wake = -1;
-    std::atomic<std::size_t> known = 0;
-    std::mutex mutex;  // guards the two below
+    std::atomic<std::size_t> known = 0;   // open, busy or waiting
+    std::atomic<std::size_t> closed = 0;  // closed since the last look over, and not yet deleted
+    std::mutex mutex;                     // guards the two below
     std::vector<KeptConnection*> arriving;
     bool stopping = false;
     std::atomic<bool> anyArriving = false;
