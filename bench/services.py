@@ -81,7 +81,7 @@ def level_file(name):
 
 
 class Client:
-    """One connection's worth of HTTP: the service closes each connection after its answer."""
+    """One connection's worth of HTTP: each connection asks to be closed after its answer."""
 
     def __init__(self, address):
         parts = urllib.parse.urlsplit(address)

@@ -13,10 +13,11 @@
 
 namespace tarnwick {
 
-/// The threads of an HTTP server, which holds one for each connection while it lasts, idle or not. A connection
-/// that the front keeps open between requests would otherwise keep a thread from the connections waiting behind
-/// it: so there is a thread for every connection at once, up to `most`, made as they come; a thread that has had
-/// nothing to do for a while ends, down to `least`.
+/// The threads of an HTTP server, each serving one connection while its requests come. A request that waits long
+/// (a post until its group is on the disk, a room until its host is up) or a client that sends its request slowly
+/// would otherwise keep a thread from the connections waiting behind it: so there is a thread for every connection
+/// being served at once, up to `most`, made as they come; a thread that has had nothing to do for a while ends,
+/// down to `least`. Between requests a connection is watched without a thread (KeptConnections).
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
     ConnectionThreads(std::size_t least, std::size_t most, std::chrono::milliseconds idle = std::chrono::seconds(10))

@@ -175,7 +175,7 @@ class FrontDoor(Scenario):
                 self.assertTrue(self.eventually_logged(f"Refused a credential at /service/rooms from {logged}\n"))
         self.assertNotIn("198.51.100.7", self.service.log())
 
-    def test_the_front_keeps_its_connections_to_the_service_and_nobody_else_does(self):
+    def test_the_front_keeps_its_connections_to_the_service_and_so_may_others(self):
         """A new connection for every request would cost the front and the service more than many requests do."""
         front = self.start()
         service_port = int(self.service.listening.split(":")[1])
@@ -187,17 +187,23 @@ class FrontDoor(Scenario):
         made = connections_to(service_port) - before
         self.assertLessEqual(len(made), 4, "the front opened a connection to the service for each request")
 
-        # Straight to the service, a client is asked to close after each answer (each connection holds a thread);
-        # the front's connections, known by the address header from loopback, are not.
-        for name, headers, closes in (("a client", "", True), ("the front", "X-Real-IP: 203.0.113.5\r\n", False)):
+        # Straight to the service, a client keeps its connection too (one that waits holds no thread), and is
+        # answered on it again; one that asks to close is closed.
+        for name, headers, closes in (("a client", "", False), ("the front", "X-Real-IP: 203.0.113.5\r\n", False),
+                                      ("a client that closes", "Connection: close\r\n", True)):
             with self.subTest(name):
                 with socket.create_connection(("127.0.0.1", service_port), timeout=30) as connection:
-                    connection.sendall(f"GET /health HTTP/1.1\r\nHost: x\r\n{headers}\r\n".encode())
-                    answer = b""
-                    while b"\r\n\r\n" not in answer:
-                        answer += connection.recv(65536)
-                head = answer.split(b"\r\n\r\n")[0].lower()
-                self.assertEqual(b"\r\nconnection: close" in head, closes, head)
+                    for _ in range(2):
+                        connection.sendall(f"GET /health HTTP/1.1\r\nHost: x\r\n{headers}\r\n".encode())
+                        answer = b""
+                        while b'"ok"' not in answer:
+                            chunk = connection.recv(65536)
+                            self.assertTrue(chunk, "the service closed the connection")
+                            answer += chunk
+                        head = answer.split(b"\r\n\r\n")[0].lower()
+                        self.assertEqual(b"\r\nconnection: close" in head, closes, head)
+                        if closes:
+                            break
 
     def eventually_logged(self, line):
         return eventually(lambda: line in self.service.log(), 10)
