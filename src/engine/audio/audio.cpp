@@ -260,6 +260,7 @@ bool OpenDevice() {
 
 void Update(float realSeconds) {
     mixer.muffle = std::clamp(mixer.muffle + (mixer.muffled ? 1 : -1) * realSeconds / kMuffleTime, 0.0f, 1.0f);
+    if (mixer.device) mixer.device->Advance(realSeconds);
     for (auto voice = mixer.voices.begin(); voice != mixer.voices.end();) {
         voice = Advance(*voice, realSeconds) ? voice + 1 : mixer.voices.erase(voice);
     }

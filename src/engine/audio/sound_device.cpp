@@ -145,8 +145,10 @@ int SoundDevice::Play(const std::filesystem::path& file, float pitch, bool loopi
         if (!streamable.contains(file)) streamable.emplace(file, FindSamples(file));
         if (const std::optional<Samples>& samples = streamable.at(file)) return PlayStream(file, *samples, gain, pan);
     }
-    if (!clips.contains(key)) clips.emplace(key, LoadClip(file, key.second));
-    Mix_Chunk* chunk = clips.at(key).chunk.get();
+    auto clip = clips.find(key);
+    if (clip == clips.end()) clip = clips.emplace(key, LoadClip(file, key.second)).first;
+    clip->second.lastPlayed = clock;
+    Mix_Chunk* chunk = clip->second.chunk.get();
     const int channel = Mix().groupAvailable(-1);
     if (!chunk || channel < 0) return kNoChannel;
     SetUp(channel, gain, pan, {});
@@ -193,15 +195,35 @@ void SoundDevice::Stop(int channel) { Mix().haltChannel(channel); }
 
 void SoundDevice::SetPaused(bool paused) { paused ? Mix().Pause(-1) : Mix().resume(-1); }
 
+bool SoundDevice::IsOnAChannel(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (Mix().playing(channel) && Mix().getChunk(channel) == chunk) return true;
+    }
+    return false;
+}
+
 void SoundDevice::ReleaseIdleMusic() {
-    std::erase_if(clips, [](const auto& entry) {
+    std::erase_if(clips, [this](const auto& entry) {
         const Mix_Chunk* chunk = entry.second.chunk.get();
-        if (!chunk || chunk->alen / 2 < kLongClipSamples) return false;
-        for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix().playing(channel) && Mix().getChunk(channel) == chunk) return false;
-        }
-        return true;
+        return chunk && chunk->alen / 2 >= kLongClipSamples && !IsOnAChannel(chunk);
     });
+}
+
+void SoundDevice::Advance(double seconds) {
+    clock += seconds;
+    if (clock - sweptAt < kSweepSeconds) return;
+    sweptAt = clock;
+    // A file that could not be loaded is kept too, or its warning would come again on every sweep.
+    std::erase_if(clips, [this](const auto& entry) {
+        const Mix_Chunk* chunk = entry.second.chunk.get();
+        return chunk && clock - entry.second.lastPlayed > kClipIdleSeconds && !IsOnAChannel(chunk);
+    });
+}
+
+std::size_t SoundDevice::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, clip] : clips) bytes += clip.chunk ? clip.chunk->alen : 0;
+    return bytes;
 }
 
 void SoundDevice::Feed(int, void* out, int byteCount, void* source) {

@@ -38,13 +38,23 @@ public:
 
     /// Frees the long sounds that no channel plays.
     void ReleaseIdleMusic();
+    /// Moves the clock by which short sounds age, in real seconds; one that no channel plays and that has not been
+    /// played for a while is freed, and read again when it is next played. Otherwise what is held would grow with
+    /// every sound and pitch that the game ever played.
+    void Advance(double seconds);
+    /// The samples of the sounds held in memory, streams left out.
+    std::size_t HeldBytes() const;
 
 private:
     static constexpr int kChannelCount = 48;
+    /// Seconds that a short sound is kept since it was last played.
+    static constexpr double kClipIdleSeconds = 60;
+    static constexpr double kSweepSeconds = 5;
 
     struct Clip {
         std::vector<std::int16_t> samples;
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
+        double lastPlayed = 0;  // by `clock`
     };
 
     /// `state` belongs to the mixing thread while its channel plays.
@@ -73,11 +83,14 @@ private:
     static void Feed(int channel, void* stream, int byteCount, void* source);
     static void EndStream(int channel, void* source);
 
+    bool IsOnAChannel(const Mix_Chunk* chunk) const;
     int PlayStream(const std::filesystem::path& file, const Samples& samples, float gain, float pan);
     /// Gives a channel that is about to play its filter, cleared, its levels, and the stream that it plays if any.
     void SetUp(int channel, float gain, float pan, std::optional<Stream> stream);
 
     std::map<std::pair<std::filesystem::path, int>, Clip> clips;
+    double clock = 0;
+    double sweptAt = 0;
     std::map<std::filesystem::path, std::optional<Samples>> streamable;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence{nullptr, nullptr};
     std::array<LowPass, kChannelCount> filters;

@@ -236,5 +236,52 @@ TEST_F(SoundStream, ALongLoopPlaysItsFileWholeAndThenFromItsStart) {
     EXPECT_EQ(wrong, 0);
 }
 
+/// What the device holds of short sounds follows what was played lately, however many sounds and pitches a long
+/// session plays: one is freed after a minute unheard, unless a channel still plays it.
+TEST_F(SoundStream, AShortSoundIsFreedAfterAMinuteUnplayedUnlessItStillPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A tenth of a second, as the device plays it.
+    constexpr std::uint32_t kFrames = 4410;
+    std::string wav;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    wav += "RIFF", put(4 + 8 + 16 + 8 + kFrames * 4, 4), wav += "WAVE";
+    wav += "fmt ", put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+    wav += "data", put(kFrames * 4, 4), wav.append(kFrames * 4, '\x10');
+    const std::filesystem::path hop = dataFolder / "hop.wav";
+    const std::filesystem::path hum = dataFolder / "hum.wav";
+    File::Write(hop, wav);
+    File::Write(hum, wav);
+
+    const std::unique_ptr<SoundDevice> device = SoundDevice::Open();
+    ASSERT_TRUE(device);
+    // Each pitch is a copy of its own.
+    for (const float pitch : {0.9f, 1.0f, 1.1f}) device->Stop(device->Play(hop, pitch, false, 1, 0));
+    const std::size_t hopBytes = device->HeldBytes();
+    EXPECT_GT(hopBytes, 3 * kFrames * 4 - 8);
+    const int humming = device->Play(hum, 1, true, 1, 0);
+    ASSERT_NE(humming, SoundDevice::kNoChannel);
+    const std::size_t humBytes = device->HeldBytes() - hopBytes;
+    EXPECT_EQ(humBytes, kFrames * 4);
+
+    device->Advance(40);
+    EXPECT_EQ(device->HeldBytes(), hopBytes + humBytes);
+    device->Stop(device->Play(hop, 1.1f, false, 1, 0));
+    device->Advance(30);  // the hop's other pitches unplayed for 70 s, its higher one for 30 s; the hum still plays
+    const std::size_t higherBytes = device->HeldBytes() - humBytes;
+    EXPECT_GT(higherBytes, 0);
+    EXPECT_LT(higherBytes, kFrames * 4);
+
+    device->Stop(humming);
+    device->Advance(20);
+    EXPECT_EQ(device->HeldBytes(), higherBytes);
+    device->Advance(30);
+    EXPECT_EQ(device->HeldBytes(), 0);
+    // What was freed plays again.
+    EXPECT_NE(device->Play(hop, 0.9f, false, 1, 0), SoundDevice::kNoChannel);
+    EXPECT_GT(device->HeldBytes(), kFrames * 4);
+}
+
 }  // namespace
 }  // namespace tarnwick
