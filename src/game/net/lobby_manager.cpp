@@ -175,6 +175,7 @@ std::array<Ref<LobbyPlayer>, kLobbySlots> LobbyManager::LobbySlots() const {
 
 std::vector<Ref<LobbyPlayer>> LobbyManager::GetLobbyPlayers() const {
     std::vector<Ref<LobbyPlayer>> players;
+    players.reserve(kLobbySlots);
     for (const auto& player : LobbySlots()) {
         if (player) players.push_back(player);
     }
@@ -194,8 +195,8 @@ Ref<LobbyPlayer> LobbyManager::GetLobbyPlayerByAccountID(const std::string& acco
 }
 
 int LobbyManager::ALocalNetworkNumber() const {
-    for (const auto& player : GetLobbyPlayers()) {
-        if (player->IsLocalPlayer()) return player->networkNumber;
+    for (const auto& player : LobbySlots()) {
+        if (player && player->IsLocalPlayer()) return player->networkNumber;
     }
     return 0;
 }
