@@ -46,22 +46,44 @@ template <class Value>
 class Scoped {
 public:
     void Set(std::string_view name, const Ref<GameObject>& on, Value value) {
-        values[{std::string(name), on.GetHandle()}] = std::move(value);
+        const Probe probe{name, on.GetHandle()};
+        if (const auto found = values.find(probe); found != values.end()) {
+            found->second = std::move(value);
+        } else {
+            values.emplace(Key{std::string(name), probe.on}, std::move(value));
+        }
     }
 
     Value Get(std::string_view name, const Ref<GameObject>& on, Value fallback = {}) const {
-        auto found = values.find({std::string(name), on.GetHandle()});
-        if (found == values.end()) found = values.find({std::string(name), Handle{}});
+        auto found = values.find(Probe{name, on.GetHandle()});
+        if (found == values.end()) found = values.find(Probe{name, Handle{}});
         return found == values.end() ? fallback : found->second;
     }
 
     void ForgetDestroyed() {
-        std::erase_if(values,
-                      [](auto& entry) { return entry.first.second != Handle{} && !entry.first.second.IsAlive(); });
+        std::erase_if(values, [](auto& entry) { return entry.first.on != Handle{} && !entry.first.on.IsAlive(); });
     }
 
 private:
-    std::map<std::pair<std::string, Handle>, Value> values;
+    // Looked up by a name that is only viewed: sounds ask for their levels on every frame.
+    struct Key {
+        std::string name;
+        Handle on;
+    };
+    struct Probe {
+        std::string_view name;
+        Handle on;
+    };
+    struct Before {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const int names = std::string_view(a.name).compare(std::string_view(b.name));
+            return names != 0 ? names < 0 : a.on < b.on;
+        }
+    };
+
+    std::map<Key, Value, Before> values;
 };
 
 struct Mixer {

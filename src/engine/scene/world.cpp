@@ -203,7 +203,8 @@ void World::RunStarts() {
     }
 }
 
-void World::RunHook(Component::Hook hook, void (Component::*call)(), const char* hookName) {
+template <Component::Hook hook>
+void World::RunHook() {
     RunStarts();
     auto& [members, joining] = Get().hookLists[static_cast<int>(hook)];
     if (!joining.empty()) {
@@ -225,14 +226,26 @@ void World::RunHook(Component::Hook hook, void (Component::*call)(), const char*
         // Until the first is dropped, every entry stays where it is.
         if (&*kept != &entry) *kept = entry;
         ++kept;
-        component->CallHook(call, hookName);
+        // Called directly, not through CallHook: this is every pass of every component that ticks.
+        try {
+            if constexpr (hook == Component::Hook::FixedUpdate) {
+                component->FixedUpdate();
+            } else if constexpr (hook == Component::Hook::Update) {
+                component->Update();
+            } else {
+                component->LateUpdate();
+            }
+        } catch (const std::exception& error) {
+            constexpr const char* kNames[] = {"FixedUpdate", "Update", "LateUpdate"};
+            component->ReportHookFailure(kNames[static_cast<int>(hook)], error);
+        }
     }
     members.erase(kept, members.end());
 }
 
-void World::RunFixedUpdates() { RunHook(Component::Hook::FixedUpdate, &Component::FixedUpdate, "FixedUpdate"); }
-void World::RunUpdates() { RunHook(Component::Hook::Update, &Component::Update, "Update"); }
-void World::RunLateUpdates() { RunHook(Component::Hook::LateUpdate, &Component::LateUpdate, "LateUpdate"); }
+void World::RunFixedUpdates() { RunHook<Component::Hook::FixedUpdate>(); }
+void World::RunUpdates() { RunHook<Component::Hook::Update>(); }
+void World::RunLateUpdates() { RunHook<Component::Hook::LateUpdate>(); }
 
 void World::DestroyLater(Ref<Object> target, float delay) {
     if (target) Get().doomed.push_back({target, delay > 0 ? Time::PreciseNow() + delay : 0});

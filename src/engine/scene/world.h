@@ -57,7 +57,8 @@ private:
     static State& Get();
 
     static void Enlist(Component& component);
-    static void RunHook(Component::Hook hook, void (Component::*call)(), const char* hookName);
+    template <Component::Hook hook>
+    static void RunHook();
     static void Inherit(GameObject& object, std::vector<Ref<Component>>& affected);
     static void RefreshInOrder(const std::vector<Ref<Component>>& components);
     static void Construct(GameObject& object, const std::function<void(GameObject&)>& build);

@@ -23,7 +23,9 @@ void Blackhole::FixedUpdate() {
     ActiveBlock::FixedUpdate();
     if (disabled || !isActive) return;
     blackholeBurstTimer += Time::kStep;
-    for (const auto& character : std::vector(Character::AllCharacters)) {
+    // A copy: a pull may kill, and the characters' list may change under it.
+    reached.assign(Character::AllCharacters.begin(), Character::AllCharacters.end());
+    for (const auto& character : reached) {
         if (!character) continue;
         const Vec2 offset = character->SceneObject().Position2D() - SceneObject().Position2D();
         if (!character->inBlackHole && Dot(offset, offset) < cutoffDistanceSqr) {

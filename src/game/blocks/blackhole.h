@@ -39,6 +39,8 @@ private:
     void Pull(Character& character);
     void LetGo(Character& character);
     Routine Swallow(Ref<Character> character);
+
+    std::vector<Ref<Character>> reached;  // the characters of this step, kept to be filled again
 };
 
 /// A streak that points from the hole at a character in its reach, in the colours of its animal.

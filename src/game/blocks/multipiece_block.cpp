@@ -115,7 +115,8 @@ void MultipieceBlock::RemovePart(MultipiecePart& part) {
 
 float MultipieceBlock::GetTotalMass() {
     float total = mass;
-    for (const auto& part : PresentParts()) {
+    for (const auto& part : pieceParts) {
+        if (!part) continue;
         for (const auto& child : part->childPieces) {
             // One of its own parts would answer with this very sum.
             if (child && !Contains(pieceParts, child)) total += child->GetTotalMass();

@@ -17,6 +17,21 @@ Ref<Harm> FirstFrom(const std::vector<Ref<Harm>>& found, Harm::Source source) {
     return nullptr;
 }
 
+/// The piece at or above what was touched, as GetComponentInParent finds it. It hands back no Ref, which for an
+/// interface would cast its way up to the whole object, on every contact of every step.
+PlacedPiece* PieceAtOrAbove(const GameObject& touched) {
+    for (const GameObject* at = &touched; at; at = at->Parent().Get()) {
+        if (at != &touched && !at->ActiveInHierarchy()) continue;
+        for (int i = 0; i < at->ComponentCount(); ++i) {
+            Component& component = at->ComponentAt(i);
+            if (void* found = ComponentCasts<PlacedPiece>::Of(component)) {
+                return component.IsDestroyed() ? nullptr : static_cast<PlacedPiece*>(found);
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CheckCollidingPlayer::Awake() { tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask); }
@@ -89,14 +104,14 @@ void CheckCollidingPlayer::NotePit(const GameObject& pit) {
 
 void CheckCollidingPlayer::PassPhysicsModifier(const GameObject& touched) {
     if (!AssociatedCharacter || HasAny(CollisionTag::Of(touched), Tag::NoPhysicModifier)) return;
-    const auto passOn = [&](const auto& source) {
+    const auto passOn = [&](auto* source) {
         if (!source) return;
         for (const PhysicsModifier& modifier : source->GetPhysicsModifiers()) {
             AssociatedCharacter->ApplyPhysicsModifier(modifier);
         }
     };
-    passOn(touched.GetComponentInParent<PlacedPiece>());
-    passOn(touched.GetComponentInParent<InheritMotion>());
+    passOn(PieceAtOrAbove(touched));
+    passOn(touched.GetComponentInParent<InheritMotion>().Get());
 }
 
 }  // namespace tarnwick

@@ -25,6 +25,12 @@ bool HasPickedAnimal(const LobbyPlayer& player) {
     return player.PickedAnimal != Animals::NONE || (gamePlayer && gamePlayer->PickedAnimal != Animals::NONE);
 }
 
+/// The players are looked up many times a frame, and a remembered cast spares the walk up their classes.
+Ref<LobbyPlayer> AsLobbyPlayer(const Ref<LobbyMember>& member) {
+    LobbyMember* const present = member.Get();
+    return present ? MemoCast<LobbyPlayer>(*present) : nullptr;
+}
+
 }  // namespace
 
 void LobbyManager::Awake() {
@@ -169,12 +175,13 @@ void LobbyManager::OnLobbyClientSceneChanged() {
 
 std::array<Ref<LobbyPlayer>, kLobbySlots> LobbyManager::LobbySlots() const {
     std::array<Ref<LobbyPlayer>, kLobbySlots> players;
-    for (int slot = 0; slot < kLobbySlots; ++slot) players[slot] = MemberAt(slot).As<LobbyPlayer>();
+    for (int slot = 0; slot < kLobbySlots; ++slot) players[slot] = AsLobbyPlayer(MemberAt(slot));
     return players;
 }
 
 std::vector<Ref<LobbyPlayer>> LobbyManager::GetLobbyPlayers() const {
     std::vector<Ref<LobbyPlayer>> players;
+    players.reserve(kLobbySlots);
     for (const auto& player : LobbySlots()) {
         if (player) players.push_back(player);
     }
@@ -182,7 +189,7 @@ std::vector<Ref<LobbyPlayer>> LobbyManager::GetLobbyPlayers() const {
 }
 
 Ref<LobbyPlayer> LobbyManager::GetLobbyPlayer(int networkNumber) const {
-    return IsNetworkNumber(networkNumber) ? MemberAt(networkNumber - 1).As<LobbyPlayer>() : nullptr;
+    return IsNetworkNumber(networkNumber) ? AsLobbyPlayer(MemberAt(networkNumber - 1)) : nullptr;
 }
 
 Ref<LobbyPlayer> LobbyManager::GetLobbyPlayerByAccountID(const std::string& accountID) const {
@@ -194,8 +201,8 @@ Ref<LobbyPlayer> LobbyManager::GetLobbyPlayerByAccountID(const std::string& acco
 }
 
 int LobbyManager::ALocalNetworkNumber() const {
-    for (const auto& player : GetLobbyPlayers()) {
-        if (player->IsLocalPlayer()) return player->networkNumber;
+    for (const auto& player : LobbySlots()) {
+        if (player && player->IsLocalPlayer()) return player->networkNumber;
     }
     return 0;
 }
