@@ -27,14 +27,14 @@ public:
     /// A trigger stops nothing. It reports every collider that it overlaps, whether or not either has a body, except
     /// those of its own object and its own body.
     bool IsTrigger() const { return trigger; }
-    void SetTrigger(bool value) { Change(trigger, value); }
+    void SetTrigger(bool value) { Change(trigger, value, false); }
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value) { Change(offset, value); }
     /// Two surfaces rub by the geometric mean of their frictions, and bounce by the larger bounciness.
     float Friction() const { return friction; }
-    void SetFriction(float value) { Change(friction, value); }
+    void SetFriction(float value) { Change(friction, value, false); }
     float Bounciness() const { return bounciness; }
-    void SetBounciness(float value) { Change(bounciness, value); }
+    void SetBounciness(float value) { Change(bounciness, value, false); }
 
     Ref<Rigidbody> AttachedBody() const;
     /// In the world; also right while the collider is off, and in a prototype.
@@ -47,11 +47,12 @@ public:
     virtual std::vector<ConvexShape> Outline(const Affine& map) const = 0;
 
 protected:
+    /// `outlineOnly` for a field that changes nothing but the outline: its contacts go on as they were.
     template <class T>
-    void Change(T& field, T value) {
+    void Change(T& field, T value, bool outlineOnly = true) {
         if (field == value) return;
         field = std::move(value);
-        Reshape();
+        Reshape(outlineOnly);
     }
 
 private:
@@ -62,7 +63,7 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void OnObjectChanged(ObjectChange change) final;
-    void Reshape();
+    void Reshape(bool outlineOnly = false);
 
     bool trigger = false;
     Vec2 offset{0, 0};
