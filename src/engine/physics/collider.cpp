@@ -54,8 +54,8 @@ void Collider::OnObjectChanged(ObjectChange change) {
     if (proxy) PhysicsWorld::Get().Invalidate(*proxy, change == ObjectChange::Pose ? Stale::Pose : Stale::All);
 }
 
-void Collider::Reshape(bool outlineOnly) {
-    if (proxy) PhysicsWorld::Get().Invalidate(*proxy, outlineOnly ? Stale::Outline : Stale::All);
+void Collider::Reshape() {
+    if (proxy) PhysicsWorld::Get().Invalidate(*proxy, Stale::All);
 }
 
 BoxCollider::BoxCollider(Vec2 size, Vec2 offset) : size(size) { SetOffset(offset); }

@@ -27,14 +27,14 @@ public:
     /// A trigger stops nothing. It reports every collider that it overlaps, whether or not either has a body, except
     /// those of its own object and its own body.
     bool IsTrigger() const { return trigger; }
-    void SetTrigger(bool value) { Change(trigger, value, false); }
+    void SetTrigger(bool value) { Change(trigger, value); }
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value) { Change(offset, value); }
     /// Two surfaces rub by the geometric mean of their frictions, and bounce by the larger bounciness.
     float Friction() const { return friction; }
-    void SetFriction(float value) { Change(friction, value, false); }
+    void SetFriction(float value) { Change(friction, value); }
     float Bounciness() const { return bounciness; }
-    void SetBounciness(float value) { Change(bounciness, value, false); }
+    void SetBounciness(float value) { Change(bounciness, value); }
 
     Ref<Rigidbody> AttachedBody() const;
     /// In the world; also right while the collider is off, and in a prototype.
@@ -47,12 +47,11 @@ public:
     virtual std::vector<ConvexShape> Outline(const Affine& map) const = 0;
 
 protected:
-    /// `outlineOnly` for a field that changes nothing but the outline: its contacts go on as they were.
     template <class T>
-    void Change(T& field, T value, bool outlineOnly = true) {
+    void Change(T& field, T value) {
         if (field == value) return;
         field = std::move(value);
-        Reshape(outlineOnly);
+        Reshape();
     }
 
 private:
@@ -63,7 +62,7 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void OnObjectChanged(ObjectChange change) final;
-    void Reshape(bool outlineOnly = false);
+    void Reshape();
 
     bool trigger = false;
     Vec2 offset{0, 0};

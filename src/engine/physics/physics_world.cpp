@@ -137,8 +137,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     const GameObject& object = proxy.collider.SceneObject();
-    const bool rebuild = proxy.stale == Stale::All;
-    if (rebuild) {
+    if (proxy.stale == Stale::All) {
         DropFixtures(proxy);
         const Ref<Rigidbody> bodyBefore = proxy.body;
         proxy.body = proxy.collider.AttachedBody();
@@ -153,11 +152,10 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     Affine fromAnchor = object.WorldMatrix();
     fromAnchor.origin -= anchor.Position();
     const Affine toFigure = Affine::FromPose({}, -anchor.Rotation(), {1, 1}) * fromAnchor;
-    // A part that moves against its body (a lid, a flap) changes its outline in the body's space every step.
-    if (proxy.stale != Stale::Pose || !NearlyEqual(toFigure, proxy.toFigure)) {
+    if (proxy.stale == Stale::All || !NearlyEqual(toFigure, proxy.toFigure)) {
         proxy.toFigure = toFigure;
         proxy.figure = Figure(proxy.collider.Outline(toFigure));
-        if (rebuild || !ReshapeFixtures(proxy)) BuildFixtures(proxy);
+        BuildFixtures(proxy);
     } else if (proxy.holder && !proxy.body) {
         MoveTo(*proxy.holder, object);
     }
@@ -212,40 +210,6 @@ void PhysicsWorld::BuildFixtures(ColliderProxy& proxy) {
         proxy.fixtures.push_back(proxy.holder->CreateFixture(&definition));
     }
     proxy.holder->ResetMassData();
-}
-
-bool PhysicsWorld::ReshapeFixtures(ColliderProxy& proxy) {
-    // A dynamic body's mass follows its shapes, and the box around them moves with its centre: it is built anew.
-    b2Body* holder = proxy.holder;
-    if (!holder || holder->GetType() == b2_dynamicBody ||
-        proxy.fixtures.size() != static_cast<std::size_t>(proxy.figure.ShapeCount())) {
-        return false;
-    }
-    const auto polygonCount = [](const b2Shape& shape) {
-        return shape.GetType() == b2Shape::e_polygon ? static_cast<const b2PolygonShape&>(shape).m_count : 0;
-    };
-    for (std::size_t i = 0; i < proxy.fixtures.size(); ++i) {
-        const b2Shape& now = *proxy.fixtures[i]->GetShape();
-        const b2Shape& next = proxy.figure.Shape(static_cast<int>(i));
-        if (now.GetType() != next.GetType() || polygonCount(now) != polygonCount(next)) return false;
-    }
-    for (std::size_t i = 0; i < proxy.fixtures.size(); ++i) {
-        b2Shape& now = *proxy.fixtures[i]->GetShape();
-        const b2Shape& next = proxy.figure.Shape(static_cast<int>(i));
-        switch (next.GetType()) {
-            case b2Shape::e_circle: static_cast<b2CircleShape&>(now) = static_cast<const b2CircleShape&>(next); break;
-            case b2Shape::e_edge: static_cast<b2EdgeShape&>(now) = static_cast<const b2EdgeShape&>(next); break;
-            default: static_cast<b2PolygonShape&>(now) = static_cast<const b2PolygonShape&>(next); break;
-        }
-    }
-    // Placing the holder again fits the broad phase's boxes to the new shapes. Without a mass the position is the
-    // body's origin, so a body is put exactly where it was.
-    if (proxy.body) {
-        holder->SetTransform(holder->GetPosition(), holder->GetAngle());
-    } else {
-        MoveTo(*holder, proxy.collider.SceneObject());
-    }
-    return true;
 }
 
 void PhysicsWorld::DropFixtures(ColliderProxy& proxy) {

@@ -30,9 +30,7 @@ struct Touch {
     std::vector<ContactPoint> points;  // as the second sees them
 };
 
-/// What a collider must have worked out again, each case taking in those before it: its pose, its outline (the
-/// shapes alone: the fixtures and their contacts can stay), or everything down to its body and its fixtures.
-enum class Stale { No, Pose, Outline, All };
+enum class Stale { No, Pose, All };
 
 /// What the world keeps of an enabled collider.
 struct ColliderProxy {
@@ -106,9 +104,6 @@ private:
     void Unplace(ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     void BuildFixtures(ColliderProxy& proxy);
-    /// Gives the fixtures the figure's shapes where they are of the same kinds, so that their contacts and what those
-    /// learnt (the impulses that start the solver) go on; says whether it could.
-    bool ReshapeFixtures(ColliderProxy& proxy);
     void DropFixtures(ColliderProxy& proxy);
 
     // Most pieces stand still on kinematic bodies: one that is at rest, and that Box2D already holds at rest
