@@ -330,14 +330,14 @@ TEST_F(Contacts, ARestingOverlapEndsAndReturnsWithTheIgnoredPair) {
     EXPECT_THAT(listener.heard, ElementsAre("enter rock", "exit rock", "enter rock"));
 }
 
-// Triggers that span much of a level are kept apart from the rest, which must not show.
 // A lid or a flap moves against its body, so its outline changes in the body's space at every step.
 TEST_F(Contacts, APartMovingAgainstItsBodyIsMetWhereverItGoesAndCarriesWhatRestsOnIt) {
     auto& base = GiveBody(Solid("base", {0, -5}), BodyType::Kinematic);
     GameObject& lid = base.SceneObject().AddChild("lid", {-8, 5});
     auto& lidCollider = lid.AddComponent<BoxCollider>(Vec2{2, 0.5f});
-    RunSteps(50);  // the body has long come to rest
-    for (int i = 0; i < 16; ++i) {  // far out of where it was first put
+    // The body has long come to rest when the lid goes far from where it was first put.
+    RunSteps(50);
+    for (int i = 0; i < 16; ++i) {
         lid.SetLocalPosition(lid.LocalPosition() + Vec3(0.5f, 0, 0));
         RunSteps();
     }
@@ -367,6 +367,7 @@ TEST_F(Contacts, APartMovingAgainstItsBodyIsMetWhereverItGoesAndCarriesWhatRests
     EXPECT_EQ(all.back(), "rest lid");
 }
 
+// Triggers that span much of a level are kept apart from the rest, which must not show.
 TEST_F(Contacts, ATriggerThatGrowsVastAndShrinksAgainKeepsItsTouchesAndIsStillFound) {
     auto& zone = Trigger("zone", {0, 0});
     auto& listener = Listen(zone);
