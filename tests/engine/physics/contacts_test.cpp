@@ -330,6 +330,43 @@ TEST_F(Contacts, ARestingOverlapEndsAndReturnsWithTheIgnoredPair) {
     EXPECT_THAT(listener.heard, ElementsAre("enter rock", "exit rock", "enter rock"));
 }
 
+// A lid or a flap moves against its body, so its outline changes in the body's space at every step.
+TEST_F(Contacts, APartMovingAgainstItsBodyIsMetWhereverItGoesAndCarriesWhatRestsOnIt) {
+    auto& base = GiveBody(Solid("base", {0, -5}), BodyType::Kinematic);
+    GameObject& lid = base.SceneObject().AddChild("lid", {-8, 5});
+    auto& lidCollider = lid.AddComponent<BoxCollider>(Vec2{2, 0.5f});
+    // The body has long come to rest when the lid goes far from where it was first put.
+    RunSteps(50);
+    for (int i = 0; i < 16; ++i) {
+        lid.SetLocalPosition(lid.LocalPosition() + Vec3(0.5f, 0, 0));
+        RunSteps();
+    }
+    auto& crate = GiveBody(Solid("crate", {0, 0.8f}));
+    auto& heard = Listen(crate);
+    RunSteps(50);
+    EXPECT_NEAR(crate.SceneObject().Position().y, 0.75f, 0.02f);
+
+    const auto rises = [&](const std::function<void(int)>& move, float to) {
+        for (int i = 0; i < 25; ++i) {
+            move(i);
+            RunSteps();
+        }
+        RunSteps(25);
+        EXPECT_NEAR(crate.SceneObject().Position().y, to, 0.02f);
+    };
+    rises(
+        [&](int i) {
+            lid.SetLocalPosition(lid.LocalPosition() + Vec3(0, 0.02f, 0));
+            lid.SetLocalRotation(i % 2 ? 0 : 1);
+        },
+        1.25f);
+    rises([&](int) { lidCollider.SetSize(lidCollider.Size() + Vec2(0, 0.04f)); }, 1.75f);
+    const std::vector<std::string> all = heard.Take();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "hit lid"), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "leave lid"), 0);
+    EXPECT_EQ(all.back(), "rest lid");
+}
+
 // Triggers that span much of a level are kept apart from the rest, which must not show.
 TEST_F(Contacts, ATriggerThatGrowsVastAndShrinksAgainKeepsItsTouchesAndIsStillFound) {
     auto& zone = Trigger("zone", {0, 0});
