@@ -24,7 +24,7 @@ UnLockInfo& AddRecord(GameObject& root, std::string name, UnlockType type, Sprit
 /// The wardrobe's picture of that outfit, or else the animal's portrait.
 Sprite PictureOf(Animals animal, int outfitBit) {
     const Sprite outfit = outfitBit == 0 ? Sprite() : OutfitPicture(animal, outfitBit);
-    return outfit ? outfit : AnimalSprites()->GetCharaterPortrait(animal);
+    return outfit ? outfit : AnimalSprites()->GetCharacterPortrait(animal);
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {

@@ -77,7 +77,7 @@ void EmoteSystem::SetEmoteContext(EmoteContext context) {
 }
 
 void EmoteSystem::ShowPortraitOf(Animals animal) {
-    if (characterPortrait) characterPortrait->sprite = CharacterSpriteManager::Instance()->GetCharaterPortrait(animal);
+    if (characterPortrait) characterPortrait->sprite = CharacterSpriteManager::Instance()->GetCharacterPortrait(animal);
 }
 
 void EmoteSystem::TakeTouchButtons() {

@@ -31,9 +31,9 @@ public:
     static void SetInstance(std::shared_ptr<const CharacterSpriteManager> manager);
 
     std::optional<CharacterSpriteLibrary> GetCharacterSprites(Animals animal) const;
-    Sprite GetCharaterPortrait(Animals animal) const { return Picture(portraits, animal); }
-    Sprite GetCharaterAliveIcon(Animals animal) const { return Picture(liveOutlines, animal); }
-    Sprite GetCharaterDeadIcon(Animals animal) const { return Picture(deadOutlines, animal); }
+    Sprite GetCharacterPortrait(Animals animal) const { return Picture(portraits, animal); }
+    Sprite GetCharacterAliveIcon(Animals animal) const { return Picture(liveOutlines, animal); }
+    Sprite GetCharacterDeadIcon(Animals animal) const { return Picture(deadOutlines, animal); }
     /// Falls back on the first animal's.
     Color GetZombieColour(Animals animal) const;
 

@@ -16,7 +16,7 @@ void TouchPanel::Awake() { instance = this; }
 
 void TouchPanel::Start() {
     SceneObject().MakePersistent();
-    isDyanamicJoystick = StoredSettings::GetInt("IsDyanamicJoystick", 1) == 1;
+    isDynamicJoystick = StoredSettings::GetInt(kDynamicJoystickKey, 1) == 1;
     ResetButton();
 }
 
@@ -47,9 +47,9 @@ void TouchPanel::SetButtonVisible(bool visible, std::string_view name) {
     if (!control) return;
     if (control == leftJoystick) {
         if (control->IsActive() == visible) return;
-        SetDynamicJoystick(isDyanamicJoystick);
+        SetDynamicJoystick(isDynamicJoystick);
         control->SetActive(visible);
-        control->SetVisible(visible && !isDyanamicJoystick);
+        control->SetVisible(visible && !isDynamicJoystick);
     } else {
         control->SetVisible(visible);
         if (visible) control->SetActive(true);
@@ -154,7 +154,7 @@ void TouchPanel::RestoreControls() {
     if (std::exchange(isPauseHideSlider, false)) CameraSliderShow(true);
     for (const Ref<TouchControl>& control : std::exchange(hiddenControls, {})) {
         if (control == leftJoystick) {
-            SetDynamicJoystick(isDyanamicJoystick);
+            SetDynamicJoystick(isDynamicJoystick);
         } else {
             control->SetVisible(true);
         }

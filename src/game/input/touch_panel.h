@@ -54,7 +54,9 @@ public:
     /// Despite its name, true while the emote panel shows.
     bool chatButtonHide = false;
     /// The stick appears under the finger instead of staying in its place.
-    bool isDyanamicJoystick = true;
+    bool isDynamicJoystick = true;
+    /// Where the choice is kept, spelt as the settings files already store it.
+    static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
     /// Real time at which the back overlay last came or went.
     float lastMenuTime = 0;
 

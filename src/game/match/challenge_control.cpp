@@ -149,8 +149,8 @@ void ChallengeControl::SeatPlayers() {
         board.SetPlayerCharacter(player.networkNumber, animal);
         board.AddCursorForPlayer(player);
         if (sprites && player.networkNumber >= 1 && player.networkNumber <= Count(statusDisplayInstance->slots)) {
-            statusDisplayInstance->SetupSlot(player.networkNumber, sprites->GetCharaterAliveIcon(animal),
-                                             sprites->GetCharaterDeadIcon(animal));
+            statusDisplayInstance->SetupSlot(player.networkNumber, sprites->GetCharacterAliveIcon(animal),
+                                             sprites->GetCharacterDeadIcon(animal));
         }
         player.turnOrder = turn;
         player.lives = 0;

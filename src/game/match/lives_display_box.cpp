@@ -15,7 +15,8 @@ constexpr float kWobbleHalfPeriod = 0.3f;
 }  // namespace
 
 void LivesDisplayBox::Initialize(Animals animal) {
-    for (const auto& icon : lifeSprites) icon->sprite = CharacterSpriteManager::Instance()->GetCharaterPortrait(animal);
+    for (const auto& icon : lifeSprites)
+        icon->sprite = CharacterSpriteManager::Instance()->GetCharacterPortrait(animal);
     respawnButton->SetText(Translate("InGameText/Respawn"));
     respawnButton->InstantHide();
     SceneObject().SetActive(animal != Animals::HOST_USE);

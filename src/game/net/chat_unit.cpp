@@ -45,7 +45,7 @@ void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
 
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
     const bool hasAnimal = animal != Animals::NONE;
-    portrait.sprite = hasAnimal ? CharacterSpriteManager::Instance()->GetCharaterPortrait(animal) : "ui/icons#person";
+    portrait.sprite = hasAnimal ? CharacterSpriteManager::Instance()->GetCharacterPortrait(animal) : "ui/icons#person";
     portrait.color = hasAnimal ? colors::kWhite : playerColor;
 }
 

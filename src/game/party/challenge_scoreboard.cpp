@@ -79,8 +79,8 @@ void ChallengeScoreboard::SetPlayerCharacter(int playerNum, Animals character) {
     player->Animal = character;
     const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     if (character == Animals::NONE || !sprites) return;
-    player->liveSprite = sprites->GetCharaterAliveIcon(character);
-    player->deadSprite = sprites->GetCharaterDeadIcon(character);
+    player->liveSprite = sprites->GetCharacterAliveIcon(character);
+    player->deadSprite = sprites->GetCharacterDeadIcon(character);
 }
 
 void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& AccountID) {

@@ -107,7 +107,7 @@ void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altS
 
     ScoreLine& line = *playerScoreLines[order];
     line.Animal = character;
-    line.animalImage->sprite = CharacterSpriteManager::Instance()->GetCharaterAliveIcon(character);
+    line.animalImage->sprite = CharacterSpriteManager::Instance()->GetCharacterAliveIcon(character);
     line.SetHandicap(handicap);
     if (online) {
         line.UsePlayerName(*lobbyPl);

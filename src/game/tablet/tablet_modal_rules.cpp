@@ -187,7 +187,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          "Control",
          {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}},
          [](const Modal&) -> Chosen {
-             return !TouchPanel::Instance() || TouchPanel::Instance()->isDyanamicJoystick ? 2 : 1;
+             return !TouchPanel::Instance() || TouchPanel::Instance()->isDynamicJoystick ? 2 : 1;
          },
          [](Modal& modal, int value) {
              TabletOptionsScreen::SetDynamicJoystick(value);

@@ -58,7 +58,7 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::CrossPlatformToggle:
             return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
         case TabletRule::OptionControl: {
-            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->isDyanamicJoystick;
+            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->isDynamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
         }
         case TabletRule::OptionResolution:
@@ -240,7 +240,7 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
             break;
         case TabletRule::OptionControl:
             if (!TouchPanel::Instance()) return;
-            SetDynamicJoystick(TouchPanel::Instance()->isDyanamicJoystick ? 1 : 2);
+            SetDynamicJoystick(TouchPanel::Instance()->isDynamicJoystick ? 1 : 2);
             break;
         default: return;
     }
@@ -252,11 +252,11 @@ void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveG
 void TabletOptionsScreen::SetDynamicJoystick(int choice) {
     const auto touch = TouchPanel::Instance();
     if (!touch) return;
-    if (choice == 1 || choice == 2) touch->isDyanamicJoystick = choice == 2;
+    if (choice == 1 || choice == 2) touch->isDynamicJoystick = choice == 2;
     // A stick that is not in use now takes the mode when it next shows.
-    if (touch->leftJoystick && touch->leftJoystick->IsActive()) touch->SetDynamicJoystick(touch->isDyanamicJoystick);
+    if (touch->leftJoystick && touch->leftJoystick->IsActive()) touch->SetDynamicJoystick(touch->isDynamicJoystick);
     // Written even when nothing changed, so that the stored value is always the one in use.
-    StoredSettings::SetInt(kDynamicJoystickKey, touch->isDyanamicJoystick ? 1 : 0);
+    StoredSettings::SetInt(TouchPanel::kDynamicJoystickKey, touch->isDynamicJoystick ? 1 : 0);
     StoredSettings::Save();
 }
 

@@ -62,7 +62,6 @@ public:
     /// For the options whose few values a press steps through: whom the camera follows, name tags, chat, play with
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
-    static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
     /// 2 makes the touch stick follow the thumb, 1 keeps it in place, anything else leaves it.
     static void SetDynamicJoystick(int choice);
     /// How long a player may stand idle in this room before being removed; 0 is no limit. The room's owner, or a player

@@ -89,17 +89,17 @@ using AnimalSpritesTest = EngineTest;
 TEST_F(AnimalSpritesTest, PlaceholdersAreBlankAndStrangersAreLogged) {
     const CharacterSpriteManager& sprites = *AnimalSprites();
     for (const AnimalDesign& design : kAnimalDesigns) {
-        EXPECT_THAT(sprites.GetCharaterPortrait(design.animal).Name(), testing::HasSubstr(design.art));
+        EXPECT_THAT(sprites.GetCharacterPortrait(design.animal).Name(), testing::HasSubstr(design.art));
     }
 
     const auto host = sprites.GetCharacterSprites(Animals::HOST_USE).value();
     EXPECT_EQ(host.okCursor, sprites.defaultBlankSprite);
     EXPECT_EQ(host.characterSpriteOverride, sprites.characterSpriteOverrides.front());
     EXPECT_FALSE(sprites.GetCharacterSprites(Animals::NONE)->characterSpriteOverride);
-    EXPECT_EQ(sprites.GetCharaterDeadIcon(Animals::HOST_USE), sprites.defaultBlankSprite);
+    EXPECT_EQ(sprites.GetCharacterDeadIcon(Animals::HOST_USE), sprites.defaultBlankSprite);
     EXPECT_EQ(Logged("Error getting"), 0);
 
-    EXPECT_FALSE(sprites.GetCharaterPortrait(Animals{14}));
+    EXPECT_FALSE(sprites.GetCharacterPortrait(Animals{14}));
     EXPECT_EQ(sprites.GetZombieColour(Animals{14}), sprites.zombieColors.front());
     EXPECT_FALSE(sprites.GetCharacterSprites(Animals{-1}));
     EXPECT_EQ(Logged("Error getting portrait for character 14"), 2);

@@ -160,7 +160,7 @@ TEST_F(TouchPanelTest, TheBackOverlayHidesTheControlsAndBringsThemBack) {
     Screen::SetResolution(2400, 1080, false);
     for (const bool dynamic : {true, false}) {
         panel.ResetButton();
-        panel.isDyanamicJoystick = dynamic;
+        panel.isDynamicJoystick = dynamic;
         panel.InPLAY();
         panel.CameraSliderShow(true);
         const std::string before = Shown();
@@ -185,11 +185,11 @@ TEST_F(TouchPanelTest, TheStickRowSetsTheStickAtOnceAndKeepsTheModeInUseStored) 
     } cases[] = {{1, true, false}, {2, false, true}, {7, true, true}, {7, false, false}, {0, false, false}};
     for (const auto& [choice, before, after] : cases) {
         SCOPED_TRACE(fmt::format("{} from {}", choice, before));
-        panel.isDyanamicJoystick = before;
-        StoredSettings::SetInt(TabletOptionsScreen::kDynamicJoystickKey, 5);
+        panel.isDynamicJoystick = before;
+        StoredSettings::SetInt(TouchPanel::kDynamicJoystickKey, 5);
         TabletOptionsScreen::SetDynamicJoystick(choice);
-        EXPECT_EQ(panel.isDyanamicJoystick, after);
-        EXPECT_EQ(StoredSettings::GetInt(TabletOptionsScreen::kDynamicJoystickKey, -1), after ? 1 : 0)
+        EXPECT_EQ(panel.isDynamicJoystick, after);
+        EXPECT_EQ(StoredSettings::GetInt(TouchPanel::kDynamicJoystickKey, -1), after ? 1 : 0)
             << "written even when nothing changed";
         const auto& stick = dynamic_cast<const TouchStick&>(*panel.leftJoystick);
         EXPECT_EQ(stick.dynamic, after) << "the stick on screen takes it at once";
