@@ -1,5 +1,7 @@
 #include "content/animals/character_extras.h"
 
+#include <fmt/format.h>
+
 #include "content/animals/animal_look.h"
 #include "content/animals/character_signs.h"
 #include "content/screens/kit.h"
@@ -11,10 +13,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
+#include "game/character/fly.h"
 #include "game/character/ghost_recorder.h"
 #include "game/character/name_tag.h"
 #include "game/character/onlooker.h"
 #include "game/core/layers.h"
+#include "game/frame/grass_animator.h"
 
 namespace tarnwick {
 namespace {
@@ -127,7 +131,30 @@ void AddSigns(Character& character, GameObject& space) {
     AddAnimator(arrow).Clip("Bob", 0.9f).Loop().Y({{0, 0}, {0.45f, 0.3f}, {0.9f, 0}}, Ease::InOut);
 }
 
+void BuildZombieFly(GameObject& root) {
+    // In front of its animal.
+    SpriteRenderer& look = AddSprite(root, "character/extras#fly1_1", {0, 0}, sorting::kPlayer, 5);
+    look.SceneObject().SetLocalScale(1.5f);
+    auto& wings = root.AddComponent<GrassAnimator>();
+    wings.framerate = 14;
+    wings.loop = true;
+    wings.grassSR.emplace_back(look);
+
+    auto& fly = root.AddComponent<Fly>();
+    fly.customAnimator = wings;
+    // Lags behind a running zombie and catches up the faster the further it is (by the squared distance).
+    fly.flyFollowSpeed = {{0, 0.6f}, {1, 3}, {9, 12}, {36, 40}};
+    fly.followOffset = {0, 1.7f, 0};
+    std::vector<Sprite>* ways[] = {&fly.fly1, &fly.fly2, &fly.fly3, &fly.fly4};
+    for (int way = 1; way <= 4; ++way) {
+        for (int frame = 1; frame <= 8; ++frame)
+            ways[way - 1]->emplace_back(fmt::format("character/extras#fly{}_{}", way, frame));
+    }
+}
+
 }  // namespace
+
+void RegisterZombieFly() { Templates::Register("Fly", BuildZombieFly); }
 
 void AddCharacterExtras(Character& character) {
     GameObject& root = character.SceneObject();

@@ -223,6 +223,9 @@ void BuildCharacter(GameObject& root) {
 
 }  // namespace
 
-void RegisterCharacter() { Templates::Register(kCharacterTemplate, BuildCharacter); }
+void RegisterCharacter() {
+    RegisterZombieFly();
+    Templates::Register(kCharacterTemplate, BuildCharacter);
+}
 
 }  // namespace tarnwick

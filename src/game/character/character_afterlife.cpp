@@ -141,7 +141,6 @@ void CharacterAfterlife::ComeBackAsZombie() {
 }
 
 void CharacterAfterlife::CreateFlies() {
-    // No builder makes the flies yet; without them the zombie still rises whole.
     if (!c.zombieFlyPrefab) return;
     // The limit is drawn anew for each, so two are likelier than one or three.
     for (int made = 0; made < Random::Range(1, 4); ++made) {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/blocks/placeable.h"
 #include "game/character/drown_component.h"
+#include "game/character/fly.h"
 #include "game/character/ghost_data.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"
@@ -135,6 +136,32 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
             });
         EXPECT_EQ(bodies, expected.bodyLeft ? 1 : 0);
     }
+}
+
+TEST_F(Deaths, AZombieRisesWithOneToThreeFliesThatKeepUpWithItUntilItIsPlayedAgain) {
+    AddFloor();
+    Rules().postDeathBehaviorMode = static_cast<int>(Modifiers::PostDeathBehaviors::Zombie);
+    Character& c = AddPlayer();
+    c.KillCharacter("SpikeBall", false, 0);
+    ASSERT_TRUE(RunUntil([&] { return !GameObject::FindAllOfType<Fly>().empty(); }, 6));
+    EXPECT_TRUE(c.isZombie);
+    const auto flies = GameObject::FindAllOfType<Fly>();
+    EXPECT_LE(flies.size(), 3u);
+
+    Press(c, InputKey::Right);
+    RunSteps(120);
+    Release(c, InputKey::Right);
+    RunSteps(60);
+    ASSERT_GT(FeetOf(c).x, 3);
+    for (const Ref<Fly>& fly : flies) {
+        const Vec3 from = fly->SceneObject().Position() - c.SceneObject().Position();
+        EXPECT_LT(Dot(from, from), 4) << "a fly stays about its zombie";
+    }
+
+    c.Disable(false);
+    c.Enable(false);
+    RunSteps(1);
+    EXPECT_TRUE(GameObject::FindAllOfType<Fly>().empty());
 }
 
 TEST_F(Deaths, InAgonyTheBodyHops) {
