@@ -43,25 +43,23 @@ std::vector<std::int16_t> Repitch(std::span<const std::int16_t> samples, int pit
 /// The mixer's functions, from its library, which is opened with the first sound device.
 struct MixerFunctions {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(Mix_OpenAudioDevice)* openAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(Mix_AllocateChannels)* allocateChannels =
-        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(Mix_CloseAudio)* closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(Mix_LoadWAV)* loadWav = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
-    decltype(Mix_QuickLoad_RAW)* QuickLoad_RAW = library.Find<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
-    decltype(Mix_FreeChunk)* freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(Mix_GroupAvailable)* groupAvailable = library.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
-    decltype(Mix_UnregisterAllEffects)* unregisterAllEffects =
-        library.Find<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
-    decltype(Mix_RegisterEffect)* registerEffect = library.Find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
-    decltype(Mix_PlayChannel)* playChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-    decltype(Mix_Volume)* volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(Mix_SetPanning)* setPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
-    decltype(Mix_Playing)* playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(Mix_HaltChannel)* haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(Mix_Pause)* Pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
-    decltype(Mix_Resume)* resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
-    decltype(Mix_GetChunk)* getChunk = library.Find<decltype(Mix_GetChunk)>("Mix_GetChunk");
+    TARNWICK_LIBRARY_FUNCTION(openAudioDevice, Mix_OpenAudioDevice);
+    TARNWICK_LIBRARY_FUNCTION(allocateChannels, Mix_AllocateChannels);
+    TARNWICK_LIBRARY_FUNCTION(closeAudio, Mix_CloseAudio);
+    TARNWICK_LIBRARY_FUNCTION(loadWav, Mix_LoadWAV);
+    TARNWICK_LIBRARY_FUNCTION(QuickLoad_RAW, Mix_QuickLoad_RAW);
+    TARNWICK_LIBRARY_FUNCTION(freeChunk, Mix_FreeChunk);
+    TARNWICK_LIBRARY_FUNCTION(groupAvailable, Mix_GroupAvailable);
+    TARNWICK_LIBRARY_FUNCTION(unregisterAllEffects, Mix_UnregisterAllEffects);
+    TARNWICK_LIBRARY_FUNCTION(registerEffect, Mix_RegisterEffect);
+    TARNWICK_LIBRARY_FUNCTION(playChannel, Mix_PlayChannel);
+    TARNWICK_LIBRARY_FUNCTION(volume, Mix_Volume);
+    TARNWICK_LIBRARY_FUNCTION(setPanning, Mix_SetPanning);
+    TARNWICK_LIBRARY_FUNCTION(playing, Mix_Playing);
+    TARNWICK_LIBRARY_FUNCTION(haltChannel, Mix_HaltChannel);
+    TARNWICK_LIBRARY_FUNCTION(Pause, Mix_Pause);
+    TARNWICK_LIBRARY_FUNCTION(resume, Mix_Resume);
+    TARNWICK_LIBRARY_FUNCTION(getChunk, Mix_GetChunk);
 };
 
 const MixerFunctions& Mix() {

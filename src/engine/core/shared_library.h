@@ -27,6 +27,10 @@ private:
     void* handle;
 };
 
+/// A member of a struct that holds a SharedLibrary named `library`: `member` points at the library's function `symbol`,
+/// found by that same name and typed by its declaration in the library's header.
+#define TARNWICK_LIBRARY_FUNCTION(member, symbol) decltype(symbol)* member = library.Find<decltype(symbol)>(#symbol)
+
 /// Calls `function` of the library that `library()` maps, under its declaration in the library's header. The
 /// function is looked up by `name` on its first call; `function` itself only names the lookup, so that two functions
 /// of the same type keep two addresses.

@@ -64,17 +64,7 @@ std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
 }  // namespace
 
 const ImageLibrary& Img() {
-    static const ImageLibrary functions = [] {
-        const SharedLibrary library("libSDL2_image-2.0.so.0");
-        return ImageLibrary{
-            .init = library.Find<decltype(IMG_Init)>("IMG_Init"),
-            .LoadPNG_RW = library.Find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW"),
-            .LoadJPG_RW = library.Find<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW"),
-            .LoadTyped_RW = library.Find<decltype(IMG_LoadTyped_RW)>("IMG_LoadTyped_RW"),
-            .SavePNG_RW = library.Find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW"),
-            .SaveJPG_RW = library.Find<decltype(IMG_SaveJPG_RW)>("IMG_SaveJPG_RW"),
-        };
-    }();
+    static const ImageLibrary functions;
     return functions;
 }
 

@@ -12,19 +12,17 @@ constexpr int kMeasuringSize = 1000;  // advances come in whole pixels
 /// The font library's functions, from its library, which is opened with the first window.
 struct FontLibrary {
     SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    decltype(TTF_Init)* init = library.Find<decltype(TTF_Init)>("TTF_Init");
-    decltype(TTF_Quit)* quit = library.Find<decltype(TTF_Quit)>("TTF_Quit");
-    decltype(TTF_OpenFont)* openFont = library.Find<decltype(TTF_OpenFont)>("TTF_OpenFont");
-    decltype(TTF_CloseFont)* closeFont = library.Find<decltype(TTF_CloseFont)>("TTF_CloseFont");
-    decltype(TTF_SetFontHinting)* setFontHinting = library.Find<decltype(TTF_SetFontHinting)>("TTF_SetFontHinting");
-    decltype(TTF_SetFontSize)* setFontSize = library.Find<decltype(TTF_SetFontSize)>("TTF_SetFontSize");
-    decltype(TTF_SetFontOutline)* setFontOutline = library.Find<decltype(TTF_SetFontOutline)>("TTF_SetFontOutline");
-    decltype(TTF_FontAscent)* fontAscent = library.Find<decltype(TTF_FontAscent)>("TTF_FontAscent");
-    decltype(TTF_GlyphIsProvided32)* glyphIsProvided32 =
-        library.Find<decltype(TTF_GlyphIsProvided32)>("TTF_GlyphIsProvided32");
-    decltype(TTF_GlyphMetrics32)* glyphMetrics32 = library.Find<decltype(TTF_GlyphMetrics32)>("TTF_GlyphMetrics32");
-    decltype(TTF_RenderGlyph32_Blended)* RenderGlyph32_Blended =
-        library.Find<decltype(TTF_RenderGlyph32_Blended)>("TTF_RenderGlyph32_Blended");
+    TARNWICK_LIBRARY_FUNCTION(init, TTF_Init);
+    TARNWICK_LIBRARY_FUNCTION(quit, TTF_Quit);
+    TARNWICK_LIBRARY_FUNCTION(openFont, TTF_OpenFont);
+    TARNWICK_LIBRARY_FUNCTION(closeFont, TTF_CloseFont);
+    TARNWICK_LIBRARY_FUNCTION(setFontHinting, TTF_SetFontHinting);
+    TARNWICK_LIBRARY_FUNCTION(setFontSize, TTF_SetFontSize);
+    TARNWICK_LIBRARY_FUNCTION(setFontOutline, TTF_SetFontOutline);
+    TARNWICK_LIBRARY_FUNCTION(fontAscent, TTF_FontAscent);
+    TARNWICK_LIBRARY_FUNCTION(glyphIsProvided32, TTF_GlyphIsProvided32);
+    TARNWICK_LIBRARY_FUNCTION(glyphMetrics32, TTF_GlyphMetrics32);
+    TARNWICK_LIBRARY_FUNCTION(RenderGlyph32_Blended, TTF_RenderGlyph32_Blended);
 };
 
 const FontLibrary& Ttf() {
