@@ -24,13 +24,11 @@ using httplib::Response;
 using JsonBody::NowInSeconds;
 using JsonBody::Text;
 
-constexpr std::int64_t kSessionSeconds = 24 * 60 * 60;
 constexpr std::size_t kLongestComment = 1000;
 constexpr std::size_t kMostChatLines = 50;
 constexpr std::size_t kMostBatchCodes = 100;
 constexpr std::int64_t kLongestBanHours = 24 * 365 * 10;
 constexpr std::int64_t kSeatsOfADevice = 4;
-constexpr std::size_t kLongestDisplayName = 64;
 constexpr int kLargestPage = 50;
 // Report times are read by the moderators' pages as 100-nanosecond ticks since the first day of the year 1.
 constexpr std::int64_t kTicksAtEpoch = 621'355'968'000'000'000;
@@ -152,7 +150,7 @@ private:
         JsonBody::RefuseIfBanned(store, player);
         Store::PlayerReport report{
             .reporterId = player,
-            .reportedId = Text(scriptData, "reportedID"),
+            .reportedId = JsonBody::UserId(scriptData, "reportedID"),
             .reportedSeat = static_cast<int>(Whole(scriptData, "reportedSeat", 1, kSeatsOfADevice, 1)),
             .reason = static_cast<int>(Whole(scriptData, "reportReason", 0, 4, std::nullopt)),
             .comment = Text(scriptData, "comment", kLongestComment),
@@ -270,7 +268,8 @@ private:
         const bool hideAcknowledged = scriptData.value("hideAcknowledged", false) == true;
         const auto pages = [perPage](std::int64_t total) { return (total + perPage - 1) / perPage; };
         if (type == "latestReports") {
-            const auto found = store.PlayerReports(Text(scriptData, "playerID"), hideAcknowledged, page, perPage);
+            const auto found =
+                store.PlayerReports(JsonBody::UserId(scriptData, "playerID"), hideAcknowledged, page, perPage);
             Json records = Json::array();
             for (const Store::PlayerReport& report : found.reports) records.push_back(DescribeReport(report));
             return {{"records", std::move(records)}, {"pages", pages(found.total)}};
@@ -286,7 +285,8 @@ private:
                                {"playerDisplayName", ranked.name},
                                {"totalReports", ranked.reports},
                                {"totalAcknowledged", ranked.acknowledged},
-                               {"latestReport", Ticks(ranked.latest)}});
+                               {"latestReport", Ticks(ranked.latest)},
+                               {"newReporters", ranked.newReporters}});
         }
         return {{"records", std::move(records)}, {"pages", pages(found.total)}};
     }
@@ -339,7 +339,7 @@ private:
     }
 
     std::string Target() const {
-        std::string target = Text(scriptData, "playerID");
+        std::string target = JsonBody::UserId(scriptData, "playerID");
         if (target.empty()) throw Refusal(422, "playerID is needed");
         return target;
     }
@@ -402,38 +402,9 @@ private:
     Json scriptData = Json::object();
 };
 
-/// Trades the local account's user id and token for a session, as the content service does.
-Json SignInDevice(const Request& request, Store& store, const ServiceKeys& keys) {
-    if (!Crypto::SecretsEqual(request.get_header_value("Authorization"), "Basic " + keys.PlayerCredential())) {
-        throw Refusal(401, "the game's credential is needed");
-    }
-    const Json body = JsonBody::Parse(request.body);
-    const std::string userId = Text(body, "deviceId");
-    const std::string token = Text(body, "token");
-    if (userId.empty() || token.empty()) throw Refusal(422, "deviceId and token are needed");
-    const bool newUser = !store.KnowsPlayer(userId);
-    const std::string displayName = Text(body, "displayName", kLongestDisplayName);
-    if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong token");
-    // What reports and boards say of the player is this name, not one that a later request makes up.
-    if (body.contains("displayName")) store.NamePlayer(userId, WordList::Mask(displayName));
-    const std::string session = Crypto::RandomToken(24);
-    store.AddSession(Crypto::Sha256Hex(session), userId, NowInSeconds() + kSessionSeconds);
-    std::string language = request.get_header_value("Accept-Language").substr(0, 2);
-    if (language.size() != 2 || !std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); })) {
-        language = "en";
-    }
-    return {{"data",
-             {{"authToken", session},
-              {"userId", userId},
-              {"newUser", newUser ? "true" : "false"},
-              {"languageCode", language},
-              {"expiresIn", kSessionSeconds}}}};
-}
-
 }  // namespace
 
-void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
-                      const std::filesystem::path& moderatorsFile) {
+void AddBackendRoutes(BackgroundServer& server, Store& store, const std::filesystem::path& moderatorsFile) {
     const auto answer = [](Response& response, const auto& operation) {
         try {
             response.set_content(operation().dump(), "application/json");
@@ -448,9 +419,6 @@ void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys&
             response.set_content(ErrorBody(50000, "the store failed"), "application/json");
         }
     };
-    server.Post("/backend/auth/device", [&store, &keys, answer](const Request& request, Response& response) {
-        answer(response, [&] { return SignInDevice(request, store, keys); });
-    });
     server.Post("/backend/scripts/([a-z_]{1,32}(?:/[a-z_]{1,32}){0,3})",
                 [&store, moderatorsFile, answer](const Request& request, Response& response) {
                     answer(response,

@@ -94,8 +94,8 @@ public:
         const Store::Entry entry{userId, "", *value};
         const bool shared = IsSharedCode(mapId);
         const Store::PostCheck check = store.CheckPost(board, mapId, entry, token, shared, JsonBody::NowInSeconds());
-        const bool admitted = check.admitted ? *check.admitted : store.AdmitPlayer(userId, token);
-        if (!admitted) throw Refusal(401, "wrong credential");
+        if (!check.admitted) JsonBody::RefuseStranger();
+        if (!*check.admitted) throw Refusal(401, "wrong credential");
         JsonBody::RefuseBan(check.ban);
         if (!IsBuiltInLevel(mapId) && !(shared && check.published)) throw NoLevel(mapId);
         if (check.changes) store.Post(board, mapId, entry);
@@ -163,8 +163,8 @@ private:
 
     std::string Member() const {
         std::string member = Value("Member");
-        if (member.size() > kLongestMember || SplitMember(member).first.empty()) {
-            throw Refusal(400, "Member must be a user id, \"_\" and a nickname");
+        if (member.size() > kLongestMember || !JsonBody::IsUserId(SplitMember(member).first)) {
+            throw Refusal(400, "Member must be a user id as the game makes it, \"_\" and a nickname");
         }
         return member;
     }

@@ -35,7 +35,6 @@ using JsonBody::Text;
 // Codes are typed by people, so they leave out letters and digits that look alike.
 constexpr std::string_view kCodeAlphabet = "CDFHJKMNPRTWX3479";
 constexpr std::size_t kCodeLength = 7;
-constexpr std::int64_t kSessionSeconds = 24 * 60 * 60;
 constexpr std::size_t kLongestDescription = 2000;
 constexpr std::size_t kMostProperties = 16;
 constexpr std::size_t kLongestReason = 1024;
@@ -93,24 +92,8 @@ private:
 
 class ContentService {
 public:
-    ContentService(Store& store, const ContentFiles& files, const ServiceKeys& keys, std::string address,
-                   const ContentLimits& limits)
-        : store(store), files(files), keys(keys), address(std::move(address)), limits(limits) {}
-
-    /// Trades the local account's user id and token for a session.
-    Json SignIn(const Request& request) const {
-        if (!Crypto::SecretsEqual(request.get_header_value("Authorization"), "Basic " + keys.PlayerCredential())) {
-            throw Refusal(401, "the game's credential is needed");
-        }
-        const Json body = JsonBody::Parse(request.body);
-        const std::string userId = Text(body, "userId");
-        const std::string token = Text(body, "token");
-        if (userId.empty() || token.empty()) throw Refusal(422, "userId and token are needed");
-        if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong token");
-        const std::string session = Crypto::RandomToken(24);
-        store.AddSession(Crypto::Sha256Hex(session), userId, NowInSeconds() + kSessionSeconds);
-        return {{"session", session}, {"userId", userId}, {"expiresIn", kSessionSeconds}};
-    }
+    ContentService(Store& store, const ContentFiles& files, std::string address, const ContentLimits& limits)
+        : store(store), files(files), address(std::move(address)), limits(limits) {}
 
     Json Create(const Request& request) const {
         const std::string owner = Writer(request);
@@ -219,6 +202,9 @@ public:
 
     void Search(const Request& request, Response& response) const {
         Store::Search search{.nameText = Query(request, "name"), .owner = Query(request, "owner")};
+        if (!search.owner.empty() && !JsonBody::IsUserId(search.owner)) {
+            throw Refusal(422, "owner must be a player's id: 12 digits of hexadecimal, in lower case");
+        }
         const std::string sort = Query(request, "sort");
         search.order = sort == "LIKE_COUNT"           ? Store::Order::Likes
                        : sort == "SUBSCRIPTION_COUNT" ? Store::Order::Subscriptions
@@ -432,16 +418,15 @@ private:
     Store& store;
     mutable WrittenPages written;
     const ContentFiles& files;
-    const ServiceKeys& keys;
     std::string address;
     ContentLimits limits;
 };
 
 }  // namespace
 
-void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
-                      const std::string& address, const ContentLimits& limits) {
-    auto service = std::make_shared<ContentService>(store, files, keys, address, limits);
+void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const std::string& address,
+                      const ContentLimits& limits) {
+    auto service = std::make_shared<ContentService>(store, files, address, limits);
     const auto answer = [service](auto operation) {
         return [service, operation](const Request& request, Response& response) {
             try {
@@ -464,7 +449,6 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
     };
     constexpr const char* kItem = "/content/items/([A-Za-z0-9]{1,16})";
     const std::string item = kItem;
-    server.Post("/content/sessions", answer(&ContentService::SignIn));
     server.Post("/content/items", answer(&ContentService::Create));
     server.Get("/content/items", answer(&ContentService::Search));
     server.Get("/content/items/mine", answer(&ContentService::Mine));

@@ -38,6 +38,28 @@ bool IsPrintable(const std::string& text) {
     return Utf8::Encode(characters) == text && std::none_of(characters.begin(), characters.end(), controls);
 }
 
+namespace {
+
+bool IsHex(const std::string& text, std::size_t length) {
+    return text.size() == length &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
+bool IsUserId(const std::string& text) { return IsHex(text, 12); }
+
+bool IsToken(const std::string& text) { return IsHex(text, 64); }
+
+std::string UserId(const Json& body, const std::string& name) {
+    const auto member = body.find(name);
+    if (member == body.end() || member->is_null() || *member == "") return {};
+    if (!member->is_string() || !IsUserId(member->get_ref<const std::string&>())) {
+        throw Refusal(422, name + " must be a player's id: 12 digits of hexadecimal, in lower case");
+    }
+    return *member;
+}
+
 Json Parse(const std::string& body, int depth) {
     bool tooDeep = false;
     const auto measure = [depth, &tooDeep](int level, Json::parse_event_t, Json&) {
@@ -78,12 +100,21 @@ std::pair<std::string, std::string> BasicLogin(const std::string& authorization)
     if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
         throw Refusal(401, "a player's credential is needed");
     }
-    return {login.substr(0, colon), login.substr(colon + 1)};
+    std::string userId = login.substr(0, colon);
+    std::string token = login.substr(colon + 1);
+    if (!IsUserId(userId) || !IsToken(token)) {
+        throw Refusal(401, "a player's credential is the user id and token that the game made");
+    }
+    return {std::move(userId), std::move(token)};
 }
+
+void RefuseStranger() { throw Refusal(401, "sign in first: the service does not know this account"); }
 
 std::string BasicPlayer(Store& store, const std::string& authorization) {
     auto [userId, token] = BasicLogin(authorization);
-    if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong credential");
+    const auto right = store.CheckPlayer(userId, token);
+    if (!right) RefuseStranger();
+    if (!*right) throw Refusal(401, "wrong credential");
     return userId;
 }
 

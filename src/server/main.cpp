@@ -21,6 +21,7 @@
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
+#include "server/sign_in.h"
 #include "server/store.h"
 #include "server/store_migration.h"
 #include "server/word_list.h"
@@ -36,7 +37,10 @@ struct ServiceOptions {
     std::string publicAddress;
     std::filesystem::path dataFolder = Paths::Data() / "services";
     std::size_t maxRooms = 16;
+    /// By default a quarter of maxRooms, and at least one.
+    std::size_t roomsPerAddress = 0;
     ContentLimits content;
+    NewcomerLimits newcomers;
     /// Empty for the file in the data folder.
     std::string storeAddress;
     /// Empty for the folder "files" in the data folder.
@@ -63,6 +67,15 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     app.add_option("--data-dir", options.dataFolder,
                    "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
+    app.add_option("--rooms-per-address", options.roomsPerAddress,
+                   "How many rooms may be open at once from one address, by default a quarter of --max-rooms")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--new-accounts-per-address", options.newcomers.perAddress,
+                   "How many new accounts one address may make in an hour, by default 10")
+        ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--new-accounts", options.newcomers.inAll,
+                   "How many new accounts the service makes in an hour, by default 600")
+        ->check(CLI::Range(1, 10'000'000));
     const auto postgresAddress = [](const std::string& address) -> std::string {
         if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
         return "must be a postgresql:// address";
@@ -254,16 +267,21 @@ void Serve(const ServiceOptions& options) {
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     const Clock& roomClock = shared ? static_cast<const Clock&>(sharedClock) : ownClock;
-    rooms.emplace(
-        RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
-        ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
+    rooms.emplace(RoomService::Options{.address = addressForHosts,
+                                       .maxRooms = options.maxRooms,
+                                       .maxRoomsPerAddress = options.roomsPerAddress != 0
+                                                                 ? options.roomsPerAddress
+                                                                 : std::max<std::size_t>(1, options.maxRooms / 4),
+                                       .hostKey = keys.hostKey},
+                  ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
     WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
-    AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
+    AddContentRoutes(server, *store, contentFiles, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
-    AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddSignInRoutes(server, *store, keys, options.newcomers);
+    AddBackendRoutes(server, *store, options.dataFolder / "moderators.txt");
     AddHealthRoute(server, *store);
     AddOperatorRoutes(server, *rooms, *store, keys);
     server.Start();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/text/numbers.h"
 #include "server/service_keys.h"
 
@@ -13,12 +14,19 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// What players wrote reaches the operator's terminal as escapes, never as something that acts on it.
+std::string Shown(const std::string& text) { return Log::Escaped(text); }
+
 /// A name that a player chose is shown between quotes, so that spaces and empty names can be told apart.
-std::string Quoted(const Json& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : Shown(text)) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return quoted + "\"";
+}
 
 void PrintRoom(const Json& room) {
     const int count = std::max(0, ParseInt(room.value("publishedCount", std::string("0"))).value_or(0) - 1);
-    fmt::print("Room {} {}: {} of {} players{}\n", room.value("code", ""), Quoted(room.value("name", "")), count,
+    fmt::print("Room {} {}: {} of {} players{}\n", Shown(room.value("code", "")), Quoted(room.value("name", "")), count,
                room.value("maxPlayers", 0) - 1, room.value("hasPassword", false) ? ", with a password" : "");
     fmt::print("  {:<36}  {:<24}  {}\n", "account id", "signed in as", "in the room as");
     for (const Json& player : room.value("players", Json::array())) {
@@ -26,7 +34,7 @@ void PrintRoom(const Json& room) {
         const std::string owner = id == room.value("ownerId", "") ? " (owner)" : "";
         const std::string nickname =
             player.value("inRoom", false) ? Quoted(player.value("nickname", "")) : "(not in it)";
-        fmt::print("  {:<36}  {:<24}  {}{}\n", id, Quoted(player.value("name", "")), nickname, owner);
+        fmt::print("  {:<36}  {:<24}  {}{}\n", Shown(id), Quoted(player.value("name", "")), nickname, owner);
     }
 }
 

@@ -47,7 +47,11 @@ std::string Write(const RoomRecord& room) {
                 {"createdAt", room.createdAt},
                 {"hostHeardAt", room.hostHeardAt},
                 {"entered", room.entered},
-                {"wrongPasswords", tries}}
+                {"wrongPasswords", tries},
+                {"ownerAddress", view.ownerAddress},
+                {"roomWrongPasswords", room.roomWrongPasswords},
+                {"lastWrongPassword", room.lastWrongPassword},
+                {"lockedUntil", room.lockedUntil}}
         .dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -80,6 +84,11 @@ RoomRecord Read(const Rows& rows, int row) {
     for (const auto& [player, times] : kept.at("wrongPasswords").items()) {
         room.wrongPasswords[player] = times.get<std::deque<double>>();
     }
+    // Rooms that an earlier version wrote lack these.
+    view.ownerAddress = kept.value("ownerAddress", "");
+    room.roomWrongPasswords = kept.value("roomWrongPasswords", 0);
+    room.lastWrongPassword = kept.value("lastWrongPassword", 0.0);
+    room.lockedUntil = kept.value("lockedUntil", 0.0);
     return room;
 }
 
@@ -101,16 +110,21 @@ public:
         }
     }
 
-    Addition Add(RoomRecord& room, std::size_t mostForOwner, std::size_t mostForHolder) override {
+    Addition Add(RoomRecord& room, const Limits& most) override {
         auto connection = pool.Take();
         return connection->InTransaction([&] {
             connection->Query(std::string("SELECT pg_advisory_xact_lock(") + kAdditionLock + ")");
+            // Rooms are few, so the address is read from each record.
             const Rows counts = connection->Query(
                 "SELECT (SELECT count(*) FROM rooms WHERE owner_id = $1), (SELECT count(*) FROM rooms WHERE holder = "
-                "$2)",
-                {room.view.ownerId, room.holder});
-            if (counts.Number(0, 0) >= static_cast<std::int64_t>(mostForOwner)) return Addition::OwnerHoldsMost;
-            if (counts.Number(0, 1) >= static_cast<std::int64_t>(mostForHolder)) return Addition::HolderHoldsMost;
+                "$2), (SELECT count(*) FROM rooms WHERE record::jsonb ->> 'ownerAddress' = $3)",
+                {room.view.ownerId, room.holder, room.view.ownerAddress});
+            const auto atMost = [](std::int64_t count, std::size_t most) {
+                return count >= static_cast<std::int64_t>(most);
+            };
+            if (atMost(counts.Number(0, 0), most.forOwner)) return Addition::OwnerHoldsMost;
+            if (atMost(counts.Number(0, 2), most.forAddress)) return Addition::AddressHoldsMost;
+            if (atMost(counts.Number(0, 1), most.forHolder)) return Addition::HolderHoldsMost;
             const Rows made = connection->Query(
                 "INSERT INTO rooms (code, owner_id, holder, record) VALUES ($1, $2, $3, $4) "
                 "ON CONFLICT (code) DO NOTHING RETURNING number",

@@ -163,6 +163,15 @@ CREATE TABLE community (
     R"(
 CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
 )",
+    // An account is made only at a sign-in, at a rate bounded per address and in all: `newcomers` holds when and
+    // from where the accounts of the last while came. An account's age tells the moderators a fresh reporter
+    // (those made before count as old).
+    R"(
+ALTER TABLE players ADD COLUMN created BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE newcomers (address TEXT NOT NULL, created BIGINT NOT NULL);
+CREATE INDEX newcomers_by_address ON newcomers (address, created);
+CREATE INDEX newcomers_by_time ON newcomers (created);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.

@@ -38,6 +38,8 @@ using store_rows::kReportColumns;
 constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
 // Matches the index on names, so that a search by name reads only the names that hold its trigrams.
 constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
+// Held through each transaction that makes an account, so that the newcomers it counts stay true until it commits.
+constexpr const char* kNewcomersLock = "7353726110003";
 
 /// ASCII letters only, as names are compared: "Ü" and "ü" are two letters to a search.
 std::string LowerAscii(std::string text) {
@@ -71,16 +73,45 @@ public:
             Log::Warning("The store does not hear the other services' changes yet");
     }
 
-    bool AdmitPlayer(const std::string& userId, const std::string& token) override {
+    std::optional<bool> CheckPlayer(const std::string& userId, const std::string& token) override {
+        auto connection = pool.Take();
+        const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
+        if (kept.Empty()) return std::nullopt;
+        return store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
+    }
+
+    Admission SignIn(const std::string& userId, const std::string& token, const Newcomers& newcomers) override {
+        using Outcome = Admission::Outcome;
+        if (const auto known = CheckPlayer(userId, token)) return {*known ? Outcome::Known : Outcome::WrongToken};
         auto connection = pool.Take();
         const std::string salt = Crypto::RandomToken();
-        // The first token of an id stays: a second first sign-in at the same moment finds the one kept.
-        connection->Query(
-            "INSERT INTO players (user_id, salt, token_digest) VALUES ($1, $2, $3) "
-            "ON CONFLICT (user_id) DO NOTHING",
-            {userId, salt, Crypto::Sha256Hex(salt + token)});
-        const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
-        return !kept.Empty() && store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
+        return connection->InTransaction([&]() -> Admission {
+            // Every service counts the same newcomers: the counts and the insert hold this lock until the commit.
+            connection->Query(std::string("SELECT pg_advisory_xact_lock(") + kNewcomersLock + ")");
+            const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
+            if (!kept.Empty()) {
+                const bool right = store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
+                return {right ? Outcome::Known : Outcome::WrongToken};
+            }
+            const std::int64_t since = newcomers.now - newcomers.windowSeconds;
+            connection->Query("DELETE FROM newcomers WHERE created <= $1", {since});
+            const Rows counts = connection->Query(
+                "SELECT (SELECT count(*) FROM newcomers WHERE address = $1), "
+                "(SELECT coalesce(min(created), 0) FROM newcomers WHERE address = $1), "
+                "(SELECT count(*) FROM newcomers), (SELECT coalesce(min(created), 0) FROM newcomers)",
+                {newcomers.address});
+            if (counts.Number(0, 0) >= newcomers.perAddress) {
+                return {Outcome::AddressFull, std::max<std::int64_t>(1, counts.Number(0, 1) - since)};
+            }
+            if (counts.Number(0, 2) >= newcomers.inAll) {
+                return {Outcome::AllFull, std::max<std::int64_t>(1, counts.Number(0, 3) - since)};
+            }
+            connection->Query("INSERT INTO newcomers (address, created) VALUES ($1, $2)",
+                              {newcomers.address, newcomers.now});
+            connection->Query("INSERT INTO players (user_id, salt, token_digest, created) VALUES ($1, $2, $3, $4)",
+                              {userId, salt, Crypto::Sha256Hex(salt + token), newcomers.now});
+            return {Outcome::Made};
+        });
     }
 
     bool KnowsPlayer(const std::string& userId) override {
@@ -526,7 +557,7 @@ public:
                                                 {std::int64_t{perPage}, std::int64_t{page} * perPage});
             for (int row = 0; row < rows.Count(); ++row) {
                 result.players.push_back({rows.Text(row, 0), rows.Text(row, 1), rows.Number(row, 2),
-                                          rows.Number(row, 3), rows.Number(row, 4)});
+                                          rows.Number(row, 3), rows.Number(row, 4), rows.Number(row, 5)});
             }
             return result;
         });

@@ -22,4 +22,10 @@ struct Refusal : std::runtime_error {
     std::optional<Ban> ban;
 };
 
+/// A refusal that passes once so many seconds have gone by: a 429 with "Retry-After".
+struct Throttled : Refusal {
+    Throttled(const std::string& reason, std::int64_t retryAfter) : Refusal(429, reason), retryAfter(retryAfter) {}
+    std::int64_t retryAfter;
+};
+
 }  // namespace tarnwick

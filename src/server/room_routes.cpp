@@ -7,10 +7,12 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
+#include "server/background_server.h"
 #include "server/json_body.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
+#include "server/sign_in.h"
 #include "server/store.h"
 #include "server/word_list.h"
 
@@ -67,7 +69,7 @@ std::string Password(const Json& body) {
 }
 
 std::string PlayerId(const Json& body) {
-    std::string id = Text(body, "playerId");
+    std::string id = JsonBody::UserId(body, "playerId");
     if (id.empty()) throw Refusal(422, "playerId is missing");
     return id;
 }
@@ -88,7 +90,7 @@ RoomProperties Properties(const Json& body) {
 }
 
 /// `owner` is the account that signed the request; the body's playerId, which the game sends, counts for nothing.
-RoomRequest ReadRoomRequest(const Json& body, std::string owner) {
+RoomRequest ReadRoomRequest(const Json& body, std::string owner, std::string ownerAddress) {
     const auto maxPlayers = body.find("maxPlayers");
     if (maxPlayers == body.end() || !maxPlayers->is_number_unsigned() || *maxPlayers < 2 || *maxPlayers > 5) {
         throw Refusal(422, "maxPlayers must be from 2 to 5");
@@ -99,6 +101,7 @@ RoomRequest ReadRoomRequest(const Json& body, std::string owner) {
             .name = Text(body, "name", kLongestName),
             .visibility = Text(body, "visibility"),
             .ownerId = std::move(owner),
+            .ownerAddress = std::move(ownerAddress),
             .maxPlayers = *maxPlayers,
             .properties = Properties(body)};
 }
@@ -191,7 +194,8 @@ struct Call {
     Json Create() const {
         const Json body = ParseBody(request);
         std::string owner = UnbannedPlayer();
-        return RoomAnswer(rooms.Create(ReadRoomRequest(body, std::move(owner)), Password(body)));
+        return RoomAnswer(rooms.Create(
+            ReadRoomRequest(body, std::move(owner), SignIns::AddressGroup(ClientAddress(request))), Password(body)));
     }
 
     Json Read() const { return RoomAnswer(rooms.Read(uuid, caller)); }

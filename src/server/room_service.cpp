@@ -126,13 +126,20 @@ std::string RoomService::Reserve(RoomRequest request, const std::string& passwor
     room.createdAt = room.hostHeardAt = clock.Now();
     for (;;) {
         room.view.uuid = NewCode();
-        switch (store->Add(room, options.maxRoomsPerAccount, options.maxRooms)) {
+        const RoomStore::Limits most{.forOwner = options.maxRoomsPerAccount,
+                                     .forAddress = options.maxRoomsPerAddress,
+                                     .forHolder = options.maxRooms};
+        switch (store->Add(room, most)) {
             case RoomStore::Addition::Made: return room.view.uuid;
             case RoomStore::Addition::CodeTaken: continue;
             case RoomStore::Addition::OwnerHoldsMost:
                 throw Refusal(429,
                               fmt::format("one account may hold {} rooms at once: leave one before you make another",
                                           options.maxRoomsPerAccount));
+            case RoomStore::Addition::AddressHoldsMost:
+                throw Refusal(429, fmt::format("{} rooms are open from your address already: leave one before you "
+                                               "make another",
+                                               options.maxRoomsPerAddress));
             case RoomStore::Addition::HolderHoldsMost: {
                 const std::lock_guard lock(mutex);
                 if (!std::exchange(full, true)) {
@@ -221,6 +228,13 @@ void RoomService::CheckPassword(RoomRecord& room, const std::string& playerId, c
     }
 
     const double now = clock.Now();
+    // The room's own count comes first: many accounts, each within its own limit, guess together.
+    if (now < room.lockedUntil) {
+        const int wait = std::max(1, static_cast<int>(std::ceil(room.lockedUntil - now)));
+        throw Throttled(fmt::format("too many wrong passwords were tried for this room: try again in {} seconds", wait),
+                        wait);
+    }
+    if (room.roomWrongPasswords > 0 && now - room.lastWrongPassword >= kGuessingPause) room.roomWrongPasswords = 0;
     auto& triers = room.wrongPasswords;
     if (triers.size() > kKeptPasswordTriers) {
         std::erase_if(triers, [&](const auto& tried) {
@@ -238,6 +252,10 @@ void RoomService::CheckPassword(RoomRecord& room, const std::string& playerId, c
         return;
     }
     tries.push_back(now);
+    room.lastWrongPassword = now;
+    if (const int beyond = ++room.roomWrongPasswords - options.wrongPasswordsForARoom; beyond > 0) {
+        room.lockedUntil = now + std::min(kLongestLock, kLockStep * beyond);
+    }
     throw Refusal(403, "wrong password");
 }
 

@@ -16,12 +16,6 @@
 
 namespace tarnwick {
 
-/// A refusal that passes once so many seconds have gone by.
-struct Throttled : Refusal {
-    Throttled(const std::string& reason, int retryAfter) : Refusal(429, reason), retryAfter(retryAfter) {}
-    int retryAfter;
-};
-
 /// Every room that this service may hold is taken; the answer says so, so that the game tells the player.
 struct RoomsFull : Refusal {
     using Refusal::Refusal;
@@ -40,6 +34,10 @@ public:
         std::size_t maxRooms = 16;
         /// A player who leaves a room and makes another at once still holds the first until its host ends.
         std::size_t maxRoomsPerAccount = 3;
+        /// One address's fair share of the hosts, so that a stranger's many accounts leave rooms for others.
+        std::size_t maxRoomsPerAddress = 4;
+        /// Over every account and address: so many wrong passwords for a room pass before it shuts a while.
+        int wrongPasswordsForARoom = 10;
         std::chrono::milliseconds hostStartLimit{25'000};
         /// Makes each host's credential: every service of one community must have the same.
         std::string hostKey;
@@ -56,6 +54,11 @@ public:
 
     /// So many wrong passwords a minute for one account and room; the room's owner is never held back.
     static constexpr int kWrongPasswordsAMinute = 5;
+    /// Past Options::wrongPasswordsForARoom, each wrong password shuts the room to passwords for kLockStep longer,
+    /// up to kLongestLock, until the guessing has paused for kGuessingPause.
+    static constexpr double kLockStep = 5;
+    static constexpr double kLongestLock = 300;
+    static constexpr double kGuessingPause = 900;
 
     /// Returns once the room's host has looked it up.
     RoomView Create(RoomRequest request, const std::string& password);

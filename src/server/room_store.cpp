@@ -11,17 +11,21 @@ namespace {
 
 class MemoryRooms final : public RoomStore {
 public:
-    Addition Add(RoomRecord& room, std::size_t mostForOwner, std::size_t mostForHolder) override {
+    Addition Add(RoomRecord& room, const Limits& most) override {
         const std::lock_guard lock(mutex);
         if (Find(room.view.uuid, lock) != rooms.end()) return Addition::CodeTaken;
         const auto count = [&](auto member, const std::string& value) {
             return static_cast<std::size_t>(
                 std::ranges::count_if(rooms, [&](const RoomRecord& kept) { return member(kept) == value; }));
         };
-        if (count([](const RoomRecord& kept) { return kept.view.ownerId; }, room.view.ownerId) >= mostForOwner) {
+        if (count([](const RoomRecord& kept) { return kept.view.ownerId; }, room.view.ownerId) >= most.forOwner) {
             return Addition::OwnerHoldsMost;
         }
-        if (count([](const RoomRecord& kept) { return kept.holder; }, room.holder) >= mostForHolder) {
+        if (count([](const RoomRecord& kept) { return kept.view.ownerAddress; }, room.view.ownerAddress) >=
+            most.forAddress) {
+            return Addition::AddressHoldsMost;
+        }
+        if (count([](const RoomRecord& kept) { return kept.holder; }, room.holder) >= most.forHolder) {
             return Addition::HolderHoldsMost;
         }
         room.view.number = ++made;

@@ -24,6 +24,9 @@ struct RoomRequest {
     std::string name;
     std::string visibility;
     std::string ownerId;
+    /// Where the creator's request came from (an IPv6 address as its /64), which holds no more than its share of
+    /// the rooms.
+    std::string ownerAddress;
     std::uint32_t maxPlayers = 0;
     RoomProperties properties;
 };
@@ -56,6 +59,11 @@ struct RoomRecord {
     bool entered = false;
     /// By account: when its latest wrong passwords were tried.
     std::map<std::string, std::deque<double>> wrongPasswords;
+    /// Over every account and address: the wrong passwords tried since guessing last paused, the latest's time,
+    /// and until when nobody but the owner is let in with a password.
+    int roomWrongPasswords = 0;
+    double lastWrongPassword = 0;
+    double lockedUntil = 0;
 };
 
 /// Where the rooms are kept: in the memory of one service, or in a database that several services share. Safe on
@@ -64,11 +72,16 @@ class RoomStore {
 public:
     virtual ~RoomStore() = default;
 
-    enum class Addition { Made, CodeTaken, OwnerHoldsMost, HolderHoldsMost };
-    /// Keeps the new room and gives it the next number, unless its code is taken, its owner holds `mostForOwner`
-    /// rooms already or its holder `mostForHolder`. The counts and the insert are one step, so that creates sent at
-    /// once, through one service or several, cannot pass the limits together.
-    virtual Addition Add(RoomRecord& room, std::size_t mostForOwner, std::size_t mostForHolder) = 0;
+    enum class Addition { Made, CodeTaken, OwnerHoldsMost, AddressHoldsMost, HolderHoldsMost };
+    struct Limits {
+        std::size_t forOwner = 0;
+        std::size_t forAddress = 0;
+        std::size_t forHolder = 0;
+    };
+    /// Keeps the new room and gives it the next number, unless its code is taken, or its owner, its owner's
+    /// address or its holder holds as many rooms already as `most` allows. The counts and the insert are one step,
+    /// so that creates sent at once, through one service or several, cannot pass the limits together.
+    virtual Addition Add(RoomRecord& room, const Limits& most) = 0;
     /// Runs `change` on the room as it is now and keeps what it leaves, as one step against every other change:
     /// false, with no call, when there is no such room. An exception from `change` keeps nothing.
     virtual bool Change(const std::string& uuid, const std::function<void(RoomRecord&)>& change) = 0;

@@ -54,15 +54,14 @@ struct ContentLimits {
 };
 
 /// Shared levels under /content: a player trades the local account's user id and token for a session at
-/// /content/sessions (with the game's credential, HTTP Basic), then sends it as "Bearer SESSION". Guests read.
+/// /content/sessions (AddSignInRoutes), then sends it as "Bearer SESSION". Guests read.
 /// `address` is where players reach the service; the links to files start with it.
-void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
-                      const std::string& address, const ContentLimits& limits);
+void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const std::string& address,
+                      const ContentLimits& limits);
 
-/// The back end under /backend: a device signs in at /backend/auth/device (the game's credential, HTTP Basic, and
-/// the local account's user id and token) and then runs scripts at /backend/scripts/NAME with "Bearer SESSION".
-/// The moderators' scripts answer only the user ids in `moderatorsFile`.
-void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
-                      const std::filesystem::path& moderatorsFile);
+/// The back end under /backend: a device signs in at /backend/auth/device (AddSignInRoutes) and then runs scripts
+/// at /backend/scripts/NAME with "Bearer SESSION". The moderators' scripts answer only the user ids in
+/// `moderatorsFile`.
+void AddBackendRoutes(BackgroundServer& server, Store& store, const std::filesystem::path& moderatorsFile);
 
 }  // namespace tarnwick

@@ -78,7 +78,8 @@ Store::RankingPage SqliteStore::RankPlayers(Ranking ranking, bool hideAcknowledg
     Statement rows(database, (grouped + order + " LIMIT ? OFFSET ?").c_str());
     rows.Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
     while (rows.Step()) {
-        result.players.push_back({rows.Text(0), rows.Text(1), rows.Number(2), rows.Number(3), rows.Number(4)});
+        result.players.push_back(
+            {rows.Text(0), rows.Text(1), rows.Number(2), rows.Number(3), rows.Number(4), rows.Number(5)});
     }
     return result;
 }

@@ -157,6 +157,15 @@ CREATE INDEX items_by_file ON items (file);
 CREATE INDEX versions_by_file ON versions (file);
 CREATE INDEX item_pictures_by_file ON item_pictures (file);
 )",
+    // An account is made only at a sign-in, at a rate bounded per address and in all: `newcomers` holds when and
+    // from where the accounts of the last while came. An account's age tells the moderators a fresh reporter
+    // (those made before count as old).
+    R"(
+ALTER TABLE players ADD COLUMN created INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE newcomers (address TEXT NOT NULL, created INTEGER NOT NULL);
+CREATE INDEX newcomers_by_address ON newcomers (address, created);
+CREATE INDEX newcomers_by_time ON newcomers (created);
+)",
 };
 
 /// One transaction, rolled back unless committed.

@@ -72,26 +72,55 @@ SqliteStore::~SqliteStore() {
     sqlite3_exec(database.Handle(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
 }
 
-bool SqliteStore::AdmitPlayer(const std::string& userId, const std::string& token) {
+std::optional<bool> SqliteStore::CheckPlayer(const std::string& userId, const std::string& token) {
+    const auto known = PlayerDigest(userId);
+    if (!known) return std::nullopt;
+    return store_rows::TokenMatches(known->salt, known->digest, token);
+}
+
+Store::Admission SqliteStore::SignIn(const std::string& userId, const std::string& token, const Newcomers& newcomers) {
+    using Outcome = Admission::Outcome;
     // A known player, the common case, is checked on a reader, so that checking waits for no write.
-    if (const auto known = PlayerDigest(userId)) return store_rows::TokenMatches(known->salt, known->digest, token);
+    if (const auto known = CheckPlayer(userId, token)) return {*known ? Outcome::Known : Outcome::WrongToken};
     const std::string salt = Crypto::RandomToken();
     Digest kept{salt, Crypto::Sha256Hex(salt + token)};
+    Admission admission{Outcome::Made};
     Grouped([&](Connection& writer) {
         // Another call may have kept this id's first token since the reader looked.
         if (auto first = ReadPlayerDigest(writer, userId)) {
             kept = std::move(*first);
+            admission.outcome = Outcome::Known;
             return;
         }
-        Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
+        const std::int64_t since = newcomers.now - newcomers.windowSeconds;
+        Statement(writer, "DELETE FROM newcomers WHERE created <= ?").Bind(since).Run();
+        for (const auto& [limit, full, clause] :
+             {std::tuple{newcomers.perAddress, Outcome::AddressFull, " WHERE address = ?"},
+              std::tuple{newcomers.inAll, Outcome::AllFull, ""}}) {
+            Statement counted(writer, (std::string("SELECT count(*), min(created) FROM newcomers") + clause).c_str());
+            if (*clause != '\0') counted.Bind(newcomers.address);
+            counted.Step();
+            if (counted.Number(0) >= limit) {
+                admission = {full, std::max<std::int64_t>(1, counted.Number(1) - since)};
+                return;
+            }
+        }
+        Statement(writer, "INSERT INTO newcomers (address, created) VALUES (?, ?)")
+            .Bind(newcomers.address)
+            .Bind(newcomers.now)
+            .Run();
+        Statement(writer, "INSERT INTO players (user_id, salt, token_digest, created) VALUES (?, ?, ?, ?)")
             .Bind(userId)
             .Bind(kept.salt)
             .Bind(kept.digest)
+            .Bind(newcomers.now)
             .Run();
     });
+    if (admission.outcome != Outcome::Made && admission.outcome != Outcome::Known) return admission;
     // Kept in memory only once it is on the disk.
     knownDigests.Keep(userId, kept);
-    return store_rows::TokenMatches(kept.salt, kept.digest, token);
+    if (!store_rows::TokenMatches(kept.salt, kept.digest, token)) return {Outcome::WrongToken};
+    return admission;
 }
 
 Store::PostCheck SqliteStore::CheckPost(Board board, const std::string& mapId, const Entry& entry,
@@ -140,7 +169,7 @@ Store::PostCheck SqliteStore::CheckPost(Board board, const std::string& mapId, c
     // Any other answer (nothing to write, or a refusal) rests on the reading alone, which may have seen a
     // write not yet on the disk: say, the very best that this post does not beat.
     const bool writes =
-        check.changes && check.admitted.value_or(true) && !check.ban && (!sharedLevel || check.published);
+        check.changes && check.admitted.value_or(false) && !check.ban && (!sharedLevel || check.published);
     if (!writes) groups->AwaitDone(settled);
     return check;
 }

@@ -61,7 +61,8 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     // Players and their boards, in sqlite_store.cpp.
-    bool AdmitPlayer(const std::string& userId, const std::string& token) override;
+    std::optional<bool> CheckPlayer(const std::string& userId, const std::string& token) override;
+    Admission SignIn(const std::string& userId, const std::string& token, const Newcomers& newcomers) override;
     bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override;

@@ -17,9 +17,33 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// Whether `token` is this player's: the first call for an id keeps a salted digest of its token, later ones must
-    /// match it.
-    virtual bool AdmitPlayer(const std::string& userId, const std::string& token) = 0;
+    /// Whether `token` is this player's, or nothing for an id that has never signed in. Makes no account.
+    virtual std::optional<bool> CheckPlayer(const std::string& userId, const std::string& token) = 0;
+
+    /// How many accounts may be made, within `windowSeconds` before `now`: from one address, and in all.
+    struct Newcomers {
+        std::string address;
+        std::int64_t now = 0;
+        std::int64_t windowSeconds = 3600;
+        std::int64_t perAddress = 0;
+        std::int64_t inAll = 0;
+    };
+    struct Admission {
+        enum class Outcome { Known, Made, WrongToken, AddressFull, AllFull };
+        Outcome outcome = Outcome::Known;
+        /// For a refusal: seconds until one more account may be made.
+        std::int64_t retryAfter = 0;
+        bool Admitted() const { return outcome == Outcome::Known || outcome == Outcome::Made; }
+    };
+    /// A sign-in: checks a known player's token, or makes the account, keeping a salted digest of its token, unless
+    /// as many accounts were made within the window from the address or in all as `newcomers` allows. The counts
+    /// and the insert are one step, so that sign-ins sent at once cannot pass the limits together.
+    virtual Admission SignIn(const std::string& userId, const std::string& token, const Newcomers& newcomers) = 0;
+    /// SignIn without limits, for the operator's tools and for tests; players sign in at the routes.
+    bool AdmitPlayer(const std::string& userId, const std::string& token) {
+        constexpr std::int64_t kAny = std::int64_t{1} << 40;
+        return SignIn(userId, token, {.perAddress = kAny, .inAll = kAny}).Admitted();
+    }
     /// Whether the id has signed in before.
     virtual bool KnowsPlayer(const std::string& userId) = 0;
     /// Keeps the name that a player signed in with, for what the service writes about them.
@@ -55,7 +79,7 @@ public:
     /// Everything that a post hangs on. What the store does not know already is read in one state of the store, so
     /// that a post waits for a reader once at most.
     struct PostCheck {
-        /// Whether the token is the player's; nothing for an id that has never signed in (AdmitPlayer keeps it).
+        /// Whether the token is the player's; nothing for an id that has never signed in.
         std::optional<bool> admitted;
         std::optional<Ban> ban;  // while it lasts at `now`
         /// Whether `mapId` is the code of a published level; asked only when `sharedLevel`, and false otherwise.
@@ -224,7 +248,12 @@ public:
         std::int64_t reports = 0;
         std::int64_t acknowledged = 0;  // of those, the ones all of whose reports are acknowledged
         std::int64_t latest = 0;
+        /// Of `reports`, those whose accounts were younger than kNewReporterSeconds when they reported. A player is
+        /// ranked by its other reporters first: a flock of new accounts counts for less than one that has played.
+        std::int64_t newReporters = 0;
     };
+    /// An account this young has hardly played with anybody it could report.
+    static constexpr std::int64_t kNewReporterSeconds = 24 * 60 * 60;
     struct RankingPage {
         std::vector<RankedPlayer> players;
         std::int64_t total = 0;

@@ -24,7 +24,7 @@ struct Table {
 };
 
 const std::vector<Table> kTables = {
-    {"players", {"user_id", "salt", "token_digest", "display_name"}},
+    {"players", {"user_id", "salt", "token_digest", "display_name", "created"}},
     {"level_counters", {"map_id", "share", "success", "attempt"}},
     {"board_entries", {"board", "map_id", "user_id", "nickname", "value"}},
     {"sessions", {"digest", "user_id", "expires"}},

@@ -92,7 +92,8 @@ inline bool Changes(Store::Board board, const std::string& nickname, std::int64_
 }
 
 /// The players ranked by their reports: `grouped` answers a row for each (its id, the name that its latest report
-/// gave it, its reports, how many of them are acknowledged, the latest's time), and `order` sorts them.
+/// gave it, its reporters, how many of them are acknowledged, the latest's time, how many of its reporters were
+/// new), and `order` sorts them.
 struct RankingQuery {
     std::string grouped;
     std::string order;
@@ -102,23 +103,30 @@ inline RankingQuery RankingSql(Store::Ranking ranking, bool hideAcknowledged) {
     const bool byReporter = ranking == Store::Ranking::BiggestSubmitters;
     const std::string who = byReporter ? "reporter_id" : "reported_id";
     const std::string name = byReporter ? "reporter_name" : "reported_name";
-    const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
+    const std::string where = hideAcknowledged ? " WHERE r.acknowledged = 0" : "";
     // One account counts once against another, from whichever seats of its device it reported: the seat is
-    // the client's word. Such a pair is acknowledged once all its reports are.
+    // the client's word. Such a pair is acknowledged once all its reports are. A reporter whose account was new
+    // when it reported is one that a stranger makes by the dozen.
     const std::string pairs =
-        "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
-        "max(created) AS created FROM player_reports" +
-        where + " GROUP BY reporter_id, reported_id";
+        "SELECT r.reporter_id, r.reported_id, min(r.acknowledged) AS acknowledged, max(r.id) AS id, "
+        "max(r.created) AS created, CASE WHEN max(r.created) - coalesce(max(a.created), 0) < " +
+        std::to_string(Store::kNewReporterSeconds) +
+        " THEN 1 ELSE 0 END AS young FROM player_reports r LEFT JOIN players a ON a.user_id = r.reporter_id" + where +
+        " GROUP BY r.reporter_id, r.reported_id";
+    // A submitter is ranked by what it sent, young or not. A player is ranked by its established reporters first,
+    // so that a flock of new ones counts for less than one that has played, and then by all of them.
+    const std::string established = byReporter ? "1" : "1 - young";
+    const std::string young = byReporter ? "0" : "young";
     const std::string fresh = "sum(CASE WHEN acknowledged = 0 THEN 1 ELSE 0 END)";
-    const std::string having = ranking == Store::Ranking::MostReportedWithNew ? " HAVING " + fresh + " > 0" : "";
+    const std::string freshEstablished = "sum(CASE WHEN acknowledged = 0 THEN " + established + " ELSE 0 END)";
+    const bool withNew = ranking == Store::Ranking::MostReportedWithNew;
+    const std::string having = withNew ? " HAVING " + fresh + " > 0" : "";
     // Ties go to the player with the newest report.
-    std::string order = ranking == Store::Ranking::MostReportedWithNew ? " ORDER BY " + fresh + " DESC, max(id) DESC"
-                                                                       : " ORDER BY count(*) DESC, max(id) DESC";
+    std::string order = withNew ? " ORDER BY " + freshEstablished + " DESC, " + fresh + " DESC, max(id) DESC"
+                                : " ORDER BY sum(" + established + ") DESC, count(*) DESC, max(id) DESC";
     std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who + " = r." +
-                          who +
-                          " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
-                          "max(created) FROM (" +
-                          pairs + ") r GROUP BY " + who + having;
+                          who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), max(created), sum(" +
+                          young + ") FROM (" + pairs + ") r GROUP BY " + who + having;
     return {std::move(grouped), std::move(order)};
 }
 

@@ -11,7 +11,7 @@ import urllib.parse
 import urllib.request
 import zlib
 
-from service import name_account, request
+from service import game_id, game_token, name_account, request, sign_in
 
 LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
 # The properties of a level that its owner has published.
@@ -63,7 +63,7 @@ class Player:
     the game's start-up names it."""
 
     def __init__(self, service, user_id, token, name=None):
-        self.service, self.user_id, self.token = service, user_id, token
+        self.service, self.user_id, self.token = service, game_id(user_id), game_token(token)
         self.session = None
         if name is not None:
             name_account(service, user_id, token, name)
@@ -74,7 +74,8 @@ class Player:
         return self.service.settings["content"]["address"]
 
     def sign_in(self, token=None):
-        status, answer = request("POST", f"{self.base}/sessions", {"userId": self.user_id, "token": token or self.token},
+        status, answer = request("POST", f"{self.base}/sessions",
+                                 {"userId": self.user_id, "token": game_token(token) if token else self.token},
                                  {"Authorization": "Basic " + self.service.settings["content"]["auth"],
                                   "Content-Type": "application/json"})
         if status == 200:
@@ -117,11 +118,14 @@ class Boards:
 
     def __init__(self, service, user_id, token, nickname, signed_in=False):
         self.service = service
-        self.user_id, self.token, self.nickname = user_id, token, nickname
+        self.user_id, self.token, self.nickname = game_id(user_id), game_token(token), nickname
         self.base = service.settings["boards"]["address"]
         self.sign = service.settings["boards"]["sign"]
-        if signed_in:
-            name_account(service, user_id, token, nickname)
+        # The account signs in as the game's start-up does, named or not; one that claims another's id is refused,
+        # and one without a token only reads.
+        if token:
+            status, answer = sign_in(service, user_id, token, nickname if signed_in else None)
+            assert status in (200, 401), answer
 
     @property
     def member(self):
@@ -167,7 +171,7 @@ class BackendClient:
     """A client of the back end, signed in with one local account."""
 
     def __init__(self, service, user_id, token, name=None):
-        self.service, self.user_id, self.token, self.name = service, user_id, token, name
+        self.service, self.user_id, self.token, self.name = service, game_id(user_id), game_token(token), name
         self.base = service.settings["backend"]["address"]
         status, answer = self.sign_in()
         assert status == 200, answer
@@ -175,7 +179,7 @@ class BackendClient:
         self.new_user = answer["data"]["newUser"]
 
     def sign_in(self, token=None, auth=None):
-        body = {"deviceId": self.user_id, "token": token or self.token}
+        body = {"deviceId": self.user_id, "token": game_token(token) if token else self.token}
         if self.name is not None:
             body["displayName"] = self.name
         return request("POST", f"{self.base}/auth/device", body,

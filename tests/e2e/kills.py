@@ -6,7 +6,7 @@ import struct
 import threading
 
 from clients import Boards, Player
-from service import fetch
+from service import fetch, game_id, game_token
 
 
 def whole_png(data):
@@ -25,12 +25,17 @@ class Acknowledged:
         self.reports = set()  # (code, user id)
 
 
+def token_of(user_id):
+    return game_token(f"the token of {user_id}")
+
+
 class Worker(threading.Thread):
     """One player who keeps sharing, liking, posting times and reporting until the service goes away."""
 
     def __init__(self, service, number, rng, acknowledged):
         super().__init__(daemon=True)
-        self.user_id, self.token = f"p{number}id", f"p{number}-token"
+        self.user_id = game_id(f"p{number}id")
+        self.token = token_of(self.user_id)
         self.player = Player(service, self.user_id, self.token)
         self.boards = Boards(service, self.user_id, self.token, f"Runner{number}")
         self.rng, self.acknowledged, self.number = rng, acknowledged, number
@@ -79,7 +84,7 @@ class Worker(threading.Thread):
 
 def check(test, service, acknowledged, swept=True):
     """With `swept`, the folder of files has been swept since the kill, and holds none of its unfinished ones."""
-    reader = Player(service, "reader", "reader-token")
+    reader = Player(service, game_id("reader"), "reader-token")
     # Every file the folder holds is whole: its name is the digest of what it holds.
     for file in (folder := service.files_dir).iterdir():
         if not swept and file.name.startswith(".write-"):
@@ -108,7 +113,7 @@ def check(test, service, acknowledged, swept=True):
     for code, name in acknowledged.shares.items():
         test.assertEqual(codes.get(code), name, f"the shared level {code} is lost")
     for code, user_id in acknowledged.likes:
-        liker = Player(service, user_id, f"{user_id[:-2]}-token")
+        liker = Player(service, user_id, token_of(user_id))
         test.assertTrue(liker.call("GET", f"/items/{code}/flags")[1]["liked"], (code, user_id))
     for (map_id, user_id), best in acknowledged.times.items():
         answer = Boards(service, user_id, "", "Runner").boards(map_id)[1]

@@ -23,7 +23,7 @@ from local_hub import at, reach_the_hub
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from menu import present
 from online import TABLET_HOME, RoomMatch, Table
-from service import Service
+from service import Service, game_id, game_token
 from terminal import entries, entry, open_terminal, press, shown_at
 from treehouse import SIDEBAR, animal
 
@@ -555,12 +555,12 @@ def moderation(pictures):
     service = Service()
     data = Path(tempfile.mkdtemp(prefix="tarnwick-look-"))
     try:
-        (service.data_dir / "moderators.txt").write_text("mod01\n")
+        (service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
         # A maker's name as long as a nickname may be, which must read whole.
-        code = Player(service, "dee04", "dee-token", name="Maximilianwoodward22").share("Barn", properties=PUBLISHED)
+        code = Player(service, game_id("dee04"), "dee-token", name="Maximilianwoodward22").share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:终点被墙围住了")):
             Player(service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
-        (data / "account").write_text("mod01\nmod-token\n")
+        (data / "account").write_text(f"{game_id('mod01')}\n{game_token('mod-token')}\n")
         with owned(pictures) as owner:
             mod = owner.device("--settings", service.settings_file, "--name", "Mod", data_dir=data)
             reach_the_hub(mod)

@@ -2,8 +2,10 @@
 
 import base64
 import contextlib
+import hashlib
 import http.client
 import json
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -61,12 +63,37 @@ def fetch(url):
         return answer.read()
 
 
-def name_account(service, user_id, token, name):
-    """Signs the account in at the back end as the game does at start-up, which gives the service its name."""
-    status, answer = request("POST", f"{service.settings['backend']['address']}/auth/device",
-                             {"deviceId": user_id, "token": token, "displayName": name},
-                             {"Authorization": "Basic " + service.settings["backend"]["auth"],
-                              "Content-Type": "application/json"})
+_GAME_ID = re.compile("[0-9a-f]{12}")
+_GAME_TOKEN = re.compile("[0-9a-f]{64}")
+
+
+def game_id(name):
+    """The user id of the form that the game makes (12 hexadecimal digits) for the account that a scenario calls
+    `name`; an id of that form already stays as it is."""
+    return name if not name or _GAME_ID.fullmatch(name) else hashlib.sha256(b"id " + name.encode()).hexdigest()[:12]
+
+
+def game_token(name):
+    """The same for a token, of 64 digits."""
+    return name if not name or _GAME_TOKEN.fullmatch(name) else hashlib.sha256(b"token " + name.encode()).hexdigest()
+
+
+def sign_in(service, user_id, token, name=None, address=None):
+    """Signs the account in at the back end as the game does at start-up, which makes the account, and with a
+    `name` gives the service its name; past any front, unless another `address` is named. Answers the status and
+    the answer."""
+    body = {"deviceId": game_id(user_id), "token": game_token(token)}
+    if name is not None:
+        body["displayName"] = name
+    backend = f"{address or service.own_address}/backend"
+    return request("POST", f"{backend}/auth/device", body,
+                   {"Authorization": "Basic " + service.settings["backend"]["auth"],
+                    "Content-Type": "application/json"})
+
+
+def name_account(service, user_id, token, name=None):
+    """As `sign_in`, which must succeed."""
+    status, answer = sign_in(service, user_id, token, name)
     assert status == 200, answer
 
 
@@ -92,6 +119,14 @@ class Service:
         """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it; `store`, the
         address of a database that it shares with other services."""
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+        # Scenarios make their accounts and rooms from one address, many more than a stranger may: those about the
+        # limits name their own.
+        given = list(map(str, options))
+        for limit, most in (("--new-accounts-per-address", 100000), ("--new-accounts", 100000),
+                            ("--rooms-per-address", 1000)):
+            if limit not in given:
+                options = (*options, limit, most)
+        self._signed_in = set()
         self.data_dir = Path(data_dir or self.home / "data")
         self.options = options
         given = list(map(str, options))
@@ -164,18 +199,24 @@ class Service:
                 pass  # it ended while we looked
         return found
 
-    ROOM_PLAYER = ("room-player-01", "room-player-token")
+    ROOM_PLAYER = (game_id("room-player-01"), game_token("room-player-token"))
 
     @property
     def own_address(self):
         """Where it listens itself, past any front."""
         return f"http://{self.listening}"
 
-    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None, address=None):
-        """A call below /service/rooms, by default as a player with an account of its own (user id and token), to
-        the address that players are given unless another is named."""
+    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None, address=None,
+             signed_in=True):
+        """A call below /service/rooms, by default as a player with an account of its own (user id and token, of
+        the game's form or made so), to the address that players are given unless another is named. The account
+        signs in first, past the front, as the game does at start-up, unless `signed_in` is false."""
         headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
         if player:
+            player = (game_id(player[0]), game_token(player[1]))
+            # One that claims another's id with a wrong token is refused, at its sign-in and at the call.
+            if signed_in and player not in self._signed_in and sign_in(self, *player)[0] == 200:
+                self._signed_in.add(player)
             headers["X-Player-Authorization"] = "Basic " + base64.b64encode(":".join(player).encode()).decode()
         return request(method, f"{address or self.address}/service/rooms{path}", body, headers, answer_headers)
 

@@ -4,7 +4,7 @@ import re
 
 from harness import Scenario, main
 from menu import reach_the_menu
-from service import Service, eventually
+from service import Service, eventually, game_id
 from clients import BackendClient
 
 
@@ -12,8 +12,8 @@ class BackendSignIn(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        self.mod = BackendClient(self.service, "mod01", "mod-token")
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        self.mod = BackendClient(self.service, game_id("mod01"), "mod-token")
         self.data = self.folder()
 
     def start(self, first_time=True):

@@ -7,15 +7,18 @@ from challenge import Challenge, run_farm
 from clients import DAY_MS, Boards, Player, now_ms
 from harness import BIN, Scenario, isolated_environment, main
 from match import FARM_BRIDGE, Bot, LocalMatch
-from service import Service, name_account, request
+from service import Service, game_id, name_account, request
+
+
+ANN, BOB, NAMELESS = game_id("a1b2c3"), game_id("d4e5f6"), game_id("n0name")
 
 
 class BoardService(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
-        self.ann = Boards(self.service, "a1b2c3", "ann-token", "Ann", signed_in=True)
-        self.bob = Boards(self.service, "d4e5f6", "bob-token", "Bob_the_Builder", signed_in=True)
+        self.ann = Boards(self.service, game_id("a1b2c3"), "ann-token", "Ann", signed_in=True)
+        self.bob = Boards(self.service, game_id("d4e5f6"), "bob-token", "Bob_the_Builder", signed_in=True)
 
     def test_times_and_coins_keep_each_players_best(self):
         farm = "level:Farm"
@@ -26,25 +29,25 @@ class BoardService(Scenario):
 
         status, answer = self.ann.boards(farm)
         self.assertEqual(status, 200)
-        self.assertEqual(list(answer["LbTime"].items()), [("a1b2c3_Ann", "9000"), ("d4e5f6_Bob_the_Builder", "10500")])
+        self.assertEqual(list(answer["LbTime"].items()), [(f"{ANN}_Ann", "9000"), (f"{BOB}_Bob_the_Builder", "10500")])
         self.assertEqual(answer["MyTime"], "1,9000")
-        self.assertEqual(list(answer["LbPoint"].items()), [("d4e5f6_Bob_the_Builder", "5"), ("a1b2c3_Ann", "3")])
+        self.assertEqual(list(answer["LbPoint"].items()), [(f"{BOB}_Bob_the_Builder", "5"), (f"{ANN}_Ann", "3")])
         self.assertEqual(answer["MyPoint"], "2,3")
 
         # A faster run takes the place, and the name is the one the account last signed in with.
         name_account(self.service, self.bob.user_id, self.bob.token, "Bobby")
         self.assertEqual(self.bob.post("Time", farm, 8000)[0], 200)
         answer = self.bob.boards(farm)[1]
-        self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bobby", "a1b2c3_Ann"])
+        self.assertEqual(list(answer["LbTime"]), [f"{BOB}_Bobby", f"{ANN}_Ann"])
         self.assertEqual(answer["MyTime"], "1,8000")
 
         # Somebody with no entry, and a level nobody played.
-        self.assertEqual(Boards(self.service, "zz9", "t", "Zed").boards(farm)[1]["MyTime"], "-1,0")
+        self.assertEqual(Boards(self.service, game_id("zz9"), "t", "Zed").boards(farm)[1]["MyTime"], "-1,0")
         empty = self.ann.boards("level:Rooftops")[1]
         self.assertEqual((empty["LbTime"], empty["MyPoint"]), ({}, "-1,0"))
 
     def test_counters_add_what_they_name(self):
-        code = Player(self.service, "a1b2c3", "ann-token").share("Counted")
+        code = Player(self.service, game_id("a1b2c3"), "ann-token").share("Counted")
         for map_id in (code, "level:Farm"):
             self.assertEqual(self.ann.count(map_id)[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
             self.ann.count(map_id, ["success", "attempt"])
@@ -53,12 +56,12 @@ class BoardService(Scenario):
             self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
         status, answer = self.ann.count(code, ["attempt"], credential=False)
         self.assertEqual(status, 401, answer)
-        impostor = Boards(self.service, "a1b2c3", "guessed", "Ann")
+        impostor = Boards(self.service, game_id("a1b2c3"), "guessed", "Ann")
         self.assertEqual(impostor.count(code, ["success"])[0], 401)
         self.assertEqual(self.ann.count(code)[1]["Data"]["attempt"], 2)
 
     def test_only_levels_that_exist_have_boards_and_counters(self):
-        unfinished = Player(self.service, "a1b2c3", "ann-token")
+        unfinished = Player(self.service, game_id("a1b2c3"), "ann-token")
         status, item = unfinished.call("POST", "/items", {"name": "Never shared"})
         self.assertEqual(status, 200, item)
         nowhere = ["level:Nowhere", "level:farm", "level:", "level:../Farm", "CDFHJKM", item["id"], "farm"]
@@ -77,9 +80,9 @@ class BoardService(Scenario):
 
     def test_nobody_posts_in_another_players_name(self):
         self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
-        forged = self.bob.post("Time", "level:Farm", 1, member="a1b2c3_Ann")
+        forged = self.bob.post("Time", "level:Farm", 1, member=f"{ANN}_Ann")
         self.assertEqual(forged[0], 403, forged)
-        impostor = Boards(self.service, "a1b2c3", "guessed", "Ann")
+        impostor = Boards(self.service, game_id("a1b2c3"), "guessed", "Ann")
         self.assertEqual(impostor.post("Time", "level:Farm", 1)[0], 401)
         self.assertEqual(self.bob.post("Time", "level:Farm", 1, credential=False)[0], 401)
         self.assertEqual(self.ann.boards("level:Farm")[1]["MyTime"], "1,9000")
@@ -88,15 +91,15 @@ class BoardService(Scenario):
         # Bob's own id and credential, and Ann's nickname: the board names Bob as his account signed in.
         self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
         for kind, value in (("Time", 8000), ("Point", 4)):
-            status, answer = self.bob.post(kind, "level:Farm", value, member="d4e5f6_Ann")
+            status, answer = self.bob.post(kind, "level:Farm", value, member=f"{BOB}_Ann")
             self.assertEqual((status, answer["Suc"]), (200, True), answer)
         answer = self.ann.boards("level:Farm")[1]
-        self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bob_the_Builder", "a1b2c3_Ann"])
-        self.assertEqual(list(answer["LbPoint"]), ["d4e5f6_Bob_the_Builder"])
+        self.assertEqual(list(answer["LbTime"]), [f"{BOB}_Bob_the_Builder", f"{ANN}_Ann"])
+        self.assertEqual(list(answer["LbPoint"]), [f"{BOB}_Bob_the_Builder"])
         # An account that never said its name is shown without one, not under what it posted.
-        nameless = Boards(self.service, "n0name", "n0-token", "Ann")
+        nameless = Boards(self.service, game_id("n0name"), "n0-token", "Ann")
         self.assertEqual(nameless.post("Time", "level:Farm", 7000)[0], 200)
-        self.assertEqual(list(self.ann.boards("level:Farm")[1]["LbTime"])[0], "n0name_")
+        self.assertEqual(list(self.ann.boards("level:Farm")[1]["LbTime"])[0], f"{NAMELESS}_")
 
     def test_bad_queries_get_a_clear_refusal(self):
         stale = now_ms() - 3600 * 1000
@@ -112,7 +115,7 @@ class BoardService(Scenario):
             ("unknown board", self.ann.post("Height", "m", 5), 400),
             ("member without id", self.ann.post("Time", "m", 100, member="_Ann"), 400),
             # Its nickname would have made every later answer of the board fail.
-            ("nickname that is no UTF-8", self.ann.post("Time", "m", 100, member=b"a1b2c3_Ann\xff"), 400),
+            ("nickname that is no UTF-8", self.ann.post("Time", "m", 100, member=f"{ANN}_Ann".encode() + b"\xff"), 400),
             ("unknown counter", self.ann.count("m", ["likes"]), 400),
             ("oversized query", self.ann.post("Time", "m" * 3000, 100), 414),
             ("missing member", self.ann.get("PruvLbG", {"MapId": "m", "Timestamp": now_ms(), "Sign": "x"}), 400),

@@ -9,7 +9,7 @@ from pathlib import Path
 from challenge import LocalChallenge, fall, run_farm, seconds
 from clients import BackendClient, Boards
 from harness import Scenario, main
-from service import Service
+from service import Service, game_id, game_token
 from treehouse import on_screen, shot
 
 OWN_COLOUR = "228A80FF"
@@ -70,8 +70,8 @@ class ChallengeBoardScenario(Scenario):
         # player's nickname is shown under its own.
         own = dead["times"][0]["names"]
         self.assertNotIn(own, ("", "---"))
-        rival = Boards(self.service, "rival01", "rival-token", "Rival", signed_in=True)
-        self.assertEqual(rival.post("Time", "level:Farm", 1000, member=f"rival01_{own}")[0], 200)
+        rival = Boards(self.service, game_id("rival01"), "rival-token", "Rival", signed_in=True)
+        self.assertEqual(rival.post("Time", "level:Farm", 1000, member=f"{rival.user_id}_{own}")[0], 200)
         self.retry()
         beaten = self.attempt(finish=False)
         self.assertEqual([(row["names"], row["time"]) for row in beaten["times"][:2]][1], (own, fast["result"]))
@@ -80,7 +80,7 @@ class ChallengeBoardScenario(Scenario):
 
     def kept(self):
         """The times that the service keeps on Farm's board, by user id."""
-        answer = Boards(self.service, "nobody", "", "Nobody").boards("level:Farm")[1]
+        answer = Boards(self.service, game_id("nobody"), "", "Nobody").boards("level:Farm")[1]
         return {member.partition("_")[0]: int(ms) for member, ms in answer["LbTime"].items()}
 
     def test_without_the_service_the_board_says_so_and_the_time_arrives_once_it_is_back(self):
@@ -160,8 +160,8 @@ class ChallengeBoardScenario(Scenario):
         self.assertTrue(device.send("challenge-waiting")["waiting"])
         # The service comes back, and bans the player before the game tries again.
         self.service.start_again()
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        status, answer = BackendClient(self.service, "mod01", "mod-token").run(
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        status, answer = BackendClient(self.service, game_id("mod01"), "mod-token").run(
             "moderation/bans/set", {"playerID": self.match.user_id, "hours": 36, "reason": "rude in chat"})
         self.assertEqual(status, 200, answer)
         told = lambda: [each["text"] for each in device.shown("Text") if "was refused" in each["text"]]
@@ -188,8 +188,8 @@ class ChallengeBoardScenario(Scenario):
 
         # A ban given between two runs: the next board gives its end and reason, and promises nothing.
         self.retry()
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        status, answer = BackendClient(self.service, "mod01", "mod-token").run(
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        status, answer = BackendClient(self.service, game_id("mod01"), "mod-token").run(
             "moderation/bans/set", {"playerID": self.match.user_id, "hours": 36, "reason": "rude in chat"})
         self.assertEqual(status, 200, answer)
         banned = self.attempt()
@@ -219,7 +219,7 @@ class ChallengeBoardScenario(Scenario):
 
         # Another machine whose account file claims this player's id, without its token.
         folder = self.folder()
-        (folder / "account").write_text(f"{self.match.user_id}\nnot-the-real-token\n")
+        (folder / "account").write_text(f"{self.match.user_id}\n{game_token('not-the-real-token')}\n")
         impostor = LocalChallenge(self, options=("--settings", self.service.settings_file), signed_in=True,
                                   data_dir=folder)
         self.assertEqual(impostor.user_id, self.match.user_id)

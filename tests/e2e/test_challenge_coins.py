@@ -6,7 +6,7 @@ from clients import Boards
 from harness import Scenario, main
 from match import Bot, LocalMatch
 from save_share import LEVEL, SAVE, TabletScreens
-from service import Service, request
+from service import Service, game_id, request
 from treehouse import shot
 
 OWN_COLOUR, NEW_BEST_COLOUR = "228A80FF", "EE7299FF"  # the own row, and the own row of a run that bettered it
@@ -87,13 +87,13 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
         return race.board()
 
     def kept_coins(self, code):
-        answer = Boards(self.service, "nobody", "", "Nobody").boards(code)[1]
+        answer = Boards(self.service, game_id("nobody"), "", "Nobody").boards(code)[1]
         return {member.partition("_")[0]: int(count) for member, count in answer["LbPoint"].items()}
 
     def test_a_coin_taken_puts_the_level_on_its_coins_board_and_a_run_past_it_changes_nothing(self):
         race, code = self.build_and_share()
         # Somebody raced it before: slower, with more coins. The boards list by rank, whatever the ids.
-        rival = Boards(self.service, "00000000", "rival-token", "Rival", signed_in=True)
+        rival = Boards(self.service, game_id("00000000"), "rival-token", "Rival", signed_in=True)
         self.assertEqual(rival.post("Time", code, 60000)[0], 200)
         self.assertEqual(rival.post("Point", code, 3)[0], 200)
 
@@ -107,7 +107,7 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
         self.assertEqual(best["rank"], "2.")
         self.assertEqual(best["colour"], NEW_BEST_COLOUR)
         self.assertEqual([row["time"] for row in first["times"][:2]], [first["result"], "01:00.00"])
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, game_id("00000000"): 3})
         shot(self.device, "challenge_coins")
 
         race.press_on_board("Retry")
@@ -116,7 +116,7 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
         self.assertEqual(second["coin_counter"], "0")
         self.assertTrue(second["coins_list"])
         self.assertEqual(second["coins"][1], {**best, "colour": OWN_COLOUR})
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, game_id("00000000"): 3})
 
 
 if __name__ == "__main__":

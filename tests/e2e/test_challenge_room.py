@@ -4,7 +4,7 @@ the room's owner alone leads on to the next attempt."""
 from challenge import OnlineChallenge, fall, run_farm, seconds
 from clients import Boards
 from harness import Scenario, main
-from service import Service
+from service import Service, game_id
 from session import state
 from treehouse import shot
 
@@ -176,7 +176,7 @@ class ChallengeRoomScenario(Scenario):
 
         service.start_again()
         match.wait_until(lambda: not guest.send("challenge-waiting")["waiting"], "the kept time to be sent")
-        answer = Boards(service, "nobody", "", "Nobody").boards("level:Farm")[1]
+        answer = Boards(service, game_id("nobody"), "", "Nobody").boards("level:Farm")[1]
         self.assertEqual([member.partition("_")[0] for member in answer["LbTime"]], [guest.user_id])
         self.assertAlmostEqual(int(next(iter(answer["LbTime"].values()))) / 1000, seconds(board["result"]), delta=0.011)
 

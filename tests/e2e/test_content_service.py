@@ -13,7 +13,7 @@ import urllib.request
 from clients import LEVEL, Player, fetch, png
 from harness import Scenario, main
 from local_hub import reach_the_hub
-from service import Service, name_account, request, sqlite_only
+from service import Service, game_id, name_account, request, sqlite_only
 from terminal import door, local_levels, on_terminal, open_terminal, press, slot_text
 
 CODE_LETTERS = set("CDFHJKMNPRTWX3479")
@@ -34,8 +34,8 @@ class ContentService(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
-        self.ann = Player(self.service, "ann01", "ann-token", name="Ann")
-        self.bob = Player(self.service, "bob02", "bob-token", name="Bob")
+        self.ann = Player(self.service, game_id("ann01"), "ann-token", name="Ann")
+        self.bob = Player(self.service, game_id("bob02"), "bob-token", name="Bob")
 
     def files(self):
         return sorted(p.name for p in (self.service.data_dir / "files").iterdir())
@@ -63,7 +63,7 @@ class ContentService(Scenario):
         status, item = self.bob.call("GET", f"/items/{code.lower()}")
         self.assertEqual(status, 200, item)
         # The author is the name that the owner's account signed in with, not the "Ann01" that the upload wrote.
-        self.assertEqual((item["id"], item["name"], item["author"], item["owner"]), (code, "Windy Barn", "Ann", "ann01"))
+        self.assertEqual((item["id"], item["name"], item["author"], item["owner"]), (code, "Windy Barn", "Ann", game_id("ann01")))
         self.assertEqual(item["properties"], {"GameMode": "1", "Modifier": "False", "isPublished": "false"})
         self.assertIn("T", item["updated"])
         self.assertEqual(fetch(item["cover"]), png())
@@ -76,7 +76,7 @@ class ContentService(Scenario):
 
         status, updated = self.ann.call("PATCH", f"/items/{code}", {"author": "Bob"})
         self.assertEqual((status, updated["author"]), (200, "Ann"), updated)
-        name_account(self.service, "ann01", "ann-token", "Annabel")
+        name_account(self.service, game_id("ann01"), "ann-token", "Annabel")
         self.assertEqual(self.bob.call("GET", f"/items/{code}")[1]["author"], "Annabel")
 
         # Search by part of the name as plain text, by owner and by level type; guests may read.
@@ -85,7 +85,7 @@ class ContentService(Scenario):
             ({"name": "barn"}, [other, code]),
             ({"name": "%"}, [other]),
             ({"name": "_"}, []),
-            ({"owner": "ann01"}, [code]),
+            ({"owner": game_id("ann01")}, [code]),
             ({"GameMode": "0"}, [other]),
             ({"Modifier": "True", "name": "dance"}, [other]),
             ({"days": 1}, [other, code]),
@@ -134,7 +134,7 @@ class ContentService(Scenario):
 
     def test_likes_subscriptions_and_reports_are_one_per_player(self):
         barn, dance = self.ann.share("Barn"), self.ann.share("Dance")
-        carl = Player(self.service, "carl03", "carl-token")
+        carl = Player(self.service, game_id("carl03"), "carl-token")
         for player in (self.bob, carl):
             self.assertEqual(player.call("PUT", f"/items/{dance}/like")[0], 200)
         self.assertEqual(self.bob.call("PUT", f"/items/{dance}/like"), (200, {"liked": True, "likes": 2}))
@@ -158,7 +158,7 @@ class ContentService(Scenario):
         self.assertEqual(self.bob.call("POST", f"/items/{barn}/reports", {"reason": "其他:too hard"})[1]["replaced"], True)
         self.assertEqual(carl.call("POST", f"/items/{barn}/reports", {"reason": "有故障的关卡"})[0], 200)
         kept = self.service.store_rows("SELECT user_id, reason FROM item_reports ORDER BY user_id")
-        self.assertEqual(kept, [("bob02", "其他:too hard"), ("carl03", "有故障的关卡")])
+        self.assertEqual(kept, sorted([(game_id("bob02"), "其他:too hard"), (game_id("carl03"), "有故障的关卡")]))
 
         cases = [
             ("a guest's like", self.bob.call("PUT", f"/items/{dance}/like", guest=True), 401),
@@ -204,7 +204,7 @@ class ContentService(Scenario):
         self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"name": "Kept Well"})[0], 200)
         self.assertEqual(self.ann.sign_in("guessed")[0], 401)
         # A session past its time is refused.
-        self.service.store_rows("UPDATE sessions SET expires = 1 WHERE user_id = 'bob02'")
+        self.service.store_rows(f"UPDATE sessions SET expires = 1 WHERE user_id = '{game_id('bob02')}'")
         status, answer = self.bob.call("GET", "/items/mine")
         self.assertEqual((status, answer["error"]), (401, "the session is unknown or has expired"))
         log = self.log + self.service.log()
@@ -227,7 +227,7 @@ class ContentService(Scenario):
             ("a guest's write", self.ann.call("DELETE", f"/items/{code}", guest=True), 401),
             ("a guest's new item", self.ann.call("POST", "/items", {"name": "x"}, guest=True), 401),
             ("a wrong token", self.ann.sign_in("not-ann"), 401),
-            ("no game credential", request("POST", f"{self.ann.base}/sessions", {"userId": "ann01", "token": "ann-token"},
+            ("no game credential", request("POST", f"{self.ann.base}/sessions", {"userId": game_id("ann01"), "token": "ann-token"},
                                            {"Content-Type": "application/json"}), 401),
             ("a level that does not parse", self.ann.call("PUT", f"/items/{code}/file", b"<scene levelSceneName='F'>"), 422),
             ("a level without a scene", self.ann.call("PUT", f"/items/{code}/file", b"<scene/>"), 422),
@@ -313,7 +313,7 @@ class ContentService(Scenario):
         self.service.process.communicate()
         database = sqlite3.connect(self.service.data_dir / "store.sqlite")
         now = int(time.time())
-        rows = [(f"L{n:06}", f"p{n % 97}", f"Level {n} of {'Farm' if n % 3 else 'Roof'}", "A", "", "", "f" * 64, now - n,
+        rows = [(f"L{n:06}", game_id(f"p{n % 97}"), f"Level {n} of {'Farm' if n % 3 else 'Roof'}", "A", "", "", "f" * 64, now - n,
                  now - n, "v1") for n in range(4000)]
         database.executemany("INSERT INTO items (id, owner, name, author, description, cover, file, created, updated, "
                              "version_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
@@ -329,7 +329,7 @@ class ContentService(Scenario):
         # How quick such a search is belongs to the bench (search_p99_ms); here each one finds what it should.
         roofs = len([n for n in range(4000) if n % 3 == 0])
         for query, total in (({"name": "roof", "GameMode": "0", "page": 40}, roofs), ({"sort": "LIKE_COUNT"}, None),
-                             ({"owner": "p5", "days": 30}, len(range(5, 4000, 97))), ({"name": "level 3999"}, 1)):
+                             ({"owner": game_id("p5"), "days": 30}, len(range(5, 4000, 97))), ({"name": "level 3999"}, 1)):
             status, page = self.ann.call("GET", "/items", query=query)
             self.assertEqual(status, 200, query)
             if total is not None:

@@ -10,7 +10,7 @@ import urllib.parse
 from clients import Boards, Player, big_snapshot, fetch
 from harness import Scenario, main
 from local_hub import reach_the_hub
-from service import Service
+from service import Service, game_id
 from terminal import button, entry, local_levels, on_terminal, open_terminal, part, press, slot_text
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -112,14 +112,14 @@ class Feedback(Scenario):
         links = {"levelShareThread": "https://forum.example/shared-levels", "postPage": "https://post.example/new"}
         ann = self.machine("ann", {"Sky crates.v": 6}, links)
         code = self.share_in_the_dialog(ann, "Sky crates")
-        stored = Player(self.service, "probe01", "probe-token").call("GET", f"/items/{code}")
+        stored = Player(self.service, game_id("probe01"), "probe-token").call("GET", f"/items/{code}")
         self.assertEqual((stored[0], stored[1]["name"]), (200, "Sky crates"), "the service has the level")
         # Both posts link to the level's picture, at an address of its own that anybody may open.
         self.assertTrue(stored[1]["cover"], "the level went up with its picture")
         cover = f"{self.service.settings['content']['address']}/items/{code}/cover"
         self.assertEqual(fetch(cover), fetch(stored[1]["cover"]))
 
-        boards = Boards(self.service, "probe01", "probe-token", "Probe")
+        boards = Boards(self.service, game_id("probe01"), "probe-token", "Probe")
         press(ann, "Copy the code to share")
         ann.wait_until(lambda: notice(ann, "Code copied to the clipboard"), "the copy's notice")
         self.assertEqual(ann.send("desktop")["clipboard"], code)
@@ -361,11 +361,11 @@ class Feedback(Scenario):
         shot(bob, "lookup-failed")
 
     def test_a_name_on_a_board_offers_the_levels_of_that_player(self):
-        dee, eve = Player(self.service, "dee01", "dee-token", name="Dee"), Player(self.service, "eve02", "eve-token", name="Eve")
+        dee, eve = Player(self.service, game_id("dee01"), "dee-token", name="Dee"), Player(self.service, game_id("eve02"), "eve-token", name="Eve")
         bridges = [dee.share(f"Bridge {number}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                    for number in (1, 2)]
         eve.share("Eve's road", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
-        self.assertEqual(Boards(self.service, "dee01", "dee-token", "Dee").post("Time", bridges[0], 23450)[0], 200)
+        self.assertEqual(Boards(self.service, game_id("dee01"), "dee-token", "Dee").post("Time", bridges[0], 23450)[0], 200)
 
         bob = self.machine("bob", {})
         bob.wait_until(lambda: len(entries(bob)) == 3, "the shared levels")

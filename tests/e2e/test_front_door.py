@@ -17,7 +17,7 @@ from clients import Boards
 from front import Attack, Front, Stranger
 from harness import Scenario, free_port, main
 from online import Table
-from service import Service, eventually, name_account, request
+from service import Service, eventually, game_id, name_account, request
 
 
 def raw_exchange(port, data, source="127.0.0.1"):
@@ -68,8 +68,8 @@ class FrontDoor(Scenario):
 
     def test_an_honest_player_is_answered_while_strangers_hold_the_front(self):
         front = self.start()
-        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
-        name_account(self.service, "a1b2c3", "ann-token", "Ann")
+        honest = Boards(self.service, game_id("a1b2c3"), "ann-token", "Ann")
+        name_account(self.service, game_id("a1b2c3"), "ann-token", "Ann")
         self.assertEqual(self.service.settings["boards"]["address"], f"{front.address}/boards/",
                          "players are sent to the front")
         self.assertEqual(honest.post("Time", "level:Farm", 12345)[0], 200)
@@ -145,7 +145,7 @@ class FrontDoor(Scenario):
         self.assertTrue(all(status == 429 for status in statuses[refused:]), statuses)
         self.assertEqual(answers[refused][1], "60")
         # The same address still reads boards, and another one still signs in.
-        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        honest = Boards(self.service, game_id("a1b2c3"), "ann-token", "Ann")
         stamp = str(int(time.time() * 1000))
         query = {"MapId": "level:Farm", "Member": honest.member, "Timestamp": stamp,
                  "Sign": honest.signature("level:Farm", honest.member, stamp)}

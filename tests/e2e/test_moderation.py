@@ -8,7 +8,7 @@ from clients import PUBLISHED, BackendClient, Boards, Player
 from harness import Scenario, main
 from local_hub import reach_the_hub
 from online import TABLET_HOME, Table
-from service import Service
+from service import Service, game_id, game_token
 from terminal import SCREEN, button, entries, entry, on_terminal, open_terminal, press, shown_at
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -49,14 +49,14 @@ class Moderation(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
 
     def machine(self, name, user_id=None):
         """A machine of its own in its tree house, signed in; a moderator's has the account that the list names."""
         data = self.folder() / name
         if user_id:
             data.mkdir(parents=True)
-            (data / "account").write_text(f"{user_id}\n{name.lower()}-token\n")
+            (data / "account").write_text(f"{game_id(user_id)}\n{game_token(name.lower() + '-token')}\n")
         device = self.device("--settings", self.service.settings_file, "--name", name, data_dir=data)
         reach_the_hub(device)
         device.wait_until(lambda: re.search(r"Backend: signed in as", device.log()), "the back end's sign-in")
@@ -65,7 +65,7 @@ class Moderation(Scenario):
 
     def shared_and_reported(self):
         """A level of Dee's, shared, and reported by three players of whom one wrote a comment."""
-        dee = Player(self.service, "dee04", "dee-token", name="Dee")
+        dee = Player(self.service, game_id("dee04"), "dee-token", name="Dee")
         code = dee.share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:the goal is walled in"), ("gus07", "垃圾信息")):
             status, answer = Player(self.service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
@@ -84,7 +84,7 @@ class Moderation(Scenario):
         self.open_level(ann, "Barn")
         self.assertFalse(on_terminal(ann, "Text", "See reports"), "a player's pane has no reports")
         shot(ann, "player-terminal")
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         way_in = mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")
         shot(mod, "moderator-terminal")
         mod.click(way_in[0])
@@ -100,7 +100,7 @@ class Moderation(Scenario):
 
     def test_a_moderator_reads_a_shared_levels_reports_by_reason_and_age(self):
         self.shared_and_reported()
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         self.open_level(mod, "Barn")
         shot(mod, "level-pane")
         press(mod, "See reports")
@@ -129,12 +129,12 @@ class Moderation(Scenario):
         mod.run(1)
 
     def test_featured_batches_are_dated_ordered_saved_and_reopened(self):
-        moderator = BackendClient(self.service, "mod01", "mod-token")
+        moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
         winter = [f"OLD{number:04}" for number in range(12)]
         status, _ = moderator.run("moderation/batches/save", {"id": "NULL", "name": "Winter", "publishAfter": "2020/01/01 00:00",
                                                               "codes": winter})
         self.assertEqual(status, 200)
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         self.open_panel(mod, "Featured batches")
         batches = lambda: texts_in(mod, "Batches/List Window/List", "Label") + texts_in(mod, "Batches/List Window/List", "PublishedBelow")
         mod.wait_until(lambda: texts_in(mod, "Batches/List Window/List", "Label") == ["Winter"], "the stored batch")
@@ -216,7 +216,7 @@ class Moderation(Scenario):
         ann.click_on("Report/Send")
         ann.wait_until(lambda: ann.device.shown("Text", "Thank you. Your report was noted."), "the thanks")
         user, token = (bob.device.data_dir / "account").read_text().split()[:2]
-        moderator = BackendClient(self.service, "mod01", "mod-token")
+        moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
         ann.wait_until(lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports"})[1]["records"],
                        "the report at the back end")
         for player in list(table.players):
@@ -224,12 +224,12 @@ class Moderation(Scenario):
         return user, token, moderator
 
     def test_one_account_reporting_a_device_s_guests_counts_once_and_the_rows_tell_the_seats_apart(self):
-        ann = BackendClient(self.service, "ann02", "ann-token", "Ann")
-        BackendClient(self.service, "bob03", "bob-token", "Bob")
+        ann = BackendClient(self.service, game_id("ann02"), "ann-token", "Ann")
+        BackendClient(self.service, game_id("bob03"), "bob-token", "Bob")
         for seat in (1, 2, 3):
-            status, answer = ann.run("players/report", {"reportedID": "bob03", "reportedSeat": seat, "reportReason": 1})
+            status, answer = ann.run("players/report", {"reportedID": game_id("bob03"), "reportedSeat": seat, "reportReason": 1})
             self.assertEqual(status, 200, answer)
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         self.open_panel(mod, "Player reports")
         rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
                                 texts_in(mod, "All Reports/Rows Window/Rows", "Reported")))
@@ -239,17 +239,18 @@ class Moderation(Scenario):
         press(mod, "Most reported")
         ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
                                   texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
-        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob counted once")
+        # Ann's account is new, so her report counts for less, and the row says so.
+        mod.wait_until(lambda: ranked() == [("Bob", "1, 1 new")], "Bob counted once")
         shot(mod, "most-reported-seats")
 
     def test_a_report_list_that_shrinks_below_the_open_page_shows_the_page_it_settles_on(self):
-        BackendClient(self.service, "bob03", "bob-token")
+        BackendClient(self.service, game_id("bob03"), "bob-token")
         reporters = [BackendClient(self.service, f"fan{number:02}", f"fan{number:02}-token") for number in range(12)]
         for number, reporter in enumerate(reporters):
-            status, answer = reporter.run("players/report", {"reportedID": "bob03", "reportedUsername": "Bob",
+            status, answer = reporter.run("players/report", {"reportedID": game_id("bob03"), "reportedUsername": "Bob",
                                                              "reporterUsername": f"Fan{number:02}", "reportReason": 1})
             self.assertEqual(status, 200, answer)
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         self.open_panel(mod, "Player reports")
         rows = lambda: texts_in(mod, "All Reports/Rows Window/Rows", "Reporter")
         page = lambda: text_at(mod, "All Reports/Page")
@@ -258,7 +259,7 @@ class Moderation(Scenario):
         mod.wait_until(lambda: page() == "Page 2/2" and len(rows()) == 2, "the second page")
 
         # Three are handled elsewhere: with handled ones hidden, nine fit on one page.
-        moderator = BackendClient(self.service, "mod01", "mod-token")
+        moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
         listed = moderator.run("moderation/reports/list", {"listingType": "latestReports", "perPage": 20})[1]["records"]
         for record in listed[:3]:
             self.assertEqual(moderator.run("moderation/reports/acknowledge",
@@ -270,7 +271,7 @@ class Moderation(Scenario):
 
     def test_a_player_reported_in_a_room_is_reviewed_banned_and_unbanned(self):
         bob_id, bob_token, moderator = self.report_in_a_room()
-        mod = self.machine("Mod", "mod01")
+        mod = self.machine("Mod", game_id("mod01"))
         self.open_panel(mod, "Player reports")
         rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
                                 texts_in(mod, "All Reports/Rows Window/Rows", "Reported"),
@@ -281,7 +282,7 @@ class Moderation(Scenario):
         press(mod, "Most reported")
         ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
                                   texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
-        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob at the top of the most reported")
+        mod.wait_until(lambda: ranked() == [("Bob", "1, 1 new")], "Bob at the top of the most reported")
         shot(mod, "most-reported")
         press(mod, "Latest")
         mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "the latest again")
@@ -315,7 +316,7 @@ class Moderation(Scenario):
         shot(mod, "banned")
 
         bob_levels = Player(self.service, bob_id, bob_token)
-        code = Player(self.service, "dee04", "dee-token").share("Open", properties=PUBLISHED)
+        code = Player(self.service, game_id("dee04"), "dee-token").share("Open", properties=PUBLISHED)
         bob_board = Boards(self.service, bob_id, bob_token, "Bob")
         refused = [("an upload", bob_levels.call("POST", "/items", {"name": "Mine"})),
                    ("a like", bob_levels.call("PUT", f"/items/{code}/like")),
@@ -349,14 +350,14 @@ class Moderation(Scenario):
 
 
     def test_a_ban_given_while_the_game_runs_holds_at_the_room_list_and_the_terminal(self):
-        code = Player(self.service, "dee04", "dee-token").share("Barn", properties=PUBLISHED)
+        code = Player(self.service, game_id("dee04"), "dee-token").share("Barn", properties=PUBLISHED)
         table = Table(self, self.service)
         cy = table.player("Cy")
-        bob = self.machine("Bob", "bob09")
+        bob = self.machine("Bob", game_id("bob09"))
         cy.wait_until(lambda: re.search(r"Backend: signed in as", cy.device.log()), "Cy's sign-in")
         cy_id = (cy.device.data_dir / "account").read_text().split()[0]
-        moderator = BackendClient(self.service, "mod01", "mod-token")
-        for player in (cy_id, "bob09"):
+        moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
+        for player in (cy_id, game_id("bob09")):
             status, answer = moderator.run("moderation/bans/set", {"playerID": player, "hours": 36, "reason": "rude in chat"})
             self.assertEqual(status, 200, answer)
         words = re.compile(r"^You are banned from online play until \d{4}-\d\d-\d\d \d\d:\d\d UTC\. Reason: rude in chat$")
@@ -383,7 +384,7 @@ class Moderation(Scenario):
         bob.click(button(bob, "Like"))
         bob.wait_until(lambda: told(bob), "the ban's words at the terminal")
         self.assertFalse(bob.shown("Text", "The vote could not be sent. Try again later."))
-        self.assertEqual(Player(self.service, "dee04", "dee-token").call("GET", f"/items/{code}/counts")[1]["likes"], 0)
+        self.assertEqual(Player(self.service, game_id("dee04"), "dee-token").call("GET", f"/items/{code}/counts")[1]["likes"], 0)
         shot(bob, "like-banned")
 
 

@@ -10,7 +10,7 @@ import time
 
 from harness import Scenario, main
 from menu import open_tablet, reach_the_menu
-from service import Service
+from service import Service, game_id
 from clients import BackendClient
 
 KEY = "MainMenuHome/Keys/PlayOnline"
@@ -21,8 +21,8 @@ class OnlineIndicator(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        self.mod = BackendClient(self.service, "mod01", "mod-token")
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        self.mod = BackendClient(self.service, game_id("mod01"), "mod-token")
         self.data = self.folder()
         self.starts = 0
 
@@ -101,6 +101,24 @@ class OnlineIndicator(Scenario):
         open_tablet(game)
         self.hover_key(game)
         self.assertEqual(self.tip(game), {"Words/Permanent": "Banned for good", "Words/Reason": "cheating"})
+
+    def test_a_sign_in_refused_for_want_of_new_accounts_says_why_and_keeps_the_key_grey(self):
+        # The service makes one new account this hour, and somebody else's took it: this game's is refused.
+        service = Service("--new-accounts", 1)
+        self.addCleanup(service.close)
+        BackendClient(service, "first-comer", "first-token")
+        game = self.device("--settings", service.settings_file, "--name", "Ann", data_dir=self.folder())
+        reach_the_menu(game, first_time=True)
+        game.wait_until(lambda: "Auth Response Failed: code:42902" in game.log(), "the refused sign-in")
+        open_tablet(game)
+        self.hover_key(game)
+        self.assertEqual(self.tip(game),
+                         {"Words/TimeLeft": "The service takes no more new players for now. Try again later."})
+        game.shot(str(Path(os.environ.get("TARNWICK_SHOTS") or self.data) / "sign_in_refused.png"))
+        game.click(self.on_screen(game, KEY)[0])
+        game.run(2)
+        self.assertFalse(game.shown("CreateRoom"), "no rooms without an account")
+        self.assertEqual(service.store_rows("SELECT count(*) FROM players")[0][0], 1)
 
     def test_a_ban_lifted_while_the_game_runs_is_heard_at_the_next_press(self):
         game, player = self.start_banned(36, "rude in chat")

@@ -14,7 +14,7 @@ from clients import BackendClient, Boards, Player
 from fake_host import host_program
 from harness import BIN, Scenario, main
 from online import Table
-from service import Service, eventually, request
+from service import Service, eventually, game_id, request
 
 PLAYERS = 4
 
@@ -85,7 +85,7 @@ class OperatorTools(Scenario):
         self.assertEqual(credentials(json.loads(again.settings_file.read_text())), credentials(first_settings))
         rooms = {"Authorization": "Basic " + first_settings["rooms"]["auth"]}
         self.assertEqual(request("GET", f"{again.address}/service/rooms", headers=rooms)[0], 200)
-        self.assertEqual(Player(again, "p1id", "p1-token").sign_in()[0], 200)
+        self.assertEqual(Player(again, game_id("p1id"), kills.token_of(game_id("p1id"))).sign_in()[0], 200)
         self.assertEqual((restored / "moderators.txt").read_text(), "# the team\np0id\n")
         self.assertEqual((restored / "words.txt").read_text(), "darn\n")
 
@@ -95,8 +95,8 @@ class OperatorTools(Scenario):
         (folder / "moderators.txt").write_text("ann\n")
         service = Service(data_dir=folder)
         self.addCleanup(service.close)
-        Boards(service, "ann", "ann-token", "Ann").post("Time", "level:Farm", 12000)
-        Player(service, "bob", "bob-token").share("Bridge")
+        Boards(service, game_id("ann"), "ann-token", "Ann").post("Time", "level:Farm", 12000)
+        Player(service, game_id("bob"), "bob-token").share("Bridge")
 
         self.assertEqual(folder.stat().st_mode & 0o777, 0o700)
         modes = {path.relative_to(folder).as_posix(): path.stat().st_mode & 0o777 for path in folder.rglob("*")}
@@ -114,13 +114,13 @@ class OperatorTools(Scenario):
         service = Service("--host-program", program)
         self.addCleanup(service.close)
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": "Ann's room", "maxPlayers": 5,
-                "playerId": "ann-account", "joinCode": "",
+                "playerId": game_id("ann-account"), "joinCode": "",
                 "customProperties": {"GameMode": "2", "State": "1", "CurPlayerCount": "0", "RoomHander": "Ann"}}
-        status, created = service.call("POST", "", body, player=("ann-account", "ann-token"))
+        status, created = service.call("POST", "", body, player=(game_id("ann-account"), "ann-token"))
         self.assertEqual(status, 200, service.log())
         code = created["roomInfo"]["roomUuid"]
         host = json.loads((notes / code).read_text())
-        players = {"allPlayer": [{"netId": 1, "qUibUuid": "ann-account", "nickname": "Annie"}]}
+        players = {"allPlayer": [{"netId": 1, "qUibUuid": game_id("ann-account"), "nickname": "Annie"}]}
         service.call("PUT", f"/{code}", {"customProperties": {"CurPlayerCount": "2", "PlayersInfo": json.dumps(players)}},
                      host["auth"])
 
@@ -128,7 +128,7 @@ class OperatorTools(Scenario):
         status, shown, error = services("--status", "--data-dir", service.data_dir)
         self.assertEqual(status, 0, error)
         self.assertIn(f'Room {code} "Ann\'s room": 1 of 4 players', shown)
-        self.assertRegex(shown, r'ann-account\s+""\s+"Annie" \(owner\)')
+        self.assertRegex(shown, game_id("ann-account") + r'\s+""\s+"Annie" \(owner\)')
 
         # Nobody else reaches it: not a player, not the front's forwarded requests, not the service's other keys.
         keys = json.loads((service.data_dir / "keys.json").read_text())
@@ -153,14 +153,14 @@ class OperatorTools(Scenario):
         self.addCleanup(service.close)
 
         # The name that an account signs in with, as the operator and the moderators see it.
-        BackendClient(service, "dee", "dee-token", "Darnell")
+        BackendClient(service, game_id("dee"), "dee-token", "Darnell")
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": "DARN 坏蛋 room", "maxPlayers": 5,
-                "playerId": "dee", "joinCode": "", "customProperties": {"RoomHander": "Darnell"}}
-        status, created = service.call("POST", "", body, player=("dee", "dee-token"))
+                "playerId": game_id("dee"), "joinCode": "", "customProperties": {"RoomHander": "Darnell"}}
+        status, created = service.call("POST", "", body, player=(game_id("dee"), "dee-token"))
         self.assertEqual(status, 200, service.log())
         code = created["roomInfo"]["roomUuid"]
         host = json.loads((notes / code).read_text())
-        players = {"allPlayer": [{"netId": 1, "qUibUuid": "dee", "nickname": "darn_it"}]}
+        players = {"allPlayer": [{"netId": 1, "qUibUuid": game_id("dee"), "nickname": "darn_it"}]}
         service.call("PUT", f"/{code}", {"customProperties": {"CurPlayerCount": "2", "PlayersInfo": json.dumps(players),
                                                                "RoomHander": "Darnell"}}, host["auth"])
 
@@ -168,16 +168,16 @@ class OperatorTools(Scenario):
         self.assertEqual(listed["name"], "●●●● ●● room")
         self.assertEqual(listed["customProperties"]["RoomHander"], "●●●●ell")
         self.assertEqual(json.loads(listed["customProperties"]["PlayersInfo"]),
-                         {"allPlayer": [{"netId": 1, "qUibUuid": "dee", "nickname": "●●●●_it"}]})
+                         {"allPlayer": [{"netId": 1, "qUibUuid": game_id("dee"), "nickname": "●●●●_it"}]})
         shown = services("--status", "--data-dir", data)[1]
         self.assertIn('"●●●●ell"', shown)
 
         # Boards and shared levels.
-        runner = Boards(service, "dee", "dee-token", "Darn")
+        runner = Boards(service, game_id("dee"), "dee-token", "Darn")
         self.assertEqual(runner.post("Time", "level:Farm", 12000)[0], 200)
         # The board names the runner as the account signed in, whatever the post called them.
-        self.assertIn("dee_●●●●ell", runner.boards("level:Farm")[1]["LbTime"])
-        maker = Player(service, "dee", "dee-token")
+        self.assertIn(f"{game_id('dee')}_●●●●ell", runner.boards("level:Farm")[1]["LbTime"])
+        maker = Player(service, game_id("dee"), "dee-token")
         shared = maker.share("A darn bridge")
         maker.call("PATCH", f"/items/{shared}", {"author": "Darnell", "description": "So darn hard"})
         item = maker.call("GET", f"/items/{shared}", guest=True)[1]
@@ -211,7 +211,7 @@ class OperatorTools(Scenario):
         service = Service("--host-program", program, "--max-rooms", 1)
         self.addCleanup(service.close)
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": None, "maxPlayers": 5,
-                "playerId": "ann", "joinCode": "", "customProperties": {}}
+                "playerId": game_id("ann"), "joinCode": "", "customProperties": {}}
         status, created = service.call("POST", "", body)
         self.assertEqual(status, 200, service.log())
         code = created["roomInfo"]["roomUuid"]

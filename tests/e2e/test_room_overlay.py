@@ -8,7 +8,7 @@ from pathlib import Path
 
 from harness import Scenario, main
 from online import TABLET_HOME, RoomMatch, Table
-from service import Service, eventually
+from service import Service, eventually, game_id
 from clients import BackendClient
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -108,8 +108,8 @@ class RoomOverlay(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        self.moderator = BackendClient(self.service, "mod01", "mod-token")
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        self.moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
 
     def shot(self, player, name):
         if SHOTS:

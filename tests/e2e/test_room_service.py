@@ -13,11 +13,11 @@ from pathlib import Path
 from clients import BackendClient
 from fake_host import host_program, look_room_up
 from harness import Scenario, main
-from service import Service, eventually, request
+from service import Service, eventually, game_id, request
 
 ANN = Service.ROOM_PLAYER
-BOB = ("room-player-02", "bob-token")
-EVE = ("room-player-03", "eve-token")
+BOB = (game_id("room-player-02"), "bob-token")
+EVE = (game_id("room-player-03"), "eve-token")
 
 
 def ticket_player(ticket):
@@ -91,7 +91,7 @@ class RoomService(Scenario):
         self.assertEqual(self.call("PUT", room, forged, host["auth"])[1]["customProperties"]["State"], "2")
 
         self.assertEqual(self.call("DELETE", room)[0], 403)
-        self.assertEqual(self.call("POST", room + "/leave", {"playerId": "ann"})[0], 403)
+        self.assertEqual(self.call("POST", room + "/leave", {"playerId": ANN[0]})[0], 403)
         self.call("POST", room + "/leave", {"playerId": ANN[0]}, host["auth"])
         self.assertEqual(self.call("GET", room)[1]["players"], [])
 
@@ -131,9 +131,9 @@ class RoomService(Scenario):
             self.assertEqual(self.call("POST", "", body, auth)[0], status, str(body)[:60])
         # The game's credential alone makes nobody a player: creating and joining take the player's own account.
         room, _, _ = self.create()
-        self.call("POST", "", good, player=("someone-else", "first-token"))
-        for what, player in [("no account", None), ("a wrong token", ("someone-else", "guessed")),
-                             ("no token", ("someone-else", ""))]:
+        self.call("POST", "", good, player=(game_id("someone-else"), "first-token"))
+        for what, player in [("no account", None), ("a wrong token", (game_id("someone-else"), "guessed")),
+                             ("no token", (game_id("someone-else"), ""))]:
             with self.subTest(what):
                 for status, answer in (self.call("POST", "", good, player=player),
                                        self.call("POST", room + "/join", {"playerId": "bob"}, player=player)):
@@ -142,8 +142,8 @@ class RoomService(Scenario):
         self.assertEqual(self.service.rooms()["totalCount"], 2)
 
     def ban(self, player):
-        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        moderator = BackendClient(self.service, "mod01", "mod-token")
+        (self.service.data_dir / "moderators.txt").write_text(game_id("mod01") + "\n")
+        moderator = BackendClient(self.service, game_id("mod01"), "mod-token")
         BackendClient(self.service, *player)  # a ban names an account that has signed in
         status, answer = moderator.run("moderation/bans/set", {"playerID": player[0], "hours": 0, "reason": "cheat"})
         self.assertEqual(status, 200, answer)
@@ -151,7 +151,7 @@ class RoomService(Scenario):
     def test_a_room_knows_its_owner_and_players_by_the_account_that_signs(self):
         self.start()
         self.ban(EVE)
-        fresh = ("room-player-04", "fresh-token")
+        fresh = (game_id("room-player-04"), "fresh-token")
         room, created, host = self.create(playerId=BOB[0])
         self.assertEqual((created["roomInfo"]["ownerId"], ticket_player(created["ticket"])), (ANN[0], ANN[0]))
 

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from clients import LEVEL, Boards, Player, noisy_png, png
 from harness import Scenario, main
-from service import Service, request
+from service import Service, game_id, request
 
 MIB = 1 << 20
 
@@ -28,8 +28,8 @@ class Quotas(Scenario):
     def setUp(self):
         self.service = Service("--account-mib", 1)
         self.addCleanup(lambda: self.service.close())
-        self.ann = Player(self.service, "ann01", "ann-token", name="Ann")
-        self.bob = Player(self.service, "bob02", "bob-token", name="Bob")
+        self.ann = Player(self.service, game_id("ann01"), "ann-token", name="Ann")
+        self.bob = Player(self.service, game_id("bob02"), "bob-token", name="Bob")
 
     def restart(self):
         self.service.stop()
@@ -139,9 +139,9 @@ class FullDisk(Scenario):
     def test_a_start_on_a_full_disk_writes_nothing_and_serves_what_the_store_holds(self):
         service = Service(data_dir=self.mount / "data")
         self.addCleanup(service.close)
-        ann = Player(service, "ann01", "ann-token", name="Ann")
+        ann = Player(service, game_id("ann01"), "ann-token", name="Ann")
         code = ann.share("Kept")
-        boards = Boards(service, "ann01", "ann-token", "Ann")
+        boards = Boards(service, game_id("ann01"), "ann-token", "Ann")
         self.assertEqual(boards.post("Time", code, 9000)[0], 200)
         service.stop()
         self.fill()
@@ -150,7 +150,7 @@ class FullDisk(Scenario):
         service.start_again()
         # Reads need no room on the disk; a guest's needs no sign-in either.
         self.assertEqual(request("GET", f"{service.settings['content']['address']}/items/{code}")[0], 200)
-        self.assertEqual(boards.boards(code)[1]["LbTime"], {"ann01_Ann": "9000"})
+        self.assertEqual(boards.boards(code)[1]["LbTime"], {f"{game_id('ann01')}_Ann": "9000"})
         again = service.settings_file.stat()
         self.assertEqual((again.st_ino, again.st_mtime_ns), (settings.st_ino, settings.st_mtime_ns))
         # It stops as cleanly as it started, and starts once more.

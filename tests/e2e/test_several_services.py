@@ -21,10 +21,10 @@ import postgres
 import service as services
 from front import Front, stranger_address
 from harness import Scenario, free_port, main
-from service import Service, eventually, request
+from service import Service, eventually, game_id, request
 
 ANN = Service.ROOM_PLAYER
-BOB = ("room-player-02", "bob-token")
+BOB = (game_id("room-player-02"), "bob-token")
 
 
 class Host(threading.Thread):

@@ -8,7 +8,7 @@ from clients import Boards, Player, big_snapshot
 from harness import Scenario, main
 from local_hub import reach_the_hub
 from online import Table
-from service import Service
+from service import Service, game_id, game_token
 from terminal import (DESK, DOORS, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
                       open_terminal, press, slot_text)
 from treehouse import animal
@@ -162,11 +162,11 @@ class SharingScenario(Scenario):
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
-        dee = Player(self.service, "dee01", "dee-token", name="Dee")
+        dee = Player(self.service, game_id("dee01"), "dee-token", name="Dee")
         codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                  for number in range(14)]
         # Two of them have best runs on their boards.
-        boards = Boards(self.service, "dee01", "dee-token", "Dee")
+        boards = Boards(self.service, game_id("dee01"), "dee-token", "Dee")
         self.assertEqual(boards.post("Time", codes[5], 12340)[0], 200)
         self.assertEqual(boards.post("Time", codes[4], 45600)[0], 200)
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
@@ -225,7 +225,7 @@ class SharingScenario(Scenario):
         self.assertGreater(y, 4.4, "up on the deck by the door")
 
     def test_a_level_that_cannot_be_fetched_leaves_its_slot_empty_and_nothing_loading(self):
-        dee = Player(self.service, "dee01", "dee-token", name="Dee")
+        dee = Player(self.service, game_id("dee01"), "dee-token", name="Dee")
         dee.share("Lost bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
@@ -259,7 +259,7 @@ class SharingScenario(Scenario):
 
     def test_a_shared_level_on_a_door_comes_back_after_a_restart_and_waits_for_a_service_that_is_down(self):
         # The author is the name that the maker's account signed in with.
-        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
+        dee = Player(self.service, game_id("dee01"), "dee-token", name="Dee01")
         dee.share("Kept bridge", level=big_snapshot(2).encode())
         data = self.folder() / "eve"
 
@@ -298,7 +298,7 @@ class SharingScenario(Scenario):
     def test_a_makers_name_as_long_as_a_nickname_may_be_reads_whole_on_the_door_and_the_terminal(self):
         longest = "Maximilianwoodward22"  # the game's nicknames have at most 20 characters
         self.assertEqual(len(longest), 20)
-        Player(self.service, "dee01", "dee-token", name=longest).share("Long bridge", level=big_snapshot(2).encode())
+        Player(self.service, game_id("dee01"), "dee-token", name=longest).share("Long bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
         open_terminal(device)
@@ -321,8 +321,8 @@ class SharingScenario(Scenario):
 
     def test_the_pane_shows_the_boards_counts_of_a_level_by_every_road_to_it(self):
         """Another's level in the shared list, the same level reached by its code, and one's own under My levels."""
-        code = Player(self.service, "dee01", "dee-token").share("Counted bridge", level=big_snapshot(2).encode())
-        counter = Boards(self.service, "dee01", "dee-token", "Dee01")
+        code = Player(self.service, game_id("dee01"), "dee-token").share("Counted bridge", level=big_snapshot(2).encode())
+        counter = Boards(self.service, game_id("dee01"), "dee-token", "Dee01")
         for fields in (["success", "attempt"], ["attempt"], ["attempt"], ["share"]):
             self.assertEqual(counter.count(code, fields)[0], 200)
         counts = {"Tries: 3", "Finished by 34%", "Played 3 times", "Shares: 1"}
@@ -349,7 +349,7 @@ class SharingScenario(Scenario):
 
         data = self.folder() / "dee"
         data.mkdir(parents=True, exist_ok=True)
-        (data / "account").write_text("dee01\ndee-token\n")
+        (data / "account").write_text(f"{game_id('dee01')}\n{game_token('dee-token')}\n")
         owner = self.device("--settings", self.service.settings_file, "--name", "Dee", data_dir=data)
         reach_the_hub(owner)
         open_terminal(owner)
@@ -362,7 +362,7 @@ class SharingScenario(Scenario):
         shot(owner, "counts-own")
 
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
-        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
+        dee = Player(self.service, game_id("dee01"), "dee-token", name="Dee01")
         code = dee.share("Twice bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)

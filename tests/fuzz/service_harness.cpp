@@ -16,6 +16,7 @@
 #include "fuzz/fuzz_boot.h"
 #include "server/json_body.h"
 #include "server/routes.h"
+#include "server/sign_in.h"
 #include "server/word_list.h"
 
 namespace tarnwick::fuzz {
@@ -38,8 +39,9 @@ Service::Service() : folder(Paths::Data() / "service") {
     WordList::Load(folder / "words.txt");
     AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
-    AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
-    AddBackendRoutes(server, *store, keys, folder / "moderators.txt");
+    AddContentRoutes(server, *store, *files, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
+    AddSignInRoutes(server, *store, keys, NewcomerLimits{});
+    AddBackendRoutes(server, *store, folder / "moderators.txt");
     server.Start();
     while (!server.is_running()) usleep(1000);
 }

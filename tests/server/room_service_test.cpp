@@ -33,7 +33,8 @@ struct RoomServiceTest : testing::TestWithParam<std::string> {
     ManualClock clock;
     std::string database = GetParam() == "PostgreSQL" ? PostgresServer::Shared().NewDatabase() : "";
     std::promise<Annotations> allocated;
-    RoomService service{{.maxRooms = 2},
+    // Wrong passwords count per account alone here: TwoServices counts a room's over every account.
+    RoomService service{{.maxRooms = 2, .wrongPasswordsForARoom = 1'000'000},
                         [this](const Annotations& annotations) {
                             allocated.set_value(annotations);
                             return std::make_unique<RoomHost>();
@@ -98,9 +99,9 @@ TEST_P(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheO
         } catch (const Throttled& throttled) {
             return std::pair(429, throttled.retryAfter);
         } catch (const Refusal& refusal) {
-            return std::pair(refusal.status, 0);
+            return std::pair(refusal.status, std::int64_t{0});
         }
-        return std::pair(200, 0);
+        return std::pair(200, std::int64_t{0});
     };
     for (int guess = 0; guess < RoomService::kWrongPasswordsAMinute; ++guess) {
         EXPECT_EQ(join("mallory", std::to_string(guess)).first, 403);
@@ -108,7 +109,7 @@ TEST_P(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheO
         clock.Advance(10);
     }
     // Even the right password waits until the first wrong one is a minute old.
-    EXPECT_EQ(join("mallory", "4711"), std::pair(429, 10));
+    EXPECT_EQ(join("mallory", "4711"), std::pair(429, std::int64_t{10}));
     EXPECT_EQ(join("ann", "4711").first, 200);
     EXPECT_EQ(join("bob", "4711").first, 200);
     clock.Advance(10);
@@ -180,7 +181,7 @@ struct TwoServices : testing::Test {
 
     std::unique_ptr<RoomService> Make() {
         return std::make_unique<RoomService>(
-            RoomService::Options{.maxRooms = 2, .hostKey = "the community's key"},
+            RoomService::Options{.maxRooms = 2, .maxRoomsPerAddress = 3, .hostKey = "the community's key"},
             [this](const Annotations& annotations) {
                 const std::lock_guard lock(mutex);
                 asked.push_back(annotations);
@@ -192,12 +193,16 @@ struct TwoServices : testing::Test {
     /// Creates a room through `through`, whose host looks it up through `hostCalls`; answers its code and the
     /// host's credential.
     std::pair<RoomView, std::string> Open(RoomService& through, RoomService& hostCalls,
-                                          const std::string& owner = "ann", const std::string& password = "") {
+                                          const std::string& owner = "ann", const std::string& password = "",
+                                          const std::string& address = "") {
         const std::size_t before = [&] {
             const std::lock_guard lock(mutex);
             return asked.size();
         }();
-        auto created = std::async([&] { return through.Create({.ownerId = owner, .maxPlayers = 5}, password); });
+        // Each account from an address of its own, unless one is named.
+        const RoomRequest request{
+            .ownerId = owner, .ownerAddress = address.empty() ? "address of " + owner : address, .maxPlayers = 5};
+        auto created = std::async([&] { return through.Create(request, password); });
         Annotations annotations;
         while (annotations.empty()) {
             std::this_thread::yield();
@@ -255,6 +260,68 @@ TEST_F(TwoServices, LimitsCountEveryServicesRoomsAndTries) {
     EXPECT_EQ(StatusOf([&] { second->Create({.ownerId = "bob", .maxPlayers = 5}, ""); }), 503);
     Open(*first, *first, "bob");
     EXPECT_EQ(first->List("", 0, 10).totalCount, 4u);
+}
+
+TEST_F(TwoServices, ARoomShutsToPasswordsForLongerWhileManyAccountsGuessItButNeverToItsOwner) {
+    const std::string uuid = Open(*first, *second, "ann", "4711").first.uuid;
+    int guessers = 0;
+    // Each guess from an account of its own, through either service.
+    const auto guess = [&](const std::string& password) -> std::pair<int, std::int64_t> {
+        const int guesser = guessers++;
+        try {
+            (guesser % 2 ? *first : *second).Join(uuid, fmt::format("guesser{}", guesser), password);
+        } catch (const Throttled& throttled) {
+            return {429, throttled.retryAfter};
+        } catch (const Refusal& refusal) {
+            return {refusal.status, 0};
+        }
+        return {200, 0};
+    };
+    for (int free = 0; free < 10; ++free) EXPECT_EQ(guess(std::to_string(free)).first, 403);
+    std::int64_t shutFor = 0;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(guess("wrong").first, 403);
+        // The right password waits too, or a guess would be answered through the lock.
+        const auto shut = guess("4711");
+        EXPECT_EQ(shut.first, 429);
+        EXPECT_GT(shut.second, shutFor);
+        shutFor = shut.second;
+        EXPECT_EQ(second->Join(uuid, "ann", "4711").players.front(), "ann");
+        clock.Advance(static_cast<double>(shut.second));
+    }
+
+    // A guesser who waits as told gets through some 300 guesses in a day, so 10,000 take a month.
+    const double start = clock.Now();
+    int tried = 0;
+    while (clock.Now() - start < 24 * 60 * 60) {
+        const auto answer = guess(std::to_string(tried));
+        ASSERT_NE(answer.first, 200);
+        if (answer.first == 429) {
+            clock.Advance(static_cast<double>(answer.second));
+        } else {
+            ++tried;
+        }
+    }
+    EXPECT_LT(tried, 400);
+    EXPECT_GT(tried, 100);
+
+    // Once the guessing has paused a while, the room takes passwords as before.
+    clock.Advance(RoomService::kGuessingPause + RoomService::kLongestLock);
+    EXPECT_EQ(guess("wrong").first, 403);
+    EXPECT_EQ(guess("4711").first, 200);
+}
+
+TEST_F(TwoServices, OneAddressHoldsItsShareOfTheHostsWhateverItsAccounts) {
+    Open(*first, *first, "mallory1", "", "192.0.2.7");
+    Open(*first, *first, "mallory2", "", "192.0.2.7");
+    Open(*second, *second, "mallory3", "", "192.0.2.7");
+    for (RoomService* through : {first.get(), second.get()}) {
+        EXPECT_EQ(StatusOf([&] {
+                      through->Create({.ownerId = "mallory4", .ownerAddress = "192.0.2.7", .maxPlayers = 5}, "");
+                  }),
+                  429);
+    }
+    EXPECT_EQ(Open(*second, *second, "ann", "", "198.51.100.1").first.ownerId, "ann");
 }
 
 TEST_F(TwoServices, CreatesSentAtOnceThroughBothKeepToAnAccountsLimit) {

@@ -45,6 +45,7 @@ void Execute(const fs::path& file, const char* sql) {
 /// As a store was before reports were one per pair and players had names (and so before files had sizes).
 void MakeUnnamed(const fs::path& file) {
     Execute(file,
+            "DROP TABLE newcomers; ALTER TABLE players DROP COLUMN created; "
             "DROP INDEX items_by_file; DROP INDEX versions_by_file; DROP INDEX item_pictures_by_file; "
             "ALTER TABLE items DROP COLUMN file_bytes; ALTER TABLE versions DROP COLUMN file_bytes; "
             "ALTER TABLE item_pictures DROP COLUMN bytes;");

@@ -253,6 +253,64 @@ TEST_P(StoreTest, ALaterReportOfAPlayerReplacesTheEarlierAndAnotherSeatIsAnother
     EXPECT_EQ(store->PlayerName("nobody"), std::nullopt);
 }
 
+TEST_P(StoreTest, AccountsAreMadeOnlyWithinTheLimitsPerAddressAndInAllAndKnownOnesSignInAsBefore) {
+    using Outcome = Store::Admission::Outcome;
+    const auto signIn = [&](const std::string& id, const std::string& address, std::int64_t now,
+                            const std::string& token = "t") {
+        return store->SignIn(id, token,
+                             {.address = address, .now = now, .windowSeconds = 100, .perAddress = 2, .inAll = 3});
+    };
+    EXPECT_EQ(signIn("a1", "one", 1000).outcome, Outcome::Made);
+    EXPECT_EQ(signIn("a2", "one", 1010).outcome, Outcome::Made);
+    const Store::Admission third = signIn("a3", "one", 1020);
+    EXPECT_EQ((std::pair{third.outcome, third.retryAfter}), (std::pair{Outcome::AddressFull, std::int64_t{80}}));
+    EXPECT_EQ(signIn("b1", "two", 1030).outcome, Outcome::Made);
+    const Store::Admission full = signIn("c1", "three", 1040);
+    EXPECT_EQ((std::pair{full.outcome, full.retryAfter}), (std::pair{Outcome::AllFull, std::int64_t{60}}));
+    // Refused ids were never kept; known ones sign in whatever the counts, and only with their own token.
+    EXPECT_FALSE(store->KnowsPlayer("a3") || store->KnowsPlayer("c1"));
+    EXPECT_EQ(signIn("a1", "one", 1050).outcome, Outcome::Known);
+    EXPECT_EQ(signIn("a1", "one", 1050, "other").outcome, Outcome::WrongToken);
+    EXPECT_EQ(store->CheckPlayer("a1", "t"), true);
+    EXPECT_EQ(store->CheckPlayer("a1", "other"), false);
+    EXPECT_EQ(store->CheckPlayer("c1", "t"), std::nullopt);
+    // A window after the first account, the address may make one again.
+    EXPECT_EQ(signIn("a3", "one", 1100).outcome, Outcome::Made);
+    Reopen();
+    EXPECT_EQ(signIn("c1", "three", 1105).outcome, Outcome::AllFull);
+    EXPECT_EQ(signIn("c1", "three", 1111).outcome, Outcome::Made);
+}
+
+TEST_P(StoreTest, ReportersWhoseAccountsWereNewCountForLessInTheRankings) {
+    constexpr std::int64_t day = Store::kNewReporterSeconds;
+    // Ann is reported by two old accounts, Bob by five new ones.
+    ASSERT_TRUE(store->AdmitPlayer("ann", "t") && store->AdmitPlayer("bob", "t"));
+    for (const char* old : {"old1", "old2"}) {
+        ASSERT_TRUE(store->SignIn(old, "t", {.address = old, .now = 1000, .perAddress = 9, .inAll = 99}).Admitted());
+        store->AddPlayerReport({.reporterId = old, .reportedId = "ann", .created = 1000 + 2 * day});
+    }
+    for (int fresh = 0; fresh < 5; ++fresh) {
+        const std::string id = "new" + std::to_string(fresh);
+        const std::int64_t made = 1000 + 2 * day;
+        ASSERT_TRUE(store->SignIn(id, "t", {.address = id, .now = made, .perAddress = 9, .inAll = 99}).Admitted());
+        store->AddPlayerReport({.reporterId = id, .reportedId = "bob", .created = made + 60});
+    }
+    // A report from an account made before accounts had an age counts as an old one's.
+    store->AddPlayerReport({.reporterId = "ann", .reportedId = "bob", .created = 1000 + 2 * day});
+    for (const auto ranking : {Store::Ranking::MostReported, Store::Ranking::MostReportedWithNew}) {
+        const Store::RankingPage page = store->RankPlayers(ranking, false, 0, 10);
+        ASSERT_EQ(page.players.size(), 2u);
+        EXPECT_EQ(page.players[0].userId, "ann");
+        EXPECT_EQ((std::pair{page.players[0].reports, page.players[0].newReporters}),
+                  (std::pair<std::int64_t, std::int64_t>{2, 0}));
+        EXPECT_EQ(page.players[1].userId, "bob");
+        EXPECT_EQ((std::pair{page.players[1].reports, page.players[1].newReporters}),
+                  (std::pair<std::int64_t, std::int64_t>{6, 5}));
+    }
+    // The submitters are ranked by what they sent, young or not.
+    EXPECT_EQ(store->RankPlayers(Store::Ranking::BiggestSubmitters, false, 0, 10).total, 8);
+}
+
 TEST_P(StoreTest, APostKeepsThePlayersBestAndTheBoardNamesTheAccountAsItSignedIn) {
     struct Case {
         Store::Board board;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log_tap.h"
+#include "engine/text/utf8.h"
 
 namespace tarnwick {
 namespace {
@@ -87,6 +88,35 @@ bool StderrIsTerminal() {
 
 }  // namespace
 
+std::string Log::Escaped(std::string_view text) {
+    const auto acts = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e || c == 0x200f ||
+               (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0xfeff;
+    };
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t character = Utf8::Next(text, position);
+        if (character == Utf8::kReplacement && text.substr(start, position - start) != "\xEF\xBF\xBD") {
+            // Not UTF-8: the byte as it came.
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[start]));
+            position = start + 1;
+        } else if (character == '\\') {
+            shown += "\\\\";
+        } else if (character == '\n') {
+            shown += "\\n";
+        } else if (character == '\t') {
+            shown += "\\t";
+        } else if (acts(character)) {
+            shown += fmt::format("\\u{{{:04x}}}", static_cast<std::uint32_t>(character));
+        } else {
+            shown.append(text.substr(start, position - start));
+        }
+    }
+    return shown;
+}
+
 std::string Log::ForConsole(std::string_view text, bool colours) {
     constexpr std::string_view kClose = "</color>";
     constexpr std::string_view kReset = "\x1b[0m";
@@ -113,8 +143,9 @@ std::string Log::ForConsole(std::string_view text, bool colours) {
 
 void Log::Write(Level level, std::string_view text) {
     const bool stamped = State().stamped;
-    const std::string line = fmt::format("{}{}\n", stamped ? Stamp(level) : std::string(Prefix(level)),
-                                         ForConsole(text, StderrIsTerminal()));
+    // A service's lines hold what players wrote, and go to an operator's terminal or a log that is read in one.
+    const std::string line = stamped ? fmt::format("{}{}\n", Stamp(level), Escaped(text))
+                                     : fmt::format("{}{}\n", Prefix(level), ForConsole(text, StderrIsTerminal()));
     const std::lock_guard lock(State().mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (State().sink) State().sink(level, text);

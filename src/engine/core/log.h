@@ -41,11 +41,16 @@ public:
     static std::string LastCaught();
 
     /// Starts every line on standard error with the time (UTC, to the millisecond) and the level, as a service's log
-    /// wants; the game's lines are bare.
+    /// wants, and writes its text Escaped, without colours; the game's lines are bare.
     static void StampLines(bool stamp);
 
     /// Hands every line to `sink` as well; an empty one ends that. A sink must not log.
     static void SetSink(Sink sink);
+
+    /// The text with what would act on a terminal or split a line shown as escapes instead: control characters
+    /// (a line feed, a terminal's escape sequences), direction marks and overrides, line separators, bytes that are
+    /// not UTF-8, and the backslash that starts an escape. Players write names; an operator reads them.
+    static std::string Escaped(std::string_view text);
 
     /// A line as standard error shows it: the interface's colour tags (`<color=#RRGGBB[AA]>`…`</color>`) become a
     /// terminal's colours with `colours`, and go without it, as in a file or a pipe. Sinks get the line as written.

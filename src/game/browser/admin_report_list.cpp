@@ -336,6 +336,10 @@ void AdminMostReportedEntry::Initialize(Ref<AdminReportList> list, std::shared_p
         reportCountText->text = d.acknowledgedReportCount == 0
                                     ? std::to_string(d.reportCount)
                                     : fmt::format("{}/{}", d.reportCount - d.acknowledgedReportCount, d.reportCount);
+        // Reporters whose accounts were new count for less, and the moderator sees how many they are.
+        if (d.newReporterCount > 0) {
+            reportCountText->text += ", " + Translate("Moderation/NewReporters", d.newReporterCount);
+        }
     }
     if (lastReportDateText)
         lastReportDateText->text = AdminUserReportsDialog::TicksToDateText(reportData->latestTimestamp);

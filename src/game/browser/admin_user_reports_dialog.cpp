@@ -40,6 +40,7 @@ std::shared_ptr<MostReportData> MostReportData::CreateFromBackendData(const Data
         ranked->reportCount = data.GetInt("totalReports");
         ranked->acknowledgedReportCount = data.GetInt("totalAcknowledged");
         ranked->latestTimestamp = data.GetLong("latestReport");
+        ranked->newReporterCount = data.GetInt("newReporters");
     });
     return read ? ranked : nullptr;
 }

@@ -41,6 +41,8 @@ public:
         std::optional<std::string> playerID, playerDisplayName;
         int reportCount = 0, acknowledgedReportCount = 0;
         std::int64_t latestTimestamp = 0;
+        /// Of `reportCount`, the reporters whose accounts were new when they reported ("newReporters").
+        int newReporterCount = 0;
 
         static std::shared_ptr<MostReportData> CreateFromBackendData(const DataRecord& data);
     };

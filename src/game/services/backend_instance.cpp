@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "game/services/backend_json.h"
@@ -18,6 +19,16 @@ constexpr const char* kPostAuthenticationScript = "ootb/post_auth";
 // The service's answer when the player's profile was deleted: sign in afresh.
 constexpr int kProfileDeletedStatus = 202;
 constexpr int kProfileDeletedCode = 40206;
+// The service makes only so many new accounts an hour, from one address and in all.
+constexpr int kTooManyAccountsFromAddress = 42901;
+constexpr int kTooManyAccountsInAll = 42902;
+
+/// What the player is told of a sign-in that the service refused for now, or nothing for any other failure.
+std::string RefusalText(int code) {
+    if (code == kTooManyAccountsFromAddress) return Translate("Network/NewAccountsFromAddress");
+    if (code == kTooManyAccountsInAll) return Translate("Network/NewAccountsInAll");
+    return "";
+}
 
 /// The device is this machine's account: its user id is the identifier that the back end knows it by.
 std::string DeviceUniqueIdentifier() {
@@ -106,6 +117,7 @@ void BackendInstance::Update() {
 }
 
 void BackendInstance::Heard(BackendPlayer signedIn) {
+    if (!signedIn.userId.empty()) signInRefusal.clear();
     if (signedIn == player) return;
     player = std::move(signedIn);
     Log::Info("Backend: signed in as {}{}{}", player.userId, player.moderator ? ", a moderator" : "",
@@ -167,6 +179,7 @@ void BackendInstance::DeviceAuthenticationRequest(BackendRequestData scriptData,
                 return;
             }
             self->signingIn = false;
+            self->signInRefusal = RefusalText(code);
             AuthenticationFailed(status, code, error);
         });
 }

@@ -32,6 +32,8 @@ bool TabletMainMenuOnlineIndicator::WaitingForBackend() {
 
 bool TabletMainMenuOnlineIndicator::Banned() { return BackendInstance::Instance().Player().banned; }
 
+bool TabletMainMenuOnlineIndicator::Refused() { return !BackendInstance::Instance().SignInRefusal().empty(); }
+
 void TabletMainMenuOnlineIndicator::EnsureMainUserOnlinePermissionsValid(OnResponse onResponse,
                                                                          BeforeChecksCallback before,
                                                                          AfterChecksCallback after, Component& runner,
@@ -72,7 +74,7 @@ Routine TabletMainMenuOnlineIndicator::WaitForBackend(OnResponse onResponse, Aft
         backend.AskAgain([heard](const BackendPlayer&) { *heard = true; });
         while (!*heard && Time::Real() < until) co_await RealSeconds(0.1f);
     }
-    const bool mayPlay = !Banned();
+    const bool mayPlay = !Banned() && !Refused();
     Log::Info("Done waiting for backend: {}", mayPlay ? "True" : "False");
     if (after) after(mayPlay);
     if (onResponse) onResponse(mayPlay);
@@ -108,10 +110,20 @@ void TabletMainMenuOnlineIndicator::ShowBanOf(const BackendPlayer& player) {
 
 void TabletMainMenuOnlineIndicator::Update() {
     // A banned player's key stays grey: the ban outlasts the frame that told of it.
-    if (!recheckingPermissions) SetPlayOnlineButtonState(false, !Banned());
+    if (!recheckingPermissions) SetPlayOnlineButtonState(false, !Banned() && !Refused());
     if (!banMessageEnabled) {
         EnableBanMessage();
         if (Banned()) ShowBanOf(BackendInstance::Instance().Player());
+    }
+    // A refused sign-in is told in the ban's place, and goes once a sign-in succeeds.
+    const std::string& refusal = BackendInstance::Instance().SignInRefusal();
+    const bool showing = banTextContainer && banTextContainer->SceneObject().ActiveSelf();
+    if (!Banned() && !refusal.empty() && (!showing || refusal != shownRefusal)) {
+        shownRefusal = refusal;
+        ShowRefusal(refusal);
+    } else if (refusal.empty() && !shownRefusal.empty()) {
+        shownRefusal.clear();
+        if (!Banned()) HideBan();
     }
     if (!banMessageCanvasGroup) return;
     // The tip speaks of a ban, or of the back end being asked; for anybody else it has nothing to say.
@@ -164,6 +176,17 @@ void TabletMainMenuOnlineIndicator::ShowBan(int hoursToGo, const std::string& ba
     }
     if (banReasonText) banReasonText->SetText(banReason);
     SetPlayOnlineButtonState(false, !banMessageEnabled);
+}
+
+void TabletMainMenuOnlineIndicator::ShowRefusal(const std::string& refusal) {
+    if (banTextContainer) banTextContainer->SceneObject().SetActive(true);
+    ShowTipSpinner(false);
+    if (banTipPermanentText) banTipPermanentText->SceneObject().SetActive(false);
+    if (banTipText) {
+        banTipText->SceneObject().SetActive(true);
+        banTipText->SetText(refusal);
+    }
+    if (banReasonText) banReasonText->SetText("");
 }
 
 void TabletMainMenuOnlineIndicator::OnClickPlayOnlineButton(OnResponse onResponse) {

@@ -41,6 +41,8 @@ public:
     Ref<TabletTextLabel> banReasonText;
     bool banMessageEnabled = false;
     bool recheckingPermissions = false;
+    /// The refused sign-in that the tip tells of, in the ban's place.
+    std::string shownRefusal;
 
     void SetPlayOnlineButtonState(bool spinnerActive, bool buttonActive);
     /// Holds the key in this state until `ResetForcedSet`.
@@ -50,6 +52,8 @@ public:
     void HideBan();
     /// A negative `hoursToGo` is a ban without end.
     void ShowBan(int hoursToGo, const std::string& banReason);
+    /// Tells why the service would not sign this device in, where a ban's time would stand.
+    void ShowRefusal(const std::string& refusal);
     /// Checks that this player may play online, then answers.
     void OnClickPlayOnlineButton(OnResponse onResponse);
 
@@ -67,6 +71,8 @@ public:
     static bool WaitingForBackend();
     /// What the back end last said of this player's ban.
     static bool Banned();
+    /// The service would not make this device's account for now.
+    static bool Refused();
 
     void HandleEvent(GameEvent& e) override;
 
