@@ -1,4 +1,5 @@
-"""What one account's shared levels may keep on the service's disk, and a start on a disk that has filled up."""
+"""What one account's shared levels may keep on the service's disk, and a start on a disk that has filled up, of the
+service alone and of the service behind its front."""
 
 import concurrent.futures
 import errno
@@ -6,12 +7,15 @@ import hashlib
 import os
 import sqlite3
 import subprocess
+import signal
 import tempfile
 from pathlib import Path
 
 from clients import LEVEL, Boards, Player, noisy_png, png
-from harness import Scenario, main
-from service import Service, request
+from harness import BIN, Scenario, free_port, isolated_environment, main
+from service import Service, eventually, request
+
+ROOT = Path(__file__).resolve().parents[2]
 
 MIB = 1 << 20
 
@@ -158,6 +162,49 @@ class FullDisk(Scenario):
         self.assertEqual(service.process.returncode, 0, service.log())
         service.start_again()
         self.assertEqual(boards.boards(code)[1]["MyTime"], "1,9000")
+
+    def test_the_service_and_its_front_start_whole_on_a_full_disk(self):
+        home = Path(tempfile.mkdtemp(prefix="tarnwick-serve-"))
+        self.addCleanup(subprocess.run, ["rm", "-rf", home])
+        runtime = home / "run"
+        runtime.mkdir(mode=0o700)
+        port = free_port()
+        front = f"http://127.0.0.1:{port}"
+
+        def serve():
+            environment = {**isolated_environment(home), "TARNWICK_BIN": str(BIN), "XDG_RUNTIME_DIR": str(runtime)}
+            with open(home / "log", "ab") as log:
+                process = subprocess.Popen(
+                    [ROOT / "scripts/serve", "--listen", f"127.0.0.1:{port}", "--service-port", str(free_port()),
+                     "--data-dir", self.mount / "data"],
+                    stdout=log, stderr=log, env=environment, start_new_session=True)
+            self.addCleanup(stop, process)
+            return process
+
+        def stop(process):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                process.wait(60)
+
+        def answers():
+            try:
+                return request("GET", f"{front}/health")
+            except OSError:
+                return None
+
+        first = serve()
+        self.assertTrue(eventually(lambda: answers() == (200, {"status": "ok"}), 60), (home / "log").read_text())
+        stop(first)
+        self.assertEqual(list(runtime.iterdir()), [], "a stop takes the front's runtime folder along")
+        self.fill()
+
+        again = serve()
+        self.assertTrue(eventually(lambda: answers() == (200, {"status": "ok"}), 60), (home / "log").read_text())
+        self.assertIsNone(again.poll())
+        # The front's own refusals and the service's answers both come through, and nothing was written to the disk.
+        self.assertEqual(request("GET", f"{front}/content/items/NOSUCH")[0], 404)
+        self.assertEqual(os.statvfs(self.mount).f_bavail, 0)
+        self.assertNotIn("front", os.listdir(self.mount / "data"))
 
 
 if __name__ == "__main__":
