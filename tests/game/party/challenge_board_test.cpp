@@ -19,6 +19,7 @@
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_quit_screen.h"
 #include "sdk/launch.h"
+#include "sdk/level_limits.h"
 #include "sdk/quib_login.h"
 #include "support/engine_running_service.h"
 #include "support/game_fixture.h"
@@ -159,6 +160,27 @@ TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy)
 
     board.SetLevelInfo(PlayedSnapshotInfo{});
     EXPECT_FALSE(board.levelCodeRow->ActiveSelf()) << "a built-in level has no code to pass on";
+}
+
+// A result that no run of the level can give can only be a fault of the game's, and it is sent to no board.
+TEST_F(ChallengeBoardTest, OnlyAResultThatTheLevelInPlayAllowsIsSent) {
+    BootToEmptyScene();
+    EnterScene("Farm");
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    board.totalCoins = 2;  // placed in the level
+    const auto floor = static_cast<int>(BuiltInLevelLimits("Farm")->fastestMilliseconds);
+    ASSERT_GT(floor, 1);
+    const struct {
+        int milliseconds, coins;
+        bool sent;
+    } cases[] = {{9000, 0, true}, {9000, 2, true},  {floor, 1, true}, {floor - 1, 0, false},
+                 {1, 0, false},   {9000, 3, false}, {1, 9999, false}};
+    for (const auto& [milliseconds, coins, sent] : cases) {
+        EXPECT_EQ(board.RunIsPossible(milliseconds, coins), sent) << milliseconds << " ms, " << coins << " coins";
+    }
+    board.totalCoins = 0;
+    EXPECT_FALSE(board.RunIsPossible(9000, 1)) << "a level with no coins";
 }
 
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
