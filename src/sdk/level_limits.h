@@ -21,10 +21,11 @@ struct LevelLimits {
     LevelLimits Or(const LevelLimits& other) const;
 };
 
-/// Units a second that nothing carries an animal faster than: well above the top speed that its movement is held
-/// to when boosted (45), with the fastest game speed, the highest jumps and wind added, and above a teleporter's
-/// pace over any distance within a level (its travel takes longer the farther its twin is).
-inline constexpr float kFastestAnimal = 150;
+/// Units a second of the run's clock, which counts real time, that nothing carries an animal faster than: above
+/// the top speed that its movement is held to, boosted, with the highest jumps and the largest size, at the fastest
+/// game speed (some 140), and above a teleporter's pace over any distance within a level (its travel takes longer
+/// the farther its twin is).
+inline constexpr float kFastestAnimal = 200;
 /// How far from the goal an animal of the largest size, standing anywhere in a start, may already touch it.
 inline constexpr float kGoalReach = 9;
 /// One physics step: no run ends before the first.

@@ -1,13 +1,16 @@
 #include "sdk/level_scenes.h"
 
+#include "content/animals/character_template.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/coin.h"
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/character/character.h"
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
+#include "game/frame/modifiers.h"
 #include "sdk/level_limits.h"
 #include "support/game_fixture.h"
 
@@ -40,6 +43,9 @@ TEST_F(LevelScenesTest, NoRunOfALevelAsTheGameBuildsItBeatsTheLimitsOfItsMap) {
     constexpr float kLargestAnimal = 1.4f / 1.3f * 5;
     BootToEmptyScene();
     const Curve& teleporting = GameTuning::Instance().teleporterTimeCurve;
+    // The run's clock counts real time, in which the fastest game speed makes everything so much faster.
+    const std::vector<float>& gameSpeeds = Modifiers::Instance().gameSpeedValues;
+    const float fastestGame = *std::max_element(gameSpeeds.begin(), gameSpeeds.end());
     for (const std::string_view scene : kLevelScenes) {
         SCOPED_TRACE(scene);
         EnterScene(std::string(scene));
@@ -71,9 +77,23 @@ TEST_F(LevelScenesTest, NoRunOfALevelAsTheGameBuildsItBeatsTheLimitsOfItsMap) {
         ASSERT_TRUE(level.cameraBounds);
         const float across = Length(level.cameraBounds->Bounds().Size());
         for (float distance = 0; distance <= across; distance += 0.25f) {
-            EXPECT_GE(teleporting.Evaluate(distance) * kFastestAnimal, distance) << distance;
+            EXPECT_GE(teleporting.Evaluate(distance) / fastestGame * kFastestAnimal, distance) << distance;
         }
     }
+}
+
+// What an animal's own movement is held to, at its most: boosted, with the highest jump and the largest size, at the
+// fastest game speed. Whatever carries it (a platform, a cannon, a spring) adds to its speed before that hold.
+TEST_F(LevelScenesTest, NoAnimalMovesFasterThanTheFloorsOfTheBoardsAllow) {
+    BootToEmptyScene();
+    const auto character = Templates::Get(kCharacterTemplate).Prototype().GetComponent<Character>();
+    ASSERT_TRUE(character);
+    const Modifiers& rules = Modifiers::Instance();
+    const auto most = [](const std::vector<float>& values) { return *std::max_element(values.begin(), values.end()); };
+    const float across = std::max(character->vMax.x, character->boostVMax.x);
+    const float up = std::max({character->vMax.y, character->boostVMax.y,
+                               most(rules.jumpSpeedValues) * 1.05f * most(rules.characterSizeSpeedScales)});
+    EXPECT_LE(Length(Vec2(across, up)) * most(rules.gameSpeedValues), kFastestAnimal);
 }
 
 // A level file names a coin by its block number, which the services count without the game's table.

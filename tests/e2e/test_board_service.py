@@ -109,7 +109,7 @@ class BoardService(Scenario):
         too_fast, no_coins = "no run of this level ends in under", "this level holds no coins"
         cases = [
             ("1 ms on Farm", "Time", "level:Farm", 1, too_fast),
-            ("a tenth of a second on Rooftops", "Time", "level:Rooftops", 30, too_fast),
+            ("a fortieth of a second on Rooftops", "Time", "level:Rooftops", 25, too_fast),
             ("a quick run on Farm", "Time", "level:Farm", 3500, None),
             ("a coin on Farm, which holds none", "Point", "level:Farm", 1, no_coins),
             ("9,999 coins on Farm", "Point", "level:Farm", 9999, no_coins),

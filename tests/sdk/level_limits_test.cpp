@@ -21,8 +21,8 @@ std::string Object(const char* kind, int x, int y, int width = 0, int height = 0
 
 TEST(LevelLimitsTest, AMapsFloorIsItsNearestStartsStraightWayToTheGoalAtTheFastestPace) {
     // 30 tiles from the start's right edge to the goal, less the reach, at the fastest pace.
-    static_assert(kGoalReach == 9 && kFastestAnimal == 150);
-    const std::int64_t farApart = 140;
+    static_assert(kGoalReach == 9 && kFastestAnimal == 200);
+    const std::int64_t farApart = 105;
     const struct {
         const char* name;
         std::string map;
@@ -32,7 +32,7 @@ TEST(LevelLimitsTest, AMapsFloorIsItsNearestStartsStraightWayToTheGoalAtTheFaste
         {"the nearer of two starts",
          Map(Object("Start", 0, 480, 96, 96) + "," + Object("Start", 600, 480, 96, 96) + "," +
              Object("Goal", 1536, 480)),
-         {56, 0}},
+         {42, 0}},
         {"a large animal's spot nearer than the start",
          Map(Object("Start", 0, 480, 96, 96) + "," + Object("LargeSpawn", 1104, 480) + "," + Object("Goal", 1536, 480)),
          {kShortestRun, 0}},
