@@ -295,13 +295,18 @@ struct ChallengeTimeSendingTest : GameTest {
 
 TEST_F(ChallengeTimeSendingTest, ATimeTheServiceRefusesIsDroppedForGoodAndOnlyOneThatFoundNoServiceWaits) {
     ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);        // taken
-    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);     // no such level: 404
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);     // more coins than a level holds: 400
-    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false);  // not this device's to send
-    EXPECT_EQ(LevelsInTheFile().size(), 4u);
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);          // taken
+    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);       // no such level: 404
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);       // more coins than Farm holds
+    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false);    // not this device's to send
+    cache.PostDeferredChallengeTime("level:Rooftops", {Member()}, 0.001f, false);  // no run ends so soon
+    EXPECT_EQ(LevelsInTheFile().size(), 5u);
     SendWhatWaits();
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 1);
+    // What no run of its level can give is sent nowhere; the service refuses a level that it does not know.
+    EXPECT_EQ(Logged("can give is sent to no board"), 2);
+    EXPECT_EQ(Logged("上传地图玩家分数失败:"), 0);
+    EXPECT_EQ(Logged("上传地图玩家通关时间失败:"), 1);
     ASSERT_EQ(cache.Waiting().size(), 1u) << "the refused ones are gone, and so is their level's list";
     const auto& others = cache.Waiting().at("level:Farm");
     ASSERT_EQ(others.size(), 1u);
