@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -93,20 +92,22 @@ LevelLimits MapLevelLimits(std::string_view mapText) {
 }
 
 std::optional<LevelLimits> BuiltInLevelLimits(std::string_view scene) {
-    if (!IsLevelScene(scene)) return std::nullopt;
-    static std::mutex mutex;
-    static std::map<std::string, std::optional<LevelLimits>, std::less<>> known;
-    const std::lock_guard lock(mutex);
-    if (const auto found = known.find(scene); found != known.end()) return found->second;
-    std::optional<LevelLimits> limits;
-    const auto file = Paths::Assets() / "levels" / (std::string(scene) + ".tmj");
-    try {
-        limits = MapLevelLimits(File::ReadText(file));
-    } catch (const std::exception& failure) {
-        Log::Warning("The limits of the level {} are not known: {}", scene, failure.what());
-    }
-    known.emplace(std::string(scene), limits);
-    return limits;
+    // Read once, on the first ask, and then only read: a board post asks on any thread.
+    static const auto known = [] {
+        std::map<std::string, std::optional<LevelLimits>, std::less<>> all;
+        for (const std::string_view each : kLevelScenes) {
+            const auto file = Paths::Assets() / "levels" / (std::string(each) + ".tmj");
+            try {
+                all.emplace(each, MapLevelLimits(File::ReadText(file)));
+            } catch (const std::exception& failure) {
+                Log::Warning("The limits of the level {} are not known: {}", each, failure.what());
+                all.emplace(each, std::nullopt);
+            }
+        }
+        return all;
+    }();
+    const auto found = known.find(scene);
+    return found == known.end() ? std::nullopt : found->second;
 }
 
 std::optional<LevelLimits> SharedLevelLimits(std::string_view levelFile) {
