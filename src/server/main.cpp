@@ -234,11 +234,16 @@ void RemoveUnfinishedItems(Store& store) {
     }
 }
 
-/// What the boards kept before they held only what a run can give.
+/// What the boards kept before they held only what a run can give. A store that cannot be written now (its disk is
+/// full) is served as it is, and dropped from at a later start.
 void DropImpossibleEntries(Store& store, BoardLimits& limits) {
-    const std::int64_t dropped =
-        store.DropImpossibleEntries([&limits](const std::string& mapId) { return limits.Of(mapId); });
-    if (dropped > 0) Log::Info("Dropped {} board entries that no run of their levels can give", dropped);
+    try {
+        const std::int64_t dropped =
+            store.DropImpossibleEntries([&limits](const std::string& mapId) { return limits.Of(mapId); });
+        if (dropped > 0) Log::Info("Dropped {} board entries that no run of their levels can give", dropped);
+    } catch (const std::exception& failure) {
+        Log::Error("The board entries that no run can give were not dropped: {}", failure.what());
+    }
 }
 
 void Serve(const ServiceOptions& options) {
