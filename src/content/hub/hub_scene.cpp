@@ -572,7 +572,7 @@ void BuildHub() {
     shapes.box = bounds;
     shapes.camera = zoom;
     constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
-    constexpr float kPastTheHandicaps = 18.3f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
+    constexpr float kPastTheHandicaps = 18.4f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
     shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheHandicaps},
                     {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
                     {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};
