@@ -37,6 +37,14 @@ class WardrobeScenario(Wardrobe, Scenario):
         rows = dict(NONE, Head="0/1", Accessory="0/1")
         self.assertEqual([(panel["animal"], panel["rows"]) for panel in panels], [("QUANDOR", rows)])
         shot(dressed, "wardrobe_open")
+        # Each row says what it dresses, and the panel's foot lies clear of the lowest row.
+        words = {each["text"]: each["box"] for each in dressed.shown("Text") if "Row " in each["path"] or
+                 "Background/Hint" in each["path"]}
+        for name in ("Head", "Body", "Extras", "Skin"):
+            self.assertIn(name, words, "the rows' names")
+        foot = next(box for text, box in words.items() if text.startswith("Left and right"))
+        lowest = max(box[3] for text, box in words.items() if not text.startswith("Left and right"))
+        self.assertGreaterEqual(foot[1], lowest, "the panel's foot covers its last row")
 
         # Right puts the hat on, and every machine sees it before the panel closes.
         self.wear(session, dressed, "Head", "1/1")
