@@ -3,6 +3,8 @@ hints that name the player's own key, and a held Back that shows what it is abou
 
 from harness import Scenario, main
 from local_hub import point_pad_cursor_at, walk
+from match import PLACEHOLDER
+from session import Session
 from treehouse import OneMachine, Treehouse, animal, shot
 
 LECTERN = -21.5
@@ -87,6 +89,29 @@ class HubViews(Scenario):
         device.send("pad", 0, "b", "up")
         device.run(1)
         self.assertEqual(seated()[:2], ["SHEEP", "NONE"], "a full hold gives the animal up")
+
+    def test_a_rooms_free_seats_ask_for_a_pad_until_one_is_plugged_in_and_then_name_its_button(self):
+        """In a room the free seats' prompts show all the time: with no pad here they say to plug one in and show no
+        button, and with a pad they name that pad's own button, steadily."""
+        session = Session(self, clients=1, dedicated=True)
+        host, client = session.devices
+        host.send("session-animal", 1, PLACEHOLDER)
+        session.run(3)
+        prompts = lambda: sorted({each["text"] for each in client.shown("Text")
+                                  if "Join Prompts/JoinIndicator" in each["path"] and each["text"]})
+        glyphs = lambda: [each for each in client.shown("Image")
+                          if "Join Prompts/JoinIndicator" in each["path"] and "/Glyph" in each["path"]]
+        for _ in range(4):  # over the glyphs' cycle
+            self.assertIn("Plug in a pad to join", prompts())
+            self.assertNotIn("Press to join", prompts())
+            self.assertEqual(glyphs(), [], "a glyph of a pad that is not there")
+            session.run(0.6)
+        client.send("pad", 0, "attach")
+        session.run(1)
+        self.assertIn("Press to join", prompts())
+        self.assertNotIn("Plug in a pad to join", prompts())
+        self.assertTrue(glyphs(), "the pad's button beside the press")
+        shot(client, "hub_views_room_prompts")
 
 
 if __name__ == "__main__":
