@@ -56,6 +56,22 @@ class LocalMatchScenario(Scenario):
         self.assertEqual(self.totals(match), [50, 0])
         self.finish(match, 1, [50, 0])
 
+    def test_the_pick_hint_lies_clear_of_the_box_s_items(self):
+        for players in (2, 4):
+            with self.subTest(players=players):
+                match = LocalMatch(self, players=players)
+                device = match.device
+                match.wait_until(lambda: match.state()["items"], "the box", seconds=40)
+                match.run(2.5)  # the box open and its items out
+                [hint] = [each["box"] for each in device.shown("Text", "Pick an item from the box")]
+                items = [each["box"] for each in device.find("PickableBlock")
+                         if each["shown"] and each["box"] and "InventoryBook" not in each["path"]]
+                self.assertEqual(len(items), len(match.state()["items"]))
+                for item in items:
+                    self.assertFalse(meet(hint, item), f"the hint {hint} over an item {item}")
+                shot(device, f"pick_hint_{players}")
+                device.close()
+
     def test_two_pads_and_no_mouse_each_steer_their_own_cursor_to_place_their_own_piece(self):
         match = LocalMatch(self, players=2, all_pads=True, target=50, only="Log", double_box="Off")
         one, two = match.bots
