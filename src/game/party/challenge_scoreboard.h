@@ -106,6 +106,8 @@ public:
     float timePerCoin = 0.1f;
     float maxCoinTime = 2;
     float coinCounterFillSpeed = 1;
+    /// A runner's bar rises to its height in this long; the tally ends only once every bar stands.
+    float barFillSeconds = 0.4f;
     Color resultNormalColor = colors::kWhite;
     Color resultFailureColor{0.87f, 0.55f, 0.55f, 1};
     Color selfHighlightColor, otherPeopleColor, newRecordColor, newPersonalBestColor;
@@ -259,6 +261,7 @@ private:
     float totalRoundTime = 0;
     float averageRoundTime = 0;
     bool skip = false;
+    int barsRising = 0;
     bool showingOnHost = false;
     float bestTime = 0;
     float bestCoinTime = 0;
