@@ -377,8 +377,6 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
 // is awaited, and none is.
 void ChallengeScoreboard::OnReceiveLeaderboardDataFromHost(const std::string& /*noCoinsListJson*/,
                                                            const std::string& /*allCoinsListJson*/,
-                                                           const std::string& /*metadataJson*/) {
-    waitingForHostData = false;
-}
+                                                           const std::string& /*metadataJson*/) {}
 
 }  // namespace tarnwick

@@ -265,7 +265,6 @@ private:
     bool showingOnHost = false;
     float bestTime = 0;
     float bestCoinTime = 0;
-    bool waitingForHostData = false;
     bool showingGenericError = false;
     bool showingConnectionFailed = false;
     /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.
