@@ -174,7 +174,10 @@ void TabletMainMenuOnlineIndicator::ShowBan(int hoursToGo, const std::string& ba
         banTipText->SceneObject().SetActive(!permanent);
         if (!permanent) banTipText->SetText(BanTimeText(hoursToGo));
     }
-    if (banReasonText) banReasonText->SetText(banReason);
+    if (banReasonText) {
+        banReasonText->SceneObject().SetActive(true);
+        banReasonText->SetText(banReason);
+    }
     SetPlayOnlineButtonState(false, !banMessageEnabled);
 }
 
@@ -186,7 +189,7 @@ void TabletMainMenuOnlineIndicator::ShowRefusal(const std::string& refusal) {
         banTipText->SceneObject().SetActive(true);
         banTipText->SetText(refusal);
     }
-    if (banReasonText) banReasonText->SetText("");
+    if (banReasonText) banReasonText->SceneObject().SetActive(false);
 }
 
 void TabletMainMenuOnlineIndicator::OnClickPlayOnlineButton(OnResponse onResponse) {
