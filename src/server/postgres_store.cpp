@@ -16,6 +16,7 @@
 #include "server/postgres_boards.h"
 #include "server/postgres_connection.h"
 #include "server/postgres_notices.h"
+#include "server/postgres_players.h"
 #include "server/postgres_schema.h"
 #include "server/store.h"
 #include "server/store_rows.h"
@@ -38,8 +39,6 @@ using store_rows::kReportColumns;
 constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
 // Matches the index on names, so that a search by name reads only the names that hold its trigrams.
 constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
-// Held through each transaction that makes an account, so that the newcomers it counts stay true until it commits.
-constexpr const char* kNewcomersLock = "7353726110003";
 
 /// ASCII letters only, as names are compared: "Ü" and "ü" are two letters to a search.
 std::string LowerAscii(std::string text) {
@@ -84,34 +83,7 @@ public:
         using Outcome = Admission::Outcome;
         if (const auto known = CheckPlayer(userId, token)) return {*known ? Outcome::Known : Outcome::WrongToken};
         auto connection = pool.Take();
-        const std::string salt = Crypto::RandomToken();
-        return connection->InTransaction([&]() -> Admission {
-            // Every service counts the same newcomers: the counts and the insert hold this lock until the commit.
-            connection->Query(std::string("SELECT pg_advisory_xact_lock(") + kNewcomersLock + ")");
-            const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
-            if (!kept.Empty()) {
-                const bool right = store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
-                return {right ? Outcome::Known : Outcome::WrongToken};
-            }
-            const std::int64_t since = newcomers.now - newcomers.windowSeconds;
-            connection->Query("DELETE FROM newcomers WHERE created <= $1", {since});
-            const Rows counts = connection->Query(
-                "SELECT (SELECT count(*) FROM newcomers WHERE address = $1), "
-                "(SELECT coalesce(min(created), 0) FROM newcomers WHERE address = $1), "
-                "(SELECT count(*) FROM newcomers), (SELECT coalesce(min(created), 0) FROM newcomers)",
-                {newcomers.address});
-            if (counts.Number(0, 0) >= newcomers.perAddress) {
-                return {Outcome::AddressFull, std::max<std::int64_t>(1, counts.Number(0, 1) - since)};
-            }
-            if (counts.Number(0, 2) >= newcomers.inAll) {
-                return {Outcome::AllFull, std::max<std::int64_t>(1, counts.Number(0, 3) - since)};
-            }
-            connection->Query("INSERT INTO newcomers (address, created) VALUES ($1, $2)",
-                              {newcomers.address, newcomers.now});
-            connection->Query("INSERT INTO players (user_id, salt, token_digest, created) VALUES ($1, $2, $3, $4)",
-                              {userId, salt, Crypto::Sha256Hex(salt + token), newcomers.now});
-            return {Outcome::Made};
-        });
+        return postgres::SignInNewcomer(*connection, userId, token, newcomers);
     }
 
     bool KnowsPlayer(const std::string& userId) override {

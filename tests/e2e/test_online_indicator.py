@@ -115,6 +115,11 @@ class OnlineIndicator(Scenario):
         self.assertEqual(self.tip(game),
                          {"Words/TimeLeft": "The service takes no more new players for now. Try again later."})
         game.shot(str(Path(os.environ.get("TARNWICK_SHOTS") or self.data) / "sign_in_refused.png"))
+        game.send("language", "Chinese (Simplified)")
+        game.wait_until(lambda: self.tip(game).get("Words/TimeLeft") == "服务器暂时不再接受新玩家，请稍后再试。",
+                        "the words in Chinese")
+        game.shot(str(Path(os.environ.get("TARNWICK_SHOTS") or self.data) / "sign_in_refused_zh.png"))
+        game.send("language", "English")
         game.click(self.on_screen(game, KEY)[0])
         game.run(2)
         self.assertFalse(game.shown("CreateRoom"), "no rooms without an account")

@@ -23,10 +23,11 @@ constexpr int kProfileDeletedCode = 40206;
 constexpr int kTooManyAccountsFromAddress = 42901;
 constexpr int kTooManyAccountsInAll = 42902;
 
-/// What the player is told of a sign-in that the service refused for now, or nothing for any other failure.
-std::string RefusalText(int code) {
-    if (code == kTooManyAccountsFromAddress) return Translate("Network/NewAccountsFromAddress");
-    if (code == kTooManyAccountsInAll) return Translate("Network/NewAccountsInAll");
+/// The text key of what the player is told of a sign-in that the service refused for now, or nothing for any other
+/// failure.
+std::string RefusalKey(int code) {
+    if (code == kTooManyAccountsFromAddress) return "Network/NewAccountsFromAddress";
+    if (code == kTooManyAccountsInAll) return "Network/NewAccountsInAll";
     return "";
 }
 
@@ -144,6 +145,10 @@ void BackendInstance::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+std::string BackendInstance::SignInRefusal() const {
+    return signInRefusal.empty() ? std::string() : Translate(signInRefusal);
+}
+
 bool BackendInstance::Authenticated() const { return backendClient && backendClient->Authenticated(); }
 
 void BackendInstance::SetAvailability(bool available) {
@@ -179,7 +184,7 @@ void BackendInstance::DeviceAuthenticationRequest(BackendRequestData scriptData,
                 return;
             }
             self->signingIn = false;
-            self->signInRefusal = RefusalText(code);
+            self->signInRefusal = RefusalKey(code);
             AuthenticationFailed(status, code, error);
         });
 }

@@ -60,7 +60,7 @@ public:
     const BackendPlayer& Player() const { return player; }
     /// Why the service would not make this device's account (it makes only so many new ones an hour), in the
     /// player's language; empty while it has not refused, and again once a sign-in succeeds.
-    const std::string& SignInRefusal() const { return signInRefusal; }
+    std::string SignInRefusal() const;
     /// Asks the back end again who the signed-in player is, as the places that a ban closes do on opening, so that a
     /// ban given while the game runs holds at once. `heard` gets the answer, when one comes; without a sign-in none
     /// does.
@@ -124,6 +124,7 @@ private:
     bool signingIn = false;
     float nextSignInAgain = 0;  // real seconds
     BackendPlayer player;
+    /// The text key of that refusal.
     std::string signInRefusal;
     int requestTimeout = 0;
     int retryMax = 0;

@@ -116,7 +116,7 @@ void TabletMainMenuOnlineIndicator::Update() {
         if (Banned()) ShowBanOf(BackendInstance::Instance().Player());
     }
     // A refused sign-in is told in the ban's place, and goes once a sign-in succeeds.
-    const std::string& refusal = BackendInstance::Instance().SignInRefusal();
+    const std::string refusal = BackendInstance::Instance().SignInRefusal();
     const bool showing = banTextContainer && banTextContainer->SceneObject().ActiveSelf();
     if (!Banned() && !refusal.empty() && (!showing || refusal != shownRefusal)) {
         shownRefusal = refusal;
