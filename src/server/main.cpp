@@ -18,6 +18,7 @@
 #include "server/backup.h"
 #include "server/content_files.h"
 #include "server/operator_status.h"
+#include "server/refusal.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -197,6 +198,7 @@ void ShowStatus(const ServiceOptions& options, bool listenGiven) {
     PrintStatus(ServiceKeys::Read(options.dataFolder), host, port);
 }
 
+constexpr int kRetryAfterSeconds = 2;
 constexpr std::int64_t kUnfinishedItemSeconds = 24 * 60 * 60;
 constexpr std::chrono::minutes kItemSweepInterval{10};
 
@@ -250,6 +252,12 @@ void Serve(const ServiceOptions& options) {
     // group is on the disk: threads mostly wait, so there are many.
     BackgroundServer server(options.maxRooms + 64);
     const int port = server.Bind(options.listenAddress, options.listenPort);
+    // Whatever is turned down for the moment (a store that is away, no host to be had) says when to ask again.
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.status == 503 && !response.has_header("Retry-After")) {
+            response.set_header("Retry-After", std::to_string(kRetryAfterSeconds));
+        }
+    });
     const Addresses addresses = WorkOutAddresses(options, port);
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
@@ -275,14 +283,28 @@ void Serve(const ServiceOptions& options) {
 
     const timespec sweepInterval{.tv_nsec = 200'000'000};
     auto nextItemSweep = std::chrono::steady_clock::now() + kItemSweepInterval;
+    bool sweepFailed = false;
     while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) {
-        rooms->Sweep();
+        // A store that is away for a while (its database restarts) stops no room whose host lives: the sweep tries
+        // again at its next turn.
+        try {
+            rooms->Sweep();
+            if (std::exchange(sweepFailed, false)) Log::Info("The rooms are swept again");
+        } catch (const StoreAway&) {
+            sweepFailed = true;  // the store says so itself
+        } catch (const std::exception& failure) {
+            if (!std::exchange(sweepFailed, true)) Log::Error("The rooms could not be swept: {}", failure.what());
+        }
         if (std::chrono::steady_clock::now() < nextItemSweep) continue;
         nextItemSweep += kItemSweepInterval;
         RemoveUnfinishedItems(*store);
         SweepFiles(*store, contentFiles, kItemSweepInterval);
     }
-    rooms->Close();
+    try {
+        rooms->Close();
+    } catch (const std::exception& failure) {
+        Log::Warning("The rooms were not all ended as the service stopped: {}", failure.what());
+    }
 }
 
 }  // namespace
@@ -321,7 +343,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tarnwick-services: {}\n", error.what());
+        const auto* away = dynamic_cast<const tarnwick::StoreAway*>(&error);
+        fmt::print(stderr, "tarnwick-services: {}\n", away ? away->reason : error.what());
         return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
     }
 }

@@ -5,12 +5,14 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/text/strings.h"
 #include "server/postgres_connection.h"
 
 namespace tarnwick::postgres {
@@ -21,8 +23,13 @@ constexpr const char* kChannel = "tarnwick_changes";
 constexpr const char* kEverything = "*";
 // A generation per key: past so many, all of them start over, as a change of everything.
 constexpr std::size_t kMostKeys = 65536;
-// Between tries to reach a database that does not answer.
-constexpr std::chrono::milliseconds kRetry{1000};
+// Between tries to reach a database that does not answer, a pause that grows with each failure up to the longest.
+constexpr std::chrono::milliseconds kFirstRetry{100};
+constexpr std::chrono::milliseconds kLongestRetry{5000};
+
+std::chrono::milliseconds Longer(std::chrono::milliseconds pause) {
+    return pause.count() == 0 ? kFirstRetry : std::min(pause * 2, kLongestRetry);
+}
 
 /// Keys as one array parameter: `{"a","b"}`, each quoted, with quotes and backslashes escaped.
 std::string ArrayOf(const std::set<std::string>& keys) {
@@ -122,6 +129,7 @@ void Notices::Pause(std::chrono::milliseconds time) {
 }
 
 void Notices::Listen() {
+    std::chrono::milliseconds pause{0};
     while (true) {
         {
             const std::lock_guard lock(mutex);
@@ -136,11 +144,17 @@ void Notices::Listen() {
             PQresultStatus(Rows(PQexec(connection.get(), (std::string("LISTEN ") + kChannel).c_str())).Result()) ==
                 PGRES_COMMAND_OK;
         if (!connected) {
-            Log::Warning("The store cannot listen for the other services' changes: {}",
-                         PQerrorMessage(connection.get()));
-            Pause(kRetry);
+            // Said once for each time that the database goes away; the store's own calls say it too.
+            if (pause.count() == 0) {
+                Log::Warning("The store cannot listen for the other services' changes: {}",
+                             Trim(PQerrorMessage(connection.get())));
+            }
+            pause = Longer(pause);
+            Pause(pause);
             continue;
         }
+        if (pause.count() != 0) Log::Info("The store hears the other services' changes again");
+        pause = std::chrono::milliseconds{0};
         {
             // Whatever changed while nobody listened.
             const std::lock_guard lock(mutex);
@@ -169,6 +183,7 @@ void Notices::Listen() {
 
 void Notices::Tell() {
     std::optional<Connection> connection;
+    std::chrono::milliseconds pause{0};
     while (true) {
         std::set<std::string> keys;
         {
@@ -186,11 +201,22 @@ void Notices::Tell() {
             if (keys.contains(kEverything)) keys = {kEverything};
             connection->Query(std::string("SELECT pg_notify('") + kChannel + "', key) FROM unnest($1::text[]) AS key",
                               {ArrayOf(keys)});
+            pause = std::chrono::milliseconds{0};
         } catch (const std::exception& failure) {
-            // The others then see the change once what they keep of it is older than its freshness.
-            Log::Warning("The store could not tell the other services of its changes: {}", failure.what());
+            // Told once the database answers again; meanwhile the others see the change once what they keep of it
+            // is older than its freshness.
+            if (pause.count() == 0) {
+                const auto* away = dynamic_cast<const StoreAway*>(&failure);
+                Log::Warning("The store could not tell the other services of its changes: {}",
+                             Trim(away ? away->reason : failure.what()));
+            }
+            {
+                const std::lock_guard lock(mutex);
+                untold.merge(keys);
+            }
             connection.reset();
-            Pause(kRetry);
+            pause = Longer(pause);
+            Pause(pause);
         }
     }
 }

@@ -128,8 +128,7 @@ class Service:
         if self.data_dir not in _databases:
             with contextlib.closing(sqlite3.connect(self.data_dir / "store.sqlite")) as database, database:
                 return database.execute(sql).fetchall()
-        database = _databases[self.data_dir].split("///")[1].split("?")[0]
-        lines = postgres.shared().psql(database, sql, separator="\x1f").stdout.splitlines()
+        lines = postgres.query(_databases[self.data_dir], sql, separator="\x1f").stdout.splitlines()
         return [tuple(int(value) if value.lstrip("-").isdigit() else value for value in line.split("\x1f"))
                 for line in lines]
 
