@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -229,6 +230,7 @@ void RemoveUnfinishedItems(Store& store) {
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     Log::StampLines(true);
+    Log::NameLines(fmt::format("{}:{}", options.listenAddress, options.listenPort));
     KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
@@ -252,6 +254,7 @@ void Serve(const ServiceOptions& options) {
     // group is on the disk: threads mostly wait, so there are many.
     BackgroundServer server(options.maxRooms + 64);
     const int port = server.Bind(options.listenAddress, options.listenPort);
+    Log::NameLines(fmt::format("{}:{}", options.listenAddress, port));
     // Whatever is turned down for the moment (a store that is away, no host to be had) says when to ask again.
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.status == 503 && !response.has_header("Retry-After")) {
@@ -284,7 +287,8 @@ void Serve(const ServiceOptions& options) {
     const timespec sweepInterval{.tv_nsec = 200'000'000};
     auto nextItemSweep = std::chrono::steady_clock::now() + kItemSweepInterval;
     bool sweepFailed = false;
-    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) {
+    int stopSignal = -1;
+    while ((stopSignal = sigtimedwait(&stopSignals, nullptr, &sweepInterval)) < 0) {
         // A store that is away for a while (its database restarts) stops no room whose host lives: the sweep tries
         // again at its next turn.
         try {
@@ -300,6 +304,7 @@ void Serve(const ServiceOptions& options) {
         RemoveUnfinishedItems(*store);
         SweepFiles(*store, contentFiles, kItemSweepInterval);
     }
+    Log::Info("The service stops ({})", strsignal(stopSignal));
     try {
         rooms->Close();
     } catch (const std::exception& failure) {
@@ -317,6 +322,7 @@ int main(int argc, char** argv) {
     CLI::App app("The room service of Tarnwick", "tarnwick-services");
     tarnwick::ServiceOptions options;
     tarnwick::DeclareOptions(app, options);
+    bool serving = false;
     try {
         app.parse(argc, argv);
         // What the service writes holds secrets, and so does every copy of it.
@@ -338,13 +344,20 @@ int main(int argc, char** argv) {
         } else if (options.status) {
             tarnwick::ShowStatus(options, app.count("--listen") > 0);
         } else {
+            serving = true;
             tarnwick::Serve(options);
         }
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
         const auto* away = dynamic_cast<const tarnwick::StoreAway*>(&error);
-        fmt::print(stderr, "tarnwick-services: {}\n", away ? away->reason : error.what());
+        const std::string reason = away ? away->reason : error.what();
+        if (serving) {
+            // The line that ends a service is one of its log's, with its time and level.
+            tarnwick::Log::Error("The service ends: {}", tarnwick::Trim(reason));
+        } else {
+            fmt::print(stderr, "tarnwick-services: {}\n", reason);
+        }
         return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
     }
 }

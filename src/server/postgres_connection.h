@@ -21,7 +21,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/text/strings.h"
 #include "server/refusal.h"
 
 namespace tarnwick::postgres {
@@ -75,6 +74,21 @@ private:
 struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// The server's and the library's messages, which may take several lines and tabs, as one line of a log.
+inline std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (!space) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
 
 /// Whether the server's answer says that the connection, or the server itself, is going or gone: a restart, a
 /// session ended by an administrator, a server that does not take connections yet.
@@ -173,7 +187,7 @@ private:
         connection.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
         if (PQstatus(connection.get()) != CONNECTION_OK) {
             // The message may name the host and user, never the password: libpq leaves it out.
-            throw StoreAway(std::string("cannot reach the store's database: ") + PQerrorMessage(connection.get()));
+            throw StoreAway("cannot reach the store's database: " + OneLine(PQerrorMessage(connection.get())));
         }
         // Notices (an index that exists already, say) are not the service's to print.
         PQsetNoticeProcessor(
@@ -201,7 +215,7 @@ private:
         const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get());
+        const std::string reason = OneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get()));
         if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01")) {
             throw Conflict(reason);
         }
@@ -289,8 +303,7 @@ private:
         pause = pause == std::chrono::milliseconds{0} ? kFirstPause : std::min(pause * 2, kLongestPause);
         nextTry = Clock::now() + pause;
         if (!std::exchange(away, true)) {
-            Log::Warning("The store's database does not answer; the service answers 503 until it does: {}",
-                         Trim(reason));
+            Log::Warning("The store's database does not answer; the service answers 503 until it does: {}", reason);
         }
     }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/text/strings.h"
 #include "server/postgres_connection.h"
 
 namespace tarnwick::postgres {
@@ -147,7 +146,7 @@ void Notices::Listen() {
             // Said once for each time that the database goes away; the store's own calls say it too.
             if (pause.count() == 0) {
                 Log::Warning("The store cannot listen for the other services' changes: {}",
-                             Trim(PQerrorMessage(connection.get())));
+                             OneLine(PQerrorMessage(connection.get())));
             }
             pause = Longer(pause);
             Pause(pause);
@@ -208,7 +207,7 @@ void Notices::Tell() {
             if (pause.count() == 0) {
                 const auto* away = dynamic_cast<const StoreAway*>(&failure);
                 Log::Warning("The store could not tell the other services of its changes: {}",
-                             Trim(away ? away->reason : failure.what()));
+                             OneLine(away ? away->reason : failure.what()));
             }
             {
                 const std::lock_guard lock(mutex);

@@ -94,6 +94,8 @@ class DatabaseRestarts(Community, Scenario):
             self.assertNotIn(f"Room {room} ends", service.log())
             # Each outage is said once, not at every call that it turned down.
             self.assertLess(service.log().count("does not answer"), 10, service.log()[-3000:])
+            # Two services that share one database are told apart by every line of their logs.
+            self.assertEqual(service.unmarked_lines(), [])
 
 
 if __name__ == "__main__":
