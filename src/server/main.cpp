@@ -11,13 +11,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
 #include "server/backup.h"
+#include "server/community.h"
 #include "server/content_files.h"
+#include "server/operator_lists.h"
 #include "server/operator_status.h"
 #include "server/refusal.h"
 #include "server/room_service.h"
@@ -49,6 +52,7 @@ struct ServiceOptions {
     std::filesystem::path restoreFrom;
     std::string migrateTo;
     bool status = false;
+    bool newKeys = false;
 };
 
 void DeclareOptions(CLI::App& app, ServiceOptions& options) {
@@ -94,6 +98,11 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                                    "Copy store.sqlite of the data folder into this empty PostgreSQL database "
                                    "(postgresql://USER@HOST/NAME), for services on --store, and end")
                         ->check(postgresAddress);
+    auto* newKeys = app.add_flag("--new-keys", options.newKeys,
+                                 "Give the data folder new keys, and with --store the whole community, whose "
+                                 "services take them up; players' settings files with the old keys are refused "
+                                 "from then on. Then end");
+    newKeys->excludes(backup)->excludes(restore)->excludes(status)->excludes(migrate);
     backup->excludes(restore)->excludes(status)->excludes(migrate);
     restore->excludes(status)->excludes(migrate)->check(CLI::ExistingDirectory);
     status->excludes(migrate);
@@ -227,17 +236,65 @@ void RemoveUnfinishedItems(Store& store) {
     }
 }
 
-void Serve(const ServiceOptions& options) {
+/// The community's keys for a service that starts with `keys`: a service that missed a change of them takes up the
+/// new ones, and keeps them in its folder.
+ServiceKeys JoinCommunity(Community& community, const ServiceKeys& keys, const std::filesystem::path& folder) {
+    const std::string serving = community.Join(keys.Serialized());
+    if (serving == keys.Serialized()) return keys;
+    ServiceKeys taken = ServiceKeys::Parse(serving);
+    taken.Save(folder);
+    Log::Warning("The community's keys were changed since this service last ran: it serves with the new ones");
+    return taken;
+}
+
+/// Whether the community's keys are others than `keys` now. A community that is away has not changed them.
+bool KeysChanged(Community& community, const ServiceKeys& keys) {
+    try {
+        return community.KeysDigest() != Crypto::Sha256Hex(keys.Serialized());
+    } catch (const StoreAway&) {
+        return false;
+    }
+}
+
+/// Gives the data folder new keys, and with `--store` the whole community, whose services take them up.
+void ChangeKeys(const ServiceOptions& options) {
+    const ServiceKeys replacement = ServiceKeys::Create();
+    if (options.storeAddress.empty()) {
+        // No service may serve the old ones meanwhile.
+        HoldDataFolder(options.dataFolder);
+        ServiceKeys::Read(options.dataFolder);
+        replacement.Save(options.dataFolder);
+        fmt::print("{} has new keys. Start the service, and give players the client-settings.json that it writes.\n",
+                   options.dataFolder.string());
+        return;
+    }
+    const ServiceKeys current = ServiceKeys::Read(options.dataFolder);
+    const std::unique_ptr<Store> store = OpenPostgresStore(options.storeAddress);  // brings the database up to date
+    OpenPostgresCommunity(options.storeAddress)->ChangeKeys(current.Serialized(), replacement.Serialized());
+    replacement.Save(options.dataFolder);
+    fmt::print(
+        "The community has new keys. Every service on the database takes them up within seconds and writes a new "
+        "client-settings.json into its data folder: give players that file. Settings files with the old keys are "
+        "refused from now on.\n");
+}
+
+/// Answers whether the service is to start again, as it does to take up the community's new keys.
+bool Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     Log::StampLines(true);
     Log::NameLines(fmt::format("{}:{}", options.listenAddress, options.listenPort));
     KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
-    const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
     const std::unique_ptr<Store> store = options.storeAddress.empty()
                                              ? OpenSqliteStore(options.dataFolder / "store.sqlite")
                                              : OpenPostgresStore(options.storeAddress);
     const bool shared = !options.storeAddress.empty();
+    const std::unique_ptr<Community> community = shared ? OpenPostgresCommunity(options.storeAddress) : nullptr;
+    const ServiceKeys keys =
+        community ? JoinCommunity(*community, ServiceKeys::LoadOrCreate(options.dataFolder), options.dataFolder)
+                  : ServiceKeys::LoadOrCreate(options.dataFolder);
+    OperatorLists lists(options.dataFolder, community.get());
+    lists.Refresh();
     std::unique_ptr<RoomStore> roomStore =
         shared ? OpenPostgresRoomStore(options.storeAddress, keys.Serialized()) : MemoryRoomStore();
     // In a folder of its own (the data folder is this service's alone) nothing is uploading while the service
@@ -269,12 +326,11 @@ void Serve(const ServiceOptions& options) {
         RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
         ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
-    WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
-    AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddBackendRoutes(server, *store, keys, lists);
     AddHealthRoute(server, *store);
     AddOperatorRoutes(server, *rooms, *store, keys);
     server.Start();
@@ -288,7 +344,14 @@ void Serve(const ServiceOptions& options) {
     auto nextItemSweep = std::chrono::steady_clock::now() + kItemSweepInterval;
     bool sweepFailed = false;
     int stopSignal = -1;
+    bool startAgain = false;
     while ((stopSignal = sigtimedwait(&stopSignals, nullptr, &sweepInterval)) < 0) {
+        lists.Refresh();
+        if (community && KeysChanged(*community, keys)) {
+            Log::Warning("The community's keys were changed: the service starts again with them");
+            startAgain = true;
+            break;
+        }
         // A store that is away for a while (its database restarts) stops no room whose host lives: the sweep tries
         // again at its next turn.
         try {
@@ -304,12 +367,13 @@ void Serve(const ServiceOptions& options) {
         RemoveUnfinishedItems(*store);
         SweepFiles(*store, contentFiles, kItemSweepInterval);
     }
-    Log::Info("The service stops ({})", strsignal(stopSignal));
+    if (!startAgain) Log::Info("The service stops ({})", strsignal(stopSignal));
     try {
         rooms->Close();
     } catch (const std::exception& failure) {
         Log::Warning("The rooms were not all ended as the service stopped: {}", failure.what());
     }
+    return startAgain;
 }
 
 }  // namespace
@@ -343,9 +407,15 @@ int main(int argc, char** argv) {
                 (options.dataFolder / "files").string());
         } else if (options.status) {
             tarnwick::ShowStatus(options, app.count("--listen") > 0);
+        } else if (options.newKeys) {
+            tarnwick::ChangeKeys(options);
         } else {
             serving = true;
-            tarnwick::Serve(options);
+            if (tarnwick::Serve(options)) {
+                // The same program and options, in this process, which a supervisor sees go on.
+                execv("/proc/self/exe", argv);
+                throw std::runtime_error(std::string("cannot start again: ") + std::strerror(errno));
+            }
         }
     } catch (const CLI::Success& request) {
         return app.exit(request);

@@ -17,7 +17,6 @@
 namespace tarnwick::postgres {
 namespace {
 
-constexpr const char* kChannel = "tarnwick_changes";
 // The key of a notice that names everything.
 constexpr const char* kEverything = "*";
 // A generation per key: past so many, all of them start over, as a change of everything.
@@ -140,7 +139,8 @@ void Notices::Listen() {
             connection.get(), [](void*, const char*) {}, nullptr);
         const bool connected =
             PQstatus(connection.get()) == CONNECTION_OK &&
-            PQresultStatus(Rows(PQexec(connection.get(), (std::string("LISTEN ") + kChannel).c_str())).Result()) ==
+            PQresultStatus(
+                Rows(PQexec(connection.get(), (std::string("LISTEN ") + Notices::kChannel).c_str())).Result()) ==
                 PGRES_COMMAND_OK;
         if (!connected) {
             // Said once for each time that the database goes away; the store's own calls say it too.
@@ -198,8 +198,9 @@ void Notices::Tell() {
                 connection->Query("SET synchronous_commit = off");
             }
             if (keys.contains(kEverything)) keys = {kEverything};
-            connection->Query(std::string("SELECT pg_notify('") + kChannel + "', key) FROM unnest($1::text[]) AS key",
-                              {ArrayOf(keys)});
+            connection->Query(
+                std::string("SELECT pg_notify('") + Notices::kChannel + "', key) FROM unnest($1::text[]) AS key",
+                {ArrayOf(keys)});
             pause = std::chrono::milliseconds{0};
         } catch (const std::exception& failure) {
             // Told once the database answers again; meanwhile the others see the change once what they keep of it

@@ -96,24 +96,33 @@ class Community:
         address of its own, as from players spread over the world."""
         self.cluster = Cluster()
         self.addCleanup(self.cluster.close)
-        self.store = store = (server or postgres.shared()).new_database()
-        files = self.folder() / "files"
-        port = free_port()
+        self.store = (server or postgres.shared()).new_database()
+        self.files = self.folder() / "files"
+        self.front_port = port = free_port()
         self.services = []
-        for number in range(count):
-            data = self.folder() / f"service{number}"
-            if self.services:
-                data.mkdir()
-                shutil.copy(self.services[0].data_dir / "keys.json", data / "keys.json")
-            service = Service("--public-address", f"http://127.0.0.1:{port}", "--allocator", self.cluster.url,
-                              "--files-dir", files, data_dir=data, listen=f"127.0.0.1:{free_port()}", store=store)
-            self.addCleanup(service.close)
-            self.services.append(service)
+        for _ in range(count):
+            self.add_service()
         self.front = Front(self.services[0], port, others=self.services[1:])
         self.addCleanup(self.front.close)
         services.spread_sources(stranger_address(number) for number in itertools.count(100_000))
         self.addCleanup(services.spread_sources, None)
         return self.services
+
+    def add_service(self, keys=None):
+        """One more service of the community, in a data folder of its own that holds only the first one's keys (or
+        `keys`, the text of a keys.json); the front does not know it."""
+        data = self.folder() / f"service{len(self.services)}"
+        if self.services:
+            data.mkdir()
+            shutil.copy(self.services[0].data_dir / "keys.json", data / "keys.json")
+        if keys:
+            (data / "keys.json").write_text(keys)
+        service = Service("--public-address", f"http://127.0.0.1:{self.front_port}", "--allocator", self.cluster.url,
+                          "--files-dir", self.files, data_dir=data, listen=f"127.0.0.1:{free_port()}",
+                          store=self.store)
+        self.addCleanup(service.close)
+        self.services.append(service)
+        return service
 
     def create(self, service, password="", player=ANN, address=None):
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "maxPlayers": 5, "joinCode": password,
