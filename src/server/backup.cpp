@@ -75,6 +75,8 @@ void CopyFile(const fs::path& from, const fs::path& to) {
 /// Copies the data folder `from` into the empty folder `to`: the store first, then the files that its copy refers to,
 /// which are never changed once written, so none can be missing or torn. Answers what it copied, for a person.
 std::string CopyDataFolder(const fs::path& from, const fs::path& to) {
+    // No service removes a file from now until every file that the copy names is copied.
+    const FolderLock copying(from / kFiles, FolderLock::Kind::Shared);
     const fs::path storeCopy = to / kStore;
     CopyStore(from / kStore, storeCopy);
     std::vector<std::string> kept;

@@ -1,0 +1,128 @@
+"""Backups that hold while players write: taken while levels are replaced and deleted as fast as their owners can,
+each backup succeeds, and its restore holds every write acknowledged before it began, the files included.
+
+A failure prints its seed; TARNWICK_SEED=N runs that one again."""
+
+import os
+import random
+import subprocess
+import threading
+
+from clients import Player
+from harness import BIN, Scenario, main
+from service import Service, eventually, fetch
+
+REPLACERS = 4
+BACKUPS = 3
+
+
+def services(*arguments):
+    done = subprocess.run([BIN / "tarnwick-services", *map(str, arguments)], capture_output=True, text=True,
+                          timeout=600)
+    return done.returncode, done.stdout, done.stderr
+
+
+def level(text):
+    return (f'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><!--{text}-->'
+            f'<block sceneID="1" blockID="4"/></scene>').encode()
+
+
+class Replacer(threading.Thread):
+    """An owner who keeps giving a level a new file and a new version, and now and then deletes one and shares
+    another. What was acknowledged is kept in order: `live`, the codes whose last acknowledged write left them
+    published; `deleted`, those whose deletion was acknowledged."""
+
+    def __init__(self, service, number, rng):
+        super().__init__(daemon=True)
+        self.player = Player(service, f"owner{number}id", f"owner{number}-token")
+        self.number, self.rng = number, rng
+        self.lock = threading.Lock()
+        self.live, self.deleted = set(), set()
+        self.stop = threading.Event()
+        self.writes = 0
+
+    def acknowledged(self):
+        with self.lock:
+            return set(self.live), set(self.deleted), self.writes
+
+    def run(self):
+        count = 0
+        code = self.player.share(f"Level {self.number}", level("first"))
+        with self.lock:
+            self.live.add(code)
+        while not self.stop.is_set():
+            count += 1
+            if self.rng.random() < 0.2:
+                assert self.player.call("DELETE", f"/items/{code}")[0] == 200
+                with self.lock:
+                    self.live.discard(code)
+                    self.deleted.add(code)
+                    self.writes += 1
+                code = self.player.share(f"Level {self.number}-{count}", level(f"new {count}"))
+                with self.lock:
+                    self.live.add(code)
+                continue
+            content = level(f"{count} " + "x" * self.rng.randrange(100, 20_000))
+            assert self.player.call("PUT", f"/items/{code}/file", content, {"path": "level"}) == (200, {"failed": []})
+            status, answer = self.player.call("POST", f"/items/{code}/versions", {"version": f"1.{count}"})
+            assert status == 200, answer
+            with self.lock:
+                self.writes += 1
+
+
+class Backups(Scenario):
+    def check_restored(self, service, live, deleted):
+        reader = Player(service, "reader", "reader-token")
+        for code in live:
+            status, item = reader.call("GET", f"/items/{code}", guest=True)
+            self.assertEqual(status, 200, (code, item))
+            status, entries = reader.call("GET", f"/items/{code}/versions/{item['version']['id']}/entries",
+                                          guest=True)
+            self.assertEqual(status, 200, entries)
+            self.assertTrue(fetch(entries["entries"][0]["link"]).endswith(b"</scene>"), code)
+        for code in deleted:
+            self.assertNotEqual(reader.call("GET", f"/items/{code}", guest=True)[0], 200, code)
+
+    def test_backups_taken_while_levels_are_replaced_and_deleted_succeed_and_restore_whole(self):
+        seed = int(os.environ.get("TARNWICK_SEED", random.randrange(1 << 30)))
+        rng = random.Random(seed)
+        service = Service()
+        self.addCleanup(service.close)
+        # Enough levels that copying their files takes a while, as in a community of some size.
+        Player(service, "maker", "maker-token").share("Bulk", level("bulk " + "y" * 50_000))
+        replacers = [Replacer(service, number, random.Random(rng.random())) for number in range(REPLACERS)]
+        for replacer in replacers:
+            replacer.start()
+        self.addCleanup(lambda: [replacer.stop.set() for replacer in replacers])
+        self.assertTrue(eventually(lambda: all(r.acknowledged()[2] >= 5 for r in replacers), 60))
+
+        for number in range(BACKUPS):
+            before = [replacer.acknowledged() for replacer in replacers]
+            backup = self.folder() / f"backup{number}"
+            status, _, error = services("--data-dir", service.data_dir, "--backup", backup)
+            self.assertEqual(status, 0, f"seed {seed}, backup {number}: {error}")
+            after = [replacer.acknowledged() for replacer in replacers]
+            self.assertGreater(sum(writes for _, _, writes in after), sum(writes for _, _, writes in before),
+                               f"seed {seed}: nothing was replaced while the backup ran")
+            # What the last backup must hold: the levels published before it began and not deleted by its end,
+            # and none whose deletion was acknowledged before it began.
+            expected = [(live - gone, deleted) for (live, deleted, _), (_, gone, _) in zip(before, after)]
+        for replacer in replacers:
+            replacer.stop.set()
+        for replacer in replacers:
+            replacer.join(60)
+            self.assertFalse(replacer.is_alive())
+
+        restored = self.folder() / "restored"
+        status, _, error = services("--data-dir", restored, "--restore", backup)
+        self.assertEqual(status, 0, error)
+        service.close()
+        again = Service(data_dir=restored)
+        self.addCleanup(again.close)
+        with self.subTest(seed=seed):
+            for live, deleted in expected:
+                self.check_restored(again, live, deleted)
+
+
+if __name__ == "__main__":
+    main()
