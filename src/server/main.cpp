@@ -86,11 +86,13 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
            "What one account's shared levels may hold on the disk, by default 64")
         ->check(CLI::Range(1, 1 << 20));
 
-    auto* backup =
-        app.add_option("--backup", options.backupTo,
-                       "Copy the data folder into this new folder, whole while a service runs on it, and end");
+    auto* backup = app.add_option("--backup", options.backupTo,
+                                  "Copy the store (with --store, or for services on a database, its dump by "
+                                  "pg_dump) and the data folder into this new folder, whole while services run, and "
+                                  "end");
     auto* restore = app.add_option("--restore", options.restoreFrom,
-                                   "Make the data folder, which must be new, a copy of this backup, and end");
+                                   "Make the data folder, which must be new, a copy of this backup (a database's "
+                                   "into the empty database of --store), and end");
     auto* status = app.add_flag(
         "--status", options.status,
         "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
@@ -236,6 +238,38 @@ void RemoveUnfinishedItems(Store& store) {
     }
 }
 
+/// The folder of shared levels' files of services on a database, as given or as they recorded it.
+std::filesystem::path SharedFiles(const ServiceOptions& options, const std::optional<RecordedStore>& recorded) {
+    if (!options.filesFolder.empty()) return options.filesFolder;
+    return recorded ? recorded->filesFolder : options.dataFolder / "files";
+}
+
+/// A backup of the store wherever it is: the one that --store names or that the services of the folder recorded,
+/// or else the folder's own store.sqlite.
+void BackUpEither(const ServiceOptions& options) {
+    const std::optional<RecordedStore> recorded = ReadRecordedStore(options.dataFolder);
+    const std::string address = options.storeAddress.empty() && recorded ? recorded->address : options.storeAddress;
+    if (address.empty()) return BackUp(options.dataFolder, options.backupTo);
+    BackUpDatabase(address, options.dataFolder, SharedFiles(options, recorded), options.backupTo);
+}
+
+void RestoreEither(const ServiceOptions& options) {
+    if (!IsDatabaseBackup(options.restoreFrom)) {
+        if (!options.storeAddress.empty()) {
+            throw std::runtime_error(
+                "the backup holds a store.sqlite: restore it without --store, and move it into the database with "
+                "--migrate-to");
+        }
+        return Restore(options.restoreFrom, options.dataFolder);
+    }
+    if (options.storeAddress.empty()) {
+        throw std::runtime_error(
+            "the backup holds a database's dump: name the new, empty database to restore it into with --store "
+            "(and with --files-dir the folder for the shared levels' files)");
+    }
+    RestoreDatabase(options.restoreFrom, options.storeAddress, options.dataFolder, SharedFiles(options, std::nullopt));
+}
+
 /// The community's keys for a service that starts with `keys`: a service that missed a change of them takes up the
 /// new ones, and keeps them in its folder.
 ServiceKeys JoinCommunity(Community& community, const ServiceKeys& keys, const std::filesystem::path& folder) {
@@ -290,6 +324,11 @@ bool Serve(const ServiceOptions& options) {
                                              : OpenPostgresStore(options.storeAddress);
     const bool shared = !options.storeAddress.empty();
     const std::unique_ptr<Community> community = shared ? OpenPostgresCommunity(options.storeAddress) : nullptr;
+    if (shared) {
+        RecordStore(
+            options.dataFolder,
+            {options.storeAddress, options.filesFolder.empty() ? options.dataFolder / "files" : options.filesFolder});
+    }
     const ServiceKeys keys =
         community ? JoinCommunity(*community, ServiceKeys::LoadOrCreate(options.dataFolder), options.dataFolder)
                   : ServiceKeys::LoadOrCreate(options.dataFolder);
@@ -392,11 +431,11 @@ int main(int argc, char** argv) {
         // What the service writes holds secrets, and so does every copy of it.
         umask(S_IRWXG | S_IRWXO);
         if (!options.backupTo.empty()) {
-            tarnwick::BackUp(options.dataFolder, options.backupTo);
+            tarnwick::BackUpEither(options);
         } else if (!options.restoreFrom.empty()) {
             tarnwick::KeepToOwner(options.dataFolder);
             tarnwick::HoldDataFolder(options.dataFolder);
-            tarnwick::Restore(options.restoreFrom, options.dataFolder);
+            tarnwick::RestoreEither(options);
         } else if (!options.migrateTo.empty()) {
             // No service may write the file while it is copied.
             tarnwick::HoldDataFolder(options.dataFolder);

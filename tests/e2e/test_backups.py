@@ -3,14 +3,18 @@ each backup succeeds, and its restore holds every write acknowledged before it b
 
 A failure prints its seed; TARNWICK_SEED=N runs that one again."""
 
+import copy
 import os
 import random
 import subprocess
 import threading
 
+import kills
+import postgres
 from clients import Player
+from community import Community
 from harness import BIN, Scenario, main
-from service import Service, eventually, fetch
+from service import Service, eventually, fetch, sqlite_only
 
 REPLACERS = 4
 BACKUPS = 3
@@ -70,7 +74,7 @@ class Replacer(threading.Thread):
                 self.writes += 1
 
 
-class Backups(Scenario):
+class Backups(Community, Scenario):
     def check_restored(self, service, live, deleted):
         reader = Player(service, "reader", "reader-token")
         for code in live:
@@ -83,6 +87,7 @@ class Backups(Scenario):
         for code in deleted:
             self.assertNotEqual(reader.call("GET", f"/items/{code}", guest=True)[0], 200, code)
 
+    @sqlite_only
     def test_backups_taken_while_levels_are_replaced_and_deleted_succeed_and_restore_whole(self):
         seed = int(os.environ.get("TARNWICK_SEED", random.randrange(1 << 30)))
         rng = random.Random(seed)
@@ -122,6 +127,59 @@ class Backups(Scenario):
         with self.subTest(seed=seed):
             for live, deleted in expected:
                 self.check_restored(again, live, deleted)
+
+    def test_a_community_on_a_database_is_backed_up_under_load_and_restored(self):
+        seed = int(os.environ.get("TARNWICK_SEED", random.randrange(1 << 30)))
+        rng = random.Random(seed)
+        services_ = self.start_community()
+        folder = services_[0].data_dir
+        # What a community that moved over from one machine left behind: never what its backup holds.
+        (folder / "store.sqlite").write_bytes(b"stale")
+        (folder / "moderators.txt").write_text("mod01\n")
+        acknowledged = kills.Acknowledged()
+        workers = [kills.Worker(service, number * 2 + index, random.Random(rng.random()), acknowledged)
+                   for number in range(2) for index, service in enumerate(services_)]
+        for worker in workers:
+            worker.start()
+        self.addCleanup(lambda: [worker.stop.set() for worker in workers])
+        self.assertTrue(eventually(lambda: len(acknowledged.shares) >= 3 and len(acknowledged.times) >= 3, 60))
+        before = kills.Acknowledged()
+        with acknowledged.lock:
+            for field in ["shares", "likes", "times", "reports"]:
+                setattr(before, field, copy.copy(getattr(acknowledged, field)))
+
+        # The folder's services recorded where their store is: --backup needs nothing more.
+        backup = self.folder() / "backup"
+        status, said, error = services("--data-dir", folder, "--backup", backup)
+        self.assertEqual(status, 0, error)
+        self.assertIn("pg_dump", said)
+        self.assertEqual(sorted(path.name for path in backup.iterdir()),
+                         ["files", "keys.json", "moderators.txt", "store.dump"])
+        self.assertEqual({path.stat().st_mode & 0o777 for path in backup.rglob("*") if path.is_file()}, {0o600})
+        status, _, error = services("--data-dir", self.folder() / "never", "--backup", self.folder() / "b2")
+        self.assertNotEqual(status, 0)
+        self.assertIn("--store", error, "a folder that never had a store is told what to use")
+
+        for worker in workers:
+            worker.stop.set()
+        for worker in workers:
+            worker.join(60)
+        restored, files, database = self.folder() / "restored", self.folder() / "restored-files", \
+            postgres.shared().new_database()
+        self.assertIn("--store", services("--data-dir", restored, "--restore", backup)[2])
+        status, _, error = services("--data-dir", restored, "--store", database, "--files-dir", files,
+                                    "--restore", backup)
+        self.assertEqual(status, 0, error)
+        again = Service("--files-dir", files, data_dir=restored, store=database)
+        self.addCleanup(again.close)
+        with self.subTest(seed=seed):
+            kills.check(self, again, before)
+        self.assertEqual(again.settings["backend"]["auth"], services_[0].settings["backend"]["auth"], "the keys came back")
+        self.assertEqual((restored / "moderators.txt").read_text(), "mod01\n")
+        # A database that holds a store is never restored over.
+        again.close()
+        other = self.folder() / "other"
+        self.assertIn("holds a store", services("--data-dir", other, "--store", database, "--restore", backup)[2])
 
 
 if __name__ == "__main__":
