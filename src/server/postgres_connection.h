@@ -96,6 +96,37 @@ inline bool SaysUnreachable(std::string_view state) {
     return state.starts_with("08") || state.starts_with("57P") || state == "53300";
 }
 
+/// A new connection to the server, or StoreAway. What the server says unasked (a notice, or its last words as it
+/// ends the session) is not the service's to print, from the very start of the connection on; a server that does
+/// not answer at all (a machine that is off) holds the call no longer than `most`.
+inline std::unique_ptr<PGconn, FinishConnection> Open(const std::string& address,
+                                                      std::chrono::milliseconds most = std::chrono::seconds{5}) {
+    const std::array<const char*, 2> keywords{"dbname", nullptr};
+    const std::array<const char*, 2> values{address.c_str(), nullptr};
+    std::unique_ptr<PGconn, FinishConnection> connection(PQconnectStartParams(keywords.data(), values.data(), 1));
+    if (!connection) throw StoreAway("cannot reach the store's database: out of memory");
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (PQstatus(connection.get()) != CONNECTION_BAD && status != PGRES_POLLING_OK &&
+           status != PGRES_POLLING_FAILED) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{PQsocket(connection.get()),
+                       static_cast<short>(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
+            throw StoreAway("cannot reach the store's database: it did not answer in time");
+        }
+        status = PQconnectPoll(connection.get());
+    }
+    if (PQstatus(connection.get()) != CONNECTION_OK) {
+        // The message may name the host and user, never the password: libpq leaves it out.
+        throw StoreAway("cannot reach the store's database: " + OneLine(PQerrorMessage(connection.get())));
+    }
+    return connection;
+}
+
 /// One connection to the server, used by one call at a time. One that breaks stays broken: the pool makes another.
 class Connection {
 public:
@@ -163,36 +194,19 @@ public:
 
     /// Whether the connection is of no more use: it failed, or the server ended it while it lay idle (a restart,
     /// or its session ended by an administrator), which shows as something to read on a connection that asked
-    /// nothing. Only for a connection that no call uses.
+    /// nothing: the server's last words, or the end of the stream. What else a server may say unasked (a changed
+    /// setting) is rare enough that such a connection is made again too. Only for a connection that no call uses.
     bool Broken() {
         if (PQstatus(connection.get()) != CONNECTION_OK) return true;
         pollfd waiting{PQsocket(connection.get()), POLLIN, 0};
-        if (poll(&waiting, 1, 0) <= 0) return false;
-        // The server's last words, or the end of the stream; anything else it says in passing leaves it usable.
-        if (!PQconsumeInput(connection.get())) return true;
-        while (PGnotify* notice = PQnotifies(connection.get())) PQfreemem(notice);
-        return PQstatus(connection.get()) != CONNECTION_OK || PQisBusy(connection.get()) != 0;
+        return poll(&waiting, 1, 0) != 0;
     }
 
 private:
     static constexpr int kAttempts = 5;
     static constexpr std::size_t kMostPrepared = 256;
-    // A server that does not answer at all (a machine that is off) holds a call no longer than this.
-    static constexpr const char* kConnectSeconds = "5";
 
-    void Connect() {
-        // The address's own settings come after, and so win over these.
-        const std::array<const char*, 3> keywords{"connect_timeout", "dbname", nullptr};
-        const std::array<const char*, 3> values{kConnectSeconds, address.c_str(), nullptr};
-        connection.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
-            // The message may name the host and user, never the password: libpq leaves it out.
-            throw StoreAway("cannot reach the store's database: " + OneLine(PQerrorMessage(connection.get())));
-        }
-        // Notices (an index that exists already, say) are not the service's to print.
-        PQsetNoticeProcessor(
-            connection.get(), [](void*, const char*) {}, nullptr);
-    }
+    void Connect() { connection = Open(address); }
 
     /// The name under which the server keeps the statement parsed and planned for this connection, which saves it
     /// doing so at every call; nothing past so many statements, which then go as they are.

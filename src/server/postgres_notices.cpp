@@ -133,21 +133,22 @@ void Notices::Listen() {
             const std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        const std::unique_ptr<PGconn, FinishConnection> connection(PQconnectdb(address.c_str()));
-        // The server's word that it ends the connection is not the service's to print: it shows as a retry.
-        PQsetNoticeProcessor(
-            connection.get(), [](void*, const char*) {}, nullptr);
-        const bool connected =
-            PQstatus(connection.get()) == CONNECTION_OK &&
-            PQresultStatus(
-                Rows(PQexec(connection.get(), (std::string("LISTEN ") + Notices::kChannel).c_str())).Result()) ==
-                PGRES_COMMAND_OK;
-        if (!connected) {
-            // Said once for each time that the database goes away; the store's own calls say it too.
-            if (pause.count() == 0) {
-                Log::Warning("The store cannot listen for the other services' changes: {}",
-                             OneLine(PQerrorMessage(connection.get())));
+        std::unique_ptr<PGconn, FinishConnection> connection;
+        std::string failure;
+        try {
+            connection = Open(address);
+            if (PQresultStatus(
+                    Rows(PQexec(connection.get(), (std::string("LISTEN ") + Notices::kChannel).c_str())).Result()) !=
+                PGRES_COMMAND_OK) {
+                failure = "the database did not listen: " + OneLine(PQerrorMessage(connection.get()));
             }
+        } catch (const StoreAway& away) {
+            failure = away.reason;
+        }
+        if (!failure.empty()) {
+            // Said once for each time that the database goes away; the store's own calls say it too.
+            if (pause.count() == 0)
+                Log::Warning("The store cannot listen for the other services' changes: {}", failure);
             pause = Longer(pause);
             Pause(pause);
             continue;

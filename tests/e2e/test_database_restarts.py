@@ -24,11 +24,12 @@ class DatabaseRestarts(Community, Scenario):
         self.server = postgres.PostgresServer()
         self.addCleanup(self.server.close)
 
-    def acknowledged_grows(self, acknowledged, seed):
-        shared, posted = len(acknowledged.shares), len(acknowledged.times)
-        self.assertTrue(eventually(lambda: len(acknowledged.shares) >= shared + 2 and
-                                   len(acknowledged.times) > posted, 120),
-                        f"seed {seed}: the services did not acknowledge writes again")
+    def acknowledged_grows(self, acknowledged, seed, when):
+        # Levels shared whole, each of several writes; a player's best times are kept one to a board.
+        shared = len(acknowledged.shares)
+        self.assertTrue(eventually(lambda: len(acknowledged.shares) >= shared + 2, 120),
+                        f"seed {seed}: the services did not acknowledge writes {when}: " +
+                        "\n".join(service.log()[-3000:] for service in self.services))
 
     def health(self, service):
         try:
@@ -51,7 +52,7 @@ class DatabaseRestarts(Community, Scenario):
         for worker in workers:
             worker.start()
         self.addCleanup(lambda: [worker.stop.set() for worker in workers])
-        self.acknowledged_grows(acknowledged, seed)
+        self.acknowledged_grows(acknowledged, seed, "at first")
 
         # Away: every service says so, to the probes and to players, with when to ask again.
         self.server.stop()
@@ -67,12 +68,15 @@ class DatabaseRestarts(Community, Scenario):
         self.server.start()
         for service in services:
             self.assertTrue(eventually(lambda: self.health(service) == 200, 120), service.log()[-2000:])
-        self.acknowledged_grows(acknowledged, seed)
+            boards = Boards(service, "p0id", "p0-token", "Runner0")
+            boards.base = f"{service.own_address}/boards/"
+            self.assertTrue(eventually(lambda: boards.post("Time", "level:Farm", 40_000)[0] == 200, 60))
+        self.acknowledged_grows(acknowledged, seed, "after the restart")
 
         # The sessions ended under them, as a failover or a pooler's restart ends them.
         ended = int(self.server.end_sessions(postgres.name_of(self.store)))
         self.assertGreater(ended, len(services), "the services hold sessions of their own")
-        self.acknowledged_grows(acknowledged, seed)
+        self.acknowledged_grows(acknowledged, seed, "after their sessions ended")
         reported = len(host.reports)
         self.assertTrue(eventually(lambda: len(host.reports) >= reported + 5, 60))
 
