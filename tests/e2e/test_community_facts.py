@@ -10,7 +10,7 @@ import urllib.parse
 from clients import BackendClient
 from community import Community
 from harness import BIN, Scenario, main
-from service import eventually, request
+from service import Service, eventually, request
 
 REPORTS = ("moderation/reports/list", {"listingType": "latestReports"})
 
@@ -87,6 +87,23 @@ class CommunityFacts(Community, Scenario):
         # A service that was away while the keys changed takes up the new ones as it starts.
         late = self.add_service(keys=old_keys)
         self.assertEqual(late.settings, new, late.log()[-2000:])
+
+    def test_new_keys_for_a_service_alone_while_it_is_stopped(self):
+        service = Service()
+        self.addCleanup(service.close)
+        old = service.settings
+        arguments = [BIN / "tarnwick-services", "--data-dir", service.data_dir, "--new-keys"]
+        refused = subprocess.run(arguments, capture_output=True, text=True, timeout=60)
+        self.assertNotEqual(refused.returncode, 0, "no service serves the old keys meanwhile")
+        self.assertIn("another service is using", refused.stderr)
+        service.stop()
+        self.assertEqual(subprocess.run(arguments, capture_output=True, timeout=60).returncode, 0)
+        service.start_again()
+        new = json.loads(service.settings_file.read_text())
+        self.assertNotEqual(new["rooms"]["auth"], old["rooms"]["auth"])
+        rooms = f"{service.address}/service/rooms"
+        self.assertEqual(request("GET", rooms, headers={"Authorization": "Basic " + new["rooms"]["auth"]})[0], 200)
+        self.assertEqual(request("GET", rooms, headers={"Authorization": "Basic " + old["rooms"]["auth"]})[0], 401)
 
 
 if __name__ == "__main__":
