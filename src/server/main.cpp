@@ -464,6 +464,8 @@ int main(int argc, char** argv) {
             // No service may write the file while it is copied.
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::CopyToPostgres(options.dataFolder / "store.sqlite", options.migrateTo);
+            // From now on a backup of this folder is one of the database, never of the store.sqlite left behind.
+            tarnwick::RecordStore(options.dataFolder, {options.migrateTo, options.dataFolder / "files"});
             fmt::print(
                 "The store is in the database now. Start the services with --store and, for the shared "
                 "levels' files, --files-dir {}\n",

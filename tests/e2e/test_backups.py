@@ -181,6 +181,22 @@ class Backups(Community, Scenario):
         other = self.folder() / "other"
         self.assertIn("holds a store", services("--data-dir", other, "--store", database, "--restore", backup)[2])
 
+    @sqlite_only
+    def test_a_community_that_moved_to_a_database_is_backed_up_from_it(self):
+        service = Service()
+        self.addCleanup(service.close)
+        Player(service, "ann", "ann-token").share("Moved", level("moved"))
+        service.stop()
+        database = postgres.shared().new_database()
+        status, _, error = services("--data-dir", service.data_dir, "--migrate-to", database)
+        self.assertEqual(status, 0, error)
+
+        backup = self.folder() / "backup"
+        status, said, error = services("--data-dir", service.data_dir, "--backup", backup)
+        self.assertEqual(status, 0, error)
+        self.assertIn("pg_dump", said, "the database is backed up, not the store.sqlite left behind")
+        self.assertNotIn("store.sqlite", [path.name for path in backup.iterdir()])
+
 
 if __name__ == "__main__":
     main()
