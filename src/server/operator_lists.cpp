@@ -69,23 +69,28 @@ bool OperatorLists::Take(List& list) {
     std::optional<std::pair<fs::file_time_type, std::uintmax_t>> now;
     if (!missing) now.emplace(time, size);
     const bool edited = !list.looked || now != list.seen;
-    list.looked = true;
-    list.seen = now;
-    if (edited) list.fileContent = now ? File::ReadText(list.file, kLargestList) : "";
+    const std::string fileContent = !edited ? list.fileContent : now ? File::ReadText(list.file, kLargestList) : "";
 
     const std::string before = list.content;
     if (!community) {
-        list.content = list.fileContent;
+        list.looked = true;
+        list.seen = now;
+        list.fileContent = list.content = fileContent;
         return list.content != before;
     }
+    // The edit counts as seen only once the community has it, so that one made while the database is away is
+    // taken to it when it is back.
     std::optional<Community::Text> held = community->ReadText(list.name);
-    if (edited && now && (!held || (held->content != list.fileContent && Nanoseconds(time) > held->changed))) {
+    if (edited && now && (!held || (held->content != fileContent && Nanoseconds(time) > held->changed))) {
         // The operator's edit, which becomes the community's.
-        const Community::Text written{list.fileContent, Nanoseconds(time)};
+        const Community::Text written{fileContent, Nanoseconds(time)};
         community->WriteText(list.name, written);
         Log::Info("The community's {} are those of {} now", list.name, list.file.string());
         held = written;
     }
+    list.looked = true;
+    list.seen = now;
+    list.fileContent = fileContent;
     list.content = held ? held->content : list.fileContent;
     if (held && list.fileContent != held->content) {
         // Each folder shows the community's list; a disk that is full keeps the file as it was.
