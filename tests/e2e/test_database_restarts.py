@@ -9,7 +9,7 @@ import random
 
 import kills
 import postgres
-from clients import Boards
+from clients import BackendClient, Boards
 from community import Community
 from harness import Scenario, main
 from service import eventually, request
@@ -54,8 +54,11 @@ class DatabaseRestarts(Community, Scenario):
         self.addCleanup(lambda: [worker.stop.set() for worker in workers])
         self.acknowledged_grows(acknowledged, seed, "at first")
 
+        mod = BackendClient(services[0], "mod01", "mod-token", "Mod")
         # Away: every service says so, to the probes and to players, with when to ask again.
         self.server.stop()
+        # An operator's edit meanwhile reaches the community once it is back.
+        (services[1].data_dir / "moderators.txt").write_text("mod01\n")
         for service in services:
             self.assertEqual(self.health(service), 503, service.log()[-2000:])
             headers = {}
@@ -72,6 +75,8 @@ class DatabaseRestarts(Community, Scenario):
             boards.base = f"{service.own_address}/boards/"
             self.assertTrue(eventually(lambda: boards.post("Time", "level:Farm", 40_000)[0] == 200, 60))
         self.acknowledged_grows(acknowledged, seed, "after the restart")
+        reports = ("moderation/reports/list", {"listingType": "latestReports"})
+        self.assertTrue(eventually(lambda: [mod.run(*reports)[0] for _ in range(4)] == [200] * 4, 60))
 
         # The sessions ended under them, as a failover or a pooler's restart ends them.
         ended = int(self.server.end_sessions(postgres.name_of(self.store)))
