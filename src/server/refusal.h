@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarnwick {
 
@@ -26,6 +27,16 @@ struct Refusal : std::runtime_error {
 struct Throttled : Refusal {
     Throttled(const std::string& reason, std::int64_t retryAfter) : Refusal(429, reason), retryAfter(retryAfter) {}
     std::int64_t retryAfter;
+};
+
+/// The store cannot be reached for the moment (its database restarts, say). What the request asked for was not
+/// done, or is not known to have been done, and the player may ask again in a moment.
+struct StoreAway : Refusal {
+    explicit StoreAway(std::string reason)
+        : Refusal(503, "the service cannot reach its store for a moment: try again shortly"),
+          reason(std::move(reason)) {}
+    /// What the store said, for the operator's log.
+    std::string reason;
 };
 
 }  // namespace tarnwick

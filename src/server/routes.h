@@ -14,6 +14,7 @@ namespace tarnwick {
 class BackgroundServer;
 class BoardLimits;
 class ContentFiles;
+class OperatorLists;
 class RoomService;
 class Store;
 struct ServiceKeys;
@@ -66,8 +67,7 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
                       const ContentLimits& limits);
 
 /// The back end under /backend: a device signs in at /backend/auth/device (AddSignInRoutes) and then runs scripts
-/// at /backend/scripts/NAME with "Bearer SESSION". The moderators' scripts answer only the user ids in
-/// `moderatorsFile`.
-void AddBackendRoutes(BackgroundServer& server, Store& store, const std::filesystem::path& moderatorsFile);
+/// at /backend/scripts/NAME with "Bearer SESSION". The moderators' scripts answer only the moderators of `lists`.
+void AddBackendRoutes(BackgroundServer& server, Store& store, OperatorLists& lists);
 
 }  // namespace tarnwick

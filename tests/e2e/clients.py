@@ -132,10 +132,10 @@ class Boards:
         self.base = service.settings["boards"]["address"]
         self.sign = service.settings["boards"]["sign"]
         # The account signs in as the game's start-up does, named or not; one that claims another's id is refused,
-        # and one without a token only reads.
+        # a service whose store is away refuses them all, and one without a token only reads.
         if token:
             status, answer = sign_in(service, user_id, token, nickname if signed_in else None)
-            assert status in (200, 401), answer
+            assert status in (200, 401, 503), answer
 
     @property
     def member(self):

@@ -42,7 +42,8 @@ Service::Service() : folder(Paths::Data() / "service") {
     AddBoardRoutes(server, *store, keys, *limits);
     AddContentRoutes(server, *store, *files, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
     AddSignInRoutes(server, *store, keys, NewcomerLimits{});
-    AddBackendRoutes(server, *store, folder / "moderators.txt");
+    lists.emplace(folder, nullptr);
+    AddBackendRoutes(server, *store, *lists);
     server.Start();
     while (!server.is_running()) usleep(1000);
 }
