@@ -25,7 +25,9 @@ RunningService::RunningService(const std::filesystem::path& folder) {
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
-        execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir", folder.c_str(), nullptr);
+        // Tests make their accounts from one address, many more than a stranger may.
+        execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir", folder.c_str(),
+              "--new-accounts-per-address", "100000", "--new-accounts", "100000", nullptr);
         _exit(127);
     }
     close(out[1]);
