@@ -190,9 +190,18 @@ class BookSheets(Scenario):
         device = self.device()
         reach_the_menu(device)
         open_the_menu_book(device)
-        self.assertTrue(present(device, MENU_BOOK + "Home/Face/Play"), "the home key opens the book")
+        self.assertTrue(present(device, MENU_BOOK + "Home/Face/Options"), "the home key opens the book")
         device.click(at(device, MENU_BOOK + "Home/Face/Options"))
         device.run(1)
+        # The options' lines follow each other at one pitch: none stands empty.
+        labels = {each["path"].split("/")[-1]: each["screen"][1] for each in device.shown("Text")
+                  if "Pages/Options/Face/" in each["path"] and each["path"].count("/Face/") == 1}
+        lines = ("MusicVolume", "SoundVolume", "windowed", "Resolution", "vsync", "Quality", "ShowVersion",
+                 "BackgroundAudio")
+        heights = [labels[line] for line in lines]
+        gaps = [below - above for above, below in zip(heights, heights[1:])]
+        self.assertLess(max(gaps) - min(gaps), 3, f"the options' lines: {gaps}")
+        shot(device, "book_options")
         device.click(at(device, MENU_BOOK + "Options/Face/Keys"))
         device.run(1)
         sheet = [each["text"] for each in device.shown("Text") if MENU_BOOK + "Keys/Face/" in each["path"]]
