@@ -191,6 +191,13 @@ class BookSheets(Scenario):
         reach_the_menu(device)
         open_the_menu_book(device)
         self.assertTrue(present(device, MENU_BOOK + "Home/Face/Options"), "the home key opens the book")
+        # The title makes way: each of its letters lies whole beside the book, and on the screen.
+        cover = next(each["box"] for each in device.find("menu_cover") if each["drawn"])
+        letters = [each["box"] for each in device.find("SpriteRenderer")
+                   if "Main Camera/Title/Letter" in each["path"] and each["drawn"] and each["box"]]
+        self.assertGreaterEqual(len(letters), 8)
+        for box in letters:
+            self.assertTrue(cover[2] <= box[0] and box[2] <= 1280, f"a letter of the title at {box}, the book {cover}")
         device.click(at(device, MENU_BOOK + "Home/Face/Options"))
         device.run(1)
         # The options' lines follow each other at one pitch: none stands empty.
