@@ -102,14 +102,14 @@ class HubViews(Scenario):
         glyphs = lambda: [each for each in client.shown("Image")
                           if "Join Prompts/JoinIndicator" in each["path"] and "/Glyph" in each["path"]]
         for _ in range(4):  # over the glyphs' cycle
-            self.assertIn("Plug in a pad to join", prompts())
+            self.assertIn("Join with a pad", prompts())
             self.assertNotIn("Press to join", prompts())
             self.assertEqual(glyphs(), [], "a glyph of a pad that is not there")
             session.run(0.6)
         client.send("pad", 0, "attach")
         session.run(1)
         self.assertIn("Press to join", prompts())
-        self.assertNotIn("Plug in a pad to join", prompts())
+        self.assertNotIn("Join with a pad", prompts())
         self.assertTrue(glyphs(), "the pad's button beside the press")
         shot(client, "hub_views_room_prompts")
 
