@@ -4,6 +4,7 @@ hints that name the player's own key, and a held Back that shows what it is abou
 from harness import Scenario, main
 from local_hub import point_pad_cursor_at, walk
 from match import PLACEHOLDER
+from saves import read_save, write_save
 from session import Session
 from treehouse import OneMachine, Treehouse, animal, shot
 
@@ -112,6 +113,28 @@ class HubViews(Scenario):
         self.assertNotIn("Join with a pad", prompts())
         self.assertTrue(glyphs(), "the pad's button beside the press")
         shot(client, "hub_views_room_prompts")
+
+    def test_the_level_counter_says_what_grows_the_tree_until_its_first_level_opens(self):
+        """Wins on one of the first two levels alone hand out no box: the sign under the count says which level is
+        still to be played, and says nothing once the crown's first level is open."""
+        folder = self.folder()
+        with self.device(data_dir=folder) as device:
+            device.send("session-local")
+            device.run(2)
+        fresh = read_save(folder)
+        farm_twice = fresh.replace('<levelCount level="0">0</levelCount>', '<levelCount level="0">2</levelCount>')
+        grown = farm_twice.replace('<levelCount level="1">0</levelCount>', '<levelCount level="1">1</levelCount>')
+        grown = grown.replace('<levelUnlock level="2">False</levelUnlock>', '<levelUnlock level="2">True</levelUnlock>')
+        self.assertNotEqual(farm_twice, fresh)
+        self.assertNotEqual(grown, farm_twice)
+        for xml, said in ((fresh, "Play Clover Farm and Chimney Tops, and the tree grows a new level"),
+                          (farm_twice, "Play Chimney Tops too, and the tree grows a new level"), (grown, "")):
+            write_save(folder, xml)
+            with self.device(data_dir=folder) as device:
+                device.send("session-local")
+                device.run(2)
+                hint = [each["text"] for each in device.find("Text") if "Level Counter/Next Level/" in each["path"]]
+                self.assertEqual(hint, [said])
 
 
 if __name__ == "__main__":
