@@ -8,7 +8,7 @@ from saves import read_save, write_save
 from session import Session
 from treehouse import OneMachine, Treehouse, animal, shot
 
-LECTERN = -21.5
+LECTERN, COUCH = -21.5, -14.0
 
 SHAPES = {"4x3": (960, 720), "16x9": (1280, 720), "21x9": (1680, 720)}
 
@@ -135,6 +135,34 @@ class HubViews(Scenario):
                 device.run(2)
                 hint = [each["text"] for each in device.find("Text") if "Level Counter/Next Level/" in each["path"]]
                 self.assertEqual(hint, [said])
+
+    def test_the_couchs_card_says_that_everybody_takes_turns_once_a_pad_plays_beside_it(self):
+        """Turns are the match's: with a friend on a pad, the pad player waits for turns as the couch does, and the
+        card that greets the couch's second player says so; without one it speaks of the couch alone."""
+        for with_pad, said in ((False, "You take turns with one controller"),
+                               (True, "Everybody takes turns, the pads too")):
+            with self.subTest(with_pad=with_pad), self.device() as device:
+                device.send("session-local")
+                device.run(3)
+                device.click(animal(device, "RACCOON"))
+                device.run(1)
+                if with_pad:
+                    device.send("pad", 0, "attach")
+                    device.step(5)
+                    device.press_pad(0, "a")
+                    device.run(1)
+                    point_pad_cursor_at(device, "BRIMBLE")
+                    device.press_pad(0, "a")
+                    device.run(1.5)
+                walk(device, "RACCOON", COUCH)
+                device.press("Space")
+                device.run(2)
+                device.click(animal(device, "QUANDOR"))
+                device.run(1)
+                cards = [each["text"] for each in device.shown("Text") if each["text"] in
+                         ("You take turns with one controller", "Everybody takes turns, the pads too")]
+                self.assertEqual(cards, [said])
+                shot(device, f"hub_views_couch_card_{'pad' if with_pad else 'alone'}")
 
 
 if __name__ == "__main__":
