@@ -3,7 +3,7 @@ options and statistics."""
 
 import json
 
-from harness import Scenario, main
+from harness import Scenario, development_only, main
 from local_hub import reach_the_hub
 from look import walk
 from menu import SIDEBAR, at, back, open_tablet, present, reach_the_menu
@@ -347,6 +347,7 @@ class BookSheets(Scenario):
         device.quit()
 
 
+@development_only
 class StatisticsScene(Scenario):
     def test_a_development_build_reads_changes_saves_and_loads_the_figures(self):
         device = self.device()
