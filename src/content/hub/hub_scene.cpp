@@ -79,6 +79,9 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
 
 // How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
 constexpr float kDeepEarth = 8;
+constexpr float kCrownDeck = 9.6f;
+// The top of the crown doors' names, which stand 4.2 over a door's foot and are 34 pixels of 48 a unit high.
+constexpr float kCrownNamesTop = kCrownDeck - 0.2f + 4.2f + 0.36f;
 
 /// Its left side goes on as the cellar's roof, under the same turf.
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
@@ -105,7 +108,7 @@ void AddCrownDoors(TreehouseGrow& tree) {
     constexpr std::array kDoors{
         CrownDoor{"OldMansion", LevelName::OLDMANSION, -6.3f}, CrownDoor{"Waterfall", LevelName::WATERFALL, -2.1f},
         CrownDoor{"Pyramid", LevelName::PYRAMID, 2.1f}, CrownDoor{"WindMill", LevelName::WINDMILL, 6.3f}};
-    constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
+    constexpr float kBranch = 7.0f;
     GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
     // A branch on either side leads up from the deck of the custom slots.
     AddDeck(first, "Branch Left", {-12.6f, kBranch}, 2.4f);
@@ -521,6 +524,10 @@ void BuildHub() {
     zoom.minFrameHeightStill = 25.5f;
     // A narrower screen sees across as much of the floor as 16:9 does, so that the signs beside an animal stay whole.
     zoom.keepsWidthFromAspect = 16.0f / 9;
+    // The crown's door names, when the view reaches them (an open wardrobe, a player on the crown), stand below the
+    // corner keys, which reach down 16 % of the screen, with a margin.
+    zoom.wordsLine = kCrownNamesTop;
+    zoom.cornerShare = 0.18f;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.mainCamera = zoom;

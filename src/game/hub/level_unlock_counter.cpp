@@ -7,6 +7,7 @@
 #include "game/core/game_state.h"
 #include "game/core/level_name.h"
 #include "game/hub/level_portal.h"
+#include "game/net/lobby_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -49,6 +50,9 @@ void LevelUnlockCounter::CountLevels() {
 
 void LevelUnlockCounter::ShowNextLevelHint() {
     if (!nextLevelHint) return;
+    // In a room the tree is the host's, and grows by no save of this machine.
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (lobby && lobby->isInOnlineGame) return nextLevelHint->text.clear();
     // The crown's first level opens once both of the road's first two levels have been played; until then the wins
     // of one of them hand out no box.
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
