@@ -98,8 +98,8 @@ void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
 }
 
 /// The doors of the levels that the tree grows towards hang in its crown, each with the stage of its level's number,
-/// on a deck that comes with the first of them. A level that is not built has no door.
-void AddCrownDoors(TreehouseGrow& tree) {
+/// on a deck that comes with the first of them. A level that is not built has no door. Answers that first stage.
+GameObject& AddCrownDoors(TreehouseGrow& tree) {
     struct CrownDoor {
         const char* name;
         LevelName level;
@@ -119,6 +119,7 @@ void AddCrownDoors(TreehouseGrow& tree) {
         GameObject& stage = *tree.enableBelow.at(static_cast<std::size_t>(door.level));
         AddLevelPortal(stage, door.name, door.level, {door.x, kCrownDeck - 0.2f});
     }
+    return first;
 }
 
 /// The blank page's door stands left of the custom slots, on a deck that the branch up to the crown ends in. It opens
@@ -524,10 +525,6 @@ void BuildHub() {
     zoom.minFrameHeightStill = 25.5f;
     // A narrower screen sees across as much of the floor as 16:9 does, so that the signs beside an animal stay whole.
     zoom.keepsWidthFromAspect = 16.0f / 9;
-    // The crown's door names, when the view reaches them (an open wardrobe, a player on the crown), stand below the
-    // corner keys, which reach down 16 % of the screen, with a margin.
-    zoom.wordsLine = kCrownNamesTop;
-    zoom.cornerShare = 0.18f;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.mainCamera = zoom;
@@ -629,7 +626,12 @@ void BuildHub() {
         hub.snapshotPortals.push_back(AddCustomPortal(states, slot, {-5.4f + 3.6f * static_cast<float>(slot), 4.4f}));
     }
 
-    AddCrownDoors(*hub.treehouseGrower);
+    // The crown's door names, once the tree has grown them and the view reaches them (an open wardrobe, a player on
+    // the crown), stand below the corner keys, which reach down 16 % of the screen, with a margin.
+    GameObject& crown = AddCrownDoors(*hub.treehouseGrower);
+    hub.mainCamera->wordsMark = crown;
+    hub.mainCamera->wordsAbove = kCrownNamesTop - crown.Position().y;
+    hub.mainCamera->cornerShare = 0.18f;
     AddBlankPageDoor(states);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {

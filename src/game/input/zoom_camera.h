@@ -68,10 +68,11 @@ public:
     Ref<GameObject> headroomMark;
     float headroomShare = 0;
 
-    /// The height of a row of words, such as door names, that must not stand under the keys in the screen's top
-    /// corners: while it lies in the frame's top `cornerShare`, the frame grows upwards until it stands that far below
-    /// the top. Words above the frame stay out of it.
-    std::optional<float> wordsLine;
+    /// A row of words, such as door names, that must not stand under the keys in the screen's top corners, at
+    /// `wordsAbove` over the mark, while the mark is active: while the row lies in the frame's top `cornerShare`, the
+    /// frame grows upwards until it stands that far below the top. Words above the frame stay out of it.
+    Ref<GameObject> wordsMark;
+    float wordsAbove = 0;
     float cornerShare = 0;
 
     /// The frame leaves room for the book, whose width is given in screen heights.

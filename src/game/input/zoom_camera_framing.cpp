@@ -217,12 +217,13 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
 }
 
 Rect ZoomCamera::WithWordsClearOfCorner(const Rect& view) const {
-    if (!wordsLine || cornerShare <= 0) return view;
+    if (!wordsMark || !wordsMark->ActiveInHierarchy() || cornerShare <= 0) return view;
+    const float line = wordsMark->Position().y + wordsAbove;
     const float room = cornerShare * view.Height();
-    const float below = view.max.y - *wordsLine;
+    const float below = view.max.y - line;
     if (below <= 0 || below >= room) return view;
     // As for the headroom: the view widens, its bottom edge staying where the targets put it.
-    const float height = (*wordsLine - view.min.y) / (1 - cornerShare);
+    const float height = (line - view.min.y) / (1 - cornerShare);
     return Rect::FromCenter({view.Center().x, view.min.y + height / 2}, {height * Screen::Aspect(), height});
 }
 
