@@ -189,7 +189,16 @@ class BookSheets(Scenario):
         the zoom's keys and the arrows and Backspace that work beside the bound ones."""
         device = self.device()
         reach_the_menu(device)
-        open_the_menu_book(device)
+        open_tablet(device)
+        for language in ("English", "Chinese (Simplified)"):
+            device.send("language", language)
+            device.run(0.3)
+            sizes = {round(each["font"]) for each in device.shown("Text")
+                     if SIDEBAR in each["path"] and each["path"].count("/Keys/") == 1 and each["text"]}
+            self.assertEqual(len(sizes), 1, f"the home's keys are set alike in {language}: {sizes}")
+        device.send("language", "English")
+        device.click(at(device, SIDEBAR + "Book"))
+        device.run(1.5)
         self.assertTrue(present(device, MENU_BOOK + "Home/Face/Options"), "the home key opens the book")
         # The title makes way: each of its letters lies whole beside the book, and on the screen.
         cover = next(each["box"] for each in device.find("menu_cover") if each["drawn"])
