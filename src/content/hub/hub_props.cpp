@@ -435,7 +435,7 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
     counter.levelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
     WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
-    Text& hint = WorldLabel(root, "Next Level", {0, -2.25f}, {212, 100}, 25);
+    Text& hint = WorldLabel(root, "Next Level", {0, -2.45f}, {212, 100}, 25);
     hint.wrap = true;
     hint.bestFit = true;
     hint.minFontSize = 21;
