@@ -156,10 +156,15 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
                                Answered<QueryRoomListResponse>("查询房间", ReadListAnswer, onPage, onFail), onError);
 }
 
-void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail) {
-    GameEntry::WebRequest->Get(
-        CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(), {{"status", "SERVER_ALLOCATED"}},
-        Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), Refused("查询房间失败！", onFail));
+void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail,
+                                   std::function<void(int status)> onStatus) {
+    const auto refused = [onStatus, told = Refused("查询房间失败！", onFail)](int status) {
+        if (onStatus) onStatus(status);
+        told(status);
+    };
+    GameEntry::WebRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
+                               {{"status", "SERVER_ALLOCATED"}},
+                               Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), refused);
 }
 
 void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,

@@ -1,5 +1,7 @@
 #include "game/services/room_manager.h"
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
@@ -111,6 +113,16 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
         if (!room && onFail) onFail(Translate("查询房间失败！"));
     };
     GameEntry::CloudRoom->QueryRoom(roomUuid, onAnswer, onFail);
+}
+
+void RoomManager::AskAfterRoom(const std::string& roomUuid, std::function<void(RoomFate)> answer) {
+    constexpr int kNoSuchRoom = 400;
+    // Exactly one of the three runs: the status hook only marks what the failure that follows it means.
+    const auto ended = std::make_shared<bool>(false);
+    GameEntry::CloudRoom->QueryRoom(
+        roomUuid, [=](const QueryRoomResponse&) { answer(RoomFate::Lives); },
+        [=](const std::string&) { answer(*ended ? RoomFate::Ended : RoomFate::Unknown); },
+        [=](int status) { *ended = status == kNoSuchRoom; });
 }
 
 void RoomManager::LeaveRoom(const std::string& playerId) {
