@@ -59,6 +59,9 @@ class RoomPlayers(Scenario):
         ann.pictures("room-players-kick")
         ann.click_on("KickPrompt/Confirm")
         dan.wait_until(lambda: dan.device.scene == "MainMenu", "Dan's way out")
+        dan.wait_until(dan.messages, "Dan's notice", 20)
+        self.table.run(1.5)  # while the loading screen fades
+        self.assertEqual(dan.messages(), ["The host removed you from the room"])
         ann.wait_until(lambda: rows(ann) == wanted[:3], "Dan's row to go")
         self.assertFalse([line for line in ann.heard() if "voted" in line], "a kick is no vote")
 

@@ -45,6 +45,7 @@ void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
     if (!IsHost) {
         if (lobbyPlayer && lobbyPlayer->IsOwnPlayer()) {
+            SessionSupervisor::Instance().TellReasonInMainMenu();
             SessionSupervisor::AbortGameInProgressGracefully(KickNotice(reason));
         }
         return;
