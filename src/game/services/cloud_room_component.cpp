@@ -146,7 +146,11 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
     };
     const auto onError = [=](int status) {
         Log::Info("Room list failed: HTTP {0}", status);
-        if (onFail) onFail(Translate("查询房间列表错误!"));
+        // A service of its own authority is reached only with that authority's certificate in the settings.
+        const bool untrusted = status == WebRequestComponent::kUntrusted;
+        if (onFail)
+            onFail(Translate(untrusted ? "无法信任房间服务的证书。请向运行服务的人索取与设置文件配套的 CA 文件。"
+                                       : "查询房间列表错误!"));
     };
     const HttpFields query{{"status", request.status},
                            {"profileId", Http::Escape(request.profileId)},
