@@ -169,21 +169,6 @@ bool MultiControllerUIManager::ControllerOfTypeConnected(bool inUse, ControllerT
     });
 }
 
-bool MultiControllerUIManager::AnyControllerConnected(bool inUseOnly) {
-    return std::ranges::any_of(kFamilies,
-                               [=](GlyphFamily family) { return ControllerOfTypeConnected(inUseOnly, family); });
-}
-
-bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
-    return std::ranges::any_of(
-        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
-}
-
-bool MultiControllerUIManager::KeyboardAlreadyAssigned() {
-    const Ref<KeyboardInput> keyboard = GameState::Instance().keyboard;
-    return keyboard && keyboard->GetControlMask() != 0;
-}
-
 bool MultiControllerUIManager::ShouldShowAllConnectedControllers() { return Scenes::ActiveName() == "RudiZerazEzadi"; }
 
 std::vector<GlyphFamily> MultiControllerUIManager::GetAllowedControllerTypes(bool isJoinIndicator) const {
