@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
@@ -50,6 +52,9 @@ public:
     Ref<RunTimer> runTimer;
     /// While players who take turns pick and build, whose turn it is.
     Ref<Text> turnText;
+    /// Canvas pixels by which the turn line steps down while the stopwatch of a sudden death by turns stands in its
+    /// way.
+    float turnTextDropUnderClock = 72;
     float showScoreTime = 0;
     float waitTime = 0;
     float turnMessageTime = 0;
@@ -192,6 +197,7 @@ private:
     Ref<PlacementEndingMessage> placementEndingMessageInstance;
     Ref<WinMessage> winMessageInstance;
     Ref<DigitalClock> digitalClockInstance;
+    std::optional<Vec2> turnTextHome;
     Ref<LastTurnMessage> lastTurnMessageInstance;
     Ref<ScorecardPopupMessage> scorecardPopupInstance;
     Ref<SuicideNote> suicideNoteInstance;
