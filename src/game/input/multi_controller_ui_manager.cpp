@@ -194,6 +194,11 @@ bool MultiControllerUIManager::IsControllerConnected(const Controller& controlle
     return !bound->GetInputDevice() || bound->GetInputDevice()->IsAttached();
 }
 
+bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
+    return std::ranges::any_of(
+        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
+}
+
 bool MultiControllerUIManager::ControllerOfTypeFree(ControllerType type) {
     return AnyCandidate(type, IsControllerFree);
 }

@@ -48,6 +48,7 @@ public:
     static bool IsControllerConnected(const Controller& controller, ControllerType type, bool inUse);
     static bool ControllerOfTypeFree(ControllerType type);
     static bool ControllerOfTypeConnected(bool inUse, ControllerType type);
+    static bool HaveFreeNonKeyboardControllers();
     /// In the hub, controllers that nobody uses yet count too.
     static bool ShouldShowAllConnectedControllers();
 
