@@ -212,6 +212,11 @@ bool MultiControllerUIManager::ControllerOfTypeConnected(bool inUse, ControllerT
     });
 }
 
+bool MultiControllerUIManager::KeyboardAlreadyAssigned() {
+    const Ref<KeyboardInput> keyboard = GameState::Instance().keyboard;
+    return keyboard && keyboard->GetControlMask() != 0;
+}
+
 bool MultiControllerUIManager::ShouldShowAllConnectedControllers() { return Scenes::ActiveName() == "RudiZerazEzadi"; }
 
 std::vector<GlyphFamily> MultiControllerUIManager::GetAllowedControllerTypes(bool isJoinIndicator) const {

@@ -49,6 +49,7 @@ public:
     static bool ControllerOfTypeFree(ControllerType type);
     static bool ControllerOfTypeConnected(bool inUse, ControllerType type);
     static bool HaveFreeNonKeyboardControllers();
+    static bool KeyboardAlreadyAssigned();
     /// In the hub, controllers that nobody uses yet count too.
     static bool ShouldShowAllConnectedControllers();
 
