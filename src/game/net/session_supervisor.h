@@ -84,6 +84,7 @@ public:
 
     // Scenes
 
+    static void WaitForMainMenu(std::function<void()> action) { mainMenuActions.push_back(std::move(action)); }
     /// The main menu calls this once a frame.
     static void OnMainMenuUpdate();
     static void BeforeLoadingTreehouse();
