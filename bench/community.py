@@ -21,6 +21,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 
 import services  # noqa: E402  (sets TARNWICK_BIN from the command line)
+import searches  # noqa: E402
 import postgres  # noqa: E402
 from front import Front  # noqa: E402
 from harness import free_port  # noqa: E402
@@ -57,7 +58,7 @@ def start(folder):
         members.append(Service("--public-address", f"http://127.0.0.1:{port}", "--files-dir", files,
                                data_dir=data, listen=f"127.0.0.1:{free_port()}", store=store))
     front = Front(members[0], port, others=members[1:], edit=unlimited)
-    return Community(members, front)
+    return Community(members, front), store
 
 
 def main():
@@ -66,12 +67,12 @@ def main():
     entries = int(sys.argv[4]) if len(sys.argv) > 4 else 100_000
     seconds = int(sys.argv[5]) if len(sys.argv) > 5 else 20
     folder = Path(tempfile.mkdtemp(prefix="tarnwick-community-"))
-    community = start(folder)
+    community, store = start(folder)
     figures, notes = {}, {}
     maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
     try:
         with multiprocessing.Pool(services.LOAD_PROCESSES) as pool:
-            services.fill(pool, community, levels, entries, maps, figures, notes)
+            codes = services.fill(pool, community, levels, entries, maps, figures, notes)
             figures["pg2_upload_per_s"] = figures.pop("upload_per_s")
             search = services.run_load(pool, community, "search", maps, seconds)
             figures["pg2_search_p99_ms"] = services.percentile(search, 0.99)
@@ -82,6 +83,15 @@ def main():
                 figures[f"pg2_board_{kind}_p99_ms"] = load["p99_ms"]
             figures["pg2_service_rss_mb"] = max(services.memory_mb(member.process, "VmHWM")
                                                 for member in community.members)
+
+            # Every order, at this size and at ten times it.
+            searches.measure(pool, community, codes, seconds, "", figures, notes, "pg2_")
+            database = store.split("///")[1].split("?")[0]
+            postgres.shared().psql(database, searches.postgres_growth(9))
+            search = services.run_load(pool, community, "search", maps, seconds)
+            figures["pg2_search_p99_ms_100k"] = services.percentile(search, 0.99)
+            figures["pg2_search_per_s_100k"] = len(search) / seconds
+            searches.measure(pool, community, codes, seconds, "_100k", figures, notes, "pg2_")
     finally:
         community.front.close()
         for member in community.members:
@@ -96,6 +106,7 @@ def main():
         shown = "-" if alone is None else f"{alone:.1f}"
         print(f"{name:<20} {shown:>12} {figures['pg2_' + name]:>23.1f}")
     print(f"PostgreSQL: {notes['upload_per_s']}, through the front; {notes['fill']}")
+    services.print_orders(figures, notes, "pg2_")
     # Two services on PostgreSQL are there for a community that outgrows one machine: they fetch at least as many
     # boards a second as one service on SQLite.
     alone = known.get("board_fetch_per_s")

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "server/search_answers.h"
@@ -61,8 +63,10 @@ std::string Placeholder(std::size_t number) { return "$" + std::to_string(number
 
 }  // namespace
 
-ItemReads::ItemReads(const std::string& address, Notices& notices)
-    : searchPool(address, kSearchConnections), notices(notices) {}
+ItemReads::ItemReads(const std::string& address, Notices& notices, std::chrono::milliseconds freshness)
+    : searchPool(address, kSearchConnections),
+      notices(notices),
+      freshness(std::max(freshness, std::chrono::milliseconds(1))) {}
 
 std::optional<Store::Item> ItemReads::Find(Pool& pool, const std::string& id) {
     auto connection = pool.Take();
@@ -93,18 +97,19 @@ Store::Page ItemReads::List(Pool& pool, const std::string& where, std::vector<Va
 }
 
 std::shared_ptr<const Store::Page> ItemReads::Search(const Store::Search& search, int page, int perPage) {
-    std::string key = store_caches::SearchAnswers::Key(search, page, perPage);
-    // Taken before the read, so that an answer is never kept for a later state than its own.
+    // Taken before the read, so that an answer is never kept for a later state than its own. Plays change a
+    // level's rate all the time: a search by rates is not worth keeping, nor anything while the changes of the
+    // other services go unheard.
     const Notices::Stamp stamp = notices.Before(kPagesKey);
-    // Plays change a level's rate all the time: a search by rates is not worth keeping.
-    const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
-    if (!byRate) {
-        const std::lock_guard lock(pages.mutex);
-        if (const auto found = pages.answers.find(key);
-            found != pages.answers.end() && notices.Holds(kPagesKey, found->second.first)) {
-            return found->second.second;
-        }
+    if (search.lowestRate > 0 || search.highestRate < 1 || !stamp.listening) {
+        return std::make_shared<const Store::Page>(Read(search, page, perPage));
     }
+    const State state{stamp.key, stamp.all, stamp.read.time_since_epoch() / freshness};
+    return pages.FindOrRead(store_caches::SearchKey(search, page, perPage), state,
+                            [&] { return std::make_shared<const Store::Page>(Read(search, page, perPage)); });
+}
+
+Store::Page ItemReads::Read(const Store::Search& search, int page, int perPage) {
     // Only fixed fragments reach the SQL; every value is bound.
     std::string where = " WHERE items.version_id IS NOT NULL";
     std::vector<Value> values;
@@ -135,21 +140,16 @@ std::shared_ptr<const Store::Page> ItemReads::Search(const Store::Search& search
                             ? " ORDER BY items.subscription_count DESC, items.updated DESC, items.seq DESC"
                             : kNewestFirst;
     auto connection = searchPool.Take();
-    auto found = std::make_shared<Store::Page>();
-    found->total = CountMatches(*connection, search, where, values);
-    if (std::int64_t{page} * perPage < found->total) {
+    Store::Page found;
+    found.total = CountMatches(*connection, search, where, values);
+    if (std::int64_t{page} * perPage < found.total) {
         const std::string limit =
             " LIMIT " + bind(std::int64_t{perPage}) + " OFFSET " + bind(std::int64_t{page} * perPage);
         const Rows rows = connection->Query(
             std::string("SELECT ") + kItemColumns + kProperties + kItemSource + where + order + limit, values);
-        for (int row = 0; row < rows.Count(); ++row) found->items.push_back(ReadItem(rows, row));
+        for (int row = 0; row < rows.Count(); ++row) found.items.push_back(ReadItem(rows, row));
     }
-    std::shared_ptr<const Store::Page> answer = std::move(found);
-    if (byRate) return answer;
-    const std::lock_guard lock(pages.mutex);
-    if (pages.answers.size() >= kMostKept) pages.answers.clear();
-    pages.answers.insert_or_assign(std::move(key), std::pair{stamp, answer});
-    return answer;
+    return found;
 }
 
 std::int64_t ItemReads::CountMatches(Connection& connection, const Store::Search& search, const std::string& where,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "server/postgres_connection.h"
 #include "server/postgres_notices.h"
+#include "server/search_answers.h"
 #include "server/store.h"
 
 namespace tarnwick::postgres {
@@ -20,7 +23,8 @@ namespace tarnwick::postgres {
 /// service, a search's count of matches until what it matches changes.
 class ItemReads {
 public:
-    ItemReads(const std::string& address, Notices& notices);
+    /// `freshness` as the notices' own: how long an answer is kept at most.
+    ItemReads(const std::string& address, Notices& notices, std::chrono::milliseconds freshness);
 
     std::optional<Store::Item> Find(Pool& pool, const std::string& id);
     std::shared_ptr<const Store::Page> Search(const Store::Search& search, int page, int perPage);
@@ -33,19 +37,32 @@ public:
     void ChangedMatches();
 
 private:
-    /// Kept answers, of one kind, good while their stamps hold.
+    /// When a page was read: after so many changes, in which span of `freshness`. A page read in one state serves
+    /// every search of that state or an earlier one.
+    struct State {
+        std::uint64_t changes = 0;
+        std::uint64_t all = 0;
+        std::int64_t span = 0;
+        bool operator>=(const State& other) const {
+            return changes >= other.changes && all >= other.all && span >= other.span;
+        }
+    };
+
+    /// Kept counts, good while their stamps hold.
     template <typename Answer>
     struct Kept {
         std::mutex mutex;  // guards the one below
         std::unordered_map<std::string, std::pair<Notices::Stamp, Answer>> answers;
     };
 
+    Store::Page Read(const Store::Search& search, int page, int perPage);
     std::int64_t CountMatches(Connection& connection, const Store::Search& search, const std::string& where,
                               const std::vector<Value>& values);
 
     Pool searchPool;
     Notices& notices;
-    Kept<std::shared_ptr<const Store::Page>> pages;
+    std::chrono::milliseconds freshness;
+    store_caches::KeptSearches<State> pages;
     Kept<std::int64_t> totals;
 };
 

@@ -38,7 +38,10 @@ using store_rows::kReportColumns;
 class PostgresStore final : public Store {
 public:
     PostgresStore(const std::string& address, std::chrono::milliseconds freshness)
-        : pool(address, kConnections), notices(address, freshness), boards(notices), items(address, notices) {
+        : pool(address, kConnections),
+          notices(address, freshness),
+          boards(notices),
+          items(address, notices, freshness) {
         auto connection = pool.Take();
         // A commit waits for the server's own log on its disk, whatever the server's default says.
         connection->Query("SET synchronous_commit = on");

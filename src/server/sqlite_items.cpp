@@ -81,6 +81,7 @@ void SqliteStore::UpdateItem(const std::string& id, const ItemMetadata& metadata
     WriteProperties(id, metadata.properties);
     transaction.Commit();
     ++matchedState;
+    ++shownState;
 }
 
 Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes,
@@ -96,6 +97,7 @@ Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string&
     if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
     transaction.Commit();
     ++matchedState;
+    ++shownState;
     return Upload::Kept;
 }
 
@@ -154,6 +156,7 @@ void SqliteStore::AddVersion(const std::string& itemId, const Version& version, 
         .Run();
     transaction.Commit();
     ++matchedState;
+    ++shownState;
 }
 
 std::optional<Store::Version> SqliteStore::FindVersion(const std::string& itemId, const std::string& versionId) {
@@ -165,6 +168,7 @@ void SqliteStore::DeleteItem(const std::string& id) {
     const std::lock_guard lock(mutex);
     Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
     ++matchedState;
+    ++shownState;
     publishedCodes.Forget(id);
 }
 
@@ -175,13 +179,12 @@ std::int64_t SqliteStore::RemoveUnpublishedItems(std::int64_t createdBefore) {
 }
 
 std::shared_ptr<const Store::Page> SqliteStore::SearchItems(const Search& search, int page, int perPage) {
-    // The state is read before the search, so that an answer is never kept for a state later than its own.
-    const std::uint64_t state = mutex.State();
-    std::string key = SearchAnswers::Key(search, page, perPage);
-    if (auto kept = searches.Find(key, state)) return kept;
-    auto found = std::make_shared<const Page>(FindItems(search, page, perPage));
-    searches.Keep(std::move(key), state, found);
-    return found;
+    // Plays change levels' rates, which only searches by rates read: those follow every write of the store. The
+    // state is read before the search, so that an answer is never kept for a state later than its own.
+    const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
+    const std::uint64_t state = byRate ? mutex.State() : shownState.load();
+    return searches.FindOrRead(store_caches::SearchKey(search, page, perPage), state,
+                               [&] { return std::make_shared<const Page>(FindItems(search, page, perPage)); });
 }
 
 Store::Page SqliteStore::FindItems(const Search& search, int page, int perPage) {
@@ -379,6 +382,7 @@ std::int64_t SqliteStore::OwnerBytes(const std::string& itemId) {
 void SqliteStore::SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
     const std::lock_guard lock(mutex);
     Statement(database, sql).Bind(itemId).Bind(userId).Run();
+    ++shownState;
 }
 
 void SqliteStore::WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {

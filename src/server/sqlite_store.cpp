@@ -152,6 +152,8 @@ void SqliteStore::NamePlayer(const std::string& userId, const std::string& name)
     Grouped([&](Connection& writer) {
         Statement(writer, "UPDATE players SET display_name = ? WHERE user_id = ?").Bind(name).Bind(userId).Run();
     });
+    // Levels are shown with the names that their owners signed in with.
+    ++shownState;
 }
 
 std::optional<std::string> SqliteStore::PlayerName(const std::string& userId) {

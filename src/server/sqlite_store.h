@@ -298,6 +298,9 @@ private:
     SearchTotals totals;
     // One more each time a write has committed that may change which levels a search matches (not their counts).
     std::atomic<std::uint64_t> matchedState = 0;
+    // One more each time a write has committed that may change what a search answers (a level, its counts, its
+    // owner's name); what players post on boards changes none of it.
+    std::atomic<std::uint64_t> shownState = 0;
     KnownDigests knownDigests;
     PublishedCodes publishedCodes;
 };

@@ -279,6 +279,31 @@ TEST_P(StoreTest, EveryOrderOfASearchKeepsItsCountsAndOrderThroughLikesSubscript
     }
 }
 
+TEST_P(StoreTest, ManySearchesAtOnceEachSeeTheLikesMadeBeforeThem) {
+    // Searches that arrive together share one read; none may be handed one that began before its own like.
+    constexpr int kPlayers = 8;
+    constexpr int kLikes = 15;
+    for (int i = 0; i < kPlayers; ++i) Publish("Lava " + std::to_string(i), 10);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([&, player] {
+            const std::string id = levels[static_cast<std::size_t>(player)].id;
+            for (int like = 1; like <= kLikes; ++like) {
+                store->SetLike(id, "fan" + std::to_string(like), true);
+                for (const Store::Order order : {Store::Order::Likes, Store::Order::Newest}) {
+                    const auto page = store->SearchItems({.nameText = "lava", .order = order}, 0, kPlayers);
+                    const auto mine = std::find_if(page->items.begin(), page->items.end(),
+                                                   [&](const Store::Item& item) { return item.id == id; });
+                    if (mine == page->items.end() || mine->likes != like) ++wrong;
+                }
+            }
+        });
+    }
+    for (std::thread& player : players) player.join();
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(PostgresStoreUpgrade, ADatabaseOfAnEarlierVersionGetsItsLevelsCountsCountedOnce) {
     StoreFixture fixture;
     const std::string address = PostgresServer::Shared().NewDatabase();
