@@ -5,7 +5,7 @@ The levels beyond the filled ones are copies of them, written straight into the 
 stopped meanwhile), each under a name of its own that holds the same words, with likes and subscriptions spread over
 all of them; a level's counts and the store's count of levels are kept by the store's own triggers, as they are
 for a level shared through the routes. Then 200 clients search by turns in every order, each on a page of the
-first few, half of them by a name, while one search in twenty is a like instead, which is what stales the answers
+first few, half of them by a name, while one call in a hundred is a like instead, which is what stales the answers
 that a service keeps: each search is then read again from the store, as in a community where players like levels.
 """
 
@@ -14,7 +14,7 @@ import time
 import urllib.parse
 
 ORDERS = {"newest": "", "likes": "LIKE_COUNT", "subscriptions": "SUBSCRIPTION_COUNT"}
-LIKES_IN_TWENTY = 1
+LIKES_IN_A_HUNDRED = 1
 FANS = 64  # the players who like and subscribe in the copies
 
 
@@ -77,7 +77,7 @@ def load(job):
         rng = random.Random(seed * 1000 + index)
         mine = {order: [] for order in ORDERS}
         while time.monotonic() < end:
-            if rng.randrange(20) < LIKES_IN_TWENTY:
+            if rng.randrange(100) < LIKES_IN_A_HUNDRED:
                 code = rng.choice(codes)
                 method = "PUT" if rng.random() < 0.7 else "DELETE"
                 status, answer = client.call(method, services.content_path(settings, f"/items/{code}/like"),

@@ -284,7 +284,7 @@ private:
     FairPool<Reader> idleReaders;
     // Searches read on readers of their own, so that however many arrive at once, every other read finds one of
     // the readers above.
-    std::array<Reader, 4> searchReaders;
+    std::array<Reader, 8> searchReaders;
     FairPool<Reader> idleSearchReaders;
     KnownBans knownBans;
     KnownBests knownBests;  // set on the group writer's thread
