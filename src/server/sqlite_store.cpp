@@ -41,6 +41,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
             }
             reader.database.Open(opened);
             sqlite3_busy_timeout(opened, 5000);
+            // Sixteen readers' own caches of pages would come to more than all else the service holds; the
+            // system's cache of the file serves them all at once.
+            sqlite3_exec(opened, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
             pool.Add(reader);
         };
         for (Reader& reader : readers) open(reader, idleReaders);
