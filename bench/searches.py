@@ -122,3 +122,12 @@ def measure(pool, target, codes, seconds, suffix, figures, notes, prefix=""):
         figures[key] = services.percentile(values, 0.99)
         notes[key] = f"{len(values)} searches, median {services.percentile(values, 0.5):.1f} ms"
     figures[f"{prefix}search_orders_per_s{suffix}"] = sum(map(len, latencies.values())) / seconds
+
+
+def crowd(pool, target, codes, seconds):
+    """The same searches under way for so long, while the caller measures something else: `get()` waits for them."""
+    import services  # noqa: PLC0415
+
+    share = services.CLIENTS // services.LOAD_PROCESSES
+    return pool.map_async(load, [(target.address, target.settings, share, seconds, codes, services.WORDS, seed)
+                                 for seed in range(services.LOAD_PROCESSES)])

@@ -11,7 +11,9 @@ so time posts also come at a steady 10,000 a second over the same connections, p
 and the posts go again through the project's nginx front, and their 99th percentiles are held against the direct
 ones. All of wrk's connections come from one address, which the front's per-address limits would refuse as the
 flood that it would be from one player, so that front starts without those two lines; everything else is as
-deployed. The figures, each with its budget, are merged into OUTPUT.json beside the game's own.
+deployed. Last, searches of every order (bench/searches.py), and then the same and the name search again once the
+store holds ten times the levels. The figures, each with its budget, are merged into OUTPUT.json beside the game's
+own.
 
 With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
 straight to the loads, which is what profiling them wants.
@@ -55,6 +57,7 @@ BUDGETS = {
     "board_post_steady_p99_ms": (20, "a time post, on the disk before its answer, 10,000 a second, paced (wrk)",
                                  "at most"),
     "http_floor_p99_ms": (20, "a path that nothing serves, the same load: the HTTP layer's ceiling", "at most"),
+    "board_fetch_crowded_p99_ms": (20, "a board fetch, the same, while 200 clients search in every order", "at most"),
     # These two budgets are 1.2 times the direct figure of the same run, filled in when it is known.
     "front_board_fetch_p99_ms": (None, "a board fetch through the front, 200 connections: within 20 % of direct",
                                  "at most"),
@@ -445,8 +448,13 @@ def main():
             if endure:
                 endure_loads(pool, service, maps, endure, figures)
 
-            # Every order, at this size and at ten times it.
+            # Every order, at this size and at ten times it; and board fetches while searches crowd in.
             searches.measure(pool, service, codes, seconds, "", figures, notes)
+            crowd = searches.crowd(pool, service, codes, seconds)
+            load = run_wrk(service, "fetch", board_players(entries, maps), maps, seconds)
+            crowd.get()
+            figures["board_fetch_crowded_p99_ms"] = load["p99_ms"]
+            notes["board_fetch_crowded_p99_ms"] = rate_note(load) + f"; alone {figures['board_fetch_p99_ms']:.1f} ms"
             if not filled:
                 service.stop()
                 start = time.monotonic()
