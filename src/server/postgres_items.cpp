@@ -26,8 +26,8 @@ constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
 // a search matches.
 constexpr const char* kPagesKey = "searches";
 constexpr const char* kMatchesKey = "matches";
-// Kept answers past so many are all let go at once.
-constexpr std::size_t kMostKept = 512;
+// How long a count of matches is kept at most.
+constexpr std::chrono::seconds kCountsLast{30};
 // Connections for searches alone.
 constexpr std::size_t kSearchConnections = 8;
 
@@ -155,23 +155,14 @@ Store::Page ItemReads::Read(const Store::Search& search, int page, int perPage) 
 std::int64_t ItemReads::CountMatches(Connection& connection, const Store::Search& search, const std::string& where,
                                      const std::vector<Value>& values) {
     if (values.empty()) return connection.Query("SELECT published FROM item_totals").Number(0, 0);
-    const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
-    std::string key = store_caches::SearchTotals::Key(search);
+    const auto count = [&] { return connection.Query("SELECT count(*) FROM items" + where, values).Number(0, 0); };
+    // Plays change a level's rate all the time: a count by rates is not worth keeping.
     const Notices::Stamp stamp = notices.Before(kMatchesKey);
-    if (!byRate) {
-        const std::lock_guard lock(totals.mutex);
-        if (const auto found = totals.answers.find(key);
-            found != totals.answers.end() && notices.Holds(kMatchesKey, found->second.first)) {
-            return found->second.second;
-        }
-    }
-    const std::int64_t total = connection.Query("SELECT count(*) FROM items" + where, values).Number(0, 0);
-    if (!byRate) {
-        const std::lock_guard lock(totals.mutex);
-        if (totals.answers.size() >= kMostKept) totals.answers.clear();
-        totals.answers.insert_or_assign(std::move(key), std::pair{stamp, total});
-    }
-    return total;
+    if (search.lowestRate > 0 || search.highestRate < 1 || !stamp.listening) return count();
+    // A count outlives a page: what a search matches changes far less often than what it shows, and a count that a
+    // lost notice left behind is a count a little off, which the next change puts right.
+    const State state{stamp.key, stamp.all, stamp.read.time_since_epoch() / kCountsLast};
+    return totals.FindOrRead(store_caches::SearchTotals::Key(search), state, count);
 }
 
 void ItemReads::ChangedCounts() { notices.Changed(kPagesKey); }

@@ -3,10 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "server/postgres_connection.h"
@@ -37,8 +35,8 @@ public:
     void ChangedMatches();
 
 private:
-    /// When a page was read: after so many changes, in which span of `freshness`. A page read in one state serves
-    /// every search of that state or an earlier one.
+    /// When a page or a count was read: after so many changes, in which span of time (of `freshness` for a page).
+    /// What was read in one state serves every search of that state or an earlier one.
     struct State {
         std::uint64_t changes = 0;
         std::uint64_t all = 0;
@@ -46,13 +44,6 @@ private:
         bool operator>=(const State& other) const {
             return changes >= other.changes && all >= other.all && span >= other.span;
         }
-    };
-
-    /// Kept counts, good while their stamps hold.
-    template <typename Answer>
-    struct Kept {
-        std::mutex mutex;  // guards the one below
-        std::unordered_map<std::string, std::pair<Notices::Stamp, Answer>> answers;
     };
 
     Store::Page Read(const Store::Search& search, int page, int perPage);
@@ -63,7 +54,7 @@ private:
     Notices& notices;
     std::chrono::milliseconds freshness;
     store_caches::KeptSearches<State> pages;
-    Kept<std::int64_t> totals;
+    store_caches::KeptSearches<State, std::int64_t> totals;
 };
 
 }  // namespace tarnwick::postgres

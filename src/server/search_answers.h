@@ -34,11 +34,9 @@ inline std::string SearchKey(const Store::Search& search, int page, int perPage)
 /// The answers of recent searches, each with the state of the store that it was read in. Players make the same few
 /// searches again and again (the browser opens on the newest levels), and an answer kept is one not written again.
 /// A state is any value that only grows: `a >= b` when `a` is of `b`'s state or a later one.
-template <typename State>
+template <typename State, typename Answer = std::shared_ptr<const Store::Page>>
 class KeptSearches {
 public:
-    using Answer = std::shared_ptr<const Store::Page>;
-
     /// The answer kept for the key, if it was read in that state or a later one; otherwise `read`'s, kept. Callers
     /// of a key that come while its answer is read wait for that one, when it is of their state or a later one:
     /// however many ask at once, after a change each search is read once.
