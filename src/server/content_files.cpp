@@ -1,6 +1,7 @@
 #include "server/content_files.h"
 
 #include <png.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -81,6 +82,12 @@ void ContentFiles::Forget(const std::vector<std::string>& superseded,
         std::error_code ignored;
         std::filesystem::remove(folder / name, ignored);
     }
+}
+
+std::int64_t ContentFiles::FreeBytes() const {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return 0;
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
 }
 
 std::optional<std::string> ContentFiles::Read(const std::string& name) const {

@@ -56,6 +56,9 @@ public:
 
     static bool IsName(const std::string& name);
 
+    /// What the folder's disk has free for the service's user; 0 when that cannot be told.
+    std::int64_t FreeBytes() const;
+
 private:
     void Release(const Kept& kept) const;
 

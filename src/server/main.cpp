@@ -16,6 +16,7 @@
 #include "server/allocators.h"
 #include "server/background_server.h"
 #include "server/backup.h"
+#include "server/board_limits.h"
 #include "server/content_files.h"
 #include "server/operator_status.h"
 #include "server/room_service.h"
@@ -79,6 +80,15 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
            "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
            "What one account's shared levels may hold on the disk, by default 64")
         ->check(CLI::Range(1, 1 << 20));
+    app.add_option_function<std::int64_t>(
+           "--disk-reserve-mib", [&options](std::int64_t mib) { options.content.diskReserve = mib << 20; },
+           "Free room on the disk of the shared levels' files below which uploads are refused, so that the store "
+           "goes on writing; by default 512")
+        ->check(CLI::Range(0, 1 << 24));
+    app.add_option_function<std::int64_t>(
+           "--address-mib", [&options](std::int64_t mib) { options.content.addressBytes = mib << 20; },
+           "What the uploads from one address may bring to the disk in a day, over all its accounts; by default 256")
+        ->check(CLI::Range(1, 1 << 24));
 
     auto* backup =
         app.add_option("--backup", options.backupTo,
@@ -224,6 +234,18 @@ void RemoveUnfinishedItems(Store& store) {
     }
 }
 
+/// What the boards kept before they held only what a run can give. A store that cannot be written now (its disk is
+/// full) is served as it is, and dropped from at a later start.
+void DropImpossibleEntries(Store& store, BoardLimits& limits) {
+    try {
+        const std::int64_t dropped =
+            store.DropImpossibleEntries([&limits](const std::string& mapId) { return limits.Of(mapId); });
+        if (dropped > 0) Log::Info("Dropped {} board entries that no run of their levels can give", dropped);
+    } catch (const std::exception& failure) {
+        Log::Error("The board entries that no run can give were not dropped: {}", failure.what());
+    }
+}
+
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     Log::StampLines(true);
@@ -260,7 +282,9 @@ void Serve(const ServiceOptions& options) {
     AddRoomRoutes(server, *rooms, *store, keys);
     WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);
-    AddBoardRoutes(server, *store, keys);
+    BoardLimits boardLimits(*store, contentFiles);
+    DropImpossibleEntries(*store, boardLimits);
+    AddBoardRoutes(server, *store, keys, boardLimits);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");

@@ -163,6 +163,12 @@ CREATE TABLE community (
     R"(
 CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
 )",
+    // Boards hold only what a run can give. Which entries kept before could not be given only the services can tell,
+    // from their levels: the first to open the store drops them, together with this mark.
+    R"(
+CREATE TABLE IF NOT EXISTS boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1));
+INSERT INTO boards_unchecked VALUES (1) ON CONFLICT DO NOTHING;
+)",
     // A level carries its counts of likes and subscriptions, and the store its count of published levels, each
     // kept by the transaction that changes it, so that no search counts them; each order of a search has an index
     // to walk. The counts that stood are counted once here.

@@ -48,6 +48,7 @@ Json DescribeRows(const std::vector<Ref<HighscoreDisplayEntry>>& rows) {
 
 Json DescribeBoard(const ChallengeScoreboard& board) {
     return {{"showing", board.Showing()},
+            {"tallying", board.drawingScore},
             {"result", TextOf(board.resultClock)},
             {"best", TextOf(board.bestTimeText)},
             {"level", TextOf(board.levelTitle)},

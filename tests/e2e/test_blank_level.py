@@ -153,6 +153,23 @@ class BlankLevelScenario(Scenario):
                 shot(device, f"blank_page_free_play_start_{shape}")
                 device.close()
 
+    def test_in_free_play_the_page_s_note_on_building_goes_while_the_level_runs(self):
+        match = LocalMatch(self, players=1, level="BlankLevel", mode="FREEPLAY")
+        device = match.device
+        match.wait_for_phase("PLACE", seconds=40)
+        note = lambda: device.shown("Text", "Pick up the start, the flag, the walls, the ceiling or the pit, and put "
+                                            "them where you like.")
+        self.assertTrue(note())
+        for phase, shown in (("PLAY", False), ("PLACE", True)):
+            match.run(1.5)  # past the moment at the start in which giving up is not yet allowed
+            device.send("key", "B", "down")
+            match.run(1.2)
+            device.send("key", "B", "up")
+            match.wait_for_phase(phase)
+            match.step(10)
+            self.assertEqual(bool(note()), shown, phase)
+            shot(device, f"blank_page_free_play_{phase.lower()}")
+
     def test_in_free_play_the_page_is_voted_built_decorated_and_kept_and_a_party_plays_it(self):
         device = self.device()
         reach_the_hub(device)

@@ -104,8 +104,11 @@ class ChallengeScenario(Scenario):
         self.assertTrue(all(player["success"] for player in match.state()["players"]))
         second = match.state()["time"]
         match.wait_for_board(seconds=10)
-        match.run(4)
+        match.wait_until(lambda: match.board()["tallying"], "the tally")
+        match.wait_until(lambda: not match.board()["tallying"], "the tally's end")
         board = match.board()
+        # By the tally's end both have reached the flag, the whole way, and their bars stand full.
+        self.assertEqual(board["bar_fills"][:2], [1, 1])
         shot(match.device, "challenge_two")
         self.assertAlmostEqual(seconds(board["result"]), (first + second) / 2, delta=0.1)
         self.assertTrue(board["average"])

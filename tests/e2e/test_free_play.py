@@ -56,9 +56,16 @@ class FreePlayScenario(Scenario):
         if SHOTS:
             bot.device.shot(Path(SHOTS) / "free_play_building.png")
 
-        # The cursor holds another log; Back puts it away, and held on, lets the animal out.
+        # The cursor holds another log, and its hint says what Back does with it: a tap puts it away, and one held on
+        # lets the animal out too.
+        hint = [each["text"] for each in bot.device.find("Caption") if "Cancel Hint" in each["path"] and each["text"]]
+        self.assertEqual(hint, ["Cancel, hold to run"])
+        self.assertTrue(bot.device.shown("Text", "Move the piece to where it should go, or hold Backspace to run"))
         self.hold_back(match, bot, 0.1)
         match.wait_until(lambda: not bot.me()["cursor"]["piece"], "empty hands")
+        match.run(1)
+        self.assertEqual(match.state()["phase"], "PLACE", "a tap only puts the piece away")
+        bot.take("Log")
         self.hold_back(match, bot)
         match.wait_for_phase("PLAY")
         match.wait_until(lambda: bot.me()["out"] and not bot.me()["waiting"], "the animal at the start")

@@ -16,6 +16,11 @@ def shot(device, name):
         device.shot(Path(SHOTS) / f"{name}.png")
 
 
+def meet(a, b):
+    """Whether two boxes on the screen (left, top, right, bottom) overlap."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 class LocalMatchScenario(Scenario):
     def totals(self, match):
         players = sorted(match.state()["players"], key=lambda player: player["number"])
@@ -50,6 +55,22 @@ class LocalMatchScenario(Scenario):
         match.wait_until(lambda: match.state()["scoreboard"], "the round's scoreboard")
         self.assertEqual(self.totals(match), [50, 0])
         self.finish(match, 1, [50, 0])
+
+    def test_the_pick_hint_lies_clear_of_the_box_s_items(self):
+        for players in (2, 4):
+            with self.subTest(players=players):
+                match = LocalMatch(self, players=players)
+                device = match.device
+                match.wait_until(lambda: match.state()["items"], "the box", seconds=40)
+                match.run(2.5)  # the box open and its items out
+                [hint] = [each["box"] for each in device.shown("Text", "Pick an item from the box")]
+                items = [each["box"] for each in device.find("PickableBlock")
+                         if each["shown"] and each["box"] and "InventoryBook" not in each["path"]]
+                self.assertEqual(len(items), len(match.state()["items"]))
+                for item in items:
+                    self.assertFalse(meet(hint, item), f"the hint {hint} over an item {item}")
+                shot(device, f"pick_hint_{players}")
+                device.close()
 
     def test_two_pads_and_no_mouse_each_steer_their_own_cursor_to_place_their_own_piece(self):
         match = LocalMatch(self, players=2, all_pads=True, target=50, only="Log", double_box="Off")
@@ -93,6 +114,20 @@ class LocalMatchScenario(Scenario):
         match.wait_until(lambda: match.state()["round"] == 2 and match.state()["phase"] == "PLACE", "round 2")
         self.assertEqual(self.totals(match), [50, 0])
         self.build_and_run(match, two, one, spots=[(21, 18), (30, 18)])
+        # The round's board leaves the screen before the banner comes, and the banner is never drawn over it.
+        device = match.device
+        banner_seen = False
+        for _ in range(40 * 30):
+            banner = [each["box"] for each in device.shown("Text", "Sudden death!")]
+            board = [each["box"] for each in device.shown("Sheet") if "GraphScoreBoard" in each["path"]]
+            for a in banner:
+                for b in board:
+                    self.assertFalse(meet(a, b), f"the banner {a} over the board {b}")
+            banner_seen = banner_seen or bool(banner)
+            if banner_seen and match.state()["phase"] == "SUDDENDEATH":
+                break
+            match.step(2)
+        self.assertTrue(banner_seen)
         match.wait_for_phase("SUDDENDEATH", seconds=40)
         self.assertEqual(self.totals(match), [50, 50])
         shot(match.device, "sudden_death")
@@ -153,6 +188,32 @@ class LocalMatchScenario(Scenario):
         self.assertEqual(sorted(runners), [1, 2])
         totals = [50 if number == runners[0] else 0 for number in (1, 2)]
         self.finish(match, runners[0], totals)
+
+    def test_in_a_hot_seat_sudden_death_the_turn_line_stays_clear_of_the_stopwatch(self):
+        match = LocalMatch(self, players=2, hot_seat=True, mode="CREATIVE", target=250, rounds=2, pieces=1)
+        # Each wins a round, so that the two stand level at the end.
+        for first_wins, spots in ((True, FARM_BRIDGE), (False, [(21, 18), (30, 18)])):
+            match.wait_for_phase("PLACE", seconds=40)
+            for spot in spots:
+                builder = self.turn(
+                    match, lambda player: player["placements"] and (player.get("cursor") or {}).get("out"), "builder"
+                )
+                builder.take("Log")
+                builder.place(spot)
+            match.wait_for_phase("PLAY", seconds=30)
+            for _ in range(2):
+                runner = self.turn(match, lambda player: player["out"] and player["waiting"], "the runner", stride=1)
+                runner.press("jump")
+                runner.run(FARM_ROUTE if (runner.number == 1) == first_wins else FARM_FALL)
+        match.wait_for_phase("SUDDENDEATH", seconds=60)
+        runner = self.turn(match, lambda player: player["out"] and player["waiting"], "the runner", stride=1)
+        runner.press("jump")
+        match.run(1)
+        device = match.device
+        [line] = [each["box"] for each in device.shown("Whose") if each["text"]]
+        [clock] = [each["box"] for each in device.shown("Clock") if "DigitalClock" in each["path"]]
+        self.assertFalse(meet(line, clock), f"the turn line {line} under the stopwatch {clock}")
+        shot(device, "hot_seat_sudden_death")
 
     def turn(self, match, is_theirs, what, stride=None):
         """The one bot whose turn it is; with a stride of 1, found in the frame in which the turn comes."""

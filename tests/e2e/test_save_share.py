@@ -60,12 +60,18 @@ class SaveShareScenario(TabletScreens, Scenario):
         self.assertEqual(self.meter(), ["Level filled", "1%"])
         self.open_screen("SaveShare")
         self.shot("save_share")
+        # The key is there from the first, and a line says what it waits for; a name is not among it.
+        self.at(SAVE + "SaveRow/Save")
+        self.assertIn("Choose a type", self.text(SAVE + "SaveNeeds"))
         self.name_the_level("Windy Barn")
+        self.assertTrue(on_screen(self.device, SAVE + "SaveNeeds"))
         self.click(SAVE + "LevelType/Keys/Challenge")
+        self.assertFalse(on_screen(self.device, SAVE + "SaveNeeds"))
         self.shot("save_share_ready")
         self.click(SAVE + "SaveRow/Save")
         self.wait_for_notice("Windy Barn")
         self.shot("save_share_saved")
+        self.assertFalse(on_screen(self.device, SAVE + "PlayButtons/Why"), "with two, every mode is open")
 
         # Played again, the saved level is the one that the level's screen describes and shares.
         self.click(SAVE + "PlayButtons/Keys/Creative")
@@ -109,6 +115,27 @@ class SaveShareScenario(TabletScreens, Scenario):
         self.assertEqual(self.text(LEVEL + "Keep/Favorite/Label"), "Remove favourite")
         self.click(LEVEL + "Publish/Pages/Code/Line/Copy")
         self.assertEqual(self.device.send("desktop")["clipboard"], code)
+
+    def test_alone_in_free_play_the_modes_that_need_company_say_so(self):
+        match = LocalMatch(self, players=1, mode="FREEPLAY", options=("--settings", self.service.settings_file))
+        self.device = match.device
+        match.wait_for_phase("PLACE", seconds=40)
+        bot = match.bots[0]
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        bot.press_key("B")  # the log that the cursor kept goes back
+        match.step(10)
+        self.open_screen("SaveShare")
+        self.click(SAVE + "LevelType/Keys/Challenge")
+        self.click(SAVE + "SaveRow/Save")
+        self.wait_for_notice("Level saved")
+        self.assertEqual(self.text(SAVE + "PlayButtons/Why"), "Party and Creative need a second player")
+        self.shot("save_share_alone")
+        self.device.send("language", "Chinese (Simplified)")
+        self.device.step(2)
+        self.assertEqual(self.text(SAVE + "PlayButtons/Why"), "派对和创意模式需要第二名玩家")
+        self.shot("save_share_alone_zh")
 
     def test_a_level_too_full_or_a_service_that_is_gone_hands_out_no_code(self):
         match = self.start(fullness_limit=0)

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/fire_hydrant.h"
 #include "game/blocks/flipping_block.h"
@@ -282,12 +283,18 @@ void BuildFireHydrant(GameObject& root) {
     column.size = {0.92f, FireHydrant::kLowest};
     hydrant.columnArt = column;
 
+    // The cap is a body of its own that the column moves at its speed, so that whoever stands on it goes up and down
+    // with it; its wobble is the art's alone, as a tilting top would tip the rider off. Shut, it lies in the top of
+    // the hydrant's cell, level with it, so that it opens under a rider's feet rather than in them.
     GameObject& cap = AddRunObject(hydrant, "Cap", Tag::Solid, water);
     hydrant.cap = cap;
-    hydrant.capProjectile = cap.AddComponent<BoxCollider>(Vec2(0.9f, 0.25f), Vec2(0, 0.12f));
-    AddArt(hydrant, "items/hazards#hydrant_cap", {0, 0.08f}, cap);
+    auto& capBody = cap.AddComponent<Rigidbody>(BodyType::Kinematic);
+    capBody.gravityScale = 0;
+    capBody.lockRotation = true;
+    hydrant.capProjectile = cap.AddComponent<BoxCollider>(Vec2(0.9f, 0.25f), Vec2(0, -0.125f));
+    SpriteRenderer& capArt = AddArt(hydrant, "items/hazards#hydrant_cap", {0, -0.165f}, cap);
 
-    hydrant.hydrantAnimator = AddAnimator(cap, Timing::PhysicsStep)
+    hydrant.hydrantAnimator = AddAnimator(capArt.SceneObject(), Timing::PhysicsStep)
                                   .Clip("Shut")
                                   .To("Open", {when::On("On")})
                                   .Clip("Open", 0.3f)

@@ -59,7 +59,7 @@ GameObject& Line(GameObject& parent, std::string name, const char* term, float h
 TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()> reload) {
     // Wider than the lines above, so that each mode's name fits on one line beside its icon in either language.
     constexpr float kRowWidth = 784;
-    GameObject& row = AddRect(parent, "PlayButtons", Placement::Sized(kRowWidth, 104));
+    GameObject& row = AddRect(parent, "PlayButtons", Placement::Sized(kRowWidth, 136));
     AddColumn(row, 4, align::kTop);
     Label(row, "Caption", "Snapshot/PlayItAgain", tablet_kit::kSmallTextSize, Placement::Sized(kLineWidth, 30),
           TabletTextLabel::LabelType::Subtitle);
@@ -79,6 +79,8 @@ TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()
         mode("FreePlay", "RuleBook/FreePlayText", "ui/tablet#play", &TabletPlayButtonController::OnClickPlayInFreePlay);
     buttons.modeChallengeButton = mode("Challenge", "RuleBook/ChallengeModeText", "ui/tablet#flag",
                                        &TabletPlayButtonController::OnClickPlayInChallenge);
+    buttons.greyedReason = Label(row, "Why", "", tablet_kit::kSmallTextSize, Placement::Sized(kLineWidth, 28),
+                                 TabletTextLabel::LabelType::Subtitle);
     buttons.reloadInNewModeCallback = std::move(reload);
     row.SetActive(false);
     return buttons;
@@ -154,6 +156,7 @@ void SaveRow(GameObject& body, TabletSaveAndShareScreen& screen) {
         Key(row, "Save", "Snapshot/SaveLocal", Placement::Sized(330, 62), ButtonType::Simple, "ui/sharing#save");
     save.onClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.localSaveButtonContainer = save.SceneObject();
+    screen.localSaveButton = save;
 
     TabletButton& modifiers = Key(row, "SaveModifiers", "Snapshot/SaveModifiers", Placement::Sized(250, 62),
                                   ButtonType::Transparent, "ui/tablet#dice");
@@ -184,6 +187,10 @@ void BuildSaveAndShareScreen(Tablet& tablet) {
     FullnessLine(body, screen);
     StorageLine(body, screen);
     SaveRow(body, screen);
+    TabletTextLabel& needs = Label(body, "SaveNeeds", "Snapshot/ChooseTypeToSave", tablet_kit::kSmallTextSize,
+                                   Placement::Sized(kLineWidth, 30), TabletTextLabel::LabelType::Subtitle);
+    needs.GetComponent<Text>()->color = kit::kOrange;
+    screen.saveNeedsText = needs.SceneObject();
     TabletTextLabel& warning = Label(body, "KeptHere", "Snapshot/KeptOnThisDevice", tablet_kit::kSmallTextSize,
                                      Placement::Sized(kLineWidth, 46), TabletTextLabel::LabelType::Subtitle);
     warning.GetComponent<Text>()->bestFit = true;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/frame/modifiers.h"
 
@@ -14,10 +15,17 @@ void FireHydrant::Start() {
     height = geyser->Size().y;
 }
 
-void FireHydrant::ApplyHeight() {
+void FireHydrant::ApplyHeight(bool moving) {
     geyser->SetSize({geyser->Size().x, height});
     geyser->SetOffset({0, height * 0.5f});
-    cap->SetLocalPosition(Vec2(0, height));
+    // In motion the cap's body travels there in the next step at the column's speed, carrying its rider; put there,
+    // it would stand in the rider's feet, and the rider would be pushed out of it whichever way is shortest.
+    const auto body = cap->GetComponent<Rigidbody>();
+    if (moving && body && body->IsActiveAndEnabled()) {
+        body->MovePosition(cap->Parent()->TransformPoint(Vec2(0, height)));
+    } else {
+        cap->SetLocalPosition(Vec2(0, height));
+    }
     if (columnArt) {
         columnArt->size.y = height;
         columnArt->SceneObject().SetLocalPosition(Vec2(0, height * 0.5f));
@@ -41,20 +49,18 @@ void FireHydrant::Act(float deltaTime) {
     if (on) {
         if (height >= riseHeight) {
             animating = false;
-            cap->SetLocalPosition(Vec2(0, height));
             return;
         }
         height = std::min(height + riseHeight * deltaTime / riseTime, riseHeight);
     } else {
         if (height <= kLowest) {
             animating = false;
-            cap->SetLocalPosition(Vec2(0, height));
             return;
         }
         height = fallTime > 0 ? std::max(height - deltaTime / fallTime * riseHeight, kLowest) : kLowest;
     }
     velocity = (height - before) / deltaTime;
-    ApplyHeight();
+    ApplyHeight(true);
 }
 
 void FireHydrant::Reset() {
@@ -64,7 +70,7 @@ void FireHydrant::Reset() {
     height = kLowest;
     on = animating = false;
     velocity = 0;
-    ApplyHeight();
+    ApplyHeight(false);
     geyser->SetEnabled(false);
     capProjectile->SetEnabled(false);
 }
@@ -77,7 +83,7 @@ void FireHydrant::Disable() {
     geyser->SetEnabled(false);
     height = kLowest;
     velocity = 0;
-    ApplyHeight();
+    ApplyHeight(false);
 }
 
 void FireHydrant::Enable() {

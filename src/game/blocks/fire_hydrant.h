@@ -46,7 +46,8 @@ protected:
     void Start() override;
 
 private:
-    void ApplyHeight();
+    /// `moving` while the column rises or falls in play, rather than being put at a height.
+    void ApplyHeight(bool moving);
 
     float velocity = 0;  // of the column's top, in units a second
 };

@@ -1,5 +1,7 @@
 #include "game/cursors/cursor_control_hint_button.h"
 
+#include "engine/input/input.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
@@ -8,6 +10,7 @@
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_controller.h"
+#include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 
@@ -20,8 +23,13 @@ void UsePlacingLayout(TouchPanel& panel, bool placing) {
     GameState::Instance().touchController->isMouseAccept = !placing;
     if (!GameEntry::UI) return;
     if (placing) {
+        // In free play Back held runs, the held piece put away first; with keys in hand the hint names the key.
+        const auto back = GameState::Instance().touchController->GetKeyBinding(InputKey::Back);
+        const std::string text = RoomRules::Instance().gameMode == GameMode::FREEPLAY && back && !Input::FingersInUse()
+                                     ? Translate("FreePlay/PlacingHintKeys", TouchKeyLabel::CapText(*back))
+                                     : std::string("将道具拖动摆放到合适的位置");
         // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"将道具拖动摆放到合适的位置"});
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
     } else if (GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow)) {
         GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
     }

@@ -163,15 +163,18 @@ void PiecePlacementCursor::LateUpdate() {
 
 void PiecePlacementCursor::TrackHoldToSwitch() {
     HoldBToGiveUp& indicator = *holdBIndicatorInstance;
+    // Let go early, the press that put a piece away has done all it does.
+    if (!back.held && std::exchange(backPutPieceAway, false)) switchTimer = 0;
     if (!CanAct() || !ModeIs(GameMode::FREEPLAY)) {
         switchTimer = 0;
     } else if (!back.held) {
         switchTimer = std::max(0.0f, switchTimer - Time::UnscaledDelta() / 2);
-    } else if (backJustPressed || switchTimer > 0) {
+    } else if (backJustPressed || switchTimer > 0 || backPutPieceAway) {
         switchTimer += Time::UnscaledDelta();
     }
 
-    if (switchTimer >= kSecondsHeldToSwitch) SwitchToPlay();
+    // A fresh press runs at once; the press that put a piece away runs only if held on, as the indicator fills.
+    if (switchTimer >= (backPutPieceAway ? switchTime : kSecondsHeldToSwitch)) SwitchToPlay();
     if (switchTimer > 0) {
         indicator.Show();
         indicator.SetFillAmount(1 - switchTimer / switchTime);
@@ -208,7 +211,7 @@ void PiecePlacementCursor::UIUpdate() {
         if (hoveredPiece && hoveredPiece->InteractableInCurrentMode()) show(PickUp, "Inventory/Pick Up");
     } else {
         if (const std::string_view term = InventoryHintTerm(); !term.empty()) show(Inventory, term);
-        show(Cancel, "Inventory/Cancel");
+        show(Cancel, ModeIs(GameMode::FREEPLAY) ? "Inventory/CancelHoldToRun" : "Inventory/Cancel");
         const std::string_view turn = HintTermOf(heldPiece->orientation);
         const std::string_view other =
             heldPiece->orientationAlt != heldPiece->orientation ? HintTermOf(heldPiece->orientationAlt) : "";

@@ -39,7 +39,8 @@ public:
     Ref<Text> refusalText;
     /// Seconds for which the reason stays, unless the piece fits sooner.
     float refusalNoteTime = 2.5f;
-    /// Seconds over which the hold indicator would fill.
+    /// Seconds over which the hold indicator fills; in free play Back held on this long after it put the held piece
+    /// away goes on to the run.
     float switchTime = 0.5f;
     LayerMask selectionLayerMask;
     Vec2 selectionBoxSize{0.2f, 0.2f};
@@ -161,6 +162,8 @@ private:
     bool tryingToCancel = false;
     float switchTimer = 0;
     bool backJustPressed = false;
+    /// The press of Back that is still held put the held piece away.
+    bool backPutPieceAway = false;
     float refusalTimer = 0;
     Ref<Placeable> acceptDownHoveredPiece;
     Vec3 acceptDownPositionOffset;

@@ -108,8 +108,9 @@ void PiecePlacementCursor::OnAccept() {
 
 void PiecePlacementCursor::OnBack() {
     if (IsPieceHeldStill() || !heldPiece || ModeIs(GameMode::PARTY)) return;
-    // The press that let go of the piece must not also switch to running.
+    // The press that let go of the piece switches to running only if it is held on.
     backJustPressed = false;
+    backPutPieceAway = true;
     if (heldPiece->placed) {
         heldPiece->ResetTransform(networkNumber);
         StartRoutine(WaitForPieceReset());

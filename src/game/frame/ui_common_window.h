@@ -14,6 +14,8 @@ struct UICommonWindowData {
     std::string text;                        // a term, or text that is translated already
     tarnwick::Color Color = colors::kClear;  // clear means white
     bool needBg = true;
+    /// At the foot of the view in a level too: an open party box holds its items in the view's upper part.
+    bool low = false;
 };
 
 /// A line of advice that stays until it is closed.

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/character/smoke_pool.h"
@@ -258,7 +259,13 @@ void VersusControl::LateUpdate() {
 }
 
 void VersusControl::ShowWhoseTurn() {
-    if (turnText) turnText->text = IsHotSeat() ? WhoseTurn() : "";
+    if (!turnText) return;
+    turnText->text = IsHotSeat() ? WhoseTurn() : "";
+    UiRect& line = UiRect::Of(turnText->SceneObject());
+    if (!turnTextHome) turnTextHome = line.AnchoredPosition();
+    const bool clockUp = digitalClockInstance && digitalClockInstance->Visible();
+    const Vec2 place = *turnTextHome - Vec2(0, clockUp ? turnTextDropUnderClock : 0);
+    if (line.AnchoredPosition() != place) line.SetAnchoredPosition(place);
 }
 
 std::string VersusControl::WhoseTurn() {

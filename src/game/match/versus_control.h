@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
@@ -50,6 +52,9 @@ public:
     Ref<RunTimer> runTimer;
     /// While players who take turns pick and build, whose turn it is.
     Ref<Text> turnText;
+    /// Canvas pixels by which the turn line steps down while the stopwatch of a sudden death by turns stands in its
+    /// way.
+    float turnTextDropUnderClock = 72;
     float showScoreTime = 0;
     float waitTime = 0;
     float turnMessageTime = 0;
@@ -84,10 +89,6 @@ public:
     /// The target score, which in the very last round is the leader's.
     int MaxScore() const { return scoring.Target(); }
     int CurrentWinningScore() const { return scoring.Leading(); }
-    /// By network number, from 1 at index 0.
-    std::vector<int> Scores() const { return scoring.Scores(); }
-    /// From 1; equal totals share a rank.
-    int GetRank(int networkNumber) const { return scoring.Rank(networkNumber); }
     /// For the run timer.
     void OnRunTimerLimitReached();
 
@@ -196,6 +197,7 @@ private:
     Ref<PlacementEndingMessage> placementEndingMessageInstance;
     Ref<WinMessage> winMessageInstance;
     Ref<DigitalClock> digitalClockInstance;
+    std::optional<Vec2> turnTextHome;
     Ref<LastTurnMessage> lastTurnMessageInstance;
     Ref<ScorecardPopupMessage> scorecardPopupInstance;
     Ref<SuicideNote> suicideNoteInstance;

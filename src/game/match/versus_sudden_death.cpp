@@ -15,6 +15,7 @@
 #include "game/match/sudden_death_message.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
+#include "game/party/graph_score_board.h"
 #include "game/party/score_keeper.h"
 
 namespace tarnwick {
@@ -43,6 +44,11 @@ Vec2 StepClearOf(const std::vector<Vec2>& others, Vec2 spot) {
 }
 
 }  // namespace
+
+bool VersusSuddenDeath::BoardAway() const {
+    const Ref<GraphScoreBoard> board = m.graphScoreBoardInstance;
+    return !board || board->ActuallyHidden();
+}
 
 void VersusSuddenDeath::Announce() {
     countdown = kTime;
@@ -117,6 +123,7 @@ void VersusSuddenDeath::Step() {
     if (m.waitingForCharacters) return;
 
     if (!m.run.ReadyOver()) {
+        if (!BoardAway()) return;
         m.run.CountReady();
         m.suddenDeathMessageInstance->Show();
         for (const auto& player : m.Players()) {
@@ -217,7 +224,7 @@ void VersusSuddenDeath::StepByTurns() {
         m.run.GiveGoSignal();
     } else if (!m.run.Started()) {
         message.isTimer = true;
-        message.Show();
+        if (BoardAway()) message.Show();
         character.waiting = true;
         m.run.ResetClock();
     }

@@ -33,6 +33,8 @@ public:
     void OnSetCountdown(float time) { countdown = time; }
 
 private:
+    /// The round's board has left the screen: the banner comes after it rather than over it.
+    bool BoardAway() const;
     void LineUpContenders();
     void ResetCharacter(Character& character);
     void StartRace();

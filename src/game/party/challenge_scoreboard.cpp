@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/character_sprite_manager.h"
+#include "game/core/easings.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_state.h"
@@ -46,12 +47,6 @@ namespace challenge_tally {
 constexpr const char* kNoTimeText = "--:--.--";  // the board shows it for no time at all
 constexpr const char* kZeroTime = "00:00.00";
 constexpr int kCursorLayer = 5;
-
-/// How fast a fill moves when `left` of `whole` is still to go: fast at first, gently at the end.
-float EaseFactor(float left, float whole) {
-    const float share = whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0;
-    return 0.15f + 0.85f * share * (2 - share);
-}
 
 Rect MovedBy(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
 
@@ -249,7 +244,6 @@ void ChallengeScoreboard::ResetRound() {
     if (resultClock) resultClock->text = kZeroTime;
     if (coinCounter) coinCounter->text = "0";
     skip = false;
-    waitingForHostData = false;
 }
 
 float ChallengeScoreboard::TallySpeed(float roundTime) const {
@@ -312,7 +306,6 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
         SetActive(offlineMessage, true);
     } else {
         SetActive(offlineMessage, false);
-        waitingForHostData = false;
         UploadRoundTime();
     }
     Switch(newRecordText, false);
@@ -406,6 +399,7 @@ Routine ChallengeScoreboard::Tally() {
         }
         co_await NextFrame();
     } while (finalTime < averageRoundTime || coinsToAdd > 0);
+    while (barsRising > 0) co_await NextFrame();
 
     Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
     if (!anyFinished) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
@@ -470,12 +464,15 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int& coinsToAdd) {
 }
 
 Routine ChallengeScoreboard::FillBar(Ref<Image> bar, float target) {
+    // Every bar takes the same time whatever its height, so that two at the flag stand level as they rise.
+    ++barsRising;
     bar->fillAmount = 0;
-    while (bar && bar->fillAmount < target) {
-        const float step = Time::UnscaledDelta() * coinCounterFillSpeed * EaseFactor(target - bar->fillAmount, target);
-        bar->fillAmount = std::min(bar->fillAmount + step, target);
+    for (float elapsed = 0; bar && elapsed < barFillSeconds && !skip; elapsed += Time::UnscaledDelta()) {
+        bar->fillAmount = target * Easings::Interpolate(elapsed / barFillSeconds, Easings::Functions::CubicEaseOut);
         co_await NextFrame();
     }
+    if (bar) bar->fillAmount = target;
+    --barsRising;
 }
 
 Routine ChallengeScoreboard::FillCoins(float target) {
@@ -513,7 +510,6 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     const bool wasShowing = Showing();
     BaseScoreboard::Hide(afterTally, allLocal);
     SetCursorsEnabled(false);
-    waitingForHostData = false;
     // The host's board leads every client's away.
     if (wasShowing && challengeController) challengeController->OnBoardHidden();
     for (ChallengePlayer& player : players) {

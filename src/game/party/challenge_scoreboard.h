@@ -106,6 +106,8 @@ public:
     float timePerCoin = 0.1f;
     float maxCoinTime = 2;
     float coinCounterFillSpeed = 1;
+    /// A runner's bar rises to its height in this long; the tally ends only once every bar stands.
+    float barFillSeconds = 0.4f;
     Color resultNormalColor = colors::kWhite;
     Color resultFailureColor{0.87f, 0.55f, 0.55f, 1};
     Color selfHighlightColor, otherPeopleColor, newRecordColor, newPersonalBestColor;
@@ -186,6 +188,10 @@ public:
     // ---- challenge_leaderboard.cpp ----
     /// Posts the local player's finished run, then fetches the level's board.
     void UploadRoundTime();
+    /// Whether a finish in so many milliseconds that carried so many coins is one that the level in play allows (no
+    /// sooner than the straight way from its start to its goal, no more coins than it holds). What it does not allow
+    /// is a fault of this game's, and no board is sent it.
+    bool RunIsPossible(int milliseconds, int coins) const;
     void ShowLoadingIndicator(bool onOff);
     /// A time kept while the board was out of reach was refused when it was sent again: a board that promised to send
     /// it says why it never will.
@@ -255,10 +261,10 @@ private:
     float totalRoundTime = 0;
     float averageRoundTime = 0;
     bool skip = false;
+    int barsRising = 0;
     bool showingOnHost = false;
     float bestTime = 0;
     float bestCoinTime = 0;
-    bool waitingForHostData = false;
     bool showingGenericError = false;
     bool showingConnectionFailed = false;
     /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.

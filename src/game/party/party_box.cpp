@@ -238,7 +238,8 @@ void PartyBox::ShowPickAdvice() {
         if (cursor && cursor->HasAuthority()) localPickers.push_back(cursor->networkNumber);
     }
     if (!localPickers.empty() && GameEntry::UI) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Party/PickAnItem"});
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
+                                  UICommonWindowData{.text = "Party/PickAnItem", .low = true});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/net/lobby_player.h"
 #include "game/rules/room_rules.h"
 #include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_text_label.h"
 
 namespace tarnwick {
 
@@ -28,6 +29,11 @@ void TabletPlayButtonController::EnablePlayButtons() {
     if (modeCreativeButton) modeCreativeButton->SetDisabled(client || alone);
     if (modeFreeplayButton) modeFreeplayButton->SetDisabled(client);
     if (modeChallengeButton) modeChallengeButton->SetDisabled(client);
+    if (greyedReason) {
+        greyedReason->SceneObject().SetActive(client || alone);
+        if (client || alone)
+            greyedReason->SetTerm(client ? "Snapshot/PlayItAgainHostOnly" : "Snapshot/PlayItAgainAlone");
+    }
 }
 
 void TabletPlayButtonController::DisablePlayButtons() { SceneObject().SetActive(false); }

@@ -9,6 +9,7 @@ namespace tarnwick {
 
 class PickCursor;
 class TabletButton;
+class TabletTextLabel;
 
 /// The row of four keys with which the host plays the level again in another mode. Party and creative need company;
 /// only the host may press any. The first accepted press sets the mode and hands the reload to the owning screen.
@@ -18,6 +19,8 @@ public:
     Ref<TabletButton> modeCreativeButton;
     Ref<TabletButton> modeFreeplayButton;
     Ref<TabletButton> modeChallengeButton;
+    /// Under the keys: why some of them are greyed, or nothing.
+    Ref<TabletTextLabel> greyedReason;
     std::function<void()> reloadInNewModeCallback;
     /// Until the row is enabled again, further presses are ignored.
     bool pressedReloadInNewMode = false;

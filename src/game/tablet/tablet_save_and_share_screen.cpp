@@ -178,7 +178,11 @@ void TabletSaveAndShareScreen::UpdatePublishButtons() {
     SetShown(formSectionContainer, !hideOfflineUgcFeatures);
     SetShown(restrictUGCOfflineMessage, hideOfflineUgcFeatures);
     SetShown(localScoreSaveWarning, !hideOfflineUgcFeatures);
-    SetShown(localSaveButtonContainer, levelTypeValue != -1);
+    // The key stays in view, greyed, with a word of what it waits for: a player who sees no key looks for one.
+    const bool typeChosen = levelTypeValue != -1;
+    SetShown(localSaveButtonContainer, true);
+    if (localSaveButton) localSaveButton->SetDisabled(!typeChosen);
+    SetShown(saveNeedsText, !typeChosen);
 }
 
 void TabletSaveAndShareScreen::SetNameInputFieldInteractable(bool onOff) {

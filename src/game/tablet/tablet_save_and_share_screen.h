@@ -41,6 +41,9 @@ public:
 
     Ref<GameObject> nameInputContainer;
     Ref<GameObject> localSaveButtonContainer;
+    /// Greyed until a level type is chosen, and `saveNeedsText` says so meanwhile.
+    Ref<TabletButton> localSaveButton;
+    Ref<GameObject> saveNeedsText;
     Ref<GameObject> formSectionContainer;
     Ref<GameObject> restrictUGCOfflineMessage;
     Ref<GameObject> localScoreSaveWarning;

@@ -1,6 +1,7 @@
 #include "content/items/piece_builder.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/ferris_wheel.h"
+#include "game/blocks/fire_hydrant.h"
 #include "game/blocks/horizontal_moving_platform.h"
 #include "game/blocks/rotate_block.h"
 #include "game/blocks/treadmill.h"
@@ -231,6 +232,38 @@ TEST_F(Movers, ATreadmillCarriesItsRiderTheWayItFaces) {
         EXPECT_EQ(belt.GetPhysicsModifiers().at(0).direction, Vec2(mirrored ? 1 : -1, 0));
         DestroyImmediate(rider.SceneObject());
         belt.DestroySelf(true, false, false);
+        RunSteps(1);
+    }
+}
+
+// The cap lifts its rider to the column's full height and lets it down again, where it stood: off the middle too, and
+// through the cap's wobble as it opens.
+TEST_F(Movers, AHydrantLiftsItsRiderStraightUpAndDown) {
+    for (const float across : {0.0f, 0.3f}) {
+        auto& hydrant = PutItem<FireHydrant>("FireHydrant", {0, 5});
+        StartRun();
+        Character& rider = AddPlayer({across, 5.5f});
+        Go();
+        RunSteps(10);
+        const Vec2 start = FeetOf(rider);
+        bool opened = false;
+        bool risen = false;
+        for (int step = 0; step < 400 && !(opened && !hydrant.on && !hydrant.animating); ++step) {
+            RunSteps(1);
+            opened |= hydrant.on;
+            ASSERT_NEAR(FeetOf(rider).x, start.x, 0.05f) << across << " at step " << step;
+            if (!risen && hydrant.height == hydrant.riseHeight) {
+                risen = true;
+                RunSteps(1);
+                EXPECT_NEAR(FeetOf(rider).y, start.y + hydrant.riseHeight, 0.15f) << across << ": up with the cap";
+            }
+        }
+        ASSERT_TRUE(risen);
+        RunSteps(10);
+        EXPECT_NEAR(FeetOf(rider).y, start.y, 0.05f) << across << ": down again";
+        EXPECT_TRUE(rider.onGround) << across;
+        DestroyImmediate(rider.SceneObject());
+        hydrant.DestroySelf(true, false, false);
         RunSteps(1);
     }
 }

@@ -115,7 +115,8 @@ TEST_F(Traps, AHydrantRisesFallsAndOpensNoColumnWhileDisabled) {
     EXPECT_TRUE(hydrant.geyser->IsEnabled());
     steps(25);
     EXPECT_FLOAT_EQ(hydrant.height, hydrant.riseHeight);
-    EXPECT_FLOAT_EQ(hydrant.cap->LocalPosition().y, hydrant.riseHeight);
+    RunSteps(1);  // the cap travels in the physics step, as a body
+    EXPECT_NEAR(hydrant.cap->LocalPosition().y, hydrant.riseHeight, 1e-4f);
     EXPECT_FLOAT_EQ(hydrant.geyser->Size().y, hydrant.riseHeight);
     EXPECT_FLOAT_EQ(hydrant.geyser->Offset().y, hydrant.riseHeight / 2);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Fire_Hydrant"), 1);
