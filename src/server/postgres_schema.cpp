@@ -169,6 +169,19 @@ CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq)
 CREATE TABLE IF NOT EXISTS boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1));
 INSERT INTO boards_unchecked VALUES (1) ON CONFLICT DO NOTHING;
 )",
+    // What the services of a community hold as one. The keys themselves, so that a change of them reaches every
+    // service, and the digests of those that they replaced, so that a service that missed a change takes up the
+    // new ones rather than being refused; and the operator's lists (the moderators, the listed words) as their
+    // files hold them, with when the file was written.
+    R"(
+ALTER TABLE community ADD COLUMN keys TEXT NOT NULL DEFAULT '';
+ALTER TABLE community ADD COLUMN replaced TEXT NOT NULL DEFAULT '';
+CREATE TABLE community_texts (
+    name TEXT PRIMARY KEY,
+    content TEXT NOT NULL,
+    changed BIGINT NOT NULL
+);
+)",
     // A level carries its counts of likes and subscriptions, and the store its count of published levels, each
     // kept by the transaction that changes it, so that no search counts them; each order of a search has an index
     // to walk. The counts that stood are counted once here.

@@ -14,6 +14,7 @@ namespace tarnwick {
 class BackgroundServer;
 class BoardLimits;
 class ContentFiles;
+class OperatorLists;
 class RoomService;
 class Store;
 struct ServiceKeys;
@@ -67,8 +68,7 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
 
 /// The back end under /backend: a device signs in at /backend/auth/device (the game's credential, HTTP Basic, and
 /// the local account's user id and token) and then runs scripts at /backend/scripts/NAME with "Bearer SESSION".
-/// The moderators' scripts answer only the user ids in `moderatorsFile`.
-void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
-                      const std::filesystem::path& moderatorsFile);
+/// The moderators' scripts answer only the moderators of `lists`.
+void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys, OperatorLists& lists);
 
 }  // namespace tarnwick

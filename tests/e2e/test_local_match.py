@@ -72,6 +72,32 @@ class LocalMatchScenario(Scenario):
                 shot(device, f"pick_hint_{players}")
                 device.close()
 
+    def test_the_run_advice_keeps_clear_of_the_unlock_boxes_captions(self):
+        # Where boxes hang high in the view, or high and low at once.
+        for level, width in (("RicketyHouse", 1280), ("Farm", 1680)):
+            with self.subTest(level=level, width=width):
+                match = LocalMatch(self, players=2, mode="CREATIVE", pieces=1, place_time=3, level=level)
+                device = match.device
+                device.send("resize", width, 720)
+                match.wait_for_phase("PLACE", seconds=40)
+                for spot in range(3):
+                    device.send("unlock-box", "outfit", spot, "Winner")
+                match.wait_for_run()
+                advice_seen = False
+                for _ in range(12):  # while the advice shows most clearly
+                    advice = [each["box"] for each in device.shown("Text")
+                              if "UICommonTipWindow" in each["path"] and each["text"]]
+                    captions = [each["box"] for each in device.shown("Text")
+                                if "UnLockBox" in each["path"] and each["text"]]
+                    advice_seen = advice_seen or bool(advice)
+                    for a in advice:
+                        for caption in captions:
+                            self.assertFalse(meet(a, caption), f"the advice {a} over a box's caption {caption}")
+                    match.step(5)
+                self.assertTrue(advice_seen)
+                shot(device, f"run_advice_{level}_{width}")
+                device.close()
+
     def test_two_pads_and_no_mouse_each_steer_their_own_cursor_to_place_their_own_piece(self):
         match = LocalMatch(self, players=2, all_pads=True, target=50, only="Log", double_box="Off")
         one, two = match.bots

@@ -40,7 +40,8 @@ Service::Service() : folder(Paths::Data() / "service") {
     AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys, *limits);
     AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
-    AddBackendRoutes(server, *store, keys, folder / "moderators.txt");
+    lists.emplace(folder, nullptr);
+    AddBackendRoutes(server, *store, keys, *lists);
     server.Start();
     while (!server.is_running()) usleep(1000);
 }

@@ -46,11 +46,11 @@ TEST(LevelLimitsTest, AMapsFloorIsItsNearestStartsStraightWayToTheGoalAtTheFaste
         // The blank level's start and goal are pieces that its player places anywhere.
         {"no start or no goal", Map(Object("Goal", 1536, 480)), {kShortestRun, 0}},
     };
-    for (const auto& [name, map, limits] : cases) {
-        SCOPED_TRACE(name);
-        const LevelLimits read = MapLevelLimits(map);
-        EXPECT_EQ(read.fastestMilliseconds, limits.fastestMilliseconds);
-        EXPECT_EQ(read.mostCoins, limits.mostCoins);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const LevelLimits read = MapLevelLimits(each.map);
+        EXPECT_EQ(read.fastestMilliseconds, each.limits.fastestMilliseconds);
+        EXPECT_EQ(read.mostCoins, each.limits.mostCoins);
     }
     EXPECT_THROW(MapLevelLimits("no map"), std::runtime_error);
     EXPECT_THROW(MapLevelLimits(R"({"tilewidth": 0, "tileheight": 48, "layers": []})"), std::runtime_error);

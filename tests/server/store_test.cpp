@@ -324,7 +324,7 @@ TEST(PostgresStoreUpgrade, ADatabaseOfAnEarlierVersionGetsItsLevelsCountsCounted
                "DROP TABLE item_totals; DROP INDEX items_newest, items_best_liked, "
                "items_most_subscribed, item_properties_by_value; "
                "ALTER TABLE items DROP COLUMN like_count, DROP COLUMN subscription_count; "
-               "UPDATE store_version SET version = 5");
+               "UPDATE store_version SET version = 6");
     ASSERT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
     PQclear(result);
     PQfinish(connection);

@@ -125,7 +125,10 @@ std::string MultiControllerUIManager::ButtonWordsInPlay(InputKey action) {
     std::vector<std::string> words;
     for (const GlyphFamily family : kFamilies) {
         if (family == KeyboardAndMouseAlt) continue;
-        const bool playing = ControllerOfTypeConnected(true, family);
+        // The keys and the mouse are the touch controller's, which stands on no pad.
+        const bool playing = IsKeyboardFamily(family) ? GameState::Instance().touchController->GetControlMask() != 0 ||
+                                                            KeyboardAlreadyAssigned()
+                                                      : ControllerOfTypeConnected(true, family);
         if (!playing || (IsKeyboardFamily(family) && Input::FingersInUse())) continue;
         if (std::string word = ButtonWord(action, family); !word.empty() && !Contains(words, word))
             words.push_back(std::move(word));

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
 #include "game/character/smoke_pool.h"
 #include "game/core/events/match_events.h"
@@ -188,8 +189,25 @@ Routine VersusControl::ShowGoalAdvice() {
     co_await Seconds(0.5f);
     while (!run.Started()) co_await NextFrame();
     if (!GameEntry::UI) co_return;
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
-                              UICommonTipWindowData{.text = "Match/RunToTheFlag", .tipTime = 4});
+    GameEntry::UI->OpenWindow(
+        UIWindowId::UICommonTipWindow,
+        UICommonTipWindowData{.text = "Match/RunToTheFlag", .tipTime = 4, .keepClear = UnlockBoxCaptions()});
+}
+
+// An unlock box's captions often hang in the upper part of the view, where the advice stands.
+std::vector<Rect> VersusControl::UnlockBoxCaptions() const {
+    // Pixels round each line, for the bobbing of the box and the camera's drift while the advice shows.
+    constexpr Vec2 kMargin{12, 16};
+    std::vector<Rect> lines;
+    for (const auto& block : activeBlocks) {
+        const auto box = block.As<UnLockBox>();
+        if (!box || !box->SceneObject().ActiveInHierarchy()) continue;
+        for (const Ref<Text>& line : {box->upperText, box->lowerText, box->steamNameText}) {
+            if (line && !line->text.empty() && line->SceneObject().ActiveInHierarchy())
+                lines.push_back(UiRect::Of(line->SceneObject()).ScreenRect().Expanded(kMargin));
+        }
+    }
+    return lines;
 }
 
 Routine VersusControl::WaitForPreGameEvents() {

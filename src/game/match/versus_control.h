@@ -131,6 +131,8 @@ private:
     void SeatPlayers();
     Routine WaitForPreGameEvents();
     Routine ShowGoalAdvice();
+    /// Where the unlock boxes' captions are on the screen, for advice to keep clear of.
+    std::vector<Rect> UnlockBoxCaptions() const;
     void OnFinishSetupStart();
     void OnPlayerRemoved(int networkNumber);
     void RemoveFromLevel(const Seat& seat);

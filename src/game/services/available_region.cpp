@@ -250,7 +250,8 @@ Task<> RegionPinger::FindRegions() {
 }
 
 void ServiceTests::Update() {
-    if (!Input::GetKeyDown(KeyCode::R)) return;
+    // R is also a player's key, for the book and the dance: the listing is for development builds alone.
+    if (!GameTuning::Instance().DebugAidsEnabled() || !Input::GetKeyDown(KeyCode::R)) return;
     Guarded("the region test", [] {
         GetAvailableRegions(TWKServices::TWKOnlineConnector::Service()).OnDone([](const auto& regions) {
             if (regions.Failed()) Log::Warning("The region store could not be listed");

@@ -62,7 +62,7 @@ std::string WebRequestComponent::MaskSecrets(std::string_view json) {
 void WebRequestComponent::Send(HttpRequest request, OnBody onComplete, OnRefusal onError) {
     Http::Send(std::move(request), [=](const HttpResponse& response) {
         if (response.Ok() && onComplete) onComplete(response.body);
-        if (!response.Ok() && onError) onError(response.status, response.body);
+        if (!response.Ok() && onError) onError(response.untrusted ? kUntrusted : response.status, response.body);
     });
 }
 

@@ -21,8 +21,9 @@ class WebRequestComponent : public ComponentBase {
 public:
     void Publish() override;
     using OnBody = std::function<void(const std::string& body)>;
-    /// The status is 0 when no answer came.
+    /// The status is 0 when no answer came, and kUntrusted when the server's certificate could not be trusted.
     using OnStatus = std::function<void(int status)>;
+    static constexpr int kUntrusted = -1;
     using OnErrorRecord = std::function<void(const WebErrorResponse&)>;
     /// A failure with the answer's body, which may say more than its status (as a ban's refusal does).
     using OnRefusal = std::function<void(int status, const std::string& body)>;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "game/frame/ui_window_base.h"
 
 namespace tarnwick {
@@ -17,6 +20,9 @@ struct UICommonTipWindowData {
     tarnwick::Color Color = colors::kClear;  // clear means white
     bool needBg = true;
     float tipTime = 0;  // seconds
+    /// Screen rectangles, in pixels from the bottom left, that the tip keeps clear of where it can: it then stands as
+    /// far below the middle of the view as it stands above it otherwise.
+    std::vector<Rect> keepClear;
 };
 
 /// A tip that fades away. The window itself stays open, unseen.
@@ -36,6 +42,8 @@ private:
     Routine Fade(float tipTime, bool gradually);
 
     RoutineHandle fade;
+    /// Where the tip stands when it is not low.
+    std::optional<Vec2> highPlace;
 };
 
 }  // namespace tarnwick
