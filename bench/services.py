@@ -85,11 +85,13 @@ def level_file(name):
 
 
 class Client:
-    """One connection's worth of HTTP: each connection asks to be closed after its answer."""
+    """HTTP to one service: the loads' GETs each on a connection of their own, asked to close after the answer, and
+    the filling's calls on a connection that each thread keeps."""
 
     def __init__(self, address):
         parts = urllib.parse.urlsplit(address)
         self.host, self.port = parts.hostname, parts.port
+        self.kept = threading.local()
 
     def get(self, path, headers=None):
         """A GET on a socket of its own, read to its end: the status, and the time it took from the connection's
@@ -109,20 +111,33 @@ class Client:
         return status, took, bytes(answer[answer.find(b"\r\n\r\n") + 4:])
 
     def call(self, method, path, body=None, headers=None):
-        connection = http.client.HTTPConnection(self.host, self.port, timeout=60)
-        try:
-            headers = dict(headers or {})
-            if body is not None and not isinstance(body, bytes):
-                body = json.dumps(body).encode()
-                headers["Content-Type"] = "application/json"
-            elif body is not None:
-                headers["Content-Type"] = "application/octet-stream"
-            connection.request(method, path, body, headers)
-            answer = connection.getresponse()
-            data = answer.read()
+        """A request on this thread's kept connection, the status and the JSON answer. The filling makes hundreds of
+        thousands of them: a connection for each would use up the machine's ports, each waiting a minute after it
+        closes. A kept connection that the service has closed meanwhile is opened again, once."""
+        headers = dict(headers or {})
+        if body is not None and not isinstance(body, bytes):
+            body = json.dumps(body).encode()
+            headers["Content-Type"] = "application/json"
+        elif body is not None:
+            headers["Content-Type"] = "application/octet-stream"
+        for attempt in range(2):
+            kept = getattr(self.kept, "connection", None)
+            connection = kept or http.client.HTTPConnection(self.host, self.port, timeout=60)
+            try:
+                connection.request(method, path, body, headers)
+                answer = connection.getresponse()
+                data = answer.read()
+            except (http.client.HTTPException, ConnectionError):
+                connection.close()
+                self.kept.connection = None
+                if kept is None or attempt > 0:
+                    raise
+                continue
+            if answer.will_close:
+                connection.close()
+                connection = None
+            self.kept.connection = connection
             return answer.status, json.loads(data or "null")
-        finally:
-            connection.close()
 
 
 def content_path(settings, tail):

@@ -52,7 +52,6 @@ public:
     void OnClickReport(Ref<PickCursor> cursor);
     void OnClickMute(Ref<PickCursor> cursor);
     void OnClickKick(Ref<PickCursor> cursor);
-    void OnClickPlayerName(Ref<PickCursor>) {}
 
 private:
     void Update() override;

@@ -197,6 +197,11 @@ bool MultiControllerUIManager::IsControllerConnected(const Controller& controlle
     return !bound->GetInputDevice() || bound->GetInputDevice()->IsAttached();
 }
 
+bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
+    return std::ranges::any_of(
+        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
+}
+
 bool MultiControllerUIManager::ControllerOfTypeFree(ControllerType type) {
     return AnyCandidate(type, IsControllerFree);
 }
@@ -205,21 +210,6 @@ bool MultiControllerUIManager::ControllerOfTypeConnected(bool inUse, ControllerT
     return AnyCandidate(type, [inUse](const Controller& controller, GlyphFamily family) {
         return IsControllerConnected(controller, family, inUse);
     });
-}
-
-bool MultiControllerUIManager::AnyControllerConnected(bool inUseOnly) {
-    return std::ranges::any_of(kFamilies,
-                               [=](GlyphFamily family) { return ControllerOfTypeConnected(inUseOnly, family); });
-}
-
-bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
-    return std::ranges::any_of(
-        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
-}
-
-bool MultiControllerUIManager::KeyboardAlreadyAssigned() {
-    const Ref<KeyboardInput> keyboard = GameState::Instance().keyboard;
-    return keyboard && keyboard->GetControlMask() != 0;
 }
 
 bool MultiControllerUIManager::ShouldShowAllConnectedControllers() { return Scenes::ActiveName() == "RudiZerazEzadi"; }

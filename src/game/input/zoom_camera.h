@@ -110,7 +110,6 @@ public:
     static bool ToggleLocalOnly();
     void RecheckLocalOnly();
     void ForceShowAllPlayer(bool showAll);
-    static void ResetTimers() { GlobalCameraTime = LocalCameraTime = 0; }
 
     // Framing
 

@@ -246,13 +246,6 @@ void SessionSupervisor::OnMainMenuUpdate() {
     for (const auto& action : std::exchange(mainMenuActions, {})) Guarded("a main-menu action", action);
 }
 
-void SessionSupervisor::AddExpectedSceneLoad(const std::string& sceneName) {
-    if (Contains(expectedSceneLoads, sceneName)) Log::Error("WARNING! Scene load added more than once: {}", sceneName);
-    expectedSceneLoads.push_back(sceneName);
-}
-
-void SessionSupervisor::AcknowledgeSceneLoad(const std::string& sceneName) { Remove(expectedSceneLoads, sceneName); }
-
 void SessionSupervisor::BeforeLoadingTreehouse() {
     if (LobbyManager::Instance()) LobbyManager::Instance()->networkSceneName.clear();
 }

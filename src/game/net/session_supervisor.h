@@ -84,11 +84,8 @@ public:
 
     // Scenes
 
-    static void WaitForMainMenu(std::function<void()> action) { mainMenuActions.push_back(std::move(action)); }
     /// The main menu calls this once a frame.
     static void OnMainMenuUpdate();
-    static void AddExpectedSceneLoad(const std::string& sceneName);
-    static void AcknowledgeSceneLoad(const std::string& sceneName);
     static void BeforeLoadingTreehouse();
     static void OnEnterGame();
 

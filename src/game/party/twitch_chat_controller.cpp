@@ -143,11 +143,6 @@ bool TwitchChatController::ShouldTallyTwitchVotes() const {
            rules.partyBoxMode != PartyBoxMode::Disabled;
 }
 
-int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& name) const {
-    const auto found = pickableNameToIndex.find(name);
-    return found == pickableNameToIndex.end() ? -1 : found->second;
-}
-
 void TwitchChatController::Update() {
     currentTimestamp += Time::UnscaledDelta();
     if (IsHosting()) {

@@ -99,7 +99,6 @@ public:
     void InitializeTwitchChatClientState();
     bool ShouldDisplayWidget() const;
     bool ShouldTallyTwitchVotes() const;
-    int GetPickableNumberFromPrefabName(const std::string& name) const;
     void OnReceiveServerMessage(const std::string& line);
     void OnReceiveChatMessage(const ChatMessage& message);
     void StartChannelCheck(const std::string& channelName);

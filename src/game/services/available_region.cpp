@@ -186,9 +186,7 @@ ServerConnectionData RelayConstants::Server() {
     throw std::runtime_error("No relay server is set");
 }
 
-std::string RelayConstants::ServerAddress() { return Server().ip; }
 std::string RelayConstants::CryptoKey() { return RelaySettings::CryptoKey(); }
-int RelayConstants::ServerPort() { return Server().port; }
 
 Task<> RelayConstants::PopulateAvailableRegions() {
     Task<> result;
