@@ -314,7 +314,7 @@ TEST(PostgresStoreUpgrade, ADatabaseOfAnEarlierVersionGetsItsLevelsCountsCounted
     for (const char* player : {"ann", "bob"}) fixture.store->SetLike("L1", player, true);
     fixture.store->SetSubscription("L2", "bob", true);
     fixture.store.reset();
-    // As the database stood before its levels carried their counts.
+    // As the database stood before its levels carried their counts (and so before accounts had an age).
     PGconn* connection = PQconnectdb(address.c_str());
     PGresult* result =
         PQexec(connection,
@@ -324,6 +324,7 @@ TEST(PostgresStoreUpgrade, ADatabaseOfAnEarlierVersionGetsItsLevelsCountsCounted
                "DROP TABLE item_totals; DROP INDEX items_newest, items_best_liked, "
                "items_most_subscribed, item_properties_by_value; "
                "ALTER TABLE items DROP COLUMN like_count, DROP COLUMN subscription_count; "
+               "DROP TABLE newcomers; ALTER TABLE players DROP COLUMN created; "
                "UPDATE store_version SET version = 6");
     ASSERT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
     PQclear(result);
