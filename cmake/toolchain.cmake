@@ -17,6 +17,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # Lets ccache see which precompiled header a file uses.
   add_compile_options(-fpch-preprocess)
 else()
+  # A constructor's parameter that is changed where its member of the same name was meant, and a lambda's local that
+  # hides one it does not capture. Clang's other warnings of a hidden name find only names given twice on purpose.
+  add_compile_options(-Wshadow-field-in-constructor-modified -Wshadow-uncaptured-local)
   # Every file would instantiate the standard library's templates again.
   add_compile_options(-fpch-instantiate-templates)
   # With these, ccache can hand one checkout's precompiled header to another.

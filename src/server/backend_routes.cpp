@@ -1,14 +1,13 @@
 #include <httplib.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "engine/text/numbers.h"
 #include "server/background_server.h"
 #include "server/json_body.h"
+#include "server/operator_lists.h"
 #include "server/refusal.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -38,19 +37,6 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 std::string ErrorBody(int code, const std::string& message) {
     return Json{{"error", {{"code", code}, {"message", message}}}}.dump();
-}
-
-/// The user ids in moderators.txt, one a line. Read at each call, so that an operator's edit holds at once.
-std::set<std::string> ReadModerators(const std::filesystem::path& file) {
-    std::set<std::string> moderators;
-    std::ifstream lines(file);
-    for (std::string line; std::getline(lines, line);) {
-        const auto first = line.find_first_not_of(" \t\r");
-        const auto last = line.find_last_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        moderators.insert(line.substr(first, last - first + 1));
-    }
-    return moderators;
 }
 
 /// "2026/01/05 14:07" or "2026-01-05T14:07Z", in UTC, as seconds since the epoch.
@@ -91,8 +77,8 @@ std::string PublishTimeText(std::int64_t seconds) { return JsonBody::IsoTime(sec
 /// A call to the back end, with the player whose session came with it.
 class BackendCall {
 public:
-    BackendCall(const Request& request, Store& store, const std::filesystem::path& moderatorsFile)
-        : request(request), store(store), moderatorsFile(moderatorsFile) {}
+    BackendCall(const Request& request, Store& store, OperatorLists& lists)
+        : request(request), store(store), lists(lists) {}
 
     Json Run(const std::string& script) {
         player = JsonBody::SessionPlayer(store, request.get_header_value("Authorization"));
@@ -126,7 +112,7 @@ public:
     }
 
 private:
-    bool IsModerator() const { return ReadModerators(moderatorsFile).contains(player); }
+    bool IsModerator() const { return lists.IsModerator(player); }
 
     /// The device's facts come at the top level of the request. A session answers for its own device only.
     Json PostAuthentication() {
@@ -396,7 +382,7 @@ private:
 
     const Request& request;
     Store& store;
-    const std::filesystem::path& moderatorsFile;
+    OperatorLists& lists;
     std::string player;
     Json body;
     Json scriptData = Json::object();
@@ -432,8 +418,7 @@ Json SignInDevice(const Request& request, Store& store, const ServiceKeys& keys)
 
 }  // namespace
 
-void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
-                      const std::filesystem::path& moderatorsFile) {
+void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys, OperatorLists& lists) {
     const auto answer = [](Response& response, const auto& operation) {
         try {
             response.set_content(operation().dump(), "application/json");
@@ -452,9 +437,8 @@ void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys&
         answer(response, [&] { return SignInDevice(request, store, keys); });
     });
     server.Post("/backend/scripts/([a-z_]{1,32}(?:/[a-z_]{1,32}){0,3})",
-                [&store, moderatorsFile, answer](const Request& request, Response& response) {
-                    answer(response,
-                           [&] { return BackendCall(request, store, moderatorsFile).Run(request.matches[1]); });
+                [&store, &lists, answer](const Request& request, Response& response) {
+                    answer(response, [&] { return BackendCall(request, store, lists).Run(request.matches[1]); });
                 });
 }
 

@@ -39,13 +39,16 @@ Database Open(const fs::path& file, int flags) {
     return database;
 }
 
-/// Syncs a file or a folder, so that what was written into it, or renamed in it, outlasts a power cut.
+}  // namespace
+
 void Sync(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
     if (descriptor >= 0) close(descriptor);
     if (!synced) throw std::runtime_error("cannot sync " + path.string());
 }
+
+namespace {
 
 /// The library's online copy: it reads the store in one transaction, so the copy holds every write committed before
 /// it began and none of those after, while the service goes on writing.
@@ -66,15 +69,26 @@ void CopyStore(const fs::path& from, const fs::path& to) {
         throw std::runtime_error(std::string("cannot copy the store: ") + sqlite3_errstr(result));
 }
 
+}  // namespace
+
 void CopyFile(const fs::path& from, const fs::path& to) {
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
     Sync(to);
 }
 
+void MakeOwnFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+namespace {
+
 /// Copies the data folder `from` into the empty folder `to`: the store first, then the files that its copy refers to,
 /// which are never changed once written, so none can be missing or torn. Answers what it copied, for a person.
 std::string CopyDataFolder(const fs::path& from, const fs::path& to) {
+    // No service removes a file from now until every file that the copy names is copied.
+    const FolderLock copying(from / kFiles, FolderLock::Kind::Shared);
     const fs::path storeCopy = to / kStore;
     CopyStore(from / kStore, storeCopy);
     std::vector<std::string> kept;
@@ -110,14 +124,14 @@ std::string CopyDataFolder(const fs::path& from, const fs::path& to) {
     return copied;
 }
 
-void MakeOwnFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
-}
-
 }  // namespace
 
 void BackUp(const fs::path& dataFolder, const fs::path& target) {
+    if (!fs::exists(dataFolder / kStore)) {
+        throw std::runtime_error("there is no store in " + dataFolder.string() +
+                                 ": a service keeps it in store.sqlite there, or in a database that --store names, "
+                                 "which --backup then dumps with pg_dump");
+    }
     if (fs::exists(target)) throw std::runtime_error(target.string() + " is there already; name a new folder");
     fs::path partial = target;
     partial += ".partial";

@@ -8,6 +8,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "sdk/level_scenes.h"
+#include "server/board_limits.h"
 #include "server/json_body.h"
 #include "server/refusal.h"
 #include "server/routes.h"
@@ -42,8 +43,8 @@ bool IsPrintable(const std::string& text) {
 /// One board call: its query read and checked, so that the operations below see only sound values.
 class BoardCall {
 public:
-    BoardCall(const Request& request, const ServiceKeys& keys, Store& store)
-        : request(request), keys(keys), store(store) {
+    BoardCall(const Request& request, const ServiceKeys& keys, Store& store, BoardLimits& limits)
+        : request(request), keys(keys), store(store), limits(limits) {
         if (request.target.size() > kLongestQuery) throw Refusal(414, "the query is too long");
     }
 
@@ -98,6 +99,7 @@ public:
         if (!admitted) throw Refusal(401, "wrong credential");
         JsonBody::RefuseBan(check.ban);
         if (!IsBuiltInLevel(mapId) && !(shared && check.published)) throw NoLevel(mapId);
+        RequirePossible(board, mapId, *value);
         if (check.changes) store.Post(board, mapId, entry);
         return {{"code", 0}, {"Suc", true}, {"Msg", ""}};
     }
@@ -147,7 +149,22 @@ private:
         if (!IsBuiltInLevel(mapId) && !(IsSharedCode(mapId) && store.IsPublished(mapId))) throw NoLevel(mapId);
     }
 
-    static constexpr std::string_view kBuiltIn = "level:";
+    static constexpr std::string_view kBuiltIn = BoardLimits::kBuiltIn;
+
+    /// A board holds only what a run of its level can give.
+    void RequirePossible(Store::Board board, const std::string& mapId, std::int64_t value) const {
+        const std::optional<LevelLimits> level = limits.Of(mapId);
+        if (!level) return;
+        if (board == Store::Board::Time && value < level->fastestMilliseconds) {
+            throw Refusal(422, fmt::format("no run of this level ends in under {:.2f} s",
+                                           static_cast<double>(level->fastestMilliseconds) / 1000));
+        }
+        if (board == Store::Board::Points && value > level->mostCoins) {
+            throw Refusal(422, level->mostCoins == 0 ? std::string("this level holds no coins")
+                                                     : fmt::format("this level holds only {} coin{}", level->mostCoins,
+                                                                   level->mostCoins == 1 ? "" : "s"));
+        }
+    }
 
     static bool IsBuiltInLevel(const std::string& mapId) {
         return mapId.starts_with(kBuiltIn) && IsLevelScene(std::string_view(mapId).substr(kBuiltIn.size()));
@@ -210,16 +227,17 @@ private:
     const Request& request;
     const ServiceKeys& keys;
     Store& store;
+    BoardLimits& limits;
 };
 
 }  // namespace
 
-void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys) {
-    const auto handle = [&store, &keys](Json (BoardCall::*operation)() const) {
-        return [&store, &keys, operation](const Request& request, httplib::Response& response) {
+void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys, BoardLimits& limits) {
+    const auto handle = [&store, &keys, &limits](Json (BoardCall::*operation)() const) {
+        return [&store, &keys, &limits, operation](const Request& request, httplib::Response& response) {
             Json answer;
             try {
-                answer = (BoardCall(request, keys, store).*operation)();
+                answer = (BoardCall(request, keys, store, limits).*operation)();
             } catch (const Refusal& refusal) {
                 response.status = refusal.status;
                 answer = {{"code", refusal.status}, {"Suc", false}, {"Msg", refusal.what()}};

@@ -1,6 +1,10 @@
 #include "server/content_files.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -18,6 +22,16 @@ namespace {
 constexpr std::uint32_t kLargestSide = 4096;
 
 }  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder, Kind kind) {
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    held = flock(descriptor, kind == Kind::Shared ? LOCK_SH : LOCK_EX | LOCK_NB) == 0;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
 
 ContentFiles::ContentFiles(std::filesystem::path folder) : folder(std::move(folder)) {
     File::CreateFolder(this->folder);
@@ -74,6 +88,9 @@ void ContentFiles::Release(const Kept& kept) const {
 
 void ContentFiles::Forget(const std::vector<std::string>& superseded,
                           const std::function<bool(const std::string&)>& named) const {
+    const std::lock_guard turn(removals);
+    const FolderLock removing(folder, FolderLock::Kind::Alone);
+    if (!removing.Held()) return;  // a backup is copying: the sweep takes them later
     for (const std::string& name : superseded) {
         if (!IsName(name)) continue;
         const std::lock_guard lock(mutex);
@@ -83,6 +100,12 @@ void ContentFiles::Forget(const std::vector<std::string>& superseded,
     }
 }
 
+std::int64_t ContentFiles::FreeBytes() const {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return 0;
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
+}
+
 std::optional<std::string> ContentFiles::Read(const std::string& name) const {
     if (!IsName(name) || !File::Exists(folder / name)) return std::nullopt;
     return File::ReadText(folder / name);
@@ -90,6 +113,9 @@ std::optional<std::string> ContentFiles::Read(const std::string& name) const {
 
 void ContentFiles::Sweep(const std::vector<std::string>& kept, std::chrono::seconds grace) const {
     const std::set<std::string> keep(kept.begin(), kept.end());
+    const std::lock_guard turn(removals);
+    const FolderLock removing(folder, FolderLock::Kind::Alone);
+    if (!removing.Held()) return;  // a backup is copying: the next sweep
     std::size_t removed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (keep.contains(entry.path().filename().string())) continue;

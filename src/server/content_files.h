@@ -56,6 +56,9 @@ public:
 
     static bool IsName(const std::string& name);
 
+    /// What the folder's disk has free for the service's user; 0 when that cannot be told.
+    std::int64_t FreeBytes() const;
+
 private:
     void Release(const Kept& kept) const;
 
@@ -66,7 +69,28 @@ private:
     };
     std::filesystem::path folder;
     mutable std::mutex mutex;  // guards `held`, and each file's being written, found or removed
+    // The removals of this service take turns for the folder's lock, which would otherwise turn one another away.
+    mutable std::mutex removals;
     mutable std::unordered_map<std::string, Held> held;
+};
+
+/// A lock on a folder of files itself. A backup holds it shared while it copies the store and then the files that
+/// its copy names; a removal holds it alone, and one that finds a backup under way leaves its files to a later
+/// sweep. So no file that a backup's copy of the store names goes before the backup has copied it, and every file
+/// that a removal took away was unnamed before the backup's copy began.
+class FolderLock {
+public:
+    enum class Kind { Shared, Alone };
+    /// A shared lock is waited for; one alone is had at once or not at all.
+    FolderLock(const std::filesystem::path& folder, Kind kind);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Held() const { return held; }
+
+private:
+    int descriptor = -1;
+    bool held = false;
 };
 
 /// Why the bytes are no level file that the game can play, or nothing when they are one: well-formed XML whose root

@@ -18,6 +18,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/upload_budget.h"
 #include "server/word_list.h"
 
 namespace tarnwick {
@@ -95,7 +96,12 @@ class ContentService {
 public:
     ContentService(Store& store, const ContentFiles& files, const ServiceKeys& keys, std::string address,
                    const ContentLimits& limits)
-        : store(store), files(files), keys(keys), address(std::move(address)), limits(limits) {}
+        : store(store),
+          files(files),
+          keys(keys),
+          address(std::move(address)),
+          limits(limits),
+          budget(limits.addressBytes) {}
 
     /// Trades the local account's user id and token for a session.
     Json SignIn(const Request& request) const {
@@ -184,6 +190,7 @@ public:
     Json UploadFile(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (const auto fault = LevelFileFault(AsBytes(request.body))) throw Refusal(422, *fault);
+        RefuseUnlessRoom(request);
         const auto before = store.ItemFiles(item.id);
         {
             ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
@@ -196,6 +203,7 @@ public:
     Json UploadPicture(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
+        RefuseUnlessRoom(request);
         ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
         RefuseOverQuota(store.AddItemPicture(item.id, kept.Name(), BodyBytes(request), Quota()), kept);
         return {{"link", Link(kept.Name())}};
@@ -301,6 +309,19 @@ private:
     /// replacing pictures and files again and again takes no more room than the quota.
     void ForgetSuperseded(const std::vector<std::string>& before) const {
         files.Forget(before, [this](const std::string& file) { return store.NamesFile(file); });
+    }
+
+    /// An upload leaves the disk's reserve to the store, and stays within its address's budget for the day.
+    void RefuseUnlessRoom(const Request& request) const {
+        const std::int64_t bytes = BodyBytes(request);
+        if (files.FreeBytes() - bytes < limits.diskReserve) {
+            Log::Warning("An upload was refused: the disk of the shared levels' files is nearly full");
+            throw Refusal(507, "the service's disk is nearly full, so it takes no uploads until there is room again");
+        }
+        if (!budget.Take(ClientAddress(request), bytes, NowInSeconds())) {
+            throw Refusal(429, fmt::format("uploads from one address bring at most {} MiB a day: try again tomorrow",
+                                           limits.addressBytes >> 20));
+        }
     }
 
     void RefuseOverQuota(Store::Upload upload, ContentFiles::Kept& kept) const {
@@ -435,6 +456,7 @@ private:
     const ServiceKeys& keys;
     std::string address;
     ContentLimits limits;
+    mutable UploadBudget budget;
 };
 
 }  // namespace

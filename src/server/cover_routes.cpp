@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "server/content_files.h"
+#include "server/refusal.h"
 #include "server/routes.h"
 #include "server/store.h"
 
@@ -30,6 +31,9 @@ void AddCoverRoute(httplib::Server& server, Store& store, const ContentFiles& fi
             // The owner may give the level another cover, so the address is kept only briefly.
             response.set_header("Cache-Control", "public, max-age=300");
             response.set_content(*picture, "image/png");
+        } catch (const StoreAway& away) {
+            response.status = away.status;
+            response.set_content(nlohmann::json{{"error", away.what()}}.dump(), "application/json");
         } catch (const std::exception& failure) {
             Log::Error("A level's cover could not be sent: {}", failure.what());
             response.status = 500;

@@ -101,6 +101,14 @@ private:
 }  // namespace
 
 HostAllocator LocalHosts(LocalHostOptions options) {
+    // What the hosts of a service that died left behind: the service that starts now holds the data folder alone,
+    // and its hosts died with the one before, so none of these is in use.
+    std::error_code failed;
+    std::size_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder, failed)) {
+        if (std::filesystem::remove_all(entry.path(), failed) > 0) ++left;
+    }
+    if (left > 0) Log::Info("Removed the folders of {} hosts that an earlier start of the service left", left);
     return [options](const Annotations& annotations) { return std::make_unique<LocalHost>(options, annotations); };
 }
 

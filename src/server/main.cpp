@@ -7,17 +7,23 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
 #include "server/backup.h"
+#include "server/board_limits.h"
+#include "server/community.h"
 #include "server/content_files.h"
+#include "server/operator_lists.h"
 #include "server/operator_status.h"
+#include "server/refusal.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -47,6 +53,7 @@ struct ServiceOptions {
     std::filesystem::path restoreFrom;
     std::string migrateTo;
     bool status = false;
+    bool newKeys = false;
 };
 
 void DeclareOptions(CLI::App& app, ServiceOptions& options) {
@@ -79,12 +86,23 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
            "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
            "What one account's shared levels may hold on the disk, by default 64")
         ->check(CLI::Range(1, 1 << 20));
+    app.add_option_function<std::int64_t>(
+           "--disk-reserve-mib", [&options](std::int64_t mib) { options.content.diskReserve = mib << 20; },
+           "Free room on the disk of the shared levels' files below which uploads are refused, so that the store "
+           "goes on writing; by default 512")
+        ->check(CLI::Range(0, 1 << 24));
+    app.add_option_function<std::int64_t>(
+           "--address-mib", [&options](std::int64_t mib) { options.content.addressBytes = mib << 20; },
+           "What the uploads from one address may bring to the disk in a day, over all its accounts; by default 256")
+        ->check(CLI::Range(1, 1 << 24));
 
-    auto* backup =
-        app.add_option("--backup", options.backupTo,
-                       "Copy the data folder into this new folder, whole while a service runs on it, and end");
+    auto* backup = app.add_option("--backup", options.backupTo,
+                                  "Copy the store (with --store, or for services on a database, its dump by "
+                                  "pg_dump) and the data folder into this new folder, whole while services run, and "
+                                  "end");
     auto* restore = app.add_option("--restore", options.restoreFrom,
-                                   "Make the data folder, which must be new, a copy of this backup, and end");
+                                   "Make the data folder, which must be new, a copy of this backup (a database's "
+                                   "into the empty database of --store), and end");
     auto* status = app.add_flag(
         "--status", options.status,
         "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
@@ -92,6 +110,11 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                                    "Copy store.sqlite of the data folder into this empty PostgreSQL database "
                                    "(postgresql://USER@HOST/NAME), for services on --store, and end")
                         ->check(postgresAddress);
+    auto* newKeys = app.add_flag("--new-keys", options.newKeys,
+                                 "Give the data folder new keys, and with --store the whole community, whose "
+                                 "services take them up; players' settings files with the old keys are refused "
+                                 "from then on. Then end");
+    newKeys->excludes(backup)->excludes(restore)->excludes(status)->excludes(migrate);
     backup->excludes(restore)->excludes(status)->excludes(migrate);
     restore->excludes(status)->excludes(migrate)->check(CLI::ExistingDirectory);
     status->excludes(migrate);
@@ -197,6 +220,7 @@ void ShowStatus(const ServiceOptions& options, bool listenGiven) {
     PrintStatus(ServiceKeys::Read(options.dataFolder), host, port);
 }
 
+constexpr int kRetryAfterSeconds = 2;
 constexpr std::int64_t kUnfinishedItemSeconds = 24 * 60 * 60;
 constexpr std::chrono::minutes kItemSweepInterval{10};
 
@@ -224,16 +248,114 @@ void RemoveUnfinishedItems(Store& store) {
     }
 }
 
-void Serve(const ServiceOptions& options) {
+/// What the boards kept before they held only what a run can give. A store that cannot be written now (its disk is
+/// full) is served as it is, and dropped from at a later start.
+void DropImpossibleEntries(Store& store, BoardLimits& limits) {
+    try {
+        const std::int64_t dropped =
+            store.DropImpossibleEntries([&limits](const std::string& mapId) { return limits.Of(mapId); });
+        if (dropped > 0) Log::Info("Dropped {} board entries that no run of their levels can give", dropped);
+    } catch (const std::exception& failure) {
+        Log::Error("The board entries that no run can give were not dropped: {}", failure.what());
+    }
+}
+
+/// The folder of shared levels' files of services on a database, as given or as they recorded it.
+std::filesystem::path SharedFiles(const ServiceOptions& options, const std::optional<RecordedStore>& recorded) {
+    if (!options.filesFolder.empty()) return options.filesFolder;
+    return recorded ? recorded->filesFolder : options.dataFolder / "files";
+}
+
+/// A backup of the store wherever it is: the one that --store names or that the services of the folder recorded,
+/// or else the folder's own store.sqlite.
+void BackUpEither(const ServiceOptions& options) {
+    const std::optional<RecordedStore> recorded = ReadRecordedStore(options.dataFolder);
+    const std::string address = options.storeAddress.empty() && recorded ? recorded->address : options.storeAddress;
+    if (address.empty()) return BackUp(options.dataFolder, options.backupTo);
+    BackUpDatabase(address, options.dataFolder, SharedFiles(options, recorded), options.backupTo);
+}
+
+void RestoreEither(const ServiceOptions& options) {
+    if (!IsDatabaseBackup(options.restoreFrom)) {
+        if (!options.storeAddress.empty()) {
+            throw std::runtime_error(
+                "the backup holds a store.sqlite: restore it without --store, and move it into the database with "
+                "--migrate-to");
+        }
+        return Restore(options.restoreFrom, options.dataFolder);
+    }
+    if (options.storeAddress.empty()) {
+        throw std::runtime_error(
+            "the backup holds a database's dump: name the new, empty database to restore it into with --store "
+            "(and with --files-dir the folder for the shared levels' files)");
+    }
+    RestoreDatabase(options.restoreFrom, options.storeAddress, options.dataFolder, SharedFiles(options, std::nullopt));
+}
+
+/// The community's keys for a service that starts with `keys`: a service that missed a change of them takes up the
+/// new ones, and keeps them in its folder.
+ServiceKeys JoinCommunity(Community& community, const ServiceKeys& keys, const std::filesystem::path& folder) {
+    const std::string serving = community.Join(keys.Serialized());
+    if (serving == keys.Serialized()) return keys;
+    ServiceKeys taken = ServiceKeys::Parse(serving);
+    taken.Save(folder);
+    Log::Warning("The community's keys were changed since this service last ran: it serves with the new ones");
+    return taken;
+}
+
+/// Whether the community's keys are others than `keys` now. A community that is away has not changed them.
+bool KeysChanged(Community& community, const ServiceKeys& keys) {
+    try {
+        return community.KeysDigest() != Crypto::Sha256Hex(keys.Serialized());
+    } catch (const StoreAway&) {
+        return false;
+    }
+}
+
+/// Gives the data folder new keys, and with `--store` the whole community, whose services take them up.
+void ChangeKeys(const ServiceOptions& options) {
+    const ServiceKeys replacement = ServiceKeys::Create();
+    if (options.storeAddress.empty()) {
+        // No service may serve the old ones meanwhile.
+        HoldDataFolder(options.dataFolder);
+        ServiceKeys::Read(options.dataFolder);
+        replacement.Save(options.dataFolder);
+        fmt::print("{} has new keys. Start the service, and give players the client-settings.json that it writes.\n",
+                   options.dataFolder.string());
+        return;
+    }
+    const ServiceKeys current = ServiceKeys::Read(options.dataFolder);
+    const std::unique_ptr<Store> store = OpenPostgresStore(options.storeAddress);  // brings the database up to date
+    OpenPostgresCommunity(options.storeAddress)->ChangeKeys(current.Serialized(), replacement.Serialized());
+    replacement.Save(options.dataFolder);
+    fmt::print(
+        "The community has new keys. Every service on the database takes them up within seconds and writes a new "
+        "client-settings.json into its data folder: give players that file. Settings files with the old keys are "
+        "refused from now on.\n");
+}
+
+/// Answers whether the service is to start again, as it does to take up the community's new keys.
+bool Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     Log::StampLines(true);
+    Log::NameLines(fmt::format("{}:{}", options.listenAddress, options.listenPort));
     KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
-    const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
     const std::unique_ptr<Store> store = options.storeAddress.empty()
                                              ? OpenSqliteStore(options.dataFolder / "store.sqlite")
                                              : OpenPostgresStore(options.storeAddress);
     const bool shared = !options.storeAddress.empty();
+    const std::unique_ptr<Community> community = shared ? OpenPostgresCommunity(options.storeAddress) : nullptr;
+    if (shared) {
+        RecordStore(
+            options.dataFolder,
+            {options.storeAddress, options.filesFolder.empty() ? options.dataFolder / "files" : options.filesFolder});
+    }
+    const ServiceKeys keys =
+        community ? JoinCommunity(*community, ServiceKeys::LoadOrCreate(options.dataFolder), options.dataFolder)
+                  : ServiceKeys::LoadOrCreate(options.dataFolder);
+    OperatorLists lists(options.dataFolder, community.get());
+    lists.Refresh();
     std::unique_ptr<RoomStore> roomStore =
         shared ? OpenPostgresRoomStore(options.storeAddress, keys.Serialized()) : MemoryRoomStore();
     // In a folder of its own (the data folder is this service's alone) nothing is uploading while the service
@@ -250,6 +372,13 @@ void Serve(const ServiceOptions& options) {
     // group is on the disk: threads mostly wait, so there are many.
     BackgroundServer server(options.maxRooms + 64);
     const int port = server.Bind(options.listenAddress, options.listenPort);
+    Log::NameLines(fmt::format("{}:{}", options.listenAddress, port));
+    // Whatever is turned down for the moment (a store that is away, no host to be had) says when to ask again.
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.status == 503 && !response.has_header("Retry-After")) {
+            response.set_header("Retry-After", std::to_string(kRetryAfterSeconds));
+        }
+    });
     const Addresses addresses = WorkOutAddresses(options, port);
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
@@ -258,12 +387,13 @@ void Serve(const ServiceOptions& options) {
         RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
         ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
-    WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);
-    AddBoardRoutes(server, *store, keys);
+    BoardLimits boardLimits(*store, contentFiles);
+    DropImpossibleEntries(*store, boardLimits);
+    AddBoardRoutes(server, *store, keys, boardLimits);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
-    AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddBackendRoutes(server, *store, keys, lists);
     AddHealthRoute(server, *store);
     AddOperatorRoutes(server, *rooms, *store, keys);
     server.Start();
@@ -275,14 +405,38 @@ void Serve(const ServiceOptions& options) {
 
     const timespec sweepInterval{.tv_nsec = 200'000'000};
     auto nextItemSweep = std::chrono::steady_clock::now() + kItemSweepInterval;
-    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) {
-        rooms->Sweep();
+    bool sweepFailed = false;
+    int stopSignal = -1;
+    bool startAgain = false;
+    while ((stopSignal = sigtimedwait(&stopSignals, nullptr, &sweepInterval)) < 0) {
+        lists.Refresh();
+        if (community && KeysChanged(*community, keys)) {
+            Log::Warning("The community's keys were changed: the service starts again with them");
+            startAgain = true;
+            break;
+        }
+        // A store that is away for a while (its database restarts) stops no room whose host lives: the sweep tries
+        // again at its next turn.
+        try {
+            rooms->Sweep();
+            if (std::exchange(sweepFailed, false)) Log::Info("The rooms are swept again");
+        } catch (const StoreAway&) {
+            sweepFailed = true;  // the store says so itself
+        } catch (const std::exception& failure) {
+            if (!std::exchange(sweepFailed, true)) Log::Error("The rooms could not be swept: {}", failure.what());
+        }
         if (std::chrono::steady_clock::now() < nextItemSweep) continue;
         nextItemSweep += kItemSweepInterval;
         RemoveUnfinishedItems(*store);
         SweepFiles(*store, contentFiles, kItemSweepInterval);
     }
-    rooms->Close();
+    if (!startAgain) Log::Info("The service stops ({})", strsignal(stopSignal));
+    try {
+        rooms->Close();
+    } catch (const std::exception& failure) {
+        Log::Warning("The rooms were not all ended as the service stopped: {}", failure.what());
+    }
+    return startAgain;
 }
 
 }  // namespace
@@ -295,33 +449,50 @@ int main(int argc, char** argv) {
     CLI::App app("The room service of Tarnwick", "tarnwick-services");
     tarnwick::ServiceOptions options;
     tarnwick::DeclareOptions(app, options);
+    bool serving = false;
     try {
         app.parse(argc, argv);
         // What the service writes holds secrets, and so does every copy of it.
         umask(S_IRWXG | S_IRWXO);
         if (!options.backupTo.empty()) {
-            tarnwick::BackUp(options.dataFolder, options.backupTo);
+            tarnwick::BackUpEither(options);
         } else if (!options.restoreFrom.empty()) {
             tarnwick::KeepToOwner(options.dataFolder);
             tarnwick::HoldDataFolder(options.dataFolder);
-            tarnwick::Restore(options.restoreFrom, options.dataFolder);
+            tarnwick::RestoreEither(options);
         } else if (!options.migrateTo.empty()) {
             // No service may write the file while it is copied.
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::CopyToPostgres(options.dataFolder / "store.sqlite", options.migrateTo);
+            // From now on a backup of this folder is one of the database, never of the store.sqlite left behind.
+            tarnwick::RecordStore(options.dataFolder, {options.migrateTo, options.dataFolder / "files"});
             fmt::print(
                 "The store is in the database now. Start the services with --store and, for the shared "
                 "levels' files, --files-dir {}\n",
                 (options.dataFolder / "files").string());
         } else if (options.status) {
             tarnwick::ShowStatus(options, app.count("--listen") > 0);
+        } else if (options.newKeys) {
+            tarnwick::ChangeKeys(options);
         } else {
-            tarnwick::Serve(options);
+            serving = true;
+            if (tarnwick::Serve(options)) {
+                // The same program and options, in this process, which a supervisor sees go on.
+                execv("/proc/self/exe", argv);
+                throw std::runtime_error(std::string("cannot start again: ") + std::strerror(errno));
+            }
         }
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tarnwick-services: {}\n", error.what());
+        const auto* away = dynamic_cast<const tarnwick::StoreAway*>(&error);
+        const std::string reason = away ? away->reason : error.what();
+        if (serving) {
+            // The line that ends a service is one of its log's, with its time and level.
+            tarnwick::Log::Error("The service ends: {}", tarnwick::Trim(reason));
+        } else {
+            fmt::print(stderr, "tarnwick-services: {}\n", reason);
+        }
         return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
     }
 }

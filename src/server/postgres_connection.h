@@ -1,18 +1,27 @@
 #pragma once
 
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "server/refusal.h"
 
 namespace tarnwick::postgres {
 
@@ -66,13 +75,65 @@ struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// One connection to the server, used by one call at a time.
+/// The server's and the library's messages, which may take several lines and tabs, as one line of a log.
+inline std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (!space) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+/// Whether the server's answer says that the connection, or the server itself, is going or gone: a restart, a
+/// session ended by an administrator, a server that does not take connections yet.
+inline bool SaysUnreachable(std::string_view state) {
+    return state.starts_with("08") || state.starts_with("57P") || state == "53300";
+}
+
+/// A new connection to the server, or StoreAway. What the server says unasked (a notice, or its last words as it
+/// ends the session) is not the service's to print, from the very start of the connection on; a server that does
+/// not answer at all (a machine that is off) holds the call no longer than `most`.
+inline std::unique_ptr<PGconn, FinishConnection> Open(const std::string& address,
+                                                      std::chrono::milliseconds most = std::chrono::seconds{5}) {
+    const std::array<const char*, 2> keywords{"dbname", nullptr};
+    const std::array<const char*, 2> values{address.c_str(), nullptr};
+    std::unique_ptr<PGconn, FinishConnection> connection(PQconnectStartParams(keywords.data(), values.data(), 1));
+    if (!connection) throw StoreAway("cannot reach the store's database: out of memory");
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (PQstatus(connection.get()) != CONNECTION_BAD && status != PGRES_POLLING_OK &&
+           status != PGRES_POLLING_FAILED) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{PQsocket(connection.get()),
+                       static_cast<short>(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
+            throw StoreAway("cannot reach the store's database: it did not answer in time");
+        }
+        status = PQconnectPoll(connection.get());
+    }
+    if (PQstatus(connection.get()) != CONNECTION_OK) {
+        // The message may name the host and user, never the password: libpq leaves it out.
+        throw StoreAway("cannot reach the store's database: " + OneLine(PQerrorMessage(connection.get())));
+    }
+    return connection;
+}
+
+/// One connection to the server, used by one call at a time. One that breaks stays broken: the pool makes another.
 class Connection {
 public:
     explicit Connection(const std::string& address) : address(address) { Connect(); }
 
     Rows Query(const std::string& sql, const std::vector<Value>& values = {}) {
-        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        if (PQstatus(connection.get()) != CONNECTION_OK) throw StoreAway("the connection to the database broke");
         std::vector<std::string> texts;
         texts.reserve(values.size());
         for (const Value& value : values) {
@@ -102,7 +163,7 @@ public:
 
     /// Runs statements that take no values, several at once.
     void Execute(const std::string& sql) {
-        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        if (PQstatus(connection.get()) != CONNECTION_OK) throw StoreAway("the connection to the database broke");
         Check(Rows(PQexec(connection.get(), sql.c_str())));
     }
 
@@ -131,21 +192,21 @@ public:
         }
     }
 
+    /// Whether the connection is of no more use: it failed, or the server ended it while it lay idle (a restart,
+    /// or its session ended by an administrator), which shows as something to read on a connection that asked
+    /// nothing: the server's last words, or the end of the stream. What else a server may say unasked (a changed
+    /// setting) is rare enough that such a connection is made again too. Only for a connection that no call uses.
+    bool Broken() {
+        if (PQstatus(connection.get()) != CONNECTION_OK) return true;
+        pollfd waiting{PQsocket(connection.get()), POLLIN, 0};
+        return poll(&waiting, 1, 0) != 0;
+    }
+
 private:
     static constexpr int kAttempts = 5;
     static constexpr std::size_t kMostPrepared = 256;
 
-    void Connect() {
-        connection.reset(PQconnectdb(address.c_str()));
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
-            // The message may name the host and user, never the password: libpq leaves it out.
-            const std::string reason = PQerrorMessage(connection.get());
-            throw std::runtime_error("cannot reach the store's database: " + reason);
-        }
-        // Notices (an index that exists already, say) are not the service's to print.
-        PQsetNoticeProcessor(
-            connection.get(), [](void*, const char*) {}, nullptr);
-    }
+    void Connect() { connection = Open(address); }
 
     /// The name under which the server keeps the statement parsed and planned for this connection, which saves it
     /// doing so at every call; nothing past so many statements, which then go as they are.
@@ -157,30 +218,23 @@ private:
         return &prepared.emplace(sql, std::move(name)).first->second;
     }
 
-    void Reconnect() {
-        // A new session, which knows none of the statements that the last one prepared.
-        prepared.clear();
-        PQreset(connection.get());
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
-            throw std::runtime_error(std::string("the store's database is not answering: ") +
-                                     PQerrorMessage(connection.get()));
-        }
-    }
-
     void Abandon() {
         if (PQstatus(connection.get()) != CONNECTION_OK) return;
         PQclear(PQexec(connection.get(), "ROLLBACK"));
     }
 
     void Check(const Rows& rows) const {
-        // A null result is a connection that broke; the next query reconnects.
+        // A null result is a connection that broke.
         const PGresult* result = rows.Result();
         const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get());
+        const std::string reason = OneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get()));
         if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01")) {
             throw Conflict(reason);
+        }
+        if (PQstatus(connection.get()) != CONNECTION_OK || !state || SaysUnreachable(state)) {
+            throw StoreAway("the store's database is not answering: " + reason);
         }
         throw std::runtime_error("the store's database refused a query: " + reason);
     }
@@ -190,9 +244,16 @@ private:
     std::unordered_map<std::string, std::string> prepared;
 };
 
-/// Connections for the calls under way, made as calls come and kept for the next.
+/// Connections for the calls under way, made as calls come and kept for the next. While the database cannot be
+/// reached, a call fails at once with StoreAway, and a new connection is tried only after a pause that grows with
+/// each failure, so that a database that is away is not flooded with tries and comes back to a service that
+/// serves again by itself.
 class Pool {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kFirstPause{100};
+    static constexpr std::chrono::milliseconds kLongestPause{5000};
+
     Pool(std::string address, std::size_t most) : address(std::move(address)), most(most) {}
 
     class Lease {
@@ -211,16 +272,27 @@ public:
 
     Lease Take() {
         std::unique_lock lock(mutex);
-        freed.wait(lock, [this] { return !idle.empty() || made < most; });
-        if (!idle.empty()) {
+        for (;;) {
+            freed.wait(lock, [this] { return !idle.empty() || made < most; });
+            if (idle.empty()) break;
             auto connection = std::move(idle.back());
             idle.pop_back();
-            return {*this, std::move(connection)};
+            if (!connection->Broken()) return {*this, std::move(connection)};
+            --made;
         }
+        if (Clock::now() < nextTry) throw StoreAway("the store's database did not answer a moment ago");
         ++made;
         lock.unlock();
         try {
-            return {*this, std::make_unique<Connection>(address)};
+            auto connection = std::make_unique<Connection>(address);
+            Reached();
+            return {*this, std::move(connection)};
+        } catch (const StoreAway& away) {
+            lock.lock();
+            --made;
+            freed.notify_one();
+            Missed(away.reason);
+            throw;
         } catch (...) {
             lock.lock();
             --made;
@@ -232,16 +304,38 @@ public:
 private:
     void Return(std::unique_ptr<Connection> connection) {
         const std::lock_guard lock(mutex);
-        idle.push_back(std::move(connection));
+        if (connection->Broken()) {
+            --made;
+        } else {
+            idle.push_back(std::move(connection));
+        }
         freed.notify_one();
+    }
+
+    /// Under the lock.
+    void Missed(const std::string& reason) {
+        pause = pause == std::chrono::milliseconds{0} ? kFirstPause : std::min(pause * 2, kLongestPause);
+        nextTry = Clock::now() + pause;
+        if (!std::exchange(away, true)) {
+            Log::Warning("The store's database does not answer; the service answers 503 until it does: {}", reason);
+        }
+    }
+
+    void Reached() {
+        const std::lock_guard lock(mutex);
+        pause = std::chrono::milliseconds{0};
+        if (std::exchange(away, false)) Log::Info("The store's database answers again");
     }
 
     std::string address;
     std::size_t most;
-    std::mutex mutex;  // guards the two below
+    std::mutex mutex;  // guards everything below
     std::vector<std::unique_ptr<Connection>> idle;
     std::size_t made = 0;
     std::condition_variable freed;
+    std::chrono::milliseconds pause{0};
+    Clock::time_point nextTry;
+    bool away = false;
 };
 
 }  // namespace tarnwick::postgres

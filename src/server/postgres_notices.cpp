@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,13 +17,17 @@
 namespace tarnwick::postgres {
 namespace {
 
-constexpr const char* kChannel = "tarnwick_changes";
 // The key of a notice that names everything.
 constexpr const char* kEverything = "*";
 // A generation per key: past so many, all of them start over, as a change of everything.
 constexpr std::size_t kMostKeys = 65536;
-// Between tries to reach a database that does not answer.
-constexpr std::chrono::milliseconds kRetry{1000};
+// Between tries to reach a database that does not answer, a pause that grows with each failure up to the longest.
+constexpr std::chrono::milliseconds kFirstRetry{100};
+constexpr std::chrono::milliseconds kLongestRetry{5000};
+
+std::chrono::milliseconds Longer(std::chrono::milliseconds pause) {
+    return pause.count() == 0 ? kFirstRetry : std::min(pause * 2, kLongestRetry);
+}
 
 /// Keys as one array parameter: `{"a","b"}`, each quoted, with quotes and backslashes escaped.
 std::string ArrayOf(const std::set<std::string>& keys) {
@@ -122,25 +127,34 @@ void Notices::Pause(std::chrono::milliseconds time) {
 }
 
 void Notices::Listen() {
+    std::chrono::milliseconds pause{0};
     while (true) {
         {
             const std::lock_guard lock(mutex);
             if (stopping) return;
         }
-        const std::unique_ptr<PGconn, FinishConnection> connection(PQconnectdb(address.c_str()));
-        // The server's word that it ends the connection is not the service's to print: it shows as a retry.
-        PQsetNoticeProcessor(
-            connection.get(), [](void*, const char*) {}, nullptr);
-        const bool connected =
-            PQstatus(connection.get()) == CONNECTION_OK &&
-            PQresultStatus(Rows(PQexec(connection.get(), (std::string("LISTEN ") + kChannel).c_str())).Result()) ==
-                PGRES_COMMAND_OK;
-        if (!connected) {
-            Log::Warning("The store cannot listen for the other services' changes: {}",
-                         PQerrorMessage(connection.get()));
-            Pause(kRetry);
+        std::unique_ptr<PGconn, FinishConnection> connection;
+        std::string failure;
+        try {
+            connection = Open(address);
+            if (PQresultStatus(
+                    Rows(PQexec(connection.get(), (std::string("LISTEN ") + Notices::kChannel).c_str())).Result()) !=
+                PGRES_COMMAND_OK) {
+                failure = "the database did not listen: " + OneLine(PQerrorMessage(connection.get()));
+            }
+        } catch (const StoreAway& away) {
+            failure = away.reason;
+        }
+        if (!failure.empty()) {
+            // Said once for each time that the database goes away; the store's own calls say it too.
+            if (pause.count() == 0)
+                Log::Warning("The store cannot listen for the other services' changes: {}", failure);
+            pause = Longer(pause);
+            Pause(pause);
             continue;
         }
+        if (pause.count() != 0) Log::Info("The store hears the other services' changes again");
+        pause = std::chrono::milliseconds{0};
         {
             // Whatever changed while nobody listened.
             const std::lock_guard lock(mutex);
@@ -169,6 +183,7 @@ void Notices::Listen() {
 
 void Notices::Tell() {
     std::optional<Connection> connection;
+    std::chrono::milliseconds pause{0};
     while (true) {
         std::set<std::string> keys;
         {
@@ -184,13 +199,25 @@ void Notices::Tell() {
                 connection->Query("SET synchronous_commit = off");
             }
             if (keys.contains(kEverything)) keys = {kEverything};
-            connection->Query(std::string("SELECT pg_notify('") + kChannel + "', key) FROM unnest($1::text[]) AS key",
-                              {ArrayOf(keys)});
+            connection->Query(
+                std::string("SELECT pg_notify('") + Notices::kChannel + "', key) FROM unnest($1::text[]) AS key",
+                {ArrayOf(keys)});
+            pause = std::chrono::milliseconds{0};
         } catch (const std::exception& failure) {
-            // The others then see the change once what they keep of it is older than its freshness.
-            Log::Warning("The store could not tell the other services of its changes: {}", failure.what());
+            // Told once the database answers again; meanwhile the others see the change once what they keep of it
+            // is older than its freshness.
+            if (pause.count() == 0) {
+                const auto* away = dynamic_cast<const StoreAway*>(&failure);
+                Log::Warning("The store could not tell the other services of its changes: {}",
+                             OneLine(away ? away->reason : failure.what()));
+            }
+            {
+                const std::lock_guard lock(mutex);
+                untold.merge(keys);
+            }
             connection.reset();
-            Pause(kRetry);
+            pause = Longer(pause);
+            Pause(pause);
         }
     }
 }

@@ -21,6 +21,8 @@ namespace tarnwick::postgres {
 class Notices {
 public:
     using Clock = std::chrono::steady_clock;
+    /// The channel of the notices, for one told inside a transaction (`pg_notify`), which goes when it commits.
+    static constexpr const char* kChannel = "tarnwick_changes";
 
     Notices(std::string address, std::chrono::milliseconds freshness);
     ~Notices();

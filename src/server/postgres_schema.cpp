@@ -163,6 +163,25 @@ CREATE TABLE community (
     R"(
 CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
 )",
+    // Boards hold only what a run can give. Which entries kept before could not be given only the services can tell,
+    // from their levels: the first to open the store drops them, together with this mark.
+    R"(
+CREATE TABLE IF NOT EXISTS boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1));
+INSERT INTO boards_unchecked VALUES (1) ON CONFLICT DO NOTHING;
+)",
+    // What the services of a community hold as one. The keys themselves, so that a change of them reaches every
+    // service, and the digests of those that they replaced, so that a service that missed a change takes up the
+    // new ones rather than being refused; and the operator's lists (the moderators, the listed words) as their
+    // files hold them, with when the file was written.
+    R"(
+ALTER TABLE community ADD COLUMN keys TEXT NOT NULL DEFAULT '';
+ALTER TABLE community ADD COLUMN replaced TEXT NOT NULL DEFAULT '';
+CREATE TABLE community_texts (
+    name TEXT PRIMARY KEY,
+    content TEXT NOT NULL,
+    changed BIGINT NOT NULL
+);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.

@@ -140,6 +140,38 @@ public:
         notices.Changed(KnownBoards::Key(mapId));
     }
 
+    std::int64_t DropImpossibleEntries(const LimitsOf& limitsOf) override {
+        std::vector<std::string> maps;
+        {
+            auto connection = pool.Take();
+            if (connection->Query("SELECT to_regclass('boards_unchecked') IS NULL").Text(0, 0) == "t") return 0;
+            const Rows all = connection->Query("SELECT DISTINCT map_id FROM board_entries");
+            for (int row = 0; row < all.Count(); ++row) maps.push_back(all.Text(row, 0));
+        }
+        std::vector<std::pair<std::string, LevelLimits>> levels;
+        for (const std::string& mapId : maps) {
+            if (const auto limits = limitsOf(mapId)) levels.emplace_back(mapId, *limits);
+        }
+        auto connection = pool.Take();
+        // Services that start together may both drop: the second finds nothing left to drop, and no mark.
+        const std::int64_t dropped = connection->InTransaction([&] {
+            std::int64_t count = 0;
+            for (const auto& [mapId, limits] : levels) {
+                count += connection
+                             ->Query(
+                                 "DELETE FROM board_entries WHERE map_id = $1 AND "
+                                 "((board = $2 AND value < $3) OR (board = $4 AND value > $5))",
+                                 {mapId, std::int64_t{static_cast<int>(Board::Time)}, limits.fastestMilliseconds,
+                                  std::int64_t{static_cast<int>(Board::Points)}, limits.mostCoins})
+                             .Changed();
+            }
+            connection->Query("DROP TABLE IF EXISTS boards_unchecked");
+            return count;
+        });
+        if (dropped > 0) notices.ChangedAll();
+        return dropped;
+    }
+
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
         auto connection = pool.Take();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarnwick {
 
@@ -20,6 +21,16 @@ struct Refusal : std::runtime_error {
         : std::runtime_error(reason), status(status), ban(std::move(ban)) {}
     int status;
     std::optional<Ban> ban;
+};
+
+/// The store cannot be reached for the moment (its database restarts, say). What the request asked for was not
+/// done, or is not known to have been done, and the player may ask again in a moment.
+struct StoreAway : Refusal {
+    explicit StoreAway(std::string reason)
+        : Refusal(503, "the service cannot reach its store for a moment: try again shortly"),
+          reason(std::move(reason)) {}
+    /// What the store said, for the operator's log.
+    std::string reason;
 };
 
 }  // namespace tarnwick

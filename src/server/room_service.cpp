@@ -1,6 +1,7 @@
 #include "server/room_service.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -299,7 +300,15 @@ void RoomService::Sweep() {
         // The store is read under the lock, so that every host in the map has its room in what was read, or ended.
         const std::lock_guard lock(mutex);
         std::set<std::string> present;
-        for (const RoomRecord& room : store->All()) {
+        std::vector<RoomRecord> all;
+        try {
+            all = store->All();
+        } catch (...) {
+            storeWasAway = true;
+            throw;
+        }
+        if (std::exchange(storeWasAway, false)) hearingSince = clock.Now();
+        for (const RoomRecord& room : all) {
             present.insert(room.view.uuid);
             const auto host = hosts.find(room.view.uuid);
             const std::string_view why = ReasonToEnd(room, host == hosts.end() ? nullptr : host->second.get());
@@ -347,7 +356,7 @@ void RoomService::Close() {
 
 std::string_view RoomService::ReasonToEnd(const RoomRecord& room, RoomHost* host) const {
     if (host && host->HasEnded()) return "its host has ended";
-    if (clock.Now() - room.hostHeardAt > kSilenceLimit) return "its host fell silent";
+    if (clock.Now() - std::max(room.hostHeardAt, hearingSince) > kSilenceLimit) return "its host fell silent";
     if (!room.entered && clock.Now() - room.createdAt > kEntryLimit) return "nobody entered it";
     return {};
 }

@@ -74,7 +74,8 @@ public:
     bool AdmitHost(const std::string& uuid, const std::string& credential);
 
     /// Ends the rooms whose host is gone or silent, and those that nobody entered; stops the hosts of rooms that
-    /// another service ended.
+    /// another service ended. After a time in which the store could not be read, the hosts have the whole time
+    /// again to be heard. Throws when the store cannot be read now.
     void Sweep();
     /// Refuses new rooms and ends those that end with this service: all of them when the rooms are its own, and
     /// with a shared store only those whose hosts stop with it.
@@ -106,6 +107,10 @@ private:
     /// Creates refused since every room was taken; the log says when that begins and ends.
     std::size_t refusedWhileFull = 0;
     bool full = false;
+    /// Whether the last sweep found the store away, and since when hosts have had the chance to be heard: a host
+    /// whose calls found the store away is not silent for it.
+    bool storeWasAway = false;
+    double hearingSince = 0;
 };
 
 }  // namespace tarnwick

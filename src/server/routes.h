@@ -12,7 +12,9 @@ class Server;
 namespace tarnwick {
 
 class BackgroundServer;
+class BoardLimits;
 class ContentFiles;
+class OperatorLists;
 class RoomService;
 class Store;
 struct ServiceKeys;
@@ -27,8 +29,9 @@ void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, co
 void AddWordRoutes(httplib::Server& server, const ServiceKeys& keys);
 
 /// GET /boards/PruvStatisticsR, /boards/PruvLbR and /boards/PruvLbG: each level's counters and its time and coins
-/// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token.
-void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys);
+/// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token, and
+/// a value that a run of the level can give (`limits`).
+void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys, BoardLimits& limits);
 
 /// GET /content/items/CODE/cover: the current cover of a published shared level, for anybody, so that a post about
 /// the level can show its picture.
@@ -51,6 +54,10 @@ struct ContentLimits {
     std::int64_t itemPictures = 8;
     /// The current version and the one before, so that a download begun before a new version still finds its file.
     std::int64_t keptVersions = 2;
+    /// Free room on the files' disk that uploads leave for the store, so that posts and sign-ins go on.
+    std::int64_t diskReserve = std::int64_t{512} << 20;
+    /// What the uploads from one address may bring in a day, over all its accounts.
+    std::int64_t addressBytes = std::int64_t{256} << 20;
 };
 
 /// Shared levels under /content: a player trades the local account's user id and token for a session at
@@ -61,8 +68,7 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
 
 /// The back end under /backend: a device signs in at /backend/auth/device (the game's credential, HTTP Basic, and
 /// the local account's user id and token) and then runs scripts at /backend/scripts/NAME with "Bearer SESSION".
-/// The moderators' scripts answer only the user ids in `moderatorsFile`.
-void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
-                      const std::filesystem::path& moderatorsFile);
+/// The moderators' scripts answer only the moderators of `lists`.
+void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys, OperatorLists& lists);
 
 }  // namespace tarnwick

@@ -17,27 +17,36 @@ constexpr std::size_t kBoardsSignLength = 13;
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId,
                                                 wordsAppKey, boardsSign, operatorKey, hostKey)
 
+ServiceKeys ServiceKeys::Create() {
+    return {.profileId = Crypto::NewGuid(),
+            .regionId = Crypto::NewGuid(),
+            .appId = Crypto::NewGuid(),
+            .appKey = Crypto::RandomToken(),
+            .wordsAppId = "10002",
+            .wordsAppKey = Crypto::RandomToken(),
+            .boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength),
+            .operatorKey = Crypto::RandomToken(),
+            .hostKey = Crypto::RandomToken(32)};
+}
+
+ServiceKeys ServiceKeys::Parse(const std::string& serialized) {
+    return nlohmann::json::parse(serialized).get<ServiceKeys>();
+}
+
+void ServiceKeys::Save(const std::filesystem::path& folder) const {
+    File::Write(folder / "keys.json", nlohmann::json(*this).dump(2) + "\n", File::Access::OwnerOnly);
+}
+
 ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
     const auto file = folder / "keys.json";
-    if (!File::Exists(file)) {
-        const ServiceKeys keys{.profileId = Crypto::NewGuid(),
-                               .regionId = Crypto::NewGuid(),
-                               .appId = Crypto::NewGuid(),
-                               .appKey = Crypto::RandomToken(),
-                               .wordsAppId = "10002",
-                               .wordsAppKey = Crypto::RandomToken(),
-                               .boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength),
-                               .operatorKey = Crypto::RandomToken(),
-                               .hostKey = Crypto::RandomToken(32)};
-        File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
-    }
+    if (!File::Exists(file)) Create().Save(folder);
     ServiceKeys keys = Read(folder);
     // Keys that came with a later version are added to an older installation's file.
     const bool older = keys.boardsSign.empty() || keys.operatorKey.empty() || keys.hostKey.empty();
     if (keys.boardsSign.empty()) keys.boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength);
     if (keys.operatorKey.empty()) keys.operatorKey = Crypto::RandomToken();
     if (keys.hostKey.empty()) keys.hostKey = Crypto::RandomToken(32);
-    if (older) File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
+    if (older) keys.Save(folder);
     return keys;
 }
 

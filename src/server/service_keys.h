@@ -25,6 +25,12 @@ struct ServiceKeys {
     static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);
     /// Reads them from the folder, where a service made them; throws when there are none.
     static ServiceKeys Read(const std::filesystem::path& folder);
+    /// New keys, every one of them.
+    static ServiceKeys Create();
+    /// Those that Serialized gave.
+    static ServiceKeys Parse(const std::string& serialized);
+    /// Writes them into the folder's keys.json.
+    void Save(const std::filesystem::path& folder) const;
 
     /// All of them in one text, the same for the same keys.
     std::string Serialized() const;

@@ -157,6 +157,12 @@ CREATE INDEX items_by_file ON items (file);
 CREATE INDEX versions_by_file ON versions (file);
 CREATE INDEX item_pictures_by_file ON item_pictures (file);
 )",
+    // Boards hold only what a run can give. Which entries kept before could not be given only the service can tell,
+    // from its levels: it drops them once it has opened the store, together with this mark.
+    R"(
+CREATE TABLE IF NOT EXISTS boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1));
+INSERT OR IGNORE INTO boards_unchecked VALUES (1);
+)",
 };
 
 /// One transaction, rolled back unless committed.

@@ -213,6 +213,40 @@ void SqliteStore::Post(Board board, const std::string& mapId, const Entry& entry
         [&] { knownBests.Set(KnownBests::Key(board, mapId, entry.userId), kept); });
 }
 
+std::int64_t SqliteStore::DropImpossibleEntries(const LimitsOf& limitsOf) {
+    std::vector<std::pair<std::string, LevelLimits>> levels;
+    {
+        const std::lock_guard lock(mutex);
+        if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'boards_unchecked'").Step()) return 0;
+        Statement maps(database, "SELECT DISTINCT map_id FROM board_entries");
+        while (maps.Step()) levels.emplace_back(maps.Text(0), LevelLimits{});
+    }
+    // The limits may ask the store about the levels, so they are found outside its lock; nothing posts meanwhile.
+    std::erase_if(levels, [&](auto& level) {
+        const std::optional<LevelLimits> limits = limitsOf(level.first);
+        if (limits) level.second = *limits;
+        return !limits;
+    });
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    std::int64_t dropped = 0;
+    for (const auto& [mapId, limits] : levels) {
+        Statement(
+            database,
+            "DELETE FROM board_entries WHERE map_id = ? AND ((board = ? AND value < ?) OR (board = ? AND value > ?))")
+            .Bind(mapId)
+            .Bind(static_cast<std::int64_t>(Board::Time))
+            .Bind(limits.fastestMilliseconds)
+            .Bind(static_cast<std::int64_t>(Board::Points))
+            .Bind(limits.mostCoins)
+            .Run();
+        dropped += sqlite3_changes(database.Handle());
+    }
+    Execute("DROP TABLE boards_unchecked");
+    transaction.Commit();
+    return dropped;
+}
+
 std::vector<Store::Standing> SqliteStore::Read(const std::vector<Board>& boards, const std::string& mapId,
                                                const std::string& userId, int leaders) {
     const Reading reading(*this);

@@ -69,6 +69,7 @@ public:
     std::optional<std::string> PlayerName(const std::string& userId) override;
     Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override;
     void Post(Board board, const std::string& mapId, const Entry& entry) override;
+    std::int64_t DropImpossibleEntries(const LimitsOf& limitsOf) override;
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
                                int leaders) override;
     using Store::Read;

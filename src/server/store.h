@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sdk/level_limits.h"
 
 namespace tarnwick {
 
@@ -66,6 +69,12 @@ public:
     };
     virtual PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                                 bool sharedLevel, std::int64_t now) = 0;
+
+    /// Once, after the upgrade that asks for it: drops the entries that no run can give, times under their level's
+    /// floor and coins over what it holds, as `limitsOf` tells them for each level that a board holds (nothing:
+    /// not known, and kept). Answers how many went. A store that has been checked reads, and writes nothing.
+    using LimitsOf = std::function<std::optional<LevelLimits>(const std::string& mapId)>;
+    virtual std::int64_t DropImpossibleEntries(const LimitsOf& limitsOf) = 0;
 
     struct Standing {
         std::vector<Entry> leaders;  // best first

@@ -15,7 +15,7 @@ using Words = std::vector<std::u32string>;
 
 constexpr char32_t kMark = U'\u25CF';
 
-// Written once at start, before the routes begin; read by every route's thread.
+// Written when the list changes; read by every route's thread.
 std::shared_ptr<const Words> loaded = std::make_shared<Words>();
 std::mutex loading;
 
@@ -26,12 +26,12 @@ std::shared_ptr<const Words> Current() {
 
 }  // namespace
 
-void WordList::Load(const std::filesystem::path& file) {
+void WordList::Load(const std::filesystem::path& file) { Set(File::Exists(file) ? File::ReadText(file) : ""); }
+
+void WordList::Set(const std::string& list) {
     auto words = std::make_shared<Words>();
-    if (File::Exists(file)) {
-        for (const std::string& line : Split(File::ReadText(file), '\n')) {
-            if (!IsBlank(line)) words->push_back(Utf8::Decode(ToLower(Trim(line))));
-        }
+    for (const std::string& line : Split(list, '\n')) {
+        if (!IsBlank(line)) words->push_back(Utf8::Decode(ToLower(Trim(line))));
     }
     Log::Info("The word filter knows {} words", words->size());
     const std::lock_guard lock(loading);

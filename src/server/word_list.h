@@ -7,13 +7,15 @@
 
 namespace tarnwick {
 
-/// The operator's words.txt, read once when the service starts: the word filter reports these words, and every name
+/// The operator's words.txt (see OperatorLists): the word filter reports these words, and every name
 /// and text that a player writes for others is kept and shown with them masked, whether or not the player's game
 /// asked the filter first.
 class WordList {
 public:
     /// One word a line, in any case; blank lines count for nothing, and a missing file holds no words.
     static void Load(const std::filesystem::path& file);
+    /// The words of a list as such a file holds them, from now on.
+    static void Set(const std::string& list);
 
     /// Each place where a word begins and ends (inclusive), counted in characters, word by word in the list's order.
     static std::vector<std::pair<std::size_t, std::size_t>> Find(const std::string& text);

@@ -14,6 +14,16 @@ import zlib
 from service import name_account, request
 
 LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
+COIN_BLOCK = 10
+
+
+def coin_level(coins, scene="Farm"):
+    """A level of the scene with so many coins placed in it, beside a crate."""
+    blocks = "".join(f'<block sceneID="{n + 2}" blockID="{COIN_BLOCK}" pX="{10 + n}" pY="6"/>' for n in range(coins))
+    return (f'<?xml version="1.0"?><scene levelSceneName="{scene}" saveFormatVersion="1">'
+            f'<block sceneID="1" blockID="0" pX="8" pY="6"/>{blocks}</scene>').encode()
+
+
 # The properties of a level that its owner has published.
 PUBLISHED = {"GameMode": "1", "Modifier": "False", "isPublished": "true"}
 

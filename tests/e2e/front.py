@@ -36,7 +36,7 @@ class Front:
         # A system program, which a user's search path may leave out.
         program = shutil.which("nginx") or "/usr/sbin/nginx"
         with open(self.folder / "output", "wb") as output:
-            self.process = subprocess.Popen([program, "-p", self.folder, "-c", config, "-e", self.folder / "error.log"],
+            self.process = subprocess.Popen([program, "-p", self.folder, "-c", config, "-e", "stderr"],
                                             stdout=output, stderr=output)
         end = time.monotonic() + 20
         while time.monotonic() < end and self.process.poll() is None:
@@ -48,8 +48,8 @@ class Front:
         raise RuntimeError(f"the front did not start: {self.log()}")
 
     def log(self):
-        return "".join((self.folder / name).read_text(errors="replace") for name in ("output", "error.log")
-                       if (self.folder / name).exists())
+        """What it wrote to its standard error, its log among it."""
+        return (self.folder / "output").read_text(errors="replace")
 
     def pids(self):
         """The master and its workers."""

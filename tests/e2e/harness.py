@@ -13,6 +13,15 @@ from pathlib import Path
 
 BIN = Path(os.environ.get("TARNWICK_BIN", Path(__file__).resolve().parents[2] / "build/dev/bin"))
 FRAME_RATE = 60
+
+
+def _development_build():
+    """Whether the programs under BIN are a development build, which alone has the debug scenes and tools."""
+    cache = BIN.parent / "CMakeCache.txt"
+    return not cache.is_file() or "CMAKE_BUILD_TYPE:STRING=Release" not in cache.read_text()
+
+
+development_only = unittest.skipUnless(_development_build(), "a development build's own")
 ANSWER_TIMEOUT = 120  # real seconds; a game that takes longer over one command has hung
 
 

@@ -216,7 +216,8 @@ class OnlinePlayer:
     # The hub's floor
 
     def animal(self, name):
-        return next(each for each in self.device.find(name) if each["path"] == name)
+        return self.wait_until(lambda: [each for each in self.device.find(name) if each["path"] == name],
+                               f"the {name} in the tree house")[0]
 
     def choose(self, animal):
         self.click(self.animal(animal))
@@ -224,12 +225,16 @@ class OnlinePlayer:
 
     def walk(self, animal, x):
         """With the arrow keys, in short steps that slow down near x. A vote that the others settled first may carry
-        the room off to its level on the way: then there is nowhere left to walk."""
+        the room off to its level on the way: then there is nowhere left to walk. The tree house is taken down
+        before the level's scene is named, so for a few frames the animal is gone while the scene is still the hub."""
         for _ in range(300):
             found = next((each for each in self.device.find(animal) if each["path"] == animal), None)
-            if found is None and self.device.scene != HUB:
-                return
-            here = (found or self.animal(animal))["world"][0]
+            if found is None:
+                if self.device.scene != HUB:
+                    return
+                self.table.run(0.1)
+                continue
+            here = found["world"][0]
             if abs(here - x) < 0.35:
                 return
             key = "Right" if here < x else "Left"

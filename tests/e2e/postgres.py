@@ -53,25 +53,39 @@ class PostgresServer:
         if user:
             os.chown(self.folder, user.pw_uid, user.pw_gid)
         self.log = open(self.folder / "server.log", "ab")
+        self.become = become
         subprocess.run([self.bin / "initdb", "-D", self.folder / "data", "-U", "postgres", "--auth=trust",
                         "--no-sync", "-E", "UTF8", "--locale=C"], stdout=self.log, stderr=self.log,
                        preexec_fn=become, check=True)
+        self.databases = 0
+        self.start()
+
+    def start(self):
         self.process = subprocess.Popen([self.bin / "postgres", "-D", self.folder / "data", "-k", self.folder,
                                          "-c", "listen_addresses=", "-c", "max_connections=300"],
-                                        stdout=self.log, stderr=self.log, preexec_fn=become)
-        self.databases = 0
+                                        stdout=self.log, stderr=self.log, preexec_fn=self.become)
         end = time.monotonic() + 60
         while self.psql("postgres", "SELECT 1", check=False).returncode != 0:
             if self.process.poll() is not None or time.monotonic() > end:
                 raise RuntimeError(f"the scenario's database server did not start; see {self.folder}/server.log")
             time.sleep(0.05)
 
+    def stop(self):
+        """A fast shutdown, as `pg_ctl stop -m fast` makes one: every session is ended, and nothing committed lost.
+        With `start` after it, a restart as `pg_ctl restart -m fast` makes one."""
+        self.process.send_signal(signal.SIGINT)
+        self.process.wait()
+
+    def end_sessions(self, database):
+        """Ends every other session on the database, as an administrator, a failover or a pooler's restart does."""
+        return self.psql(database, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                   f"WHERE datname = '{database}' AND pid <> pg_backend_pid()").stdout.strip()
+
     def address(self, database):
         return f"postgresql:///{database}?host={self.folder}&user=postgres"
 
     def psql(self, database, sql, check=True, separator="|"):
-        return subprocess.run(["psql", "-X", "-q", "-A", "-t", "-F", separator, "-v", "ON_ERROR_STOP=1",
-                               "-d", self.address(database), "-c", sql], capture_output=True, text=True, check=check)
+        return query(self.address(database), sql, check, separator)
 
     def new_database(self):
         """The address of a new, empty database."""
@@ -86,6 +100,17 @@ class PostgresServer:
             self.process.wait()
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def query(address, sql, check=True, separator="|"):
+    """What psql answers for the database at `address`, on whichever server it is."""
+    return subprocess.run(["psql", "-X", "-q", "-A", "-t", "-F", separator, "-v", "ON_ERROR_STOP=1",
+                           "-d", address, "-c", sql], capture_output=True, text=True, check=check)
+
+
+def name_of(address):
+    """The database's name in one of the addresses above."""
+    return address.split("///")[1].split("?")[0]
 
 
 def shared():

@@ -4,6 +4,7 @@ import base64
 import contextlib
 import http.client
 import json
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -106,6 +107,7 @@ class Service:
         self._start(listen)
 
     def _start(self, listen):
+        self.given_listen = listen
         with open(self.home / "log", "ab") as log:
             self.process = subprocess.Popen(
                 [BIN / "tarnwick-services", "--listen", listen, "--data-dir", self.data_dir, *map(str, self.options)],
@@ -128,8 +130,7 @@ class Service:
         if self.data_dir not in _databases:
             with contextlib.closing(sqlite3.connect(self.data_dir / "store.sqlite")) as database, database:
                 return database.execute(sql).fetchall()
-        database = _databases[self.data_dir].split("///")[1].split("?")[0]
-        lines = postgres.shared().psql(database, sql, separator="\x1f").stdout.splitlines()
+        lines = postgres.query(_databases[self.data_dir], sql, separator="\x1f").stdout.splitlines()
         return [tuple(int(value) if value.lstrip("-").isdigit() else value for value in line.split("\x1f"))
                 for line in lines]
 
@@ -151,6 +152,13 @@ class Service:
     def log(self):
         """Its own lines and those of its hosts."""
         return (self.home / "log").read_text(errors="replace")
+
+    def unmarked_lines(self):
+        """The lines of its log that do not start with a time, a level and its own address, as every line should
+        (the address as --listen gave it until it listens)."""
+        names = "|".join(map(re.escape, {self.listening, self.given_listen}))
+        mark = re.compile(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (info|warning|error) +\[(" + names + r")\] ")
+        return [line for line in self.log().splitlines() if not mark.match(line)]
 
     def hosts(self):
         """The process ids of the hosts that it runs."""

@@ -1,10 +1,11 @@
 """The level boards of the service over HTTP: signed queries, a player's own credential, and what survives a restart."""
 
+import re
 import subprocess
 
 import free_play
 from challenge import Challenge, run_farm
-from clients import DAY_MS, Boards, Player, now_ms
+from clients import DAY_MS, Boards, Player, coin_level, now_ms
 from harness import BIN, Scenario, isolated_environment, main
 from match import FARM_BRIDGE, Bot, LocalMatch
 from service import Service, name_account, request
@@ -19,15 +20,17 @@ class BoardService(Scenario):
 
     def test_times_and_coins_keep_each_players_best(self):
         farm = "level:Farm"
+        coins = Player(self.service, "a1b2c3", "ann-token").share("Five coins", coin_level(5))
         for player, kind, value in [(self.ann, "Time", 9000), (self.ann, "Time", 12000), (self.bob, "Time", 10500),
                                     (self.ann, "Point", 3), (self.ann, "Point", 1), (self.bob, "Point", 5)]:
-            status, answer = player.post(kind, farm, value)
+            status, answer = player.post(kind, farm if kind == "Time" else coins, value)
             self.assertEqual((status, answer["Suc"]), (200, True), answer)
 
         status, answer = self.ann.boards(farm)
         self.assertEqual(status, 200)
         self.assertEqual(list(answer["LbTime"].items()), [("a1b2c3_Ann", "9000"), ("d4e5f6_Bob_the_Builder", "10500")])
         self.assertEqual(answer["MyTime"], "1,9000")
+        answer = self.ann.boards(coins)[1]
         self.assertEqual(list(answer["LbPoint"].items()), [("d4e5f6_Bob_the_Builder", "5"), ("a1b2c3_Ann", "3")])
         self.assertEqual(answer["MyPoint"], "2,3")
 
@@ -87,16 +90,81 @@ class BoardService(Scenario):
     def test_a_post_under_another_players_nickname_shows_the_posters_own_name(self):
         # Bob's own id and credential, and Ann's nickname: the board names Bob as his account signed in.
         self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
-        for kind, value in (("Time", 8000), ("Point", 4)):
-            status, answer = self.bob.post(kind, "level:Farm", value, member="d4e5f6_Ann")
+        # Pyramid's idol is a coin.
+        for kind, map_id, value in (("Time", "level:Farm", 8000), ("Point", "level:Pyramid", 1)):
+            status, answer = self.bob.post(kind, map_id, value, member="d4e5f6_Ann")
             self.assertEqual((status, answer["Suc"]), (200, True), answer)
         answer = self.ann.boards("level:Farm")[1]
         self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bob_the_Builder", "a1b2c3_Ann"])
-        self.assertEqual(list(answer["LbPoint"]), ["d4e5f6_Bob_the_Builder"])
+        self.assertEqual(list(self.ann.boards("level:Pyramid")[1]["LbPoint"]), ["d4e5f6_Bob_the_Builder"])
         # An account that never said its name is shown without one, not under what it posted.
         nameless = Boards(self.service, "n0name", "n0-token", "Ann")
         self.assertEqual(nameless.post("Time", "level:Farm", 7000)[0], 200)
         self.assertEqual(list(self.ann.boards("level:Farm")[1]["LbTime"])[0], "n0name_")
+
+    def test_a_board_refuses_what_no_run_of_its_level_can_give(self):
+        owner = Player(self.service, "a1b2c3", "ann-token")
+        three = owner.share("Three coins", coin_level(3))
+        blank = owner.share("Blank", coin_level(1, scene="BlankLevel"))
+        too_fast, no_coins = "no run of this level ends in under", "this level holds no coins"
+        cases = [
+            ("1 ms on Farm", "Time", "level:Farm", 1, too_fast),
+            ("a fortieth of a second on Rooftops", "Time", "level:Rooftops", 25, too_fast),
+            ("a quick run on Farm", "Time", "level:Farm", 3500, None),
+            ("a coin on Farm, which holds none", "Point", "level:Farm", 1, no_coins),
+            ("9,999 coins on Farm", "Point", "level:Farm", 9999, no_coins),
+            ("Pyramid's idol", "Point", "level:Pyramid", 1, None),
+            ("two coins on Pyramid", "Point", "level:Pyramid", 2, "this level holds only 1 coin"),
+            ("the three coins placed in a level", "Point", three, 3, None),
+            ("a fourth coin", "Point", three, 4, "this level holds only 3 coins"),
+            ("1 ms on a shared level on Farm", "Time", three, 1, too_fast),
+            # The blank level's start and goal are pieces, which may stand side by side.
+            ("a step on a blank level", "Time", blank, 20, None),
+            ("under a step", "Time", blank, 19, too_fast),
+        ]
+        for what, kind, map_id, value, refusal in cases:
+            with self.subTest(what):
+                status, answer = self.bob.post(kind, map_id, value)
+                if refusal is None:
+                    self.assertEqual((status, answer["Suc"]), (200, True), answer)
+                else:
+                    self.assertEqual((status, answer["Suc"]), (422, False), answer)
+                    self.assertRegex(answer["Msg"], f"^{re.escape(refusal)}( |$)")
+        # What was refused is nowhere, whoever looks.
+        kept = self.service.store_rows("SELECT map_id, board, value FROM board_entries ORDER BY map_id, board")
+        self.assertEqual(sorted(kept), sorted([(blank, 0, 20), ("level:Farm", 0, 3500), ("level:Pyramid", 1, 1),
+                                               (three, 1, 3)]))
+
+    def test_entries_that_no_run_can_give_are_dropped_when_the_store_is_brought_up_to_date(self):
+        three = Player(self.service, "a1b2c3", "ann-token").share("Three coins", coin_level(3))
+        for kind, map_id, value in (("Time", "level:Farm", 9000), ("Point", three, 3), ("Point", "level:Pyramid", 1)):
+            self.assertEqual(self.ann.post(kind, map_id, value)[0], 200)
+        self.service.stop()
+        # As a service before the check kept them, and as the upgrade leaves a store that holds them.
+        impossible = [("level:Farm", "d4e5f6", 0, 1), ("level:Farm", "e1", 1, 9999), (three, "d4e5f6", 1, 4),
+                      ("level:Pyramid", "d4e5f6", 1, 2), ("level:Rooftops", "e1", 0, 5)]
+        possible = [("level:Rooftops", "d4e5f6", 0, 4000), (three, "e1", 0, 8000), ("level:Gone", "e1", 1, 50)]
+        rows = ", ".join(f"({board}, '{map_id}', '{user}', 'X', {value})"
+                         for map_id, user, board, value in impossible + possible)
+        self.service.store_rows(f"INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES {rows}")
+        self.service.store_rows("CREATE TABLE boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1))")
+        self.service.store_rows("INSERT INTO boards_unchecked VALUES (1)")
+        self.service.start_again()
+        self.assertIn("Dropped 5 board entries that no run of their levels can give", self.service.log())
+
+        self.assertEqual(list(self.ann.boards("level:Farm")[1]["LbTime"].items()), [("a1b2c3_Ann", "9000")])
+        self.assertEqual(self.ann.boards("level:Farm")[1]["LbPoint"], {})
+        self.assertEqual(list(self.ann.boards(three)[1]["LbPoint"].values()), ["3"])
+        self.assertEqual(list(self.ann.boards(three)[1]["LbTime"].values()), ["8000"])
+        self.assertEqual(list(self.ann.boards("level:Pyramid")[1]["LbPoint"].values()), ["1"])
+        self.assertEqual(list(self.ann.boards("level:Rooftops")[1]["LbTime"].values()), ["4000"])
+        # Once: the next start reads and drops nothing, though a stray entry were there.
+        self.service.stop()
+        self.service.store_rows("INSERT INTO board_entries (board, map_id, user_id, nickname, value) "
+                                "VALUES (0, 'level:Farm', 'f1', 'X', 2)")
+        self.service.start_again()
+        self.assertEqual(self.service.log().count("Dropped"), 1)
+        self.assertEqual(len(self.ann.boards("level:Farm")[1]["LbTime"]), 2)
 
     def test_bad_queries_get_a_clear_refusal(self):
         stale = now_ms() - 3600 * 1000

@@ -92,22 +92,24 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
 
     def test_a_coin_taken_puts_the_level_on_its_coins_board_and_a_run_past_it_changes_nothing(self):
         race, code = self.build_and_share()
-        # Somebody raced it before: slower, with more coins. The boards list by rank, whatever the ids.
+        # Somebody raced it before: slower, with the level's one coin, which no run can beat. The boards list by
+        # rank, whatever the ids, and a tie goes to whoever came first.
         rival = Boards(self.service, "00000000", "rival-token", "Rival", signed_in=True)
         self.assertEqual(rival.post("Time", code, 60000)[0], 200)
-        self.assertEqual(rival.post("Point", code, 3)[0], 200)
+        self.assertEqual(rival.post("Point", code, 2)[0], 422)
+        self.assertEqual(rival.post("Point", code, 1)[0], 200)
 
         first = self.attempt(race, coin=True)
         self.assertEqual(first["coin_counter"], "1")
         self.assertTrue(first["lists"])
         self.assertTrue(first["coins_list"])
         self.assertEqual([(row["time"], row["names"]) for row in first["coins"][:3]],
-                         [("3 coins", "Rival"), ("1 coin", first["times"][0]["names"]), ("--:--.--", "---")])
+                         [("1 coin", "Rival"), ("1 coin", first["times"][0]["names"]), ("--:--.--", "---")])
         best = first["coins"][1]
         self.assertEqual(best["rank"], "2.")
         self.assertEqual(best["colour"], NEW_BEST_COLOUR)
         self.assertEqual([row["time"] for row in first["times"][:2]], [first["result"], "01:00.00"])
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 1})
         shot(self.device, "challenge_coins")
 
         race.press_on_board("Retry")
@@ -116,7 +118,7 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
         self.assertEqual(second["coin_counter"], "0")
         self.assertTrue(second["coins_list"])
         self.assertEqual(second["coins"][1], {**best, "colour": OWN_COLOUR})
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 1})
 
 
 if __name__ == "__main__":

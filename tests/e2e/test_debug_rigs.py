@@ -1,7 +1,7 @@
 """The rigs of a development build: in the scene "Rigs", the arrow keys move the marker, the motion graph traces it,
 the wall-jump rig has put up its wall, and the tester cube takes the colour of what is pressed."""
 
-from harness import Scenario, main
+from harness import Scenario, development_only, main
 from menu import reach_the_menu
 
 
@@ -10,6 +10,7 @@ def world_of(device, name):
     return found[0]["world"] if found else None
 
 
+@development_only
 class DebugRigsScenario(Scenario):
     def test_the_marker_moves_with_the_arrows_and_the_wall_stands(self):
         device = self.device()

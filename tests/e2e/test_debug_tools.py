@@ -3,7 +3,7 @@ log file in the data folder grows with it, and the network terminal in the cella
 
 from pathlib import Path
 
-from harness import Scenario, main
+from harness import Scenario, development_only, main
 from local_hub import reach_the_hub
 from terminal import SHAFT, walk
 from treehouse import animal
@@ -22,6 +22,7 @@ def counter(device, name):
     return int(found[0]["text"].split()[0]) if found and found[0]["shown"] else None
 
 
+@development_only
 class DebugToolsScenario(Scenario):
     def test_f2_dumps_the_groups_into_a_growing_log_file_and_the_network_terminal_counts(self):
         device = self.device()

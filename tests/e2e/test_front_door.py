@@ -246,6 +246,47 @@ class FrontDoor(Scenario):
         self.assertRegex(ann.device.log(), signed_in)
         self.assertNotRegex(bob.device.log(), signed_in)
 
+    def test_tls_offers_versions_1_2_and_1_3_with_forward_secret_aead_ciphers_alone(self):
+        folder = self.folder()
+        make_authority(folder)
+        front = self.start(folder / "front.crt", folder / "front.key")
+
+        def handshake(*options):
+            """The protocol and cipher that the front agreed to, or None when it refused."""
+            finished = subprocess.run(["openssl", "s_client", "-connect", f"127.0.0.1:{front.port}", "-servername",
+                                       "localhost", "-CAfile", folder / "ca.crt", *options], input="",
+                                      capture_output=True, text=True, timeout=30)
+            agreed = re.search(r"^New, (\S+), Cipher is (\S+)$", finished.stdout, re.MULTILINE)
+            return agreed.groups() if agreed and agreed.group(2) != "(NONE)" else None
+
+        # The client's own floor is lowered, so that what is refused is the front's refusal.
+        cases = {
+            "TLS 1.3": (["-tls1_3"], ("TLSv1.3", "TLS_AES_256_GCM_SHA384")),
+            "TLS 1.2, ECDHE with AES-GCM": (["-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"],
+                                            ("TLSv1.2", "ECDHE-RSA-AES128-GCM-SHA256")),
+            "TLS 1.2, ECDHE with ChaCha20": (["-tls1_2", "-cipher", "ECDHE-RSA-CHACHA20-POLY1305"],
+                                             ("TLSv1.2", "ECDHE-RSA-CHACHA20-POLY1305")),
+            "TLS 1.2, a static RSA key exchange": (["-tls1_2", "-cipher", "AES256-GCM-SHA384:AES128-GCM-SHA256"],
+                                                   None),
+            "TLS 1.2, CBC with SHA-1": (["-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-SHA"], None),
+            "TLS 1.2, CBC with SHA-256": (["-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES256-SHA384"],
+                                          None),
+            "TLS 1.1": (["-tls1_1", "-cipher", "ALL:@SECLEVEL=0"], None),
+            "TLS 1.0": (["-tls1", "-cipher", "ALL:@SECLEVEL=0"], None),
+        }
+        for name, (options, expected) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(handshake(*options), expected)
+
+    def test_the_front_answers_503_while_the_service_is_away(self):
+        front = self.start()
+        self.assertEqual(request("GET", f"{front.address}/health"), (200, {"status": "ok"}))
+        self.service.stop()
+        for path in ("/health", "/boards/PruvLbG", "/content/items"):
+            with self.subTest(path):
+                self.assertEqual(request("GET", f"{front.address}{path}"),
+                                 (503, {"error": "the service is not answering"}))
+
     def test_a_ca_file_that_is_not_there_is_refused_at_start(self):
         folder = self.folder()
         settings = folder / "settings.json"

@@ -24,7 +24,7 @@ class HubBackScenario(Scenario):
         device.run(1.5)
         self.assertEqual(animals(device), ["SHEEP"], "a press too many after the tablet closed")
 
-        device.press("Backspace", frames=50)
+        device.press("Backspace", frames=90)
         device.run(1)
         self.assertEqual(animals(device), ["NONE"])
         self.assertIn("UI_Lobby_Character_UnSelected", device.send("sounds")["posted"])

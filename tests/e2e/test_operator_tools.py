@@ -218,7 +218,7 @@ class OperatorTools(Scenario):
         self.assertEqual(service.call("POST", "", body)[0], 503)
         self.assertTrue(eventually(lambda: "a host warning" in service.log()))
 
-        stamp = r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (info|warning|error) +"
+        stamp = r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (info|warning|error) +\[[^]]+\] "
         lines = service.log().splitlines()
         for line in lines:
             self.assertRegex(line, "^" + stamp, "every line has a time and a level")

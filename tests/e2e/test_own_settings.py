@@ -3,11 +3,11 @@ options and statistics."""
 
 import json
 
-from harness import Scenario, main
+from harness import Scenario, development_only, main
 from local_hub import reach_the_hub
 from look import walk
 from menu import SIDEBAR, at, back, open_tablet, present, reach_the_menu
-from treehouse import animal
+from treehouse import animal, shot
 
 EDITOR = "UISettingPanelWindow/"
 JUMP = EDITOR + "Screen/Buttons/跳跃"
@@ -162,11 +162,9 @@ JUMP_KEY = "Pages/Keys/Face/JumpKey"
 
 
 def open_the_menu_book(device):
-    """The tablet's way out leads to the book's own home page."""
+    """The tablet's home leads straight to the book's own home page."""
     open_tablet(device)
-    device.click(at(device, SIDEBAR + "Quit"))
-    device.run(1.2)
-    device.click(at(device, "QuitScreen/Body/ToBook"))
+    device.click(at(device, SIDEBAR + "Book"))
     device.run(1.5)
 
 
@@ -178,10 +176,6 @@ def tablet_value(device, tail):
     """A value on the tablet's options, opened from the book's home page and closed again."""
     device.click(at(device, MENU_BOOK + "Home/Face/Play"))
     device.run(1.5)
-    # The tablet comes back on the screen that led to the book.
-    if present(device, "QuitScreen/Body/Cancel"):
-        device.click(at(device, "QuitScreen/Body/Cancel"))
-        device.run(1.2)
     device.click(at(device, SIDEBAR + "Options"))
     device.run(1.2)
     value = at(device, tail)["text"]
@@ -190,6 +184,44 @@ def tablet_value(device, tail):
 
 
 class BookSheets(Scenario):
+    def test_the_book_is_a_key_of_the_tablets_home_and_its_play_leads_back_there_past_the_way_out(self):
+        """Reached from the home or from the way out, the book's Play shows the tablet's home; its keys sheet names
+        the zoom's keys and the arrows and Backspace that work beside the bound ones."""
+        device = self.device()
+        reach_the_menu(device)
+        open_the_menu_book(device)
+        self.assertTrue(present(device, MENU_BOOK + "Home/Face/Play"), "the home key opens the book")
+        device.click(at(device, MENU_BOOK + "Home/Face/Options"))
+        device.run(1)
+        device.click(at(device, MENU_BOOK + "Options/Face/Keys"))
+        device.run(1)
+        sheet = [each["text"] for each in device.shown("Text") if MENU_BOOK + "Keys/Face/" in each["path"]]
+        for word in ("Zoom", "N   M", "↑", "↓", "←", "→", "Backspace"):
+            self.assertIn(word, sheet, "the keys sheet")
+        shot(device, "book_keys")
+        for path in ("Keys/Face/Back", "Options/Face/Back"):
+            device.click(at(device, MENU_BOOK + path))
+            device.run(1)
+        for way in ("home", "quit"):
+            device.click(at(device, MENU_BOOK + "Home/Face/Play"))
+            device.run(1.5)
+            self.assertTrue(present(device, SIDEBAR + "PlayLocal"), f"the book's Play, reached from the {way}")
+            self.assertFalse(present(device, "QuitScreen/Body/Cancel"))
+            device.click(at(device, SIDEBAR + "Quit"))
+            device.run(1.2)
+            device.click(at(device, "QuitScreen/Body/ToBook"))
+            device.run(1.5)
+        device.click(at(device, MENU_BOOK + "Home/Face/Play"))
+        device.run(1.5)
+        device.click(at(device, SIDEBAR + "Options"))
+        device.run(1.2)
+        device.click(at(device, "Keys/Edit"))
+        device.run(1.2)
+        tablet = [each["text"] for each in device.shown("Text") if "KeysPage/Rows/" in each["path"]]
+        for word in ("↑", "Backspace"):
+            self.assertIn(word, tablet, "the tablet's keys page")
+        shot(device, "tablet_keys")
+
     def test_the_key_sheet_rebinds_escape_keeps_the_old_key_and_the_binding_holds_after_a_restart(self):
         device = self.device()
         reach_the_menu(device)
@@ -299,6 +331,7 @@ class BookSheets(Scenario):
         device.quit()
 
 
+@development_only
 class StatisticsScene(Scenario):
     def test_a_development_build_reads_changes_saves_and_loads_the_figures(self):
         device = self.device()

@@ -2,10 +2,11 @@
 level starts and its match plays with that one player; with two, the first sits on the couch, and both play the level
 in turns."""
 
-from harness import Scenario, main
+from harness import Scenario, development_only, main
 from local_hub import reach_the_hub
 
 
+@development_only
 class QuickLevelScenario(Scenario):
     def test_the_level_starts_and_plays_with_every_animal_picked(self):
         for animals in (["RACCOON"], ["RACCOON", "SHEEP"]):

@@ -1,17 +1,22 @@
-"""What one account's shared levels may keep on the service's disk, and a start on a disk that has filled up."""
+"""What one account's shared levels may keep on the service's disk, and a start on a disk that has filled up, of the
+service alone and of the service behind its front."""
 
 import concurrent.futures
 import errno
+import itertools
 import hashlib
 import os
 import sqlite3
 import subprocess
+import signal
 import tempfile
 from pathlib import Path
 
 from clients import LEVEL, Boards, Player, noisy_png, png
-from harness import Scenario, main
-from service import Service, request
+from harness import BIN, Scenario, free_port, isolated_environment, main
+from service import Service, eventually, request, spread_sources
+
+ROOT = Path(__file__).resolve().parents[2]
 
 MIB = 1 << 20
 
@@ -114,6 +119,26 @@ class Quotas(Scenario):
         self.assertEqual(named, {digest(level(1)), digest(noisy_png(10)), digest(noisy_png(11))})
 
 
+class UploadBudget(Scenario):
+    def test_one_address_uploads_so_much_a_day_over_all_its_accounts(self):
+        service = Service("--address-mib", 1)
+        self.addCleanup(service.close)
+        self.addCleanup(spread_sources, None)
+
+        def from_address(address, player, code, seed):
+            spread_sources(itertools.repeat(address))
+            return player.call("POST", f"/items/{code}/pictures", noisy_png(seed))
+
+        # Fresh accounts step around no budget: three pictures of some 300 KB fit in 1 MiB, a fourth does not.
+        players = [Player(service, f"fresh{n:02}", f"fresh-{n}-token", name=f"Fresh {n}") for n in range(4)]
+        codes = [player.call("POST", "/items", {"name": "Budget"})[1]["id"] for player in players]
+        answers = [from_address("127.0.0.2", player, code, n) for n, (player, code) in enumerate(zip(players, codes))]
+        self.assertEqual([status for status, _ in answers], [200, 200, 200, 429], answers)
+        self.assertIn("at most 1 MiB a day", answers[3][1]["error"])
+        # Another address has a budget of its own.
+        self.assertEqual(from_address("127.0.0.3", players[3], codes[3], 9)[0], 200)
+
+
 class FullDisk(Scenario):
     """The service's data folder on a small file system of its own, filled to the last byte."""
 
@@ -137,7 +162,7 @@ class FullDisk(Scenario):
         self.assertEqual(os.statvfs(self.mount).f_bavail, 0)
 
     def test_a_start_on_a_full_disk_writes_nothing_and_serves_what_the_store_holds(self):
-        service = Service(data_dir=self.mount / "data")
+        service = Service("--disk-reserve-mib", 1, data_dir=self.mount / "data")
         self.addCleanup(service.close)
         ann = Player(service, "ann01", "ann-token", name="Ann")
         code = ann.share("Kept")
@@ -158,6 +183,81 @@ class FullDisk(Scenario):
         self.assertEqual(service.process.returncode, 0, service.log())
         service.start_again()
         self.assertEqual(boards.boards(code)[1]["MyTime"], "1,9000")
+
+    def test_uploads_stop_at_the_disks_reserve_while_posts_and_sign_ins_go_on(self):
+        service = Service("--disk-reserve-mib", 4, data_dir=self.mount / "data")
+        self.addCleanup(service.close)
+        ann = Player(service, "ann01", "ann-token", name="Ann")
+        code = ann.share("Kept")
+        # Pictures of some 300 KB, eight to a level, until the disk's reserve stops them.
+        answers = []
+        for number in range(40):
+            if number % 8 == 0:
+                status, item = ann.call("POST", "/items", {"name": f"Filler {number}"})
+                self.assertEqual(status, 200, item)
+            answers.append(ann.call("POST", f"/items/{item['id']}/pictures", noisy_png(number)))
+            if answers[-1][0] != 200:
+                break
+        status, answer = answers[-1]
+        self.assertEqual(status, 507, answers)
+        self.assertIn("disk is nearly full", answer["error"])
+        self.assertGreater(len(answers), 3, "the pictures filled the disk up to its reserve")
+        disk = os.statvfs(self.mount)
+        self.assertGreaterEqual(disk.f_bavail * disk.f_frsize, 4 * MIB)
+        self.assertEqual(ann.call("PUT", f"/items/{code}/file", level(2) + b" " * 400_000)[0], 507)
+
+        # What writes little goes on: board posts, sign-ins and a new player's first.
+        boards = Boards(service, "ann01", "ann-token", "Ann")
+        self.assertEqual(boards.post("Time", code, 9000)[0], 200)
+        self.assertEqual(boards.post("Time", "level:Farm", 8000)[0], 200)
+        self.assertEqual(ann.sign_in()[0], 200)
+        bob = Player(service, "bob02", "bob-token", name="Bob")
+        self.assertEqual(Boards(service, "bob02", "bob-token", "Bob").post("Time", code, 9500)[0], 200)
+        self.assertEqual(bob.call("GET", f"/items/{code}")[0], 200)
+        self.assertNotIn("the store failed", service.log())
+
+    def test_the_service_and_its_front_start_whole_on_a_full_disk(self):
+        home = Path(tempfile.mkdtemp(prefix="tarnwick-serve-"))
+        self.addCleanup(subprocess.run, ["rm", "-rf", home])
+        runtime = home / "run"
+        runtime.mkdir(mode=0o700)
+        port = free_port()
+        front = f"http://127.0.0.1:{port}"
+
+        def serve():
+            environment = {**isolated_environment(home), "TARNWICK_BIN": str(BIN), "XDG_RUNTIME_DIR": str(runtime)}
+            with open(home / "log", "ab") as log:
+                process = subprocess.Popen(
+                    [ROOT / "scripts/serve", "--listen", f"127.0.0.1:{port}", "--service-port", str(free_port()),
+                     "--data-dir", self.mount / "data"],
+                    stdout=log, stderr=log, env=environment, start_new_session=True)
+            self.addCleanup(stop, process)
+            return process
+
+        def stop(process):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                process.wait(60)
+
+        def answers():
+            try:
+                return request("GET", f"{front}/health")
+            except OSError:
+                return None
+
+        first = serve()
+        self.assertTrue(eventually(lambda: answers() == (200, {"status": "ok"}), 60), (home / "log").read_text())
+        stop(first)
+        self.assertEqual(list(runtime.iterdir()), [], "a stop takes the front's runtime folder along")
+        self.fill()
+
+        again = serve()
+        self.assertTrue(eventually(lambda: answers() == (200, {"status": "ok"}), 60), (home / "log").read_text())
+        self.assertIsNone(again.poll())
+        # The front's own refusals and the service's answers both come through, and nothing was written to the disk.
+        self.assertEqual(request("GET", f"{front}/content/items/NOSUCH")[0], 404)
+        self.assertEqual(os.statvfs(self.mount).f_bavail, 0)
+        self.assertNotIn("front", os.listdir(self.mount / "data"))
 
 
 if __name__ == "__main__":

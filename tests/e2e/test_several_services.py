@@ -1,132 +1,21 @@
 """Two services on one PostgreSQL database behind the front serve one community: a room made through one is listed,
 joined and ended through the other, and its host is heard by either; one killed under load loses nothing that it
-acknowledged, and the rooms whose hosts it asked for play on.
-
-The hosts are those of a cluster: a small allocator on loopback hands each room to a thread that does what the
-game's host does with the service, through the address that the service gave it, which is the front's.
+acknowledged, and the rooms whose hosts it asked for play on. The hosts are those of a cluster (see community.py).
 
 A failure prints its seed; TARNWICK_SEED=N runs that one again."""
 
-import base64
-import http.server
-import itertools
-import json
 import os
 import random
-import shutil
-import threading
 
 import kills
-import postgres
-import service as services
-from front import Front, stranger_address
-from harness import Scenario, free_port, main
-from service import Service, eventually, request
+from community import ANN, Community
+from harness import Scenario, main
+from service import Service, eventually
 
-ANN = Service.ROOM_PLAYER
 BOB = ("room-player-02", "bob-token")
 
 
-class Host(threading.Thread):
-    """Looks its room up, then reports that it holds players, five times a second, until told to stop; keeps the
-    status of each report."""
-
-    def __init__(self, annotations, port):
-        super().__init__(daemon=True)
-        self.room = annotations["tarnwick/room"]
-        self.credential = annotations["tarnwick/credential"]
-        self.service = annotations["tarnwick/service"]
-        self.port = port
-        self.reports = []
-        self.stop = threading.Event()
-
-    def call(self, method, body=None, address=None):
-        auth = base64.b64encode(f"{self.room}:{self.credential}".encode()).decode()
-        return request(method, f"{address or self.service}/service/rooms/{self.room}", body,
-                       {"Authorization": "Basic " + auth})
-
-    def report(self, count, address=None):
-        return self.call("PUT", {"customProperties": {"CurPlayerCount": str(count), "State": "2"}}, address)
-
-    def run(self):
-        while not self.stop.is_set():
-            try:
-                if self.call("GET")[1]["allocationInfo"]["status"] == "allocated":
-                    break
-            except OSError:
-                pass  # the front or the service is not up yet
-            self.stop.wait(0.05)
-        while not self.stop.wait(0.2):
-            try:
-                self.reports.append(self.report(2)[0])
-            except OSError:
-                self.reports.append(None)
-
-
-class Cluster:
-    """The allocator of a cluster, with a host for every room."""
-
-    def __init__(self):
-        self.hosts = []
-        hosts = self.hosts
-
-        class Allocator(http.server.BaseHTTPRequestHandler):
-            def do_POST(self):
-                asked = json.loads(self.rfile.read(int(self.headers["Content-Length"])))
-                host = Host(asked["metadata"]["annotations"], 7000 + len(hosts))
-                hosts.append(host)
-                answer = {"gameServerName": f"tarnwick-{len(hosts)}", "address": "127.0.0.1",
-                          "ports": [{"name": "default", "port": host.port}]}
-                self.send_response(200)
-                self.end_headers()
-                self.wfile.write(json.dumps(answer).encode())
-                host.start()
-
-            def log_message(self, *_):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Allocator)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self.server.server_port}"
-
-    def close(self):
-        for host in self.hosts:
-            host.stop.set()
-        self.server.shutdown()
-        self.server.server_close()
-
-
-class SeveralServices(Scenario):
-    def start_community(self, count=2):
-        """So many services on one database, with one folder for shared levels' files and the keys of the first,
-        behind one front. Every request of the test comes from an address of its own, as from players spread over
-        the world."""
-        self.cluster = Cluster()
-        self.addCleanup(self.cluster.close)
-        self.store = store = postgres.shared().new_database()
-        files = self.folder() / "files"
-        port = free_port()
-        self.services = []
-        for number in range(count):
-            data = self.folder() / f"service{number}"
-            if self.services:
-                data.mkdir()
-                shutil.copy(self.services[0].data_dir / "keys.json", data / "keys.json")
-            service = Service("--public-address", f"http://127.0.0.1:{port}", "--allocator", self.cluster.url,
-                              "--files-dir", files, data_dir=data, listen=f"127.0.0.1:{free_port()}", store=store)
-            self.addCleanup(service.close)
-            self.services.append(service)
-        self.front = Front(self.services[0], port, others=self.services[1:])
-        self.addCleanup(self.front.close)
-        services.spread_sources(stranger_address(number) for number in itertools.count(100_000))
-        self.addCleanup(services.spread_sources, None)
-        return self.services
-
-    def create(self, service, password="", player=ANN, address=None):
-        body = {"cloudProfileId": service.settings["rooms"]["profileId"], "maxPlayers": 5, "joinCode": password,
-                "customProperties": {"GameMode": "2", "State": "1", "CurPlayerCount": "0", "RoomHander": "Ann"}}
-        return service.call("POST", "", body, player=player, address=address)
-
+class SeveralServices(Community, Scenario):
     def test_a_room_made_through_one_service_is_joined_heard_and_ended_through_the_other(self):
         one, other = self.start_community()
         self.assertEqual(one.settings, other.settings, "players are given one community")

@@ -10,7 +10,7 @@ from local_hub import reach_the_hub
 from online import Table
 from service import Service
 from terminal import (DESK, DOORS, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
-                      open_terminal, press, slot_text)
+                      open_terminal, press, slot_text, walk)
 from treehouse import animal
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -311,13 +311,25 @@ class SharingScenario(Scenario):
         names = [each for each in device.find("Text") if longest in each["text"] and each["shown"]]
         self.assertTrue(names)
         for each in names:
-            # Whole, and in letters that can be read at 1280 x 720.
             self.assertEqual(each["drawn_text"], each["text"], each["path"])
             self.assertFalse(each.get("runs_over"), each["path"])
-            self.assertGreaterEqual(each.get("screen_font", 99), 10, each["path"])
+        # The door as a player sees it: the terminal put away, and the animal on the deck before it.
         device.press("Escape")
         device.run(1.5)
+        climb_out(device, "RACCOON")
+        climb_to_deck(device, "RACCOON")
+        walk(device, DOORS[0], "RACCOON")
+        device.run(2)
         shot(device, "long-name-door")
+        plate = next(each["box"] for each in device.find("door_plaque") if "Custom Portal 0/" in each["path"])
+        tag = [each for each in device.shown("Text") if longest in each["text"] and "Custom Portal 0/" in each["path"]]
+        self.assertTrue(tag, "the maker's name on the door")
+        for each in tag:
+            # Whole, in letters that can be read at 1280 x 720, and inside its plate clear of the rim.
+            self.assertEqual(each["drawn_text"], each["text"], each["path"])
+            self.assertGreaterEqual(each["screen_font"], 10, each["path"])
+            self.assertGreaterEqual(each["box"][0] - plate[0], 4, f"the name reaches the plate's rim: {each['box']}")
+            self.assertGreaterEqual(plate[2] - each["box"][2], 4, f"the name reaches the plate's rim: {each['box']}")
 
     def test_the_pane_shows_the_boards_counts_of_a_level_by_every_road_to_it(self):
         """Another's level in the shared list, the same level reached by its code, and one's own under My levels."""

@@ -7,7 +7,7 @@ from session import Session
 from treehouse import Treehouse, shot
 from wardrobe import WARDROBE, Wardrobe
 
-OPEN_HINT = "Press Space, or click beside the controls, to open the wardrobe and change clothes"
+OPEN_HINT = "Press Space to open the wardrobe and change clothes"
 SHUT_HINT = "The wardrobe opens once you own an outfit: win one from a level's box"
 NONE = {"Accessory": "0/0", "Body": "0/0", "Head": "0/0", "Skin": "0/0"}  # the quandor's rows, owning nothing
 
@@ -28,14 +28,23 @@ class WardrobeScenario(Wardrobe, Scenario):
         self.assertEqual(worn(), [[], [], []])
 
         floor.walk(dressed, "QUANDOR", WARDROBE)
-        self.assertTrue(dressed.shown("Text", OPEN_HINT), "the hint names what it opens")
+        self.assertTrue(dressed.shown("Text", OPEN_HINT), "the hint names the player's key and what it opens")
         dressed.press("Space")
         session.run(0.5)
+        self.assertFalse(dressed.shown("Text", OPEN_HINT), "the hint gives way to the open panel")
         # A row for each type that the quandor has outfits of, whether owned or not; the won bowtie has its own.
         panels = dressed.send("wardrobe")["panels"]
         rows = dict(NONE, Head="0/1", Accessory="0/1")
         self.assertEqual([(panel["animal"], panel["rows"]) for panel in panels], [("QUANDOR", rows)])
         shot(dressed, "wardrobe_open")
+        # Each row says what it dresses, and the panel's foot lies clear of the lowest row.
+        words = {each["text"]: each["box"] for each in dressed.shown("Text") if "Row " in each["path"] or
+                 "Background/Hint" in each["path"]}
+        for name in ("Head", "Body", "Extras", "Skin"):
+            self.assertIn(name, words, "the rows' names")
+        foot = next(box for text, box in words.items() if text.startswith("Left and right"))
+        lowest = max(box[3] for text, box in words.items() if not text.startswith("Left and right"))
+        self.assertGreaterEqual(foot[1], lowest, "the panel's foot covers its last row")
 
         # Right puts the hat on, and every machine sees it before the panel closes.
         self.wear(session, dressed, "Head", "1/1")

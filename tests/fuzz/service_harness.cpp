@@ -26,6 +26,7 @@ Service::Service() : folder(Paths::Data() / "service") {
     std::ofstream(folder / "words.txt") << "badword\nworse\n";
     store = OpenSqliteStore(":memory:");
     files.emplace(folder / "files");
+    limits.emplace(*store, *files);
     const std::string player(kPlayer);
     store->AdmitPlayer(player, "token");
     store->AddSession(Crypto::Sha256Hex(std::string(kSession)), player, JsonBody::NowInSeconds() + 365 * 86400);
@@ -37,9 +38,10 @@ Service::Service() : folder(Paths::Data() / "service") {
     server.set_read_timeout(1, 0);
     WordList::Load(folder / "words.txt");
     AddWordRoutes(server, keys);
-    AddBoardRoutes(server, *store, keys);
+    AddBoardRoutes(server, *store, keys, *limits);
     AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
-    AddBackendRoutes(server, *store, keys, folder / "moderators.txt");
+    lists.emplace(folder, nullptr);
+    AddBackendRoutes(server, *store, keys, *lists);
     server.Start();
     while (!server.is_running()) usleep(1000);
 }

@@ -13,7 +13,9 @@
 
 #include "engine/storage/bytes.h"
 #include "server/background_server.h"
+#include "server/board_limits.h"
 #include "server/content_files.h"
+#include "server/operator_lists.h"
 #include "server/service_keys.h"
 #include "server/store.h"
 
@@ -40,6 +42,8 @@ struct Service {
     std::filesystem::path folder;
     std::unique_ptr<Store> store;
     std::optional<ContentFiles> files;
+    std::optional<OperatorLists> lists;
+    std::optional<BoardLimits> limits;
     BackgroundServer server{4};
     int port = 0;
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +61,45 @@ void MakeOld(const fs::path& file) {
     Execute(file,
             "DROP TRIGGER item_names_insert; DROP TRIGGER item_names_delete; DROP TRIGGER item_names_update; "
             "DROP TABLE item_names; PRAGMA user_version = 0;");
+}
+
+/// As a store was before its boards held only what a run can give.
+void MakeUnchecked(const fs::path& file) {
+    Execute(file, "DROP TABLE IF EXISTS boards_unchecked; PRAGMA user_version = 3;");
+}
+
+TEST_F(SqliteStoreTest, AnOlderStoreDropsTheEntriesThatNoRunCanGiveOnceAndKeepsTheRest) {
+    const Store::LimitsOf limits = [](const std::string& mapId) {
+        return mapId == "A" ? std::optional<LevelLimits>({.fastestMilliseconds = 100, .mostCoins = 2}) : std::nullopt;
+    };
+    EXPECT_EQ(store->DropImpossibleEntries(limits), 0) << "a new store holds nothing to drop";
+    store->Post(Store::Board::Time, "A", {"ann", "", 50});
+    store->Post(Store::Board::Time, "A", {"bob", "", 100});
+    store->Post(Store::Board::Points, "A", {"ann", "", 3});
+    store->Post(Store::Board::Points, "A", {"bob", "", 2});
+    store->Post(Store::Board::Time, "B", {"ann", "", 1});  // a level whose limits are not known
+    store.reset();
+    MakeUnchecked(file);
+
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(store->DropImpossibleEntries(limits), 2);
+    const auto values = [this](Store::Board board, const std::string& mapId) {
+        std::vector<std::pair<std::string, std::int64_t>> kept;
+        for (const Store::Entry& entry : store->Read(board, mapId, "", 10).leaders)
+            kept.emplace_back(entry.userId, entry.value);
+        return kept;
+    };
+    using Kept = std::vector<std::pair<std::string, std::int64_t>>;
+    EXPECT_EQ(values(Store::Board::Time, "A"), (Kept{{"bob", 100}}));
+    EXPECT_EQ(values(Store::Board::Points, "A"), (Kept{{"bob", 2}}));
+    EXPECT_EQ(values(Store::Board::Time, "B"), (Kept{{"ann", 1}}));
+
+    // Once: what came after is no business of the upgrade's.
+    store->Post(Store::Board::Time, "A", {"cy", "", 1});
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(store->DropImpossibleEntries(limits), 0);
+    EXPECT_EQ(values(Store::Board::Time, "A").front(), (std::pair<std::string, std::int64_t>{"cy", 1}));
 }
 
 TEST_F(SqliteStoreTest, AStoreWithoutTheIndexGetsItOnOpenAndKeepsEverything) {

@@ -22,6 +22,7 @@
 #include "game/match/freeplay_play_level_button.h"
 #include "game/tablet/scrolly_hover_text.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_quit_screen.h"
 
 namespace tarnwick {
@@ -207,6 +208,12 @@ void AddHomeKey(InventoryBook& book) {
         widget->ResetStyles();
     }
     key.onClick.Connect(book, [&book](Ref<PickCursor>) { book.GotoPage(PageTypes::StartPage, true, true); });
+    if (const Ref<GameObject> home =
+            tablet->mainMenuHome ? tablet->mainMenuHome->SceneObject().FindChild("Keys/Book") : nullptr) {
+        home->SetActive(true);
+        home->GetComponent<TabletButton>()->onClick.Connect(
+            book, [&book](Ref<PickCursor>) { book.GotoPage(PageTypes::StartPage, true, true); });
+    }
 }
 
 void BuildMainMenuBook(GameObject& root) {

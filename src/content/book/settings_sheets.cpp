@@ -15,6 +15,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button_languages.h"
 #include "game/input/input_key.h"
+#include "game/input/key_table.h"
 #include "game/tablet/pickable_keyboard_binding.h"
 #include "game/tablet/pickable_option_button.h"
 #include "game/tablet/pickable_stat_buttons.h"
@@ -173,16 +174,29 @@ void AddLanguagesSheet(InventoryBook& book) {
 void AddKeysSheet(InventoryBook& book) {
     InventoryPage& sheet = AddSettingsSheet(book, "Keys", PageTypes::ControlsPage, "Tablet/Keys");
     GameObject& face = SheetCanvas(sheet);
+    constexpr float kPitch = 0.62f, kAlsoX = 0.4f;
     float y = 1.45f;
     for (const BindableKey& line : kBindableKeys) {
-        SheetText(face, line.term, {kLabelX, y}, {kLabelWidth, 0.56f});
+        SheetText(face, line.term, {kLabelX, y}, {kLabelWidth - 1.4f, 0.56f});
+        // The key that works beside the bound one for good, as the arrows beside the letters.
+        if (const auto also = KeyTable::FixedAlternate(line.action)) {
+            Text& alternate = SheetText(face, fmt::format("Keys/{}", KeyName(*also)), {kAlsoX, y}, {1.1f, 0.5f},
+                                        align::kCenter, 16, kit::kMuted);
+            alternate.bestFit = true;
+            alternate.minFontSize = 11;
+        }
         const std::string_view term = line.term;
         auto& key = LowPlate<PickableKeyboardBinding>(face, std::string(term.substr(term.rfind('/') + 1)) + "Key", "",
-                                                      {kControlX, y}, {2.6f, 0.6f});
+                                                      {kControlX, y}, {2.6f, 0.56f});
         key.keyEvent = line.action;
         key.clickSoundEvent = "UI_Tablet_Options_Control_Enter";
-        y += 0.66f;
+        y += kPitch;
     }
+    // The camera's zoom is on N and M for good: its line names them, on no plate.
+    SheetText(face, "Tablet/Key/Zoom", {kLabelX, y}, {kLabelWidth - 1.4f, 0.56f});
+    Text& zoom = kit::Value(face, "ZoomKeys", kLineText, SheetPlace({kControlX, y}, {2.6f, 0.56f}));
+    zoom.text = "N   M";
+    zoom.color = kit::kPlum;
     AddOption(face, "Reset", OptionJob::ResetKeyboard, {-1.65f, 10.25f}, {3.1f, 0.8f}, "Tablet/ResetKeys");
     AddOption(face, "Back", OptionJob::Back, {1.65f, 10.25f}, {3.1f, 0.8f}, "Book/Back");
     SheetText(face, "Book/KeysHint", {0, 10.95f}, {9.2f, 0.5f}, align::kCenter, 16, kit::kMuted);

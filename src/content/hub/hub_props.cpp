@@ -220,9 +220,10 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     AddWorldCanvas(codeLine, {124, 24}, 48, sorting::kDefault, 20);
     portal.levelCode = kit::Value(codeLine, "Text", 18);
     // A shared level names its maker where a code would stand: a word of the language, then the name.
+    // Its lines keep a margin inside the plate's rim, which is 3.45 units of 48 pixels.
     GameObject& author = portal.SceneObject().AddChild("Author", kAuthorPlaque);
-    AddWorldCanvas(author, {156, 42}, 48, sorting::kDefault, 20);
-    GameObject& lines = AddRect(author, "Lines", Placement::Sized(156, 42));
+    AddWorldCanvas(author, {146, 42}, 48, sorting::kDefault, 20);
+    GameObject& lines = AddRect(author, "Lines", Placement::Sized(146, 42));
     AddColumn(lines, 0, align::kCenter);
     AddSizeToFit(lines, true, true);
     Text& by = kit::Label(lines, "Snapshot/By", 14, Placement::Sized(40, 16));

@@ -519,6 +519,8 @@ void BuildHub() {
     // over the crown's doors stand below the corner keys (the chat's and the tablet's), which would cover them at the
     // view's top edge, and wide enough at 4:3 for the couch and the last lettered door beside the animals.
     zoom.minFrameHeightStill = 25.5f;
+    // A narrower screen sees across as much of the floor as 16:9 does, so that the signs beside an animal stay whole.
+    zoom.keepsWidthFromAspect = 16.0f / 9;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.mainCamera = zoom;
@@ -558,10 +560,10 @@ void BuildHub() {
         hub.startingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    // The first view holds the couch and the newcomer's sign over it, the animals, the lettered doors and the
-    // switch; from 16:9 the handicaps and the first level's door as well, and at 21:9 everything from the lectern to
-    // the second level's door. Each edge falls in a gap between props. The animals stay inside every view, so that
-    // the frame stands still while they are chosen.
+    // The first view holds the couch and the newcomer's sign over it, the animals, the lettered doors, the switch
+    // with its sign and the handicaps; from 16:9 the first level's door as well, and at 21:9 everything from the
+    // lectern to the second level's door. Each edge falls in a gap between props. The animals stay inside every view,
+    // so that the frame stands still while they are chosen.
     GameObject& view = ground.AddChild("Start View", {3.6f, 2.5f});
     view.SetLayer(layers::kIntangible);
     BoxCollider& bounds = AddBoxTrigger(view, {21.2f, 8});
@@ -570,8 +572,8 @@ void BuildHub() {
     shapes.box = bounds;
     shapes.camera = zoom;
     constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
-    constexpr float kPastTheSwitch = 12.6f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
-    shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheSwitch},
+    constexpr float kPastTheHandicaps = 18.4f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
+    shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheHandicaps},
                     {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
                     {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};
 

@@ -15,13 +15,18 @@ namespace tarnwick {
 namespace {
 
 constexpr const char* kPanelTemplate = "OutfitPanel";
-constexpr float kRowPitch = 1.15f;
+constexpr float kRowPitch = 0.95f;
+constexpr float kRowsRaised = 0.2f;
 constexpr float kArrowReach = 1.35f;
+// The board grows to hold a title above the rows and the way out below them.
+constexpr Vec2 kBoardScale{1.1f, 1.5f};
+constexpr const char* kRowNames[] = {"InLobby/Wardrobe/Row/Accessory", "InLobby/Wardrobe/Row/Body",
+                                     "InLobby/Wardrobe/Row/Head", "InLobby/Wardrobe/Row/Skin"};
 
 /// Bottom to top, in the order of the types, so that up goes to the next type.
 OutfitRowController& AddRow(GameObject& panel, int type) {
     GameObject& root =
-        panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f)});
+        panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f) + kRowsRaised});
     auto& row = root.AddComponent<OutfitRowController>();
     row.outfitType = static_cast<Outfit::OutfitType>(type);
     GameObject& holder = root.AddChild("Holder");
@@ -32,10 +37,16 @@ OutfitRowController& AddRow(GameObject& panel, int type) {
     row.rightArrow = AddSprite(holder, "book/book#arrow", {kArrowReach, 0}, sorting::kUI1, 12);
     for (const auto& arrow : {row.leftArrow, row.rightArrow}) arrow->SceneObject().SetLocalScale(0.6f);
 
-    // Below the picture's foot, clear of a hat's brim.
-    GameObject& amount = holder.AddChild("Amount", {0, -0.6f});
-    AddWorldCanvas(amount, {80, 24}, 48, sorting::kUI1, 14);
-    row.amountText = kit::Value(amount, "Amount", kit::kSmallText);
+    // Below the picture's foot, clear of a hat's brim: what the row dresses, and how many of its pieces are owned.
+    GameObject& amount = holder.AddChild("Amount", {0, -0.55f});
+    AddWorldCanvas(amount, {150, 22}, 48, sorting::kUI1, 14);
+    Text& name = kit::Label(amount, kRowNames[type], 15, Placement::Fill({0, 0, 70, 0}));
+    name.alignment = align::kRight;
+    name.color = kit::kMuted;
+    name.bestFit = true;
+    name.minFontSize = 10;
+    row.amountText = kit::Value(amount, "Amount", 15, Placement::Fill({86, 0, 0, 0}));
+    row.amountText->alignment = align::kLeft;
     row.amountText->color = kit::kPlum;
 
     // The chosen row stands out; an arrow's press nudges the picture its way.
@@ -67,20 +78,19 @@ void BuildPanel(GameObject& root) {
     AddSprite(back, "hub/wardrobe#panel", {}, sorting::kUI1, 10);
     panel.backgroundSprite = back;
     back.SetActive(false);
-    // The board grows to hold a title above the rows and the way out below them.
-    back.SetLocalScale(Vec2(1.1f, 1.3f));
+    back.SetLocalScale(kBoardScale);
     const auto line = [&](const char* name, const char* term, float y, float size) -> Text& {
-        GameObject& holder = back.AddChild(name, {0, y});
-        holder.SetLocalScale(Vec2(1 / 1.1f, 1 / 1.3f));
-        AddWorldCanvas(holder, {160, size * 3.2f}, 48, sorting::kUI1, 14);
+        GameObject& holder = back.AddChild(name, {0, y / kBoardScale.y});
+        holder.SetLocalScale(Vec2(1, 1) / kBoardScale);
+        AddWorldCanvas(holder, {150, size * 3.2f}, 48, sorting::kUI1, 14);
         Text& text = kit::Label(holder, term, size);
         text.color = kit::kPlum;
         text.bestFit = true;
         text.minFontSize = 10;
         return text;
     };
-    line("Title", "InLobby/Wardrobe/Title", 1.95f, 24);
-    line("Hint", "InLobby/Wardrobe/Hint", -1.9f, 14);
+    line("Title", "InLobby/Wardrobe/Title", 2.75f, 24);
+    line("Hint", "InLobby/Wardrobe/Hint", -2.8f, 14);
     for (int type = 0; type < OutfitController::numRows; ++type) {
         OutfitRowController& row = AddRow(root, type);
         row.Hide();

@@ -18,6 +18,7 @@ PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, con
     };
     indicator.press = prompt("JoinIndicator/Press");
     indicator.newPress = prompt("JoinIndicator/Press To Join");
+    indicator.plugInPad = prompt("JoinIndicator/PlugInPad");
     indicator.joining = prompt("JoinIndicator/Joining");
     indicator.chooseCharacter = prompt("JoinIndicator/Choose Character");
     indicator.pickLevel = prompt("JoinIndicator/Pick Level");

@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/input/input_key.h"
+#include "game/input/key_table.h"
 #include "game/input/ui_setting_panel_window.h"
 #include "game/tablet/audio_group_touch.h"
 #include "game/tablet/tablet_keyboard_config.h"
@@ -40,9 +41,17 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
     AddGrid(rows, {460, 50}, {16, 6}, 2);
     for (const BindableKey& described : kBindableKeys) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
-        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
+        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 290, 6}))
             .GetComponent<Text>()
             ->alignment = align::kLeft;
+        // The key that works beside the bound one for good, as the arrows beside the letters.
+        if (const auto also = KeyTable::FixedAlternate(described.action)) {
+            Text& alternate = *Label(line.SceneObject(), "Also", fmt::format("Keys/{}", KeyName(*also)),
+                                     tablet_kit::kSmallTextSize, Placement::Corner(align::kRight, {-190, 0}, {96, 44}))
+                                   .GetComponent<Text>();
+            alternate.bestFit = true;
+            alternate.minFontSize = 12;
+        }
         Image& face = AddImage(line.SceneObject(), "Binding", "ui/tablet#key",
                                Placement::Corner(align::kRight, {-6, 0}, {180, 44}));
         face.takesPointer = true;

@@ -141,6 +141,10 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     online.onClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
     AddOnlineIndicator(online, *mainMenu.Parent(), home);
     AddCommonKeys(mainMenu, tablet, screens);
+    // The menu book's own pages, beside the way out: the book connects it when there is one.
+    TabletButton& book = HomeKey(mainMenu, "Book", "Tablet/MenuBook", "ui/tablet#book", ButtonType::Transparent);
+    book.SceneObject().SetSiblingIndex(mainMenu.ChildCount() - 2);
+    book.SceneObject().SetActive(false);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);
     home.pleaseUpdateButton->onClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });

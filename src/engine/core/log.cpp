@@ -25,6 +25,7 @@ struct LogState {
     Log::Sink sink;
     std::vector<const Log::Sink*> taps;
     std::atomic<bool> stamped = false;
+    std::string name;  // under the mutex
     int caughtCount = 0;
     std::string lastCaught;
 };
@@ -50,7 +51,7 @@ std::string_view LevelName(Log::Level level) {
     }
 }
 
-std::string Stamp(Log::Level level) {
+std::string Stamp(Log::Level level, std::string_view name) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
@@ -58,7 +59,8 @@ std::string Stamp(Log::Level level) {
     gmtime_r(&seconds, &utc);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &utc);
-    return fmt::format("{}.{:03}Z {:<7} ", date, millis, LevelName(level));
+    if (name.empty()) return fmt::format("{}.{:03}Z {:<7} ", date, millis, LevelName(level));
+    return fmt::format("{}.{:03}Z {:<7} [{}] ", date, millis, LevelName(level), name);
 }
 
 bool IsHex(std::string_view digits) {
@@ -113,9 +115,10 @@ std::string Log::ForConsole(std::string_view text, bool colours) {
 
 void Log::Write(Level level, std::string_view text) {
     const bool stamped = State().stamped;
-    const std::string line = fmt::format("{}{}\n", stamped ? Stamp(level) : std::string(Prefix(level)),
-                                         ForConsole(text, StderrIsTerminal()));
+    const std::string shown = ForConsole(text, StderrIsTerminal());
     const std::lock_guard lock(State().mutex);
+    const std::string line =
+        fmt::format("{}{}\n", stamped ? Stamp(level, State().name) : std::string(Prefix(level)), shown);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (State().sink) State().sink(level, text);
     for (const Sink* tap : State().taps) (*tap)(level, text);
@@ -143,6 +146,11 @@ std::string Log::LastCaught() {
 }
 
 void Log::StampLines(bool stamp) { State().stamped = stamp; }
+
+void Log::NameLines(std::string name) {
+    const std::lock_guard lock(State().mutex);
+    State().name = std::move(name);
+}
 
 void Log::SetSink(Sink sink) {
     const std::lock_guard lock(State().mutex);

@@ -43,6 +43,9 @@ public:
     /// Starts every line on standard error with the time (UTC, to the millisecond) and the level, as a service's log
     /// wants; the game's lines are bare.
     static void StampLines(bool stamp);
+    /// Marks every stamped line with this name, in brackets after the level, so that the lines of several programs
+    /// that share one log are told apart; an empty one ends that.
+    static void NameLines(std::string name);
 
     /// Hands every line to `sink` as well; an empty one ends that. A sink must not log.
     static void SetSink(Sink sink);

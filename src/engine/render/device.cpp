@@ -27,6 +27,8 @@ Device::Device(WindowHandle window, RendererHandle renderer)
     : window(std::move(window)), renderer(std::move(renderer)), atlas(*this, *this->renderer, typeface) {}
 
 void Device::BeginFrame(Int2 size) {
+    // A camera's effects, such as a slow motion's, come seldom: a whole screen's target is not kept between them.
+    if (!std::exchange(scratchUsed, false)) scratch.reset();
     targetSize = size;
     drawCalls = 0;
     atlas.BeginFrame(size.y);
@@ -155,6 +157,7 @@ void Device::FinishAnEmptyFrame() {
 
 Sheet& Device::Scratch() {
     Flush();
+    scratchUsed = true;
     if (!scratch || scratch->Size() != targetSize) {
         scratch = std::make_unique<Sheet>(*renderer, targetSize, Sheet::Use::Target);
     }

@@ -33,8 +33,10 @@ public:
     bool Copy(Sheet& from, Sheet& to);
     /// What `draw` paints on a clear target of `size`.
     Bitmap Capture(Int2 size, const std::function<void()>& draw);
-    /// A spare target of the current target's size.
+    /// A spare target of the current target's size. It is let go at the start of a frame after one that did not ask for
+    /// it.
     Sheet& Scratch();
+    bool HoldsScratch() const { return scratch != nullptr; }
     Vec2 TargetSize() const { return Vec2(targetSize); }
 
     void Clear(Color color);
@@ -76,6 +78,7 @@ private:
     GetInteger getInteger = nullptr;
 
     std::unique_ptr<Sheet> scratch;
+    bool scratchUsed = false;              // in this frame
     std::unique_ptr<Sheet> captureTarget;  // kept for the next Capture
     std::unique_ptr<Sheet> spareTarget;    // of one pixel
     std::unique_ptr<Sheet> multiply, brighten;

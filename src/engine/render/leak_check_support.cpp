@@ -10,5 +10,6 @@
 #endif
 
 #ifdef TARNWICK_KEEP_LIBRARIES_LOADED
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's own name, which this one stands in for
 extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif

@@ -231,13 +231,13 @@ void Beehive::Steer(int i, float time) {
     GameObject& bee = *beeTransforms[i];
     const Vec2 at = bee.Position2D();
     const float n = static_cast<float>(BeeCount());
-    const float id = static_cast<float>(id);
+    const float seed = static_cast<float>(id);
     const float index = static_cast<float>(i);
     const Vec2 middle = bees->SceneObject().Position2D();
     float& h = randomHeading[i];
     float& m = randomMagnitude[i];
-    const auto noise = [&](float timeScale, float seed) {
-        return PerlinNoise(time * timeScale + id + seed * index, index);
+    const auto noise = [&](float timeScale, float offset) {
+        return PerlinNoise(time * timeScale + seed + offset * index, index);
     };
     const auto along = [&] { return Vec2(std::cos(h), std::sin(h)); };
 

@@ -40,7 +40,6 @@ struct FeaturedLevelData {
     std::string cover;
     std::string versionId;
     bool isSubscribed = false;
-    bool isLiked = false;
     /// "2026-12-29": the day of the last update.
     std::string updateTime;
     int faveCount = 0;

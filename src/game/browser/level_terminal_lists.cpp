@@ -97,7 +97,6 @@ void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::It
     record.rating = rating;
     record.faveCount = faveCount;
     record.isSubscribed = isFaver;
-    record.isLiked = myVote == 1;
     record.isLocal = false;
     record.versionId = item.version ? item.version->id : std::string();
     record.updateTime = item.version ? DayOf(item.version->updated) : std::string();

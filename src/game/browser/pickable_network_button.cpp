@@ -377,7 +377,6 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
             if (!NetHost::IsListening()) {
                 Log::Warning(
                     "================================ StartHostingInTreehouse ================================");
-                start.startAsHost = true;
                 start.startLocal = false;
             } else {
                 Log::Warning("================================ StopHosting ================================");
@@ -462,7 +461,6 @@ Ref<TabletMainMenuHome> PickableNetworkButton::Home(const PickableNetworkButton&
 void PickableNetworkButton::StartHosting() {
     Log::Info("================================ StartHosting ================================");
     SessionStart& start = SessionStart::Instance();
-    start.startAsHost = true;
     start.startLocal = false;
     RoomRules::Instance().gameMode = GameTuning::Instance().defaultGameMode;
     const Ref<TabletMainMenuHome> home = Home(*this);
@@ -487,7 +485,6 @@ void PickableNetworkButton::StartHosting() {
 
 void PickableNetworkButton::JoinGame() {
     PickableButton::maskAll = true;
-    SessionStart::Instance().startAsHost = false;
     SessionStart::Instance().startLocal = false;
 }
 
@@ -518,7 +515,6 @@ void PickableNetworkButton::JoinGameManual() {
     Log::Warning("================================ JoinGameManual ================================");
     GameTuning& tuning = GameTuning::Instance();
     SessionStart& start = SessionStart::Instance();
-    start.startAsHost = false;
     start.startLocal = false;
     start.useEngineRelay = false;
     const Ref<TabletMainMenuHome> home = Home(*this);

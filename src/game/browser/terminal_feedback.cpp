@@ -59,7 +59,6 @@ void TerminalFeedback::CastVote(int vote) {
         self->feedback.ForEachShownRecord(outcome.code, [&](FeaturedLevelData& record) {
             record.rating = outcome.count;
             record.myVote = myVote;
-            record.isLiked = myVote == 1;
         });
         if (self->feedback.ShownWidget(outcome.code) && self->quickInfoPane)
             self->quickInfoPane->SetVoteInfo(outcome.count);

@@ -249,6 +249,7 @@ public:
     void SetReverb(bool value);
     void SetFrozen(bool value) { frozen = value; }
     void ForceJump() override;
+    void ShowGiveUpHold(float share) override { giveUp.ShowLobbyHold(share); }
     static bool IsGoal(const GameObject& object, Ref<CollisionTag> collisionTag);
     static AnimatorId AnimToString(AnimParam param);
 

@@ -14,9 +14,8 @@ struct CharacterControls {
     bool jump = false, sprint = false, suicide = false, dance = false;
     bool leftTrigger = false, rotateLeft = false, rotateRight = false;
 
-    // Pressed or released since the last physics step.
+    // Pressed since the last physics step.
     bool jumpDown = false, sprintDown = false, suicideDown = false, danceDown = false;
-    bool jumpUp = false, sprintUp = false, suicideUp = false, danceUp = false;
     bool rotateLeftDown = false, rotateRightDown = false;
 
     bool forceNextJump = false;
@@ -27,7 +26,6 @@ struct CharacterControls {
 
     void ResetInput() {
         jumpDown = sprintDown = suicideDown = danceDown = false;
-        jumpUp = sprintUp = suicideUp = danceUp = false;
         rotateLeftDown = rotateRightDown = false;
     }
 };

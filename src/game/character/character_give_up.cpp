@@ -67,6 +67,7 @@ bool CharacterGiveUp::MayWhileDown() const {
 }
 
 void CharacterGiveUp::Step() {
+    if (lobbyHold > 0) return;
     if (Character::RunTimerHit()) c.OnRunTimerHit();
     const bool mayWhileDown = MayWhileDown() && !retryAsked;
     if (c.waiting || ((c.dying || c.dead) && !mayWhileDown)) return;
@@ -116,6 +117,14 @@ void CharacterGiveUp::Act() {
     }
     heldFor = 0;
     c.backDownOnEnable = true;
+}
+
+void CharacterGiveUp::ShowLobbyHold(float share) {
+    lobbyHold = share;
+    if (share <= 0) return ring->Hide();
+    ring->SetText(Translate("InLobby/GiveUpAnimal"));
+    if (!ring->Visible) ring->Show();
+    ring->SetFillAmount(share);
 }
 
 void CharacterGiveUp::RefreshIndicator() {

@@ -23,6 +23,9 @@ public:
     void RefreshIndicator();
     /// Empties the ring.
     void Reset() { heldFor = 0; }
+    /// The tree house's hold, which its player's lobby seat counts: the ring fills by `share` under a caption that
+    /// says the animal goes back; 0 hides it.
+    void ShowLobbyHold(float share);
     /// A new run may ask for a retry again.
     void Forget() { retryAsked = false; }
 
@@ -50,6 +53,7 @@ private:
     Character& c;
     Ref<HoldBToGiveUp> ring;
     float heldFor = 0;  // seconds, by the real clock
+    float lobbyHold = 0;
     bool retryAsked = false;
     bool holdingRespawns = false;
     bool locked = false;

@@ -29,9 +29,9 @@ void Steer(float value, float& held, float& input, float& responseTime) {
     held = input = value;
 }
 
-void Press(const InputEvent& e, bool& held, bool& wentDown, bool& wentUp) {
+void Press(const InputEvent& e, bool& held, bool& wentDown) {
     held = e.Valueb;
-    if (e.changed) (e.Valueb ? wentDown : wentUp) = true;
+    if (e.changed && e.Valueb) wentDown = true;
 }
 
 void EnterOrLeaveMenu(Character& c, bool entered) {
@@ -65,7 +65,6 @@ void Character::ReceiveEvent(InputEvent& e) {
             break;
         case InputKey::Jump:
             jump = e.Valueb;
-            if (!e.changed || !e.Valueb) jumpUp = e.changed;
             if (e.IsPress(InputKey::Jump) && lastJumpDownTimer > kJumpDebounce) {
                 jumpDown = true;
                 lastJumpDownTimer = 0;
@@ -76,12 +75,12 @@ void Character::ReceiveEvent(InputEvent& e) {
                 suicide = false;
                 break;
             }
-            Press(e, suicide, suicideDown, suicideUp);
+            Press(e, suicide, suicideDown);
             if (e.changed && !e.Valueb) backDownOnEnable = false;
             break;
         case InputKey::Sprint:
-        case InputKey::RightTrigger: Press(e, sprint, sprintDown, sprintUp); break;
-        case InputKey::Inventory: Press(e, dance, danceDown, danceUp); break;
+        case InputKey::RightTrigger: Press(e, sprint, sprintDown); break;
+        case InputKey::Inventory: Press(e, dance, danceDown); break;
         case InputKey::LeftTrigger: leftTrigger = e.Valueb; break;
         case InputKey::Up2: up2 = e.valuef; break;
         case InputKey::Down2: down2 = e.valuef; break;

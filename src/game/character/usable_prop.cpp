@@ -1,16 +1,20 @@
 #include "game/character/usable_prop.h"
 
 #include "engine/core/collections.h"
+#include "engine/input/input.h"
 #include "engine/net/net_client.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "game/character/character.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
+#include "game/input/controller.h"
+#include "game/input/multi_controller_ui_manager.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 
@@ -57,9 +61,27 @@ void UsableProp::OnTriggerStay(Collider& other) {
         Remove(hoverCharacters, character);
     }
     const Ref<LobbyPlayer> owner = character->associatedLobbyPlayer;
-    if (!hidden && owner && owner->IsLocalPlayer() && GameEntry::UI) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintTerm()});
+    if (hidden || !owner || !owner->IsLocalPlayer() || !GameEntry::UI) return;
+    // While the player uses it, what it opens speaks for itself.
+    if (character->inMenu) {
+        if (std::exchange(hintShown, false)) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+        return;
     }
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintFor(*owner)});
+    hintShown = true;
+}
+
+std::string UsableProp::HintFor(const LobbyPlayer& owner) const {
+    const Ref<Controller> controller = owner.LocalController();
+    const GlyphFamily family =
+        controller ? MultiControllerUIManager::GetControllerType(*controller) : GlyphFamily::KeyboardAndMouse;
+    const bool onKeys = family == GlyphFamily::KeyboardAndMouse || family == GlyphFamily::KeyboardAndMouseAlt;
+    // A player on keys or a pad presses its own key; one on the screen taps, as the controls lie elsewhere.
+    const std::string how =
+        onKeys && Input::FingersInUse()
+            ? Translate("InLobby/TapBeside")
+            : Translate("InLobby/PressKey", MultiControllerUIManager::ButtonWord(InputKey::Accept, family));
+    return Translate(HintTerm(), how);
 }
 
 void UsableProp::OnTriggerExit(Collider& other) {
@@ -68,6 +90,7 @@ void UsableProp::OnTriggerExit(Collider& other) {
         Remove(hoverCharacters, character);
     }
     if (GameEntry::UI) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    hintShown = false;
 }
 
 void UsableProp::SetHidden(bool hide) {

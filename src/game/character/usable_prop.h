@@ -26,10 +26,13 @@ public:
     InputKey usedInputKey = InputKey::NoKey;
     std::vector<std::function<void(bool)>> eventMarkInUse;
     Ref<Character> characterUsing;
-    /// What a player who stops at it is told: how to use it, and what it opens.
+    /// What a player who stops at it is told: how to use it, and what it opens. "{0}" stands for the way that
+    /// player presses Accept.
     std::string hintTerm = "InLobby/Prop/HowToUse";
 
     virtual std::string HintTerm() const { return hintTerm; }
+    /// The hint in that player's words: their own key or pad button, or a tap on a screen played by touch.
+    std::string HintFor(const LobbyPlayer& owner) const;
 
     virtual bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key);
     virtual void Release(bool unFreeze);
@@ -42,6 +45,9 @@ protected:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void SetHidden(bool hide);
+
+private:
+    bool hintShown = false;
 };
 
 }  // namespace tarnwick

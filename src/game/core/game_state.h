@@ -91,7 +91,6 @@ public:
     OrderedMap<Ref<LobbyPlayer>, Ref<UnLockInfo>> nextUnlocks;
     OrderedMap<Ref<LobbyPlayer>, bool> guaranteedUnlocks;
     bool usingHotSeat = false;
-    bool preservePlayers = false;  // over the next scene change
     int lastLobbyScore = 0;
 
     bool paused = false;

@@ -11,7 +11,7 @@ namespace tarnwick {
 class AvailableRegion;
 struct ServerConnectionData;
 
-/// How the next session starts: as its host or not, on this machine or online, through the relay and in which room.
+/// How the next session starts: on this machine or online, through the relay and in which room.
 /// The menus and the terminal fill it in; the procedures that start a session read it. Main thread only; a new engine
 /// starts from these values.
 struct SessionStart {
@@ -20,7 +20,6 @@ struct SessionStart {
         std::uint16_t nodeId = 0;
     };
 
-    bool startAsHost = true;
     bool startLocal = false;
     bool useEngineRelay = false;
     bool modeLocked = false;

@@ -33,14 +33,9 @@ void DoorVote::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
     const auto listed = std::find(readyCountList.begin(), readyCountList.end(), lobbyPlayer);
     if (voting) {
         if (listed == readyCountList.end()) readyCountList.push_back(lobbyPlayer);
-        if (m.IsServer() && lobbyPlayer->IsLocalPlayer()) ++forcingStart;
         return;
     }
     if (listed != readyCountList.end()) readyCountList.erase(listed);
-    if (m.IsServer() && lobbyPlayer->IsLocalPlayer() && --forcingStart <= 0) {
-        forceStartTimer = 0;
-        forcingStart = 0;
-    }
 }
 
 int DoorVote::CountInPlay() const {
@@ -56,8 +51,7 @@ bool DoorVote::MayVote(int inPlay, int slots, int waiting) const {
     if (countDownCoolDownTimer > 0 || slots < m.minPlayers) return false;
     // Everybody who can vote has: in a room whose host plays, the host's own player is one of them.
     const bool allReady = static_cast<int>(readyCountList.size()) == slots - waiting;
-    if (allReady && (VotesOnline() || inPlay >= m.minPlayers)) return true;
-    return m.forceStartTime > 0 && forceStartTimer >= m.forceStartTime && inPlay >= m.minPlayers;
+    return allReady && (VotesOnline() || inPlay >= m.minPlayers);
 }
 
 bool DoorVote::Contested() const {
@@ -72,22 +66,10 @@ void DoorVote::Step() {
     if (!lobby) return;
     const int inPlay = CountInPlay();
 
-    if (!readyStarted) {
-        forcingStart = 0;
-        int others = 0, othersReady = 0;
-        for (const auto& player : lobby->LobbySlots()) {
-            if (!player || !player->initialized || player->IsHost) continue;
-            ++others;
-            if (player->playerStatus == VoterStatus::READY) ++othersReady;
-        }
-        if (others > 0 && static_cast<float>(othersReady) / static_cast<float>(others) > 0.5f) forcingStart = 1;
-        if (forcingStart == 0) forceStartTimer = 0;
-        // Nothing else moves the force start on: a countdown left showing by it is hidden here.
-        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= m.minPlayers) && m.countDownStart &&
-            m.countDownStart->Visible()) {
-            m.RpcCountDownHide();
-            SendToAll(MsgLobbyVoting{false});
-        }
+    // No countdown shows before the vote's own.
+    if (!readyStarted && m.countDownStart && m.countDownStart->Visible()) {
+        m.RpcCountDownHide();
+        SendToAll(MsgLobbyVoting{false});
     }
 
     countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -13,9 +12,9 @@ class LevelSelectController;
 class LobbyPlayer;
 class VoteArrow;
 
-/// The host's vote on the tree house's doors. Once everybody who can vote stands on a door's button (or, online, once
-/// most have and the host's own wait has run out), a countdown runs; then the votes lock, and a split vote is settled
-/// by taking the arrows away one by one at random, until one door is left, which is launched.
+/// The host's vote on the tree house's doors. Once everybody who can vote stands on a door's button, a countdown runs;
+/// then the votes lock, and a split vote is settled by taking the arrows away one by one at random, until one door is
+/// left, which is launched.
 class DoorVote {
 public:
     explicit DoorVote(LevelSelectController& hub) : m(hub) {}
@@ -33,8 +32,6 @@ public:
     const std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>>& Contenders() const { return arrowsInContention; }
     /// Seconds before a cancelled countdown may start again.
     float CoolDownLeft() const { return countDownCoolDownTimer; }
-    /// How long the host has waited for a forced start, which then starts over.
-    float TakeForceStartTime() { return std::exchange(forceStartTimer, 0.0f); }
 
 private:
     int CountInPlay() const;
@@ -51,8 +48,6 @@ private:
     bool castingVotes = false;
     bool votingDone = false;
     std::vector<Ref<LobbyPlayer>> readyCountList;
-    float forceStartTimer = 0;
-    int forcingStart = 0;
     float readyTimer = 0;
     std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> arrowsInContention;
     float countDownCoolDownTimer = 0;

@@ -141,7 +141,6 @@ void LevelSelectController::Start() {
         lobby->reloadingScene = false;
     }
     GameState& state = GameState::Instance();
-    state.preservePlayers = false;
     state.paused = false;
     portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
     for (const auto& portal : portals) portal->levelSelectController = this;

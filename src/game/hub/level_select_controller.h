@@ -99,7 +99,6 @@ public:
     // no taller, so that a pad's cursor still reaches the animals.
     float cameraHeight = 16;
     float hotSeatMessageTime = 4;
-    float forceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes
     float flashingTime = 0.2f;
     float arrowRemovalTime = 0.8f;
@@ -261,7 +260,6 @@ private:
     Ref<LevelPortal> PortalWithId(PortalID id) const;
 
     bool shuttingDown = false;
-    bool loggedWaitingForPlayers = false;
 
 public:
     Command<&LevelSelectController::DoCreateCursorForPlayer> CmdCreateCursorForPlayer{*this,

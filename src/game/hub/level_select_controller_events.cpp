@@ -121,10 +121,6 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
         OnClientDisconnect(gone->connectionToClient);
     if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
         StartRoutine(SetupLobbyCursor(cursor->lobbyCursorObj));
-        if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
-            const int countFrom = static_cast<int>(forceStartTime) - static_cast<int>(std::floor(waited)) + 2;
-            if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
-        }
     }
     // A client whose host has never answered is still joining: the start-up says why that failed.
     const bool joined = IsServer() || HostIsLoaded;

@@ -55,6 +55,13 @@ KeyTable KeyTable::BuiltInMain() {
     return table;
 }
 
+std::optional<KeyCode> KeyTable::FixedAlternate(InputKey action) {
+    for (const BuiltInRow& row : kBuiltIn) {
+        if (row.action == action && row.alternate && *row.alternate != KeyCode::None) return row.alternate;
+    }
+    return std::nullopt;
+}
+
 KeyTable KeyTable::BuiltInAlternate() {
     KeyTable table;
     for (const BuiltInRow& row : kBuiltIn) table.keys[Index(row.action)] = row.alternate;

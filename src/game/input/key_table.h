@@ -13,6 +13,9 @@ class KeyTable {
 public:
     static KeyTable BuiltInMain();
     static KeyTable BuiltInAlternate();
+    /// The key that presses `action` beside its bound one whatever the player binds, such as an arrow; none when
+    /// only the bound key does.
+    static std::optional<KeyCode> FixedAlternate(InputKey action);
 
     std::optional<KeyCode> Find(InputKey action) const;
     bool Uses(KeyCode key) const;

@@ -2,8 +2,10 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
+#include "engine/input/input.h"
 #include "engine/input/pad.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/game_state.h"
@@ -12,6 +14,7 @@
 #include "game/input/multi_controller_button.h"
 #include "game/input/switch_controller.h"
 #include "game/input/touch_controller.h"
+#include "game/input/touch_key_label.h"
 
 namespace tarnwick {
 namespace {
@@ -99,6 +102,38 @@ const bool restartsTheCycle = Resets::Add(Resets::Scene, [] {
 });
 
 }  // namespace
+
+std::string MultiControllerUIManager::ButtonWord(InputKey action, ControllerType family) {
+    if (IsKeyboardFamily(family)) {
+        const auto key = GameState::Instance().touchController->GetKeyBinding(action);
+        return key ? TouchKeyLabel::CapText(*key) : std::string();
+    }
+    for (const PadGlyphRow& row : kPadGlyphs) {
+        if (action != row.action && action != row.sameButton) continue;
+        // The shapes have names; the letters and the shoulders' marks read as they are printed.
+        if (family == DualShock4 && row.shapes.size() > 2) return Translate(fmt::format("Pad/{}", row.shapes));
+        std::string letters(family == Xbox         ? row.letters
+                            : family == DualShock4 ? row.shapes
+                                                   : row.twoHalves[SwitchController::UseAltButtonLayout()]);
+        std::ranges::transform(letters, letters.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        return letters;
+    }
+    return {};
+}
+
+std::string MultiControllerUIManager::ButtonWordsInPlay(InputKey action) {
+    std::vector<std::string> words;
+    for (const GlyphFamily family : kFamilies) {
+        if (family == KeyboardAndMouseAlt) continue;
+        const bool playing = ControllerOfTypeConnected(true, family);
+        if (!playing || (IsKeyboardFamily(family) && Input::FingersInUse())) continue;
+        if (std::string word = ButtonWord(action, family); !word.empty() && !Contains(words, word))
+            words.push_back(std::move(word));
+    }
+    std::string joined;
+    for (const std::string& word : words) joined = joined.empty() ? word : Translate("Input/KeyOrButton", joined, word);
+    return joined;
+}
 
 Ref<MultiControllerUIManager> MultiControllerUIManager::Instance() {
     if (!instance) Log::Error("MultiControllerUIManager instance is null!");

@@ -37,6 +37,12 @@ public:
     /// The same, quietly absent.
     static Ref<MultiControllerUIManager> IfPresent() { return instance; }
     static ControllerType GetControllerType(const Controller& controller);
+    /// The button of `action` as a line of text names it on a controller of that family: a key's cap, a pad button's
+    /// letter or shape.
+    static std::string ButtonWord(InputKey action, ControllerType family);
+    /// The same on every kind of controller that a player on this machine holds, joined by "or"; the keys count only
+    /// while they are in use.
+    static std::string ButtonWordsInPlay(InputKey action);
 
     static bool IsControllerFree(const Controller& controller, ControllerType type);
     static bool IsControllerConnected(const Controller& controller, ControllerType type, bool inUse);

@@ -8,8 +8,8 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_extension.h"
+#include "game/input/multi_controller_ui_manager.h"
 #include "game/input/touch_controller.h"
-#include "game/input/touch_key_label.h"
 #include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 
@@ -35,11 +35,11 @@ void CloseHint() {
 
 void ShowInventoryHint() {
     if (!GameEntry::UI) return;
-    // With keys in hand the book's button is not on the screen: the hint names the key instead.
-    const auto key = GameState::Instance().touchController->GetKeyBinding(InputKey::Inventory);
-    const std::string text = !Input::FingersInUse() && key
-                                 ? Translate("Input/InventoryHintKeys", TouchKeyLabel::CapText(*key))
-                                 : std::string("请从左上角打开道具库选取道具");
+    // With keys or a pad in hand the book's button is not on the screen: the hint names their keys instead, each
+    // player's own.
+    const std::string keys = MultiControllerUIManager::ButtonWordsInPlay(InputKey::Inventory);
+    const std::string text =
+        !keys.empty() ? Translate("Input/InventoryHintKeys", keys) : std::string("请从左上角打开道具库选取道具");
     // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
     GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
 }

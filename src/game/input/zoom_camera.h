@@ -45,6 +45,9 @@ public:
 
     /// The least height of the frame. It creeps, by the two speeds a step, to the height for moving or still targets.
     float minFrameHeightSetting = 0;
+    /// On a screen narrower than this (width over height), the least frame grows taller so as to keep the width it
+    /// has at this shape: a narrow screen shows as much across as this one. 0 keeps the height whatever the shape.
+    float keepsWidthFromAspect = 0;
     bool dontAdjustFrameHeight = false;
     float minFrameHeightMoving = 25, minFrameHeightStill = 10;
     float movingToMoveSpeed = 0, movingToStillSpeed = 0;

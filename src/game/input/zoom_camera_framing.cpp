@@ -182,7 +182,9 @@ void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
 Rect ZoomCamera::Fitted(const Rect& edges, bool adjusted) const {
     Vec2 size = edges.Size();
     if (adjusted) {
-        const float height = std::max({size.x / Screen::Aspect(), size.y, minFrameHeightSetting});
+        const float narrowing =
+            keepsWidthFromAspect > 0 ? std::max(keepsWidthFromAspect / Screen::Aspect(), 1.0f) : 1.0f;
+        const float height = std::max({size.x / Screen::Aspect(), size.y, minFrameHeightSetting * narrowing});
         size = {height * Screen::Aspect(), height};
     }
     const Rect boundary = Boundary();

@@ -89,10 +89,6 @@ public:
     /// The target score, which in the very last round is the leader's.
     int MaxScore() const { return scoring.Target(); }
     int CurrentWinningScore() const { return scoring.Leading(); }
-    /// By network number, from 1 at index 0.
-    std::vector<int> Scores() const { return scoring.Scores(); }
-    /// From 1; equal totals share a rank.
-    int GetRank(int networkNumber) const { return scoring.Rank(networkNumber); }
     /// For the run timer.
     void OnRunTimerLimitReached();
 

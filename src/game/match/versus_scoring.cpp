@@ -49,20 +49,6 @@ VersusScoring::PlayerList VersusScoring::Contenders() const {
     return contenders;
 }
 
-std::vector<int> VersusScoring::Scores() const {
-    std::vector<int> scores(GameTuning::Instance().maxPlayers);
-    for (const auto& player : m.Players())
-        scores.at(player->networkNumber - 1) = ScoreKeeper::Instance().GetPlayerTotal(player);
-    return scores;
-}
-
-int VersusScoring::Rank(int networkNumber) const {
-    if (!m.QueuedPlayer(networkNumber)) return 1;
-    const std::vector<int> scores = Scores();
-    const int own = scores[networkNumber - 1];
-    return 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [own](int score) { return score > own; }));
-}
-
 // The round's points
 
 RoundOutcome VersusScoring::DescribeRound() const {

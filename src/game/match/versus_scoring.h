@@ -26,10 +26,6 @@ public:
     int Target() const;
     /// The queued players who have the target score.
     PlayerList Contenders() const;
-    /// By network number, from 1 at index 0.
-    std::vector<int> Scores() const;
-    /// From 1; equal totals share a rank.
-    int Rank(int networkNumber) const;
 
     RoundOutcome DescribeRound() const;
     /// On the host, or on the one machine of a hot-seat match: awards the round's points and shows the board.

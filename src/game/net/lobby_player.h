@@ -126,7 +126,9 @@ public:
     /// Holding Back for `kGiveUpHold` gives the animal up to pick another; a press alone, such as one more than the
     /// tablet's screens needed, does nothing.
     void ReceiveEvent(InputEvent& e) override;
-    static constexpr float kGiveUpHold = 0.6f;  // real seconds
+    static constexpr float kGiveUpHold = 1.2f;  // real seconds
+    /// Absent unless the player sits at this device.
+    Ref<Controller> LocalController() const;
 
     // ---- lobby_player_room.cpp: changes to the hub and the room ----
 
@@ -167,8 +169,6 @@ private:
     void OnShowJoinMessage(const std::string& name);
 
     // lobby_player_picking.cpp
-    /// Absent unless the player sits at this device.
-    Ref<Controller> LocalController() const;
     void BindCharacter(Ref<PlayerAnimal> character);
     void BindCursor(Ref<PlayerCursor> cursor);
     void AdoptCursor(PlayerCursor& cursor);

@@ -272,10 +272,20 @@ bool LobbyPlayer::MayGiveUp() const {
 }
 
 Routine LobbyPlayer::GiveUpWhileHeld() {
+    // The animal's ring fills while Back is held, under words that say what a full ring does.
+    const AnimalRef animal = characterInstance;
+    const auto show = [&animal](float share) {
+        if (animal) animal.face->ShowGiveUpHold(share);
+    };
     for (float held = 0; held < kGiveUpHold; held += Time::UnscaledDelta()) {
+        show(std::max(held / kGiveUpHold, 0.01f));
         co_await NextFrame();
-        if (!giveUpHeld) co_return;
+        if (!giveUpHeld || !MayGiveUp()) {
+            show(0);
+            co_return;
+        }
     }
+    show(0);
     giveUpHeld = false;
     if (MayGiveUp()) UnpickCharacter();
 }

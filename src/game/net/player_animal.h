@@ -58,6 +58,9 @@ public:
     virtual bool IsSitting() const = 0;
     virtual void SitDown() = 0;
     virtual void ForceJump() = 0;
+    /// In the tree house, where holding Back gives the animal up: shows how much of the hold is done, from 0 to 1;
+    /// 0 takes the showing away.
+    virtual void ShowGiveUpHold(float share) = 0;
     virtual void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force) = 0;
 
     // The camera that follows it

@@ -8,6 +8,7 @@
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/multi_controller_button.h"
+#include "game/input/multi_controller_ui_manager.h"
 #include "game/net/lobby_manager.h"
 
 namespace tarnwick {
@@ -38,7 +39,21 @@ void PlayerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
          {press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress}) {
         text->SetEnabled(Contains(texts, text));
     }
-    multiControllerButton->SetHidden(!Contains(texts, newPress));
+    asksToJoin = Contains(texts, newPress);
+    ShowPressOrPlug();
+}
+
+void PlayerJoinIndicator::Update() {
+    if (asksToJoin) ShowPressOrPlug();
+}
+
+void PlayerJoinIndicator::ShowPressOrPlug() {
+    const bool padFree = asksToJoin && MultiControllerUIManager::HaveFreeNonKeyboardControllers();
+    if (plugInPad) {
+        newPress->SetEnabled(padFree);
+        plugInPad->SetEnabled(asksToJoin && !padFree);
+    }
+    multiControllerButton->SetHidden(!(asksToJoin && (padFree || !plugInPad)));
 }
 
 void PlayerJoinIndicator::ShowAdvice(bool show) const {
@@ -79,6 +94,7 @@ void PlayerJoinIndicator::LocalJoining() {
 
 void PlayerJoinIndicator::setTintColor(Color tint) {
     for (const auto& text : {press, newPress, pickLevel, chooseCharacter, animalName, Ready}) text->color = tint;
+    if (plugInPad) plugInPad->color = tint;
     if (HasAuthority()) CmdsetTintColor(tint);
 }
 

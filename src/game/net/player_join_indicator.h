@@ -18,6 +18,9 @@ public:
     enum class IndicatorState { PRESSA, CHOOSECHARACTER, PICKLEVEL, READY };
 
     Ref<Text> press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress;
+    /// In the place of `newPress` while no pad is free here: a glyph of a pad that is not there would name a button
+    /// that nobody can press.
+    Ref<Text> plugInPad;
     Ref<MultiControllerButton> multiControllerButton;
 
     Synced<Color> color{*this, colors::kWhite};
@@ -43,8 +46,13 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void ShowOnly(std::initializer_list<Ref<Text>> texts);
+    /// While the slot asks to join: with a free pad, the press and its glyph; without one, the word to plug one in.
+    void ShowPressOrPlug();
+
+    bool asksToJoin = false;
     /// Opens or closes the advice to pick an animal, on the device whose first player has this slot.
     void ShowAdvice(bool show) const;
 

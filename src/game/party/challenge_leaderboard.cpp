@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "game/party/highscore_display_entry.h"
 #include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
+#include "sdk/level_limits.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -125,6 +127,11 @@ void ChallengeScoreboard::UploadRoundTime() {
     const int coins = record->coins;
     const float time = record->endTime;
     const int milliseconds = static_cast<int>(time * 1000);
+    if (!RunIsPossible(milliseconds, coins)) {
+        Log::Error("The run's result ({} ms, {} coins) is beyond what the level allows, and is sent to no board",
+                   milliseconds, coins);
+        return ShowRefused({});
+    }
     Log::Info("将自己的成绩上传到地图排行榜:{},{},{}", member, coins, time);
     const auto keep = [mapId, member](float value, bool coinsBoard, const PostFailure& failure) {
         // The board's own post was the first try.
@@ -157,6 +164,13 @@ void ChallengeScoreboard::UploadRoundTime() {
             });
     };
     boards->UpLoadMapUserPassTime(mapId, member, milliseconds, postCoins, failedTime);
+}
+
+bool ChallengeScoreboard::RunIsPossible(int milliseconds, int coins) const {
+    const std::optional<LevelLimits> scene = BuiltInLevelLimits(Scenes::ActiveName());
+    // Its own coins and those placed in it, which the board has counted.
+    const LevelLimits level{scene ? scene->fastestMilliseconds : kShortestRun, static_cast<std::int64_t>(totalCoins)};
+    return level.Allows(milliseconds, coins);
 }
 
 void ChallengeScoreboard::OnKeptTimeRefused(const PostFailure& failure) {
@@ -363,8 +377,6 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
 // is awaited, and none is.
 void ChallengeScoreboard::OnReceiveLeaderboardDataFromHost(const std::string& /*noCoinsListJson*/,
                                                            const std::string& /*allCoinsListJson*/,
-                                                           const std::string& /*metadataJson*/) {
-    waitingForHostData = false;
-}
+                                                           const std::string& /*metadataJson*/) {}
 
 }  // namespace tarnwick

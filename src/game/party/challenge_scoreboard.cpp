@@ -244,7 +244,6 @@ void ChallengeScoreboard::ResetRound() {
     if (resultClock) resultClock->text = kZeroTime;
     if (coinCounter) coinCounter->text = "0";
     skip = false;
-    waitingForHostData = false;
 }
 
 float ChallengeScoreboard::TallySpeed(float roundTime) const {
@@ -307,7 +306,6 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
         SetActive(offlineMessage, true);
     } else {
         SetActive(offlineMessage, false);
-        waitingForHostData = false;
         UploadRoundTime();
     }
     Switch(newRecordText, false);
@@ -512,7 +510,6 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     const bool wasShowing = Showing();
     BaseScoreboard::Hide(afterTally, allLocal);
     SetCursorsEnabled(false);
-    waitingForHostData = false;
     // The host's board leads every client's away.
     if (wasShowing && challengeController) challengeController->OnBoardHidden();
     for (ChallengePlayer& player : players) {

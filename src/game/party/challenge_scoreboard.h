@@ -188,6 +188,10 @@ public:
     // ---- challenge_leaderboard.cpp ----
     /// Posts the local player's finished run, then fetches the level's board.
     void UploadRoundTime();
+    /// Whether a finish in so many milliseconds that carried so many coins is one that the level in play allows (no
+    /// sooner than the straight way from its start to its goal, no more coins than it holds). What it does not allow
+    /// is a fault of this game's, and no board is sent it.
+    bool RunIsPossible(int milliseconds, int coins) const;
     void ShowLoadingIndicator(bool onOff);
     /// A time kept while the board was out of reach was refused when it was sent again: a board that promised to send
     /// it says why it never will.
@@ -261,7 +265,6 @@ private:
     bool showingOnHost = false;
     float bestTime = 0;
     float bestCoinTime = 0;
-    bool waitingForHostData = false;
     bool showingGenericError = false;
     bool showingConnectionFailed = false;
     /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.

@@ -14,6 +14,7 @@
 #include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
 #include "game/tablet/tablet_quit_screen.h"
+#include "sdk/level_limits.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -151,8 +152,27 @@ Routine ChallengeTimeCache::PurgeQueue() {
     for (PostedScore& score : scores) Send(std::move(score));
 }
 
+namespace {
+
+/// What a built-in level's board would refuse, from a file that a hand or an earlier build wrote: the result of a
+/// run goes through the board's own check before it is kept.
+bool BeyondItsLevel(const ChallengeTimeCache::PostedScore& score) {
+    const std::string_view builtIn = BillboardManager::kBuiltInMapPrefix;
+    if (!score.code.starts_with(builtIn)) return false;
+    const std::optional<LevelLimits> level = BuiltInLevelLimits(std::string_view(score.code).substr(builtIn.size()));
+    if (!level) return false;
+    return score.allCoins ? score.time > static_cast<float>(level->mostCoins)
+                          : static_cast<std::int64_t>(score.time * 1000) < level->fastestMilliseconds;
+}
+
+}  // namespace
+
 void ChallengeTimeCache::Send(PostedScore score) {
     const Ref<BillboardManager> boards = BillboardManager::Instance;
+    if (BeyondItsLevel(score)) {
+        Log::Error("ChallengeTimeCache: a kept result that no run of {} can give is sent to no board", score.code);
+        return Keep();
+    }
     if (!boards || score.playerIds.empty()) return MergeBack({score});
     // Only the member's own credential may post for them: sent by anybody else (or before the sign-in at start-up),
     // the service would refuse it for good.

@@ -69,7 +69,8 @@ void Tablet::OnShowTablet() {
     Audio::PostEvent("UI_Tablet_Open", SceneObject());
     if (!std::exchange(introShown, true)) {
         TransitionTo(*loadingScreen);
-    } else if (!currentScreen) {
+    } else if (!currentScreen || currentScreen == quitScreen) {
+        // A player who left the way out for the book comes back to the home, not to the question they walked away from.
         GoHome();
     }
     if (pickableBlockButtonsOverlay) pickableBlockButtonsOverlay->SetActive(true);

@@ -129,7 +129,6 @@ void TabletMainMenuHome::OnClickStartGame() {
     ChooseOnlineMode(OnlineModeEnum::LOCAL);
     if (!CanStart()) return;
     Log::Info("Starting Local Play");
-    SessionStart::Instance().startAsHost = true;
     SessionStart::Instance().matchInfo.reset();
     StartLoading();
 }

@@ -128,6 +128,20 @@ TEST_F(DrawingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {
     EXPECT_THAT(At(0, 0), LooksLike(kRed));
 }
 
+TEST_F(DrawingTest, TheTargetOfACamerasEffectsIsLetGoOnceTheyEnd) {
+    Square(kRed);
+    camera.effects.saturation = 0.5f;
+    At(0, 0);
+    Device& device = *Device::Current();
+    EXPECT_TRUE(device.HoldsScratch());
+    At(0, 0);
+    EXPECT_TRUE(device.HoldsScratch()) << "kept while the effects last";
+    camera.effects = {};
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    At(0, 0);
+    EXPECT_FALSE(device.HoldsScratch());
+}
+
 TEST_F(DrawingTest, TheCameraIsDrawnBetweenPhysicsSteps) {
     struct Dolly : Component {
         void FixedUpdate() override {

@@ -19,6 +19,7 @@
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_quit_screen.h"
 #include "sdk/launch.h"
+#include "sdk/level_limits.h"
 #include "sdk/quib_login.h"
 #include "support/engine_running_service.h"
 #include "support/game_fixture.h"
@@ -161,6 +162,27 @@ TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy)
     EXPECT_FALSE(board.levelCodeRow->ActiveSelf()) << "a built-in level has no code to pass on";
 }
 
+// A result that no run of the level can give can only be a fault of the game's, and it is sent to no board.
+TEST_F(ChallengeBoardTest, OnlyAResultThatTheLevelInPlayAllowsIsSent) {
+    BootToEmptyScene();
+    EnterScene("Farm");
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    board.totalCoins = 2;  // placed in the level
+    const auto floor = static_cast<int>(BuiltInLevelLimits("Farm")->fastestMilliseconds);
+    ASSERT_GT(floor, 1);
+    const struct {
+        int milliseconds, coins;
+        bool sent;
+    } cases[] = {{9000, 0, true}, {9000, 2, true},  {floor, 1, true}, {floor - 1, 0, false},
+                 {1, 0, false},   {9000, 3, false}, {1, 9999, false}};
+    for (const auto& [milliseconds, coins, sent] : cases) {
+        EXPECT_EQ(board.RunIsPossible(milliseconds, coins), sent) << milliseconds << " ms, " << coins << " coins";
+    }
+    board.totalCoins = 0;
+    EXPECT_FALSE(board.RunIsPossible(9000, 1)) << "a level with no coins";
+}
+
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
     MapRankResponse answer;
     answer.suc = true;
@@ -273,13 +295,18 @@ struct ChallengeTimeSendingTest : GameTest {
 
 TEST_F(ChallengeTimeSendingTest, ATimeTheServiceRefusesIsDroppedForGoodAndOnlyOneThatFoundNoServiceWaits) {
     ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);        // taken
-    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);     // no such level: 404
-    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);     // more coins than a level holds: 400
-    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false);  // not this device's to send
-    EXPECT_EQ(LevelsInTheFile().size(), 4u);
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);          // taken
+    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);       // no such level: 404
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);       // more coins than Farm holds
+    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false);    // not this device's to send
+    cache.PostDeferredChallengeTime("level:Rooftops", {Member()}, 0.001f, false);  // no run ends so soon
+    EXPECT_EQ(LevelsInTheFile().size(), 5u);
     SendWhatWaits();
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 1);
+    // What no run of its level can give is sent nowhere; the service refuses a level that it does not know.
+    EXPECT_EQ(Logged("can give is sent to no board"), 2);
+    EXPECT_EQ(Logged("上传地图玩家分数失败:"), 0);
+    EXPECT_EQ(Logged("上传地图玩家通关时间失败:"), 1);
     ASSERT_EQ(cache.Waiting().size(), 1u) << "the refused ones are gone, and so is their level's list";
     const auto& others = cache.Waiting().at("level:Farm");
     ASSERT_EQ(others.size(), 1u);

@@ -107,12 +107,12 @@ TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
     SignInThisPlayer();
     Post(true, "level:Farm", 12345);
     Post(true, "level:Farm", 20000);
-    Post(false, "level:Farm", 4);
+    Post(false, "level:Pyramid", 1);  // its idol
     const MapRankResponse read = Boards("level:Farm");
     EXPECT_TRUE(read.suc);
     EXPECT_EQ(read.lbTime, (OrderedMap<std::string, std::string>{{Member(), "12345"}}));
     EXPECT_EQ(read.myTime, "1,12345");
-    EXPECT_EQ(read.myPoint, "1,4");
+    EXPECT_EQ(Boards("level:Pyramid").myPoint, "1,1");
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 2);
 }
 
@@ -130,6 +130,9 @@ TEST_F(BillboardTest, APostIsRefusedForGoodOrLostToAnUnreachableServiceAndEither
     EXPECT_EQ(noTime.status, 400);
     EXPECT_TRUE(noTime.Refused());
     EXPECT_FALSE(noTime.ban);
+    const PostFailure tooFast = FailedPost("level:Farm", 1);
+    EXPECT_EQ(tooFast.status, 422) << "no run of Farm ends so soon";
+    EXPECT_TRUE(tooFast.Refused());
     const PostFailure noLevel = FailedPost("level:Nowhere", 12000);
     EXPECT_EQ(noLevel.status, 404);
     EXPECT_TRUE(noLevel.Refused());

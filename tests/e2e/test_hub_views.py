@@ -1,0 +1,118 @@
+"""What a player reads on the tree house's floor, at each shape of the screen and on each device: signs whole in view,
+hints that name the player's own key, and a held Back that shows what it is about to do."""
+
+from harness import Scenario, main
+from local_hub import point_pad_cursor_at, walk
+from match import PLACEHOLDER
+from session import Session
+from treehouse import OneMachine, Treehouse, animal, shot
+
+LECTERN = -21.5
+
+SHAPES = {"4x3": (960, 720), "16x9": (1280, 720), "21x9": (1680, 720)}
+
+
+def boxes(device, word, part):
+    """The screen boxes of the shown objects whose path holds `part`."""
+    return [each["box"] for each in device.shown(word) if part in each["path"] and each["box"]]
+
+
+def whole_on_screen(box, width):
+    left, top, right, bottom = box
+    return left >= 0 and top >= 0 and right <= width and bottom <= 720
+
+
+class HubViews(Scenario):
+    def test_every_shape_opens_on_the_switch_sign_and_the_handicap_board_whole(self):
+        """The first view of every shape shows the mode switch's sign and the handicap board whole, which a newcomer
+        reads before walking anywhere; the view that follows the picked animal still shows the sign whole."""
+        device = self.device()
+        device.send("session-local")
+        device.run(3)
+        floor = Treehouse(OneMachine(device))
+        for picked in (False, True):
+            if picked:
+                floor.choose(device, "SHEEP")
+            for shape, (width, height) in SHAPES.items():
+                device.send("resize", width, height)
+                device.run(4)
+                shot(device, f"hub_views_{shape}_{'picked' if picked else 'first'}")
+                signs = (("Text", "Mode Switch/Sign/Label", "the switch's sign"),
+                         ("Board", "Handicap/Board", "the handicap board"))
+                for word, ending, what in signs[:1] if picked else signs:
+                    found = boxes(device, word, ending)
+                    self.assertTrue(found, f"{what} at {shape}")
+                    self.assertTrue(all(whole_on_screen(box, width) for box in found),
+                                    f"{what} is cut at {shape}{' once picked' if picked else ''}: {found}")
+            device.send("resize", *SHAPES["16x9"])
+
+    def test_a_prop_names_each_players_own_key_and_a_held_back_fills_before_the_animal_goes(self):
+        """A keyboard player at the lectern reads their key, a pad player their button; neither reads of clicks. Back
+        held on a pad fills the animal's ring under words that say what comes, and lets go of the animal only when
+        full; let go before, the animal stays."""
+        device = self.device()
+        device.send("session-local")
+        device.run(3)
+        floor = Treehouse(OneMachine(device))
+        floor.choose(device, "SHEEP")
+        device.send("pad", 0, "attach")
+        device.step(5)
+        device.press_pad(0, "a")
+        device.run(1)
+        point_pad_cursor_at(device, "BRIMBLE")
+        device.press_pad(0, "a")
+        device.run(1.5)
+
+        walk(device, "SHEEP", LECTERN)
+        device.run(0.5)
+        self.assertTrue(device.shown("Text", "Press Space to open the rule book"), "the keyboard player's hint")
+        walk(device, "SHEEP", LECTERN + 4)
+        walk(device, "BRIMBLE", LECTERN, pad=0)
+        device.run(0.5)
+        self.assertTrue(device.shown("Text", "Press A to open the rule book"), "the pad player's hint")
+        self.assertFalse([each for each in device.shown("Text") if "click" in each["text"]])
+        walk(device, "BRIMBLE", LECTERN + 2, pad=0)
+
+        seated = lambda: [player["animal"] for player in device.send("session")["players"]]
+        ring = lambda: [each for each in device.shown("Text", "Keep holding to pick another animal")]
+        self.assertEqual(seated()[:2], ["SHEEP", "BRIMBLE"])
+        device.send("pad", 0, "b", "down")
+        device.run(0.6)
+        self.assertTrue(ring(), "halfway, the ring says what a full one does")
+        shot(device, "hub_views_give_up_hold")
+        device.send("pad", 0, "b", "up")
+        device.run(1)
+        self.assertEqual(seated()[:2], ["SHEEP", "BRIMBLE"], "a hold let go early keeps the animal")
+        self.assertFalse(ring(), "and takes the ring away")
+        device.send("pad", 0, "b", "down")
+        device.run(1.5)
+        device.send("pad", 0, "b", "up")
+        device.run(1)
+        self.assertEqual(seated()[:2], ["SHEEP", "NONE"], "a full hold gives the animal up")
+
+    def test_a_rooms_free_seats_ask_for_a_pad_until_one_is_plugged_in_and_then_name_its_button(self):
+        """In a room the free seats' prompts show all the time: with no pad here they say to plug one in and show no
+        button, and with a pad they name that pad's own button, steadily."""
+        session = Session(self, clients=1, dedicated=True)
+        host, client = session.devices
+        host.send("session-animal", 1, PLACEHOLDER)
+        session.run(3)
+        prompts = lambda: sorted({each["text"] for each in client.shown("Text")
+                                  if "Join Prompts/JoinIndicator" in each["path"] and each["text"]})
+        glyphs = lambda: [each for each in client.shown("Image")
+                          if "Join Prompts/JoinIndicator" in each["path"] and "/Glyph" in each["path"]]
+        for _ in range(4):  # over the glyphs' cycle
+            self.assertIn("Plug in a pad to join", prompts())
+            self.assertNotIn("Press to join", prompts())
+            self.assertEqual(glyphs(), [], "a glyph of a pad that is not there")
+            session.run(0.6)
+        client.send("pad", 0, "attach")
+        session.run(1)
+        self.assertIn("Press to join", prompts())
+        self.assertNotIn("Plug in a pad to join", prompts())
+        self.assertTrue(glyphs(), "the pad's button beside the press")
+        shot(client, "hub_views_room_prompts")
+
+
+if __name__ == "__main__":
+    main()
