@@ -11,7 +11,9 @@ so time posts also come at a steady 10,000 a second over the same connections, p
 and the posts go again through the project's nginx front, and their 99th percentiles are held against the direct
 ones. All of wrk's connections come from one address, which the front's per-address limits would refuse as the
 flood that it would be from one player, so that front starts without those two lines; everything else is as
-deployed. The figures, each with its budget, are merged into OUTPUT.json beside the game's own.
+deployed. Last, searches of every order (bench/searches.py), and then the same and the name search again once the
+store holds ten times the levels. The figures, each with its budget, are merged into OUTPUT.json beside the game's
+own.
 
 With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
 straight to the loads, which is what profiling them wants.
@@ -40,6 +42,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
 
+import searches  # noqa: E402
 from front import Front  # noqa: E402
 from harness import free_port  # noqa: E402
 from service import Service  # noqa: E402
@@ -54,6 +57,7 @@ BUDGETS = {
     "board_post_steady_p99_ms": (20, "a time post, on the disk before its answer, 10,000 a second, paced (wrk)",
                                  "at most"),
     "http_floor_p99_ms": (20, "a path that nothing serves, the same load: the HTTP layer's ceiling", "at most"),
+    "board_fetch_crowded_p99_ms": (20, "a board fetch, the same, while 200 clients search in every order", "at most"),
     # These two budgets are 1.2 times the direct figure of the same run, filled in when it is known.
     "front_board_fetch_p99_ms": (None, "a board fetch through the front, 200 connections: within 20 % of direct",
                                  "at most"),
@@ -81,11 +85,13 @@ def level_file(name):
 
 
 class Client:
-    """One connection's worth of HTTP: each connection asks to be closed after its answer."""
+    """HTTP to one service: the loads' GETs each on a connection of their own, asked to close after the answer, and
+    the filling's calls on a connection that each thread keeps."""
 
     def __init__(self, address):
         parts = urllib.parse.urlsplit(address)
         self.host, self.port = parts.hostname, parts.port
+        self.kept = threading.local()
 
     def get(self, path, headers=None):
         """A GET on a socket of its own, read to its end: the status, and the time it took from the connection's
@@ -105,20 +111,33 @@ class Client:
         return status, took, bytes(answer[answer.find(b"\r\n\r\n") + 4:])
 
     def call(self, method, path, body=None, headers=None):
-        connection = http.client.HTTPConnection(self.host, self.port, timeout=60)
-        try:
-            headers = dict(headers or {})
-            if body is not None and not isinstance(body, bytes):
-                body = json.dumps(body).encode()
-                headers["Content-Type"] = "application/json"
-            elif body is not None:
-                headers["Content-Type"] = "application/octet-stream"
-            connection.request(method, path, body, headers)
-            answer = connection.getresponse()
-            data = answer.read()
+        """A request on this thread's kept connection, the status and the JSON answer. The filling makes hundreds of
+        thousands of them: a connection for each would use up the machine's ports, each waiting a minute after it
+        closes. A kept connection that the service has closed meanwhile is opened again, once."""
+        headers = dict(headers or {})
+        if body is not None and not isinstance(body, bytes):
+            body = json.dumps(body).encode()
+            headers["Content-Type"] = "application/json"
+        elif body is not None:
+            headers["Content-Type"] = "application/octet-stream"
+        for attempt in range(2):
+            kept = getattr(self.kept, "connection", None)
+            connection = kept or http.client.HTTPConnection(self.host, self.port, timeout=60)
+            try:
+                connection.request(method, path, body, headers)
+                answer = connection.getresponse()
+                data = answer.read()
+            except (http.client.HTTPException, ConnectionError):
+                connection.close()
+                self.kept.connection = None
+                if kept is None or attempt > 0:
+                    raise
+                continue
+            if answer.will_close:
+                connection.close()
+                connection = None
+            self.kept.connection = connection
             return answer.status, json.loads(data or "null")
-        finally:
-            connection.close()
 
 
 def content_path(settings, tail):
@@ -354,11 +373,24 @@ def fill(pool, service, levels, entries, maps, figures, notes):
             for first, count in spread(len(players), PROCESSES * 4)]
     pool.map(fill_boards, jobs)
     notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
+    return codes
 
 
 def board_players(entries, maps):
     """The players of the filled boards, runner0 onwards."""
     return entries // len(maps)
+
+
+def print_orders(figures, notes, prefix):
+    """Each order's figures at both sizes, side by side."""
+    print(f"{'search, 200 clients':<28} {'p99 at 10,000':>14} {'p99 at 100,000':>15}")
+    for order in [*searches.ORDERS, None]:
+        key = f"{prefix}search_{order}_p99_ms" if order else f"{prefix}search_p99_ms"
+        if key in figures and key + "_100k" in figures:
+            print(f"{order or 'by name':<28} {figures[key]:>14.1f} {figures[key + '_100k']:>15.1f}")
+    key = f"{prefix}search_orders_per_s"
+    if key in figures and key + "_100k" in figures:
+        print(f"{'every order, a second':<28} {figures[key]:>14.0f} {figures[key + '_100k']:>15.0f}")
 
 
 def endure_loads(pool, service, maps, seconds, figures):
@@ -391,8 +423,13 @@ def main():
             maps = sorted(row[0] for row in store.execute("SELECT DISTINCT map_id FROM board_entries"))
     try:
         with multiprocessing.Pool(LOAD_PROCESSES) as pool:
+            codes = []
             if not filled:
-                fill(pool, service, levels, entries, maps, figures, notes)
+                codes = fill(pool, service, levels, entries, maps, figures, notes)
+            else:
+                with sqlite3.connect(Path(kept) / "store.sqlite") as store:
+                    codes = [row[0] for row in store.execute("SELECT id FROM items WHERE version_id IS NOT NULL "
+                                                             f"AND instr(id, '-') = 0 LIMIT {levels}")]
             figures["service_rss_filled_mb"] = memory_mb(service.process, "VmRSS")
 
             search = run_load(pool, service, "search", maps, seconds)
@@ -425,6 +462,26 @@ def main():
             endure = int(os.environ.get("TARNWICK_BENCH_ENDURE", "0"))
             if endure:
                 endure_loads(pool, service, maps, endure, figures)
+
+            # Every order, at this size and at ten times it; and board fetches while searches crowd in.
+            searches.measure(pool, service, codes, seconds, "", figures, notes)
+            crowd = searches.crowd(pool, service, codes, seconds)
+            load = run_wrk(service, "fetch", board_players(entries, maps), maps, seconds)
+            crowd.get()
+            figures["board_fetch_crowded_p99_ms"] = load["p99_ms"]
+            notes["board_fetch_crowded_p99_ms"] = rate_note(load) + f"; alone {figures['board_fetch_p99_ms']:.1f} ms"
+            if not filled:
+                service.stop()
+                start = time.monotonic()
+                with sqlite3.connect(service.data_dir / "store.sqlite") as store:
+                    store.executescript(searches.sqlite_growth(9))
+                notes["grown"] = f"grown to {10 * levels} levels in {time.monotonic() - start:.0f} s"
+                service.start_again()
+            search = run_load(pool, service, "search", maps, seconds)
+            figures["search_p99_ms_100k"] = percentile(search, 0.99)
+            figures["search_per_s_100k"] = len(search) / seconds
+            notes["search_p99_ms_100k"] = f"{len(search)} searches in {seconds} s, median {percentile(search, 0.5):.1f} ms"
+            searches.measure(pool, service, codes, seconds, "_100k", figures, notes)
     finally:
         service.close()
 
@@ -436,7 +493,8 @@ def main():
         outside = value < budget if sense == "at least" else value > budget
         print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
         print(f"{'':<43} ({notes[key]})")
-    print(notes.get("fill", f"the levels and entries of {kept}"))
+    print(notes.get("fill", f"the levels and entries of {kept}"), notes.get("grown", ""))
+    print_orders(figures, notes, "")
     write_figures(output, figures, budgets)
 
 

@@ -117,7 +117,9 @@ private:
     /// The device's facts come at the top level of the request. A session answers for its own device only.
     Json PostAuthentication() {
         if (Text(body, "deviceId") != player) throw Refusal(403, "the session belongs to another player");
-        Log::Info("Player {} signed in from {} ({})", player, Text(body, "operatingSystem"), Text(body, "deviceType"));
+        // The sign-in brings the device's facts; a later call with the device alone asks again who the player is.
+        const std::string system = Text(body, "operatingSystem");
+        if (!system.empty()) Log::Info("Player {} signed in from {} ({})", player, system, Text(body, "deviceType"));
         Json answer{{"userId", player}, {"moderator", IsModerator()}, {"banned", false}};
         if (const auto ban = store.ActiveBan(player, NowInSeconds())) {
             answer["banned"] = true;

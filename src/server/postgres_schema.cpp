@@ -182,6 +182,58 @@ CREATE TABLE community_texts (
     changed BIGINT NOT NULL
 );
 )",
+    // A level carries its counts of likes and subscriptions, and the store its count of published levels, each
+    // kept by the transaction that changes it, so that no search counts them; each order of a search has an index
+    // to walk. The counts that stood are counted once here.
+    R"(
+ALTER TABLE items ADD COLUMN like_count BIGINT NOT NULL DEFAULT 0,
+    ADD COLUMN subscription_count BIGINT NOT NULL DEFAULT 0;
+UPDATE items SET like_count = (SELECT count(*) FROM likes WHERE likes.item_id = items.id),
+    subscription_count = (SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id);
+CREATE FUNCTION count_likes() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        UPDATE items SET like_count = like_count + 1 WHERE id = NEW.item_id;
+    ELSE
+        UPDATE items SET like_count = like_count - 1 WHERE id = OLD.item_id;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER likes_counted AFTER INSERT OR DELETE ON likes FOR EACH ROW EXECUTE FUNCTION count_likes();
+CREATE FUNCTION count_subscriptions() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        UPDATE items SET subscription_count = subscription_count + 1 WHERE id = NEW.item_id;
+    ELSE
+        UPDATE items SET subscription_count = subscription_count - 1 WHERE id = OLD.item_id;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER subscriptions_counted AFTER INSERT OR DELETE ON subscriptions
+    FOR EACH ROW EXECUTE FUNCTION count_subscriptions();
+CREATE TABLE item_totals (
+    one INTEGER PRIMARY KEY CHECK (one = 1),
+    published BIGINT NOT NULL
+);
+INSERT INTO item_totals SELECT 1, count(*) FROM items WHERE version_id IS NOT NULL;
+CREATE FUNCTION count_published() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' AND NEW.version_id IS NOT NULL
+        OR TG_OP = 'UPDATE' AND OLD.version_id IS NULL AND NEW.version_id IS NOT NULL THEN
+        UPDATE item_totals SET published = published + 1;
+    ELSIF TG_OP = 'DELETE' AND OLD.version_id IS NOT NULL THEN
+        UPDATE item_totals SET published = published - 1;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER published_counted AFTER INSERT OR DELETE OR UPDATE OF version_id ON items
+    FOR EACH ROW EXECUTE FUNCTION count_published();
+CREATE INDEX items_newest ON items (updated DESC, seq DESC) WHERE version_id IS NOT NULL;
+CREATE INDEX items_best_liked ON items (like_count DESC, updated DESC, seq DESC) WHERE version_id IS NOT NULL;
+CREATE INDEX items_most_subscribed ON items (subscription_count DESC, updated DESC, seq DESC)
+    WHERE version_id IS NOT NULL;
+CREATE INDEX item_properties_by_value ON item_properties (key, value);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.

@@ -15,6 +15,7 @@
 #include "engine/storage/crypto.h"
 #include "server/postgres_boards.h"
 #include "server/postgres_connection.h"
+#include "server/postgres_items.h"
 #include "server/postgres_notices.h"
 #include "server/postgres_schema.h"
 #include "server/store.h"
@@ -30,37 +31,17 @@ using postgres::Pool;
 using postgres::Rows;
 using postgres::Value;
 
-using store_rows::kItemColumnCount;
-using store_rows::kItemColumns;
-using store_rows::kItemSource;
 using store_rows::kReportColumns;
-
-constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
-// Matches the index on names, so that a search by name reads only the names that hold its trigrams.
-constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
-
-/// ASCII letters only, as names are compared: "Ü" and "ü" are two letters to a search.
-std::string LowerAscii(std::string text) {
-    for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return text;
-}
-
-/// A pattern that finds the text anywhere, every character of it plain.
-std::string ContainsPattern(const std::string& text) {
-    std::string pattern = "%";
-    for (const char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    return pattern + '%';
-}
 
 /// The store in a PostgreSQL database that several services may share: it keeps nothing of its own in memory, so
 /// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
 class PostgresStore final : public Store {
 public:
     PostgresStore(const std::string& address, std::chrono::milliseconds freshness)
-        : pool(address, kConnections), notices(address, freshness), boards(notices) {
+        : pool(address, kConnections),
+          notices(address, freshness),
+          boards(notices),
+          items(address, notices, freshness) {
         auto connection = pool.Take();
         // A commit waits for the server's own log on its disk, whatever the server's default says.
         connection->Query("SET synchronous_commit = on");
@@ -272,18 +253,7 @@ public:
         });
     }
 
-    std::optional<Item> FindItem(const std::string& id) override {
-        auto connection = pool.Take();
-        return connection->InTransaction([&]() -> std::optional<Item> {
-            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-            const Rows found =
-                connection->Query(std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = $1", {id});
-            if (found.Empty()) return std::nullopt;
-            std::vector<Item> items{ReadItem(found, 0)};
-            ReadProperties(*connection, items);
-            return std::move(items.front());
-        });
-    }
+    std::optional<Item> FindItem(const std::string& id) override { return items.Find(pool, id); }
 
     bool IsPublished(const std::string& id) override {
         // A level stays published from its first version until it is deleted, and its boards are fetched far more
@@ -314,19 +284,22 @@ public:
             connection->Query("DELETE FROM item_properties WHERE item_id = $1", {id});
             WriteProperties(*connection, id, metadata.properties);
         });
+        items.ChangedMatches();
     }
 
     Upload SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
                        const Quota& quota) override {
         auto connection = pool.Take();
         try {
-            return connection->InTransaction([&] {
+            connection->InTransaction([&] {
                 LockOwnerOf(*connection, id);
                 connection->Query("UPDATE items SET file = $1, file_bytes = $2, updated = $3 WHERE id = $4",
                                   {file, bytes, now, id});
                 if (OwnerBytes(*connection, id) > quota.accountBytes) throw Refused{Upload::OverAccountBytes};
                 return Upload::Kept;
             });
+            items.ChangedMatches();
+            return Upload::Kept;
         } catch (const Refused& refused) {
             return refused.upload;
         }
@@ -377,6 +350,7 @@ public:
                 "(SELECT seq FROM versions WHERE item_id = $1 ORDER BY created DESC, seq DESC LIMIT $2)",
                 {itemId, keptVersions});
         });
+        items.ChangedMatches();
     }
 
     std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) override {
@@ -392,6 +366,7 @@ public:
         auto connection = pool.Take();
         connection->Query("DELETE FROM items WHERE id = $1", {id});
         notices.Changed(PublishedKey(id));
+        items.ChangedMatches();
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
@@ -401,46 +376,18 @@ public:
     }
 
     std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) override {
-        // Only fixed fragments reach the SQL; every value is bound.
-        std::string where = " WHERE items.version_id IS NOT NULL";
-        std::vector<Value> values;
-        const auto bind = [&values](Value value) {
-            values.push_back(std::move(value));
-            return "$" + std::to_string(values.size());
-        };
-        if (!search.nameText.empty()) {
-            where += std::string(" AND ") + kLowerName + " LIKE " + bind(ContainsPattern(LowerAscii(search.nameText)));
-        }
-        if (!search.owner.empty()) where += " AND items.owner = " + bind(search.owner);
-        if (search.updatedSince > 0) where += " AND items.updated >= " + bind(search.updatedSince);
-        for (const auto& [key, value] : search.properties) {
-            where +=
-                " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = " + bind(key) +
-                " AND p.value = " + bind(value) + ")";
-        }
-        if (search.lowestRate > 0 || search.highestRate < 1) {
-            where +=
-                " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
-                "CAST(c.success AS DOUBLE PRECISION) / c.attempt BETWEEN " +
-                bind(search.lowestRate) + " AND " + bind(search.highestRate) + ")";
-        }
-        const char* order = search.order == Order::Likes
-                                ? " ORDER BY like_count DESC, items.updated DESC, items.seq DESC"
-                            : search.order == Order::Subscriptions
-                                ? " ORDER BY subscription_count DESC, items.updated DESC, items.seq DESC"
-                                : kNewestFirst;
-        return std::make_shared<const Page>(ReadPage(where, std::move(values), order, page, perPage));
+        return items.Search(search, page, perPage);
     }
 
     Page OwnItems(const std::string& owner, int page, int perPage) override {
-        return ReadPage(" WHERE items.owner = $1", {owner}, kNewestFirst, page, perPage);
+        return postgres::ItemReads::List(pool, " WHERE items.owner = $1", {owner}, page, perPage);
     }
 
     Page SubscribedItems(const std::string& userId, int page, int perPage) override {
-        return ReadPage(
-            " WHERE items.version_id IS NOT NULL AND items.id IN "
-            "(SELECT item_id FROM subscriptions WHERE user_id = $1)",
-            {userId}, kNewestFirst, page, perPage);
+        return postgres::ItemReads::List(pool,
+                                         " WHERE items.version_id IS NOT NULL AND items.id IN "
+                                         "(SELECT item_id FROM subscriptions WHERE user_id = $1)",
+                                         {userId}, page, perPage);
     }
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
@@ -454,17 +401,20 @@ public:
 
     void SetLike(const std::string& itemId, const std::string& userId, bool liked) override {
         auto connection = pool.Take();
-        connection->Query(liked ? "INSERT INTO likes (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
-                                : "DELETE FROM likes WHERE item_id = $1 AND user_id = $2",
-                          {itemId, userId});
+        const Rows changed =
+            connection->Query(liked ? "INSERT INTO likes (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                                    : "DELETE FROM likes WHERE item_id = $1 AND user_id = $2",
+                              {itemId, userId});
+        if (changed.Changed() > 0) items.ChangedCounts();
     }
 
     void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) override {
         auto connection = pool.Take();
-        connection->Query(subscribed
-                              ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
-                              : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
-                          {itemId, userId});
+        const Rows changed = connection->Query(
+            subscribed ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                       : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
+            {itemId, userId});
+        if (changed.Changed() > 0) items.ChangedCounts();
     }
 
     bool ReportItem(const std::string& itemId, const LevelReport& report) override {
@@ -709,59 +659,10 @@ private:
     }
 
     static PlayerReport ReadReport(const Rows& rows, int row) { return store_rows::ReportFrom(Rows::Row{rows, row}); }
-    static Item ReadItem(const Rows& rows, int row) { return store_rows::ItemFrom(Rows::Row{rows, row}); }
-
-    static void ReadProperties(Connection& connection, std::vector<Item>& items) {
-        if (items.empty()) return;
-        // The ids as one array parameter: `{"a","b"}`, each quoted, with quotes and backslashes escaped.
-        std::string ids = "{";
-        for (const Item& item : items) {
-            if (ids.size() > 1) ids += ',';
-            ids += '"';
-            for (const char c : item.id) {
-                if (c == '"' || c == '\\') ids += '\\';
-                ids += c;
-            }
-            ids += '"';
-        }
-        ids += '}';
-        const Rows rows =
-            connection.Query("SELECT item_id, key, value FROM item_properties WHERE item_id = ANY ($1::text[])", {ids});
-        std::map<std::string, Item*, std::less<>> byId;
-        for (Item& item : items) byId.emplace(item.id, &item);
-        for (int row = 0; row < rows.Count(); ++row) {
-            byId.at(rows.Text(row, 0))->metadata.properties[rows.Text(row, 1)] = rows.Text(row, 2);
-        }
-    }
-
-    Page ReadPage(const std::string& where, std::vector<Value> values, const char* order, int page, int perPage) {
-        const std::string limit =
-            " LIMIT $" + std::to_string(values.size() + 1) + " OFFSET $" + std::to_string(values.size() + 2);
-        std::vector<Value> paged = values;
-        paged.emplace_back(std::int64_t{perPage});
-        paged.emplace_back(std::int64_t{page} * perPage);
-        auto connection = pool.Take();
-        return connection->InTransaction([&] {
-            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-            const Rows rows = connection->Query(
-                std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order + limit,
-                paged);
-            Page result;
-            for (int row = 0; row < rows.Count(); ++row) {
-                result.items.push_back(ReadItem(rows, row));
-                result.total = rows.Number(row, kItemColumnCount);
-            }
-            if (result.items.empty()) {
-                result.total = connection->Query("SELECT count(*) FROM items" + where, values).Number(0, 0);
-            }
-            ReadProperties(*connection, result.items);
-            return result;
-        });
-    }
-
     Pool pool;
     Notices notices;
     KnownBoards boards;
+    postgres::ItemReads items;
     std::mutex publishedMutex;  // guards the one below
     // Codes found published, each with the stamp of the read that found it.
     std::unordered_map<std::string, Notices::Stamp> published;

@@ -234,7 +234,11 @@ Caller Authenticate(const Request& request, const std::string& uuid, RoomService
         if (Crypto::SecretsEqual(credential, keys.PlayerCredential())) return Caller::Player;
 
         const std::string login(AsText(FromBase64(credential).value_or(Bytes())));
-        if (login.starts_with(uuid + ":") && rooms.AdmitHost(uuid, login.substr(uuid.size() + 1))) return Caller::Host;
+        if (!uuid.empty() && login.starts_with(uuid + ":")) {
+            if (rooms.AdmitHost(uuid, login.substr(uuid.size() + 1))) return Caller::Host;
+            // A room's host may call in just after its room ended; it is told so, and is no stranger trying keys.
+            if (!rooms.Exists(uuid)) throw Refusal(400, "no such room");
+        }
     }
     throw Refusal(401, "wrong credential");
 }

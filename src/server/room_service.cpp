@@ -276,6 +276,8 @@ bool RoomService::AdmitHost(const std::string& uuid, const std::string& credenti
     return store->Change(uuid, [&](RoomRecord& kept) { kept.hostHeardAt = clock.Now(); });
 }
 
+bool RoomService::Exists(const std::string& uuid) const { return store->Find(uuid).has_value(); }
+
 std::unique_ptr<RoomHost> RoomService::TakeHost(const std::string& uuid) {
     const std::lock_guard lock(mutex);
     const auto held = hosts.find(Code(uuid));

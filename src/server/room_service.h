@@ -72,6 +72,7 @@ public:
 
     /// True for the credential of that room's host, which then counts as heard from.
     bool AdmitHost(const std::string& uuid, const std::string& credential);
+    bool Exists(const std::string& uuid) const;
 
     /// Ends the rooms whose host is gone or silent, and those that nobody entered; stops the hosts of rooms that
     /// another service ended. After a time in which the store could not be read, the hosts have the whole time

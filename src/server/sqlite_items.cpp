@@ -2,7 +2,9 @@
 
 #include <ctime>
 #include <map>
-#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 namespace tarnwick::sqlite {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using store_rows::kItemColumnCount;
 using store_rows::kItemColumns;
 using store_rows::kItemSource;
+using store_rows::kVersionJoin;
 
 /// The number of characters in UTF-8 text.
 std::size_t CharacterCount(const std::string& text) {
@@ -77,6 +80,8 @@ void SqliteStore::UpdateItem(const std::string& id, const ItemMetadata& metadata
     Statement(database, "DELETE FROM item_properties WHERE item_id = ?").Bind(id).Run();
     WriteProperties(id, metadata.properties);
     transaction.Commit();
+    ++matchedState;
+    ++shownState;
 }
 
 Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes,
@@ -91,6 +96,8 @@ Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string&
         .Run();
     if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
     transaction.Commit();
+    ++matchedState;
+    ++shownState;
     return Upload::Kept;
 }
 
@@ -148,6 +155,8 @@ void SqliteStore::AddVersion(const std::string& itemId, const Version& version, 
         .Bind(keptVersions)
         .Run();
     transaction.Commit();
+    ++matchedState;
+    ++shownState;
 }
 
 std::optional<Store::Version> SqliteStore::FindVersion(const std::string& itemId, const std::string& versionId) {
@@ -158,6 +167,8 @@ std::optional<Store::Version> SqliteStore::FindVersion(const std::string& itemId
 void SqliteStore::DeleteItem(const std::string& id) {
     const std::lock_guard lock(mutex);
     Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
+    ++matchedState;
+    ++shownState;
     publishedCodes.Forget(id);
 }
 
@@ -168,55 +179,101 @@ std::int64_t SqliteStore::RemoveUnpublishedItems(std::int64_t createdBefore) {
 }
 
 std::shared_ptr<const Store::Page> SqliteStore::SearchItems(const Search& search, int page, int perPage) {
-    // The state is read before the search, so that an answer is never kept for a state later than its own.
-    const std::uint64_t state = mutex.State();
-    std::string key = SearchAnswers::Key(search, page, perPage);
-    if (auto kept = searches.Find(key, state)) return kept;
-    auto found = std::make_shared<const Page>(FindItems(search, page, perPage));
-    searches.Keep(std::move(key), state, found);
-    return found;
+    // Plays change levels' rates, which only searches by rates read: those follow every write of the store. The
+    // state is read before the search, so that an answer is never kept for a state later than its own.
+    const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
+    const std::uint64_t state = byRate ? mutex.State() : shownState.load();
+    return searches.FindOrRead(store_caches::SearchKey(search, page, perPage), state,
+                               [&] { return std::make_shared<const Page>(FindItems(search, page, perPage)); });
 }
 
 Store::Page SqliteStore::FindItems(const Search& search, int page, int perPage) {
-    // Only fixed fragments reach the SQL; every value is bound.
-    std::string where = " WHERE items.version_id IS NOT NULL";
-    std::vector<Statement::Value> values;
+    // Only fixed fragments reach the SQL; every value is bound. Each condition comes in two forms: `tested`, to try
+    // on each level that a walk in the order's index comes to, and `narrowed`, which lets an index of the condition
+    // find its levels first.
+    std::string tested = " WHERE items.version_id IS NOT NULL";
+    std::string narrowed = tested;
+    std::vector<Statement::Value> testedValues;
+    std::vector<Statement::Value> narrowedValues;
+    const auto both = [&](const std::string& condition, const std::vector<Statement::Value>& values) {
+        tested += condition;
+        narrowed += condition;
+        testedValues.insert(testedValues.end(), values.begin(), values.end());
+        narrowedValues.insert(narrowedValues.end(), values.begin(), values.end());
+    };
     if (!search.nameText.empty()) {
         // The index finds every name that holds the text's trigrams in a row, in any case; the same test as
         // without it then decides, so that the index only narrows. Under three characters a text has no trigram.
         if (CharacterCount(search.nameText) >= 3) {
-            where += " AND items.rowid IN (SELECT rowid FROM item_names WHERE item_names MATCH ?)";
-            values.emplace_back(LiteralPhrase(search.nameText));
+            narrowed += " AND items.rowid IN (SELECT rowid FROM item_names WHERE item_names MATCH ?)";
+            narrowedValues.emplace_back(LiteralPhrase(search.nameText));
         }
-        where += " AND instr(lower(items.name), lower(?)) > 0";
-        values.emplace_back(search.nameText);
+        both(" AND instr(lower(items.name), lower(?)) > 0", {search.nameText});
     }
-    if (!search.owner.empty()) {
-        where += " AND items.owner = ?";
-        values.emplace_back(search.owner);
-    }
-    if (search.updatedSince > 0) {
-        where += " AND items.updated >= ?";
-        values.emplace_back(search.updatedSince);
-    }
+    if (!search.owner.empty()) both(" AND items.owner = ?", {search.owner});
+    if (search.updatedSince > 0) both(" AND items.updated >= ?", {search.updatedSince});
     for (const auto& [key, value] : search.properties) {
-        where +=
+        tested +=
             " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = ? AND "
             "p.value = ?)";
-        values.emplace_back(key);
-        values.emplace_back(value);
+        narrowed += " AND items.id IN (SELECT item_id FROM item_properties WHERE key = ? AND value = ?)";
+        for (auto* values : {&testedValues, &narrowedValues}) {
+            values->emplace_back(key);
+            values->emplace_back(value);
+        }
     }
     if (search.lowestRate > 0 || search.highestRate < 1) {
-        where +=
+        both(
             " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
-            "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)";
-        values.emplace_back(search.lowestRate);
-        values.emplace_back(search.highestRate);
+            "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)",
+            {search.lowestRate, search.highestRate});
     }
-    const char* order = search.order == Order::Likes           ? " ORDER BY like_count DESC, items.updated DESC"
-                        : search.order == Order::Subscriptions ? " ORDER BY subscription_count DESC, items.updated DESC"
-                                                               : kNewestFirst;
-    return ReadPage(where, values, order, page, perPage);
+
+    // Read before the reading begins, so that a count is never kept for a later state than its own.
+    const std::uint64_t state = matchedState.load();
+    const Reading reading(*this, idleSearchReaders);
+    Statement published(*reading.database, "SELECT published FROM item_totals");
+    published.Step();
+    const std::int64_t all = published.Number(0);
+    Page result;
+    result.total =
+        testedValues.empty() ? all : CountMatches(*reading.database, state, search, narrowed, narrowedValues);
+    const std::int64_t first = std::int64_t{page} * perPage;
+    if (first >= result.total) return result;
+    // A walk in the order's index meets a match about every all / total levels, and stops at the page's end; the
+    // matches found through the conditions' indexes are all read and sorted. Each takes the one that reads fewer.
+    const bool walk = (first + perPage) * all < result.total * result.total;
+    const auto [index, order] =
+        search.order == Order::Likes ? std::pair{"items_best_liked", "items.like_count DESC, items.updated DESC"}
+        : search.order == Order::Subscriptions
+            ? std::pair{"items_most_subscribed", "items.subscription_count DESC, items.updated DESC"}
+            : std::pair{"items_newest", "items.updated DESC"};
+    // `+` keeps an index from serving the order, where it is not to be walked.
+    const std::string sql =
+        walk ? fmt::format("SELECT {} FROM items INDEXED BY {} {} {} ORDER BY {}, items.rowid DESC LIMIT ? OFFSET ?",
+                           kItemColumns, index, kVersionJoin, tested, order)
+             : fmt::format("SELECT {} FROM items {} {} ORDER BY +{}, items.rowid DESC LIMIT ? OFFSET ?", kItemColumns,
+                           kVersionJoin, narrowed, order);
+    Statement rows(*reading.database, sql.c_str());
+    rows.Bind(walk ? testedValues : narrowedValues).Bind(std::int64_t{perPage}).Bind(first);
+    while (rows.Step()) result.items.push_back(ReadItem(rows));
+    ReadProperties(*reading.database, result.items);
+    return result;
+}
+
+std::int64_t SqliteStore::CountMatches(Connection& database, std::uint64_t state, const Search& search,
+                                       const std::string& narrowed, const std::vector<Statement::Value>& values) {
+    // Plays change a level's rate all the time: a count by rates is not worth keeping.
+    const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
+    std::string key = SearchTotals::Key(search);
+    if (!byRate) {
+        if (const auto kept = totals.Find(key, state)) return *kept;
+    }
+    Statement count(database, ("SELECT count(*) FROM items" + narrowed).c_str());
+    count.Bind(values).Step();
+    const std::int64_t total = count.Number(0);
+    if (!byRate) totals.Keep(std::move(key), state, total);
+    return total;
 }
 
 Store::Page SqliteStore::OwnItems(const std::string& owner, int page, int perPage) {
@@ -325,6 +382,7 @@ std::int64_t SqliteStore::OwnerBytes(const std::string& itemId) {
 void SqliteStore::SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
     const std::lock_guard lock(mutex);
     Statement(database, sql).Bind(itemId).Bind(userId).Run();
+    ++shownState;
 }
 
 void SqliteStore::WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
@@ -360,16 +418,11 @@ void SqliteStore::ReadProperties(Connection& database, std::vector<Item>& items)
 Store::Page SqliteStore::ReadPage(const std::string& where, const std::vector<Statement::Value>& values,
                                   const char* order, int page, int perPage) {
     const Reading reading(*this);
-    // The total of the matches comes with each row of the page, counted on the way to it. An order by the
-    // counts needs them for every match. The newest first is a whole order, ending with the rowid, so the
-    // page's rows can be picked first and sorted again alike: the counts are made for them alone.
-    const bool byCounts = std::string_view(order) != kNewestFirst;
-    const std::string sql = byCounts
-                                ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where +
-                                      order + " LIMIT ? OFFSET ?"
-                                : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
-                                      " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" +
-                                      where + order + " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
+    // The total of the matches comes with each row of the page, counted on the way to it. The newest first is a
+    // whole order, ending with the rowid, so the page's rows can be picked first and sorted again alike.
+    const std::string sql = std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
+                            " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where +
+                            order + " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
     Statement rows(*reading.database, sql.c_str());
     rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
     Page result;

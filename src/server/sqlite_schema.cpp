@@ -163,6 +163,46 @@ CREATE INDEX item_pictures_by_file ON item_pictures (file);
 CREATE TABLE IF NOT EXISTS boards_unchecked (one INTEGER PRIMARY KEY CHECK (one = 1));
 INSERT OR IGNORE INTO boards_unchecked VALUES (1);
 )",
+    // A level carries its counts of likes and subscriptions, and the store its count of published levels, each
+    // kept by the write that changes it, so that no search counts them; each order of a search has an index to
+    // walk. The counts that stood are counted once here.
+    R"(
+ALTER TABLE items ADD COLUMN like_count INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE items ADD COLUMN subscription_count INTEGER NOT NULL DEFAULT 0;
+UPDATE items SET like_count = (SELECT count(*) FROM likes WHERE likes.item_id = items.id),
+    subscription_count = (SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id);
+CREATE TRIGGER like_counted AFTER INSERT ON likes BEGIN
+    UPDATE items SET like_count = like_count + 1 WHERE id = new.item_id;
+END;
+CREATE TRIGGER like_uncounted AFTER DELETE ON likes BEGIN
+    UPDATE items SET like_count = like_count - 1 WHERE id = old.item_id;
+END;
+CREATE TRIGGER subscription_counted AFTER INSERT ON subscriptions BEGIN
+    UPDATE items SET subscription_count = subscription_count + 1 WHERE id = new.item_id;
+END;
+CREATE TRIGGER subscription_uncounted AFTER DELETE ON subscriptions BEGIN
+    UPDATE items SET subscription_count = subscription_count - 1 WHERE id = old.item_id;
+END;
+CREATE TABLE item_totals (
+    one INTEGER PRIMARY KEY CHECK (one = 1),
+    published INTEGER NOT NULL
+);
+INSERT INTO item_totals SELECT 1, count(*) FROM items WHERE version_id IS NOT NULL;
+CREATE TRIGGER published_made AFTER INSERT ON items WHEN new.version_id IS NOT NULL BEGIN
+    UPDATE item_totals SET published = published + 1;
+END;
+CREATE TRIGGER published_counted AFTER UPDATE OF version_id ON items
+    WHEN old.version_id IS NULL AND new.version_id IS NOT NULL BEGIN
+    UPDATE item_totals SET published = published + 1;
+END;
+CREATE TRIGGER published_uncounted AFTER DELETE ON items WHEN old.version_id IS NOT NULL BEGIN
+    UPDATE item_totals SET published = published - 1;
+END;
+CREATE INDEX items_newest ON items (updated) WHERE version_id IS NOT NULL;
+CREATE INDEX items_best_liked ON items (like_count, updated) WHERE version_id IS NOT NULL;
+CREATE INDEX items_most_subscribed ON items (subscription_count, updated) WHERE version_id IS NOT NULL;
+CREATE INDEX item_properties_by_value ON item_properties (key, value);
+)",
 };
 
 /// One transaction, rolled back unless committed.

@@ -32,7 +32,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     // Readers of their own, so that searches and boards neither wait for one another nor for the writer's lock.
     // A database in memory is one connection's alone.
     if (file != ":memory:") {
-        for (Reader& reader : readers) {
+        const auto open = [&file](Reader& reader, FairPool<Reader>& pool) {
             sqlite3* opened = nullptr;
             if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
                 SQLITE_OK) {
@@ -41,8 +41,13 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
             }
             reader.database.Open(opened);
             sqlite3_busy_timeout(opened, 5000);
-            idleReaders.Add(reader);
-        }
+            // Sixteen readers' own caches of pages would come to more than all else the service holds; the
+            // system's cache of the file serves them all at once.
+            sqlite3_exec(opened, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+            pool.Add(reader);
+        };
+        for (Reader& reader : readers) open(reader, idleReaders);
+        for (Reader& reader : searchReaders) open(reader, idleSearchReaders);
         checkpointer.emplace(file, database.Handle());
         // The log, through the same file layer as every other write of the store. It stays open while the
         // writer is. Its first sync also syncs the folder that holds it, which only this thread may do.
@@ -150,6 +155,8 @@ void SqliteStore::NamePlayer(const std::string& userId, const std::string& name)
     Grouped([&](Connection& writer) {
         Statement(writer, "UPDATE players SET display_name = ? WHERE user_id = ?").Bind(name).Bind(userId).Run();
     });
+    // Levels are shown with the names that their owners signed in with.
+    ++shownState;
 }
 
 std::optional<std::string> SqliteStore::PlayerName(const std::string& userId) {

@@ -36,6 +36,7 @@ using store_caches::KnownBests;
 using store_caches::KnownDigests;
 using store_caches::PublishedCodes;
 using store_caches::SearchAnswers;
+using store_caches::SearchTotals;
 
 /// The writer's lock. Each release may have changed the store, so it counts one more state of it: an answer kept
 /// from an earlier state is known for stale.
@@ -120,6 +121,9 @@ public:
 
 private:
     Page FindItems(const Search& search, int page, int perPage);
+    /// How many published levels the search matches, read on that reading, which began in that matching state.
+    std::int64_t CountMatches(Connection& database, std::uint64_t state, const Search& search,
+                              const std::string& narrowed, const std::vector<Statement::Value>& values);
 
     /// What the distinct files of the item's owner come to, over all the owner's items. The writer's alone.
     std::int64_t OwnerBytes(const std::string& itemId);
@@ -214,15 +218,17 @@ private:
     /// the store: a write in between shows in all of them or in none.
     class Reading {
     public:
-        explicit Reading(SqliteStore& store) {
+        explicit Reading(SqliteStore& store) : Reading(store, store.idleReaders) {}
+        /// On one of the readers of that pool.
+        Reading(SqliteStore& store, FairPool<Reader>& pool) {
             if (!store.readers.front().database) {
                 writerLock = std::unique_lock(store.mutex);
                 database = &store.database;
                 return;
             }
             this->store = &store;
-            reader = &store.idleReaders.Take();
-            queue = &store.idleReaders;
+            reader = &pool.Take();
+            queue = &pool;
             database = &reader->database;
             try {
                 Statement(*database, "BEGIN").Run();
@@ -277,6 +283,10 @@ private:
     Connection database;
     std::array<Reader, 8> readers;
     FairPool<Reader> idleReaders;
+    // Searches read on readers of their own, so that however many arrive at once, every other read finds one of
+    // the readers above.
+    std::array<Reader, 8> searchReaders;
+    FairPool<Reader> idleSearchReaders;
     KnownBans knownBans;
     KnownBests knownBests;  // set on the group writer's thread
     // Gone before the writer closes, since the writer's hook names it.
@@ -286,6 +296,12 @@ private:
     std::optional<GroupWriter<GroupedWrite>> groups;
 
     SearchAnswers searches;
+    SearchTotals totals;
+    // One more each time a write has committed that may change which levels a search matches (not their counts).
+    std::atomic<std::uint64_t> matchedState = 0;
+    // One more each time a write has committed that may change what a search answers (a level, its counts, its
+    // owner's name); what players post on boards changes none of it.
+    std::atomic<std::uint64_t> shownState = 0;
     KnownDigests knownDigests;
     PublishedCodes publishedCodes;
 };

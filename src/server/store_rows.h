@@ -18,13 +18,15 @@ constexpr const char* kItemColumns =
     "coalesce((SELECT display_name FROM players WHERE players.user_id = items.owner), ''), "
     "items.description, items.cover, items.file, items.created, "
     "items.updated, items.version_id, "
-    "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
-    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
+    "items.like_count, items.subscription_count, "
     "versions.id, versions.name, versions.description, versions.file, versions.created";
 constexpr int kItemColumnCount = 17;
 // An item with its current version, when it has one.
 constexpr const char* kItemSource =
     " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
+// The same join, for a query that names its own way to read `items`.
+constexpr const char* kVersionJoin =
+    " LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
 
 constexpr const char* kReportColumns =
     "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged, "

@@ -7,11 +7,15 @@ clock, since the room's host and the service run by it.
     ann.create_room("sesame")
 """
 
+import os
+from pathlib import Path
+
 from harness import FRAME_RATE, RealTime
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
 from session import HUB, state
 
 TABLET_HOME = "SidebarLayer/Sidebar/Container/Pages/TreehouseHome/Keys/"
+SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
 
 
 class Table:
@@ -91,6 +95,18 @@ class OnlinePlayer:
     def room(self):
         return self.device.send("room")
 
+    def pictures(self, name):
+        """Where pictures are asked for: the screen as it stands, in every shape; play goes on at 16:9."""
+        folder = os.environ.get("TARNWICK_SHOTS")
+        if not folder:
+            return
+        for shape, size in SHAPES.items():
+            self.device.send("resize", *size)
+            self.table.run(0.3)
+            self.device.shot(Path(folder) / f"{name}-{shape}.png")
+        self.device.send("resize", *SHAPES["16x9"])
+        self.table.run(0.3)
+
     def open_rooms(self):
         """Through the main menu's tablet."""
         self.wait_for("PlayPrompt/Holder/Play")
@@ -111,6 +127,12 @@ class OnlinePlayer:
         """What the game's message windows show by that name: the main menu's book has buttons of the same names,
         for its own questions."""
         return [each for each in self.device.shown(word) if each["path"].startswith("GameEntry/UI/Windows/")]
+
+    def window_keys(self):
+        """The labels of the message windows' keys that show, as the player reads them."""
+        keys = [each["path"] for button in ("Yes", "No") for each in self.windowed(button)]
+        inside = lambda label: any(label["path"].startswith(key + "/") for key in keys)
+        return sorted(each["text"] for each in self.windowed("Label") if inside(each))
 
     def messages(self):
         """The texts of the message windows that show."""

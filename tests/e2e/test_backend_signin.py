@@ -6,6 +6,7 @@ from harness import Scenario, main
 from menu import reach_the_menu
 from service import Service, eventually
 from clients import BackendClient
+from online import Table
 
 
 class BackendSignIn(Scenario):
@@ -44,6 +45,13 @@ class BackendSignIn(Scenario):
         self.assertTrue(eventually(lambda: self.service.log().count(f"Player {player} signed in from") == 2))
         for secret in re.findall(r'"(?:authToken|token)"\s*:\s*"([^"<]+)"', self.service.log() + game.log()):
             self.fail(f"a token was logged: {secret}")
+
+    def test_the_room_list_asks_again_who_the_player_is_which_is_no_new_sign_in(self):
+        ann = Table(self, self.service).player("Ann")
+        player = (ann.device.data_dir / "account").read_text().split()[0]
+        ann.open_rooms()
+        ann.wait_until(lambda: self.service.log().count(f"Player {player} runs the script") >= 3, "the questions")
+        self.assertEqual(self.service.log().count(f"Player {player} signed in"), 1, self.service.log())
 
     def test_a_game_without_a_back_end_does_not_try(self):
         game = self.device("--name", "Ann")

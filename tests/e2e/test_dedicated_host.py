@@ -65,8 +65,10 @@ class DedicatedHost(Scenario):
                 lookups.append(time.monotonic())
                 if len(lookups) <= 2:
                     return 500, {}
+                # Then a room that holds only what the service itself needs, until its owner writes the rest.
+                properties = PROPERTIES if len(lookups) > 5 else {"CurPlayerCount": "0"}
                 allocation = {"status": "allocated", "ip": "127.0.0.1", "gameServerPorts": [{"port": port}]}
-                room = {"id": 1, "roomUuid": ROOM, "joinCode": "", "maxPlayers": 5, "customProperties": PROPERTIES}
+                room = {"id": 1, "roomUuid": ROOM, "joinCode": "", "maxPlayers": 5, "customProperties": properties}
                 return 200, {"allocationInfo": allocation, "players": [], "roomInfo": room}
             return 200, {"roomUUID": ROOM, "customProperties": (body or {}).get("customProperties", {})}
 
@@ -106,8 +108,13 @@ class DedicatedHost(Scenario):
 
         published = lambda: [call for call in rooms.calls if call[1] == "PUT"]
         self.assertTrue(eventually(published, seconds=60), (folder / "log").read_text())
-        self.assertGreaterEqual(len(lookups), 3)
+        self.assertGreaterEqual(len(lookups), 6)
         self.assertGreater(lookups[2] - lookups[1], 0.9)
+        # Waiting for a room is no fault of the host's: it is said once, and nothing of it is an error. Nor is
+        # anything else of an ordinary start worth a warning.
+        log = (folder / "log").read_text()
+        warnings = [line for line in log.splitlines() if line.startswith(("warning:", "error:"))]
+        self.assertEqual(warnings, [f"warning: Host: its room {ROOM} could not be read yet; it asks again each second"])
         # The host's own player is one of those in the room.
         self.assertEqual(published()[-1][3]["customProperties"]["CurPlayerCount"], "1")
         self.assertNotIn("c" * 32, (folder / "log").read_text())

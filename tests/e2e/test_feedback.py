@@ -270,6 +270,9 @@ class Feedback(Scenario):
         """Opens the report of the level on the pane, chooses a reason, perhaps types a comment, and sends it."""
         device.click(button(device, "Report"))
         device.wait_until(lambda: self.ticked(device) == ["0"], "the report dialog at its first reason")
+        # In the middle of the terminal, whose lists it hides.
+        card = next(each["box"] for each in on_terminal(device, "Back") if each["path"].endswith("Report Dialog/Back"))
+        self.assertLess(abs((card[0] + card[2]) / 2 - 640), 12, f"the report dialog stands aside: {card}")
         typed = [each["text"] for each in part(device, "", "Text") if "Report Area/Comment/" in each["path"] and each["text"]]
         self.assertEqual(typed, ["Say what is wrong (for something else)"], "each report starts with no comment")
         press(device, reason)
@@ -286,8 +289,11 @@ class Feedback(Scenario):
     def test_a_report_is_confirmed_once_kept_and_an_owner_deletes_a_level_everywhere(self):
         ann, bob, sky, tower = self.two_shared_levels()
         self.select(bob, "Sky crates")
+        sent = lambda: on_terminal(bob, "Text", "Report sent. Thank you!")
+        self.assertFalse(sent(), "a level not reported is told reported")
         self.report(bob, "It cannot be finished")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
+        bob.wait_until(sent, "the pane's word that the report went")
         shot(bob, "report-submitted")
         self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
         # The report is done with: its dialog, and its Report key, give way to the level's pane.

@@ -239,9 +239,13 @@ class FrontDoor(Scenario):
         for player in (ann, cy):
             player.wait_until(lambda: player.names() == ["Ann", "Cy"], "both in the room")
 
-        # Without the CA, every call fails: the room list says so, and the back end never signs the player in.
+        # Without the CA, every call fails: the room list says that it is the certificate, and the back end never
+        # signs the player in.
         bob.open_rooms()
-        bob.wait_until(lambda: bob.device.shown("Content", "The room service cannot be reached."), "the notice")
+        untrusted = ("The room service's certificate is not one this game trusts.\n"
+                     "Ask whoever runs it for the CA file that goes with its settings.")
+        bob.wait_until(lambda: bob.device.shown("Content", untrusted), "the notice")
+        bob.pictures("untrusted-service")
         signed_in = re.compile(r"Backend: signed in as \w+")
         self.assertRegex(ann.device.log(), signed_in)
         self.assertNotRegex(bob.device.log(), signed_in)

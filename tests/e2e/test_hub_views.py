@@ -4,10 +4,11 @@ hints that name the player's own key, and a held Back that shows what it is abou
 from harness import Scenario, main
 from local_hub import point_pad_cursor_at, walk
 from match import PLACEHOLDER
+from saves import read_save, write_save
 from session import Session
 from treehouse import OneMachine, Treehouse, animal, shot
 
-LECTERN = -21.5
+LECTERN, COUCH = -21.5, -14.0
 
 SHAPES = {"4x3": (960, 720), "16x9": (1280, 720), "21x9": (1680, 720)}
 
@@ -102,16 +103,66 @@ class HubViews(Scenario):
         glyphs = lambda: [each for each in client.shown("Image")
                           if "Join Prompts/JoinIndicator" in each["path"] and "/Glyph" in each["path"]]
         for _ in range(4):  # over the glyphs' cycle
-            self.assertIn("Plug in a pad to join", prompts())
+            self.assertIn("Join with a pad", prompts())
             self.assertNotIn("Press to join", prompts())
             self.assertEqual(glyphs(), [], "a glyph of a pad that is not there")
             session.run(0.6)
         client.send("pad", 0, "attach")
         session.run(1)
         self.assertIn("Press to join", prompts())
-        self.assertNotIn("Plug in a pad to join", prompts())
+        self.assertNotIn("Join with a pad", prompts())
         self.assertTrue(glyphs(), "the pad's button beside the press")
         shot(client, "hub_views_room_prompts")
+
+    def test_the_level_counter_says_what_grows_the_tree_until_its_first_level_opens(self):
+        """Wins on one of the first two levels alone hand out no box: the sign under the count says which level is
+        still to be played, and says nothing once the crown's first level is open."""
+        folder = self.folder()
+        with self.device(data_dir=folder) as device:
+            device.send("session-local")
+            device.run(2)
+        fresh = read_save(folder)
+        farm_twice = fresh.replace('<levelCount level="0">0</levelCount>', '<levelCount level="0">2</levelCount>')
+        grown = farm_twice.replace('<levelCount level="1">0</levelCount>', '<levelCount level="1">1</levelCount>')
+        grown = grown.replace('<levelUnlock level="2">False</levelUnlock>', '<levelUnlock level="2">True</levelUnlock>')
+        self.assertNotEqual(farm_twice, fresh)
+        self.assertNotEqual(grown, farm_twice)
+        for xml, said in ((fresh, "Play Clover Farm and Chimney Tops, and the tree grows a new level"),
+                          (farm_twice, "Play Chimney Tops too, and the tree grows a new level"), (grown, "")):
+            write_save(folder, xml)
+            with self.device(data_dir=folder) as device:
+                device.send("session-local")
+                device.run(2)
+                hint = [each["text"] for each in device.find("Text") if "Level Counter/Next Level/" in each["path"]]
+                self.assertEqual(hint, [said])
+
+    def test_the_couchs_card_says_that_everybody_takes_turns_once_a_pad_plays_beside_it(self):
+        """Turns are the match's: with a friend on a pad, the pad player waits for turns as the couch does, and the
+        card that greets the couch's second player says so; without one it speaks of the couch alone."""
+        for with_pad, said in ((False, "You take turns with one controller"),
+                               (True, "Everybody takes turns, the pads too")):
+            with self.subTest(with_pad=with_pad), self.device() as device:
+                device.send("session-local")
+                device.run(3)
+                device.click(animal(device, "RACCOON"))
+                device.run(1)
+                if with_pad:
+                    device.send("pad", 0, "attach")
+                    device.step(5)
+                    device.press_pad(0, "a")
+                    device.run(1)
+                    point_pad_cursor_at(device, "BRIMBLE")
+                    device.press_pad(0, "a")
+                    device.run(1.5)
+                walk(device, "RACCOON", COUCH)
+                device.press("Space")
+                device.run(2)
+                device.click(animal(device, "QUANDOR"))
+                device.run(1)
+                cards = [each["text"] for each in device.shown("Text") if each["text"] in
+                         ("You take turns with one controller", "Everybody takes turns, the pads too")]
+                self.assertEqual(cards, [said])
+                shot(device, f"hub_views_couch_card_{'pad' if with_pad else 'alone'}")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,19 @@ def present(device, tail):
     return [each for each in device.shown(tail.split("/")[-1]) if each["path"].endswith(tail) and inside(each)]
 
 
+def windowed_texts(device):
+    """What the message windows say."""
+    found = device.shown("Content")
+    return [each["text"] for each in found if each["path"].startswith("GameEntry/UI/Windows/") and each["text"]]
+
+
+def window_keys(device):
+    """The labels of the message windows' keys that show."""
+    keys = [each["path"] + "/" for name in ("Yes", "No") for each in device.shown(name)
+            if each["path"].startswith("GameEntry/UI/Windows/")]
+    return sorted(each["text"] for each in device.shown("Label") if any(each["path"].startswith(key) for key in keys))
+
+
 class IdleRoom(OnlineMatch):
     """Farm for three guests of a dedicated host, with the time that a fresh room has."""
 
@@ -109,6 +122,21 @@ class IdlePlayersScenario(Scenario):
         self.assertIn(f"Player kick: {room.session.devices.index(idle) + 1}", room.host.log())
         for device in [room.host, *busy]:
             self.assertEqual(len(seated(device)), 3, device)
+
+    def test_a_room_where_everybody_stands_idle_lets_each_go_and_each_reads_why(self):
+        room = IdleRoom(self)
+        room.choose_idle_time(15)
+        room.session.change_scene("Farm")
+        clients = room.session.clients
+        room.session.wait_until(lambda: all(device.scene == "MainMenu" for device in clients), "everybody's way out", 120)
+        why = "You were away too long, so the room let you go"
+        for device in clients:
+            room.session.wait_until(lambda: why in windowed_texts(device), f"the reason on {device}", 20)
+        room.session.run(1.5)  # while the loading screen fades
+        for device in clients:
+            self.assertEqual(window_keys(device), ["OK"], device)
+        if SHOTS:
+            clients[0].shot(Path(SHOTS) / "idle_let_go.png")
 
 
 if __name__ == "__main__":

@@ -189,10 +189,35 @@ class BookSheets(Scenario):
         the zoom's keys and the arrows and Backspace that work beside the bound ones."""
         device = self.device()
         reach_the_menu(device)
-        open_the_menu_book(device)
-        self.assertTrue(present(device, MENU_BOOK + "Home/Face/Play"), "the home key opens the book")
+        open_tablet(device)
+        for language in ("English", "Chinese (Simplified)"):
+            device.send("language", language)
+            device.run(0.3)
+            sizes = {round(each["font"]) for each in device.shown("Text")
+                     if SIDEBAR in each["path"] and each["path"].count("/Keys/") == 1 and each["text"]}
+            self.assertEqual(len(sizes), 1, f"the home's keys are set alike in {language}: {sizes}")
+        device.send("language", "English")
+        device.click(at(device, SIDEBAR + "Book"))
+        device.run(1.5)
+        self.assertTrue(present(device, MENU_BOOK + "Home/Face/Options"), "the home key opens the book")
+        # The title makes way: each of its letters lies whole beside the book, and on the screen.
+        cover = next(each["box"] for each in device.find("menu_cover") if each["drawn"])
+        letters = [each["box"] for each in device.find("SpriteRenderer")
+                   if "Main Camera/Title/Letter" in each["path"] and each["drawn"] and each["box"]]
+        self.assertGreaterEqual(len(letters), 8)
+        for box in letters:
+            self.assertTrue(cover[2] <= box[0] and box[2] <= 1280, f"a letter of the title at {box}, the book {cover}")
         device.click(at(device, MENU_BOOK + "Home/Face/Options"))
         device.run(1)
+        # The options' lines follow each other at one pitch: none stands empty.
+        labels = {each["path"].split("/")[-1]: each["screen"][1] for each in device.shown("Text")
+                  if "Pages/Options/Face/" in each["path"] and each["path"].count("/Face/") == 1}
+        lines = ("MusicVolume", "SoundVolume", "windowed", "Resolution", "vsync", "Quality", "ShowVersion",
+                 "BackgroundAudio")
+        heights = [labels[line] for line in lines]
+        gaps = [below - above for above, below in zip(heights, heights[1:])]
+        self.assertLess(max(gaps) - min(gaps), 3, f"the options' lines: {gaps}")
+        shot(device, "book_options")
         device.click(at(device, MENU_BOOK + "Options/Face/Keys"))
         device.run(1)
         sheet = [each["text"] for each in device.shown("Text") if MENU_BOOK + "Keys/Face/" in each["path"]]

@@ -113,6 +113,11 @@ class RoomService(Scenario):
                 self.assertEqual(self.call("POST", "", self.room_request())[0], 503)
                 end(room, host)
                 self.assertTrue(eventually(lambda: not is_running(host["pid"])))
+                if name != "service is killed":
+                    # Its host calling in late is told that the room has ended, and is no stranger at the door.
+                    self.assertTrue(eventually(lambda: self.service.rooms()["totalCount"] == 0))
+                    self.assertEqual(self.call("GET", room, auth=host["auth"]), (400, {"errCode": 400, "errMsg": "no such room"}))
+                    self.assertNotIn("Refused a credential", self.service.log())
 
     def test_bad_requests_get_a_4xx_and_the_service_goes_on(self):
         self.start()

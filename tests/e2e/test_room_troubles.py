@@ -47,45 +47,53 @@ class BadLine(Scenario):
 
 
 class LostServers(Scenario):
-    def test_a_killed_host_or_service_sends_players_back_to_the_main_menu_with_a_message(self):
-        killers = {
-            "host": lambda service: os.kill(service.hosts()[0], signal.SIGKILL),
-            "service": lambda service: service.process.kill(),
-        }
-        for name, kill in killers.items():
-            with self.subTest(name):
-                service = Service()
-                self.addCleanup(service.close)
-                ann = Table(self, service).player("Ann")
-                ann.create_room()
-                kill(service)
-                self.assertEqual(ann.confirm("No"), "The game lost its connection. Try again?")
-                ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
+    def test_a_lost_service_lets_players_try_again_or_go_back_to_the_main_menu(self):
+        # Its hosts go with it, but a player cannot tell that from a line that broke for a moment.
+        service = Service()
+        self.addCleanup(service.close)
+        ann = Table(self, service).player("Ann")
+        ann.create_room()
+        service.process.kill()
+        ann.wait_until(ann.messages, "a message", 40)
+        ann.table.run(0.5)
+        self.assertEqual(ann.window_keys(), ["Cancel", "OK"])
+        self.assertEqual(ann.confirm("No"), "The game lost its connection. Try again?")
+        ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
 
-    def test_everybody_whose_host_dies_reads_that_the_connection_was_lost_and_may_try_again(self):
+    def test_everybody_whose_host_dies_reads_that_the_room_has_ended_and_is_led_back_to_the_room_list(self):
         service = Service()
         self.addCleanup(service.close)
         table = Table(self, service)
         ann = table.player("Ann")
         ann.create_room()
         bob = table.player("Bob")
+        bob.device.send("language", "Chinese (Simplified)")
         bob.open_rooms()
         bob.join_from_list("Ann")
         bob.wait_in_hub()
         os.kill(service.hosts()[0], signal.SIGKILL)
 
-        # The owner and the guest read the same, and either may try again.
-        lost = "The game lost its connection. Try again?"
-        for player in (ann, bob):
-            player.wait_until(player.messages, "a message")
+        # The owner and the guest read the same, each in their language, with the one key that leads on.
+        ended = {ann: ("The room has ended. Back to the room list.", "OK"), bob: ("房间已经结束了，即将返回房间列表。", "确定")}
+        for player, (text, key) in ended.items():
+            player.wait_until(player.messages, "a message", 40)
             table.run(0.5)
-            self.assertEqual(player.messages(), [lost], player.name)
-            self.assertEqual([len(player.windowed(button)) for button in ("Yes", "No")], [1, 1], player.name)
-            if os.environ.get("TARNWICK_SHOTS"):
-                player.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-lost-{player.name}.png")
+            self.assertEqual(player.messages(), [text], player.name)
+            self.assertEqual(player.window_keys(), [key], player.name)
+            player.pictures(f"host-lost-{player.name}")
+        for player, (text, _) in ended.items():
+            self.assertEqual(player.confirm("Yes"), text)
         for player in (ann, bob):
-            self.assertEqual(player.confirm("No"), lost)
-            player.wait_until(lambda: player.device.scene == "MainMenu", "the main menu")
+            player.wait_until(lambda: player.device.scene == "MainMenu" and player.on_screen("CreateRoom"),
+                              "the room list", 40)
+        table.run(1)
+        bob.pictures("host-lost-room-list-Bob")
+        # From there a new room is a click away.
+        ann.click(ann.device.one("CreateRoom"))
+        ann.wait_for("NextMode")
+        ann.table.run(0.5)
+        ann.answer("Password", "")
+        ann.wait_in_hub()
 
     def ann_hosts_and_bob_looks(self):
         """Ann's room, and Bob at the room list with its row."""

@@ -152,6 +152,30 @@ class StreamingScenario(Scenario):
         device.send("rule-preset", 1)
         match.wait_until(lambda: votes_shown(device) == {}, "no votes after a preset")
 
+    def test_viewers_who_vote_together_are_each_named_on_the_voter_line(self):
+        device = self.streamer()
+        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel")
+        viewers = [self.viewer(nick) for nick in ("ann", "bob", "cid")]
+        match = LocalMatch(self, players=2, device=device, box="Standard", double_box="Off", place_time=10,
+                           run_time=20)
+        match.wait_for_phase("PLACE")
+        for bot in match.bots:
+            bot.pick()
+        match.wait_until(lambda: match.state()["running"], "the first run", seconds=40)
+        for viewer in viewers:
+            viewer.say(CHANNEL, "saw")
+        match.wait_until(lambda: votes_shown(device) == {"saw": 3}, "three votes for the saw")
+        # The line as it reads frame by frame, until it has faded out.
+        read = []
+        for _ in range(60):
+            line = [each["text"] for each in device.shown("Text") if each["path"].endswith("UserVoted/Card/Text")]
+            if line and line[0] and line[0] not in read:
+                read.append(line[0])
+                picture(device, "voters.png")
+            match.run(0.1)
+        # However the three arrive, the line ends naming them all, each kept long enough to be read.
+        self.assertEqual(read[-1], "ann, bob and cid have voted", read)
+
     def test_a_wrong_server_password_waits_at_joining_without_harm(self):
         device = self.streamer(password="wrong")
         device.run(4)

@@ -149,6 +149,11 @@ class TabletScenario(Scenario):
         device.click(at(device, home + "LeaveYes"))
         self.assertEqual(device.process.wait(30), 0, "Yes closes the game")
 
+    def name_sizes(self, device):
+        """The sizes that the names of the tablet's other-players page are drawn at."""
+        return {round(each["font"]) for each in device.shown("Text")
+                if "OnlinePage/Body/" in each["path"] and each["path"].endswith("/Edit/Name")}
+
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
@@ -205,6 +210,10 @@ class TabletScenario(Scenario):
         # Whether menus shield the touch controls, which this machine keeps too.
         device.click(at(device, "Online/Edit"))
         device.run(1)
+        for language in ("English", "Chinese (Simplified)"):
+            device.send("language", language)
+            device.run(0.3)
+            self.assertEqual(len(self.name_sizes(device)), 1, f"the lines' names are set alike in {language}")
         self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "开")
         device.click(at(device, "TouchShield/Edit"))
         device.run(0.3)

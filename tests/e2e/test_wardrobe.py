@@ -36,7 +36,14 @@ class WardrobeScenario(Wardrobe, Scenario):
         panels = dressed.send("wardrobe")["panels"]
         rows = dict(NONE, Head="0/1", Accessory="0/1")
         self.assertEqual([(panel["animal"], panel["rows"]) for panel in panels], [("QUANDOR", rows)])
+        # The taller view of the open panel keeps the crown's door names below the corner keys (the chat's and the
+        # tablet's), which reach down 16 % of the screen, once it has come to rest.
+        session.run(2)
         shot(dressed, "wardrobe_open")
+        for title in ("Creaky Manor", "Misty Falls", "Sunbaked Pyramid", "Windmill Hill"):
+            for each in dressed.shown("Text", title):
+                if each["box"] and each["box"][3] > 0:
+                    self.assertGreaterEqual(each["box"][1], 0.16 * 720 - 2, f"{title} under the corner keys")
         # Each row says what it dresses, and the panel's foot lies clear of the lowest row.
         words = {each["text"]: each["box"] for each in dressed.shown("Text") if "Row " in each["path"] or
                  "Background/Hint" in each["path"]}

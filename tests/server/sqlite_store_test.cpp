@@ -43,8 +43,26 @@ void Execute(const fs::path& file, const char* sql) {
     sqlite3_close(database);
 }
 
+/// As a store was before its levels carried their counts.
+void MakeUncounted(const fs::path& file) {
+    Execute(file,
+            "DROP TRIGGER like_counted; DROP TRIGGER like_uncounted; DROP TRIGGER subscription_counted; "
+            "DROP TRIGGER subscription_uncounted; DROP TRIGGER published_made; DROP TRIGGER published_counted; "
+            "DROP TRIGGER published_uncounted; DROP TABLE item_totals; DROP INDEX items_newest; "
+            "DROP INDEX items_best_liked; DROP INDEX items_most_subscribed; DROP INDEX item_properties_by_value; "
+            "ALTER TABLE items DROP COLUMN like_count; ALTER TABLE items DROP COLUMN subscription_count; "
+            "PRAGMA user_version = 4;");
+}
+
+/// As a store was before its boards held only what a run can give.
+void MakeUnchecked(const fs::path& file) {
+    MakeUncounted(file);
+    Execute(file, "DROP TABLE IF EXISTS boards_unchecked; PRAGMA user_version = 3;");
+}
+
 /// As a store was before reports were one per pair and players had names (and so before files had sizes).
 void MakeUnnamed(const fs::path& file) {
+    MakeUnchecked(file);
     Execute(file,
             "DROP INDEX items_by_file; DROP INDEX versions_by_file; DROP INDEX item_pictures_by_file; "
             "ALTER TABLE items DROP COLUMN file_bytes; ALTER TABLE versions DROP COLUMN file_bytes; "
@@ -61,11 +79,6 @@ void MakeOld(const fs::path& file) {
     Execute(file,
             "DROP TRIGGER item_names_insert; DROP TRIGGER item_names_delete; DROP TRIGGER item_names_update; "
             "DROP TABLE item_names; PRAGMA user_version = 0;");
-}
-
-/// As a store was before its boards held only what a run can give.
-void MakeUnchecked(const fs::path& file) {
-    Execute(file, "DROP TABLE IF EXISTS boards_unchecked; PRAGMA user_version = 3;");
 }
 
 TEST_F(SqliteStoreTest, AnOlderStoreDropsTheEntriesThatNoRunCanGiveOnceAndKeepsTheRest) {

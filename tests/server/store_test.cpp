@@ -2,11 +2,16 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "postgres_server.h"
@@ -70,6 +75,14 @@ struct StoreTest : testing::TestWithParam<std::string>, StoreFixture {
         store = Open();
     }
 };
+
+/// Whether the name holds the text, in any case of its ASCII letters.
+bool Contains(std::string name, std::string text) {
+    for (std::string* value : {&name, &text}) {
+        for (char& c : *value) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return name.find(text) != std::string::npos;
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreTest, testing::Values("SQLite", "PostgreSQL"),
                          [](const testing::TestParamInfo<std::string>& engine) { return engine.param; });
@@ -193,6 +206,146 @@ TEST_P(StoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
     EXPECT_EQ(Found("lava", 10), (std::vector<std::string>{"L2", "L1", "L0"}));
     store->UpdateItem("L2", {.name = "Lava Tower", .properties = {{"GameMode", "2"}}}, 13);
     EXPECT_EQ(store->SearchItems({.nameText = "lava"}, 0, 1)->items.front().metadata.properties.at("GameMode"), "2");
+}
+
+TEST_P(StoreTest, EveryOrderOfASearchKeepsItsCountsAndOrderThroughLikesSubscriptionsAndDeletions) {
+    // Enough levels that a search walks its order's index for its first pages and sorts the matches of later ones
+    // or of a rarer text; a model of who likes and follows what says what each page must hold.
+    const std::vector<std::string> names = {"Lava Tower", "Frozen Lava", "Tower", "Lava"};
+    for (int i = 0; i < 24; ++i) Publish(names[i % names.size()] + " " + std::to_string(i), 100 + i % 5);
+    std::map<std::string, std::set<std::string>> likes;
+    std::map<std::string, std::set<std::string>> follows;
+    std::set<std::string> deleted;
+    const auto check = [&] {
+        for (const std::string& text : {"", "lava", "frozen", "zzz"}) {
+            for (const Store::Order order : {Store::Order::Newest, Store::Order::Likes, Store::Order::Subscriptions}) {
+                std::vector<std::size_t> expected;
+                for (std::size_t i = 0; i < levels.size(); ++i) {
+                    if (!deleted.contains(levels[i].id) && Contains(levels[i].name, text)) expected.push_back(i);
+                }
+                const auto count = [&](std::size_t i) -> std::size_t {
+                    const auto& counted = order == Store::Order::Likes ? likes : follows;
+                    const auto found = counted.find(levels[i].id);
+                    return order == Store::Order::Newest || found == counted.end() ? 0 : found->second.size();
+                };
+                std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+                    return std::tuple{count(a), levels[a].updated, a} > std::tuple{count(b), levels[b].updated, b};
+                });
+                for (const int perPage : {2, 5}) {
+                    SCOPED_TRACE(testing::Message() << "\"" << text << "\" in order " << static_cast<int>(order) << ", "
+                                                    << perPage << " a page");
+                    std::vector<std::size_t> found;
+                    for (int page = 0; page * perPage <= static_cast<int>(expected.size()); ++page) {
+                        const auto answer = store->SearchItems({.nameText = text, .order = order}, page, perPage);
+                        EXPECT_EQ(answer->total, static_cast<std::int64_t>(expected.size()));
+                        for (const Store::Item& item : answer->items) {
+                            const std::size_t i = std::stoul(item.id.substr(1));
+                            found.push_back(i);
+                            EXPECT_EQ(item.likes, static_cast<std::int64_t>(likes[item.id].size())) << item.id;
+                            EXPECT_EQ(item.subscriptions, static_cast<std::int64_t>(follows[item.id].size()))
+                                << item.id;
+                        }
+                    }
+                    EXPECT_EQ(found, expected);
+                }
+            }
+        }
+    };
+    check();
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        for (int change = 0; change < 30; ++change) {
+            std::string id = levels[random() % levels.size()].id;
+            while (deleted.contains(id)) id = levels[random() % levels.size()].id;
+            const std::string player = "p" + std::to_string(random() % 4);
+            const bool on = random() % 3 != 0;  // twice as many likes as unlikes, some of them again
+            if (random() % 2 == 0) {
+                store->SetLike(id, player, on);
+                on ? (void)likes[id].insert(player) : (void)likes[id].erase(player);
+            } else {
+                store->SetSubscription(id, player, on);
+                on ? (void)follows[id].insert(player) : (void)follows[id].erase(player);
+            }
+        }
+        // A liked level goes, its likes with it.
+        const std::string gone = levels[static_cast<std::size_t>(round) * 3].id;
+        store->DeleteItem(gone);
+        deleted.insert(gone);
+        likes.erase(gone);
+        follows.erase(gone);
+        check();
+        const Store::Item first = *store->FindItem(levels[1].id);
+        EXPECT_EQ(first.likes, static_cast<std::int64_t>(likes[levels[1].id].size()));
+    }
+}
+
+TEST_P(StoreTest, ManySearchesAtOnceEachSeeTheLikesMadeBeforeThem) {
+    // Searches that arrive together share one read; none may be handed one that began before its own like.
+    constexpr int kPlayers = 8;
+    constexpr int kLikes = 15;
+    for (int i = 0; i < kPlayers; ++i) Publish("Lava " + std::to_string(i), 10);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([&, player] {
+            const std::string id = levels[static_cast<std::size_t>(player)].id;
+            for (int like = 1; like <= kLikes; ++like) {
+                store->SetLike(id, "fan" + std::to_string(like), true);
+                for (const Store::Order order : {Store::Order::Likes, Store::Order::Newest}) {
+                    const auto page = store->SearchItems({.nameText = "lava", .order = order}, 0, kPlayers);
+                    const auto mine = std::find_if(page->items.begin(), page->items.end(),
+                                                   [&](const Store::Item& item) { return item.id == id; });
+                    if (mine == page->items.end() || mine->likes != like) ++wrong;
+                }
+            }
+        });
+    }
+    for (std::thread& player : players) player.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(PostgresStoreUpgrade, ADatabaseOfAnEarlierVersionGetsItsLevelsCountsCountedOnce) {
+    StoreFixture fixture;
+    const std::string address = PostgresServer::Shared().NewDatabase();
+    fixture.store = OpenPostgresStore(address);
+    for (const char* name : {"Lava", "Lava Lake", "Tower"}) fixture.Publish(name, 10);
+    ASSERT_EQ(fixture.store->CreateItem({.id = "draft", .owner = "ann", .created = 1, .updated = 1}, 10),
+              Store::Creation::Made);
+    for (const char* player : {"ann", "bob"}) fixture.store->SetLike("L1", player, true);
+    fixture.store->SetSubscription("L2", "bob", true);
+    fixture.store.reset();
+    // As the database stood before its levels carried their counts.
+    PGconn* connection = PQconnectdb(address.c_str());
+    PGresult* result =
+        PQexec(connection,
+               "DROP TRIGGER likes_counted ON likes; DROP TRIGGER subscriptions_counted ON subscriptions; "
+               "DROP TRIGGER published_counted ON items; DROP FUNCTION count_likes(); "
+               "DROP FUNCTION count_subscriptions(); DROP FUNCTION count_published(); "
+               "DROP TABLE item_totals; DROP INDEX items_newest, items_best_liked, "
+               "items_most_subscribed, item_properties_by_value; "
+               "ALTER TABLE items DROP COLUMN like_count, DROP COLUMN subscription_count; "
+               "UPDATE store_version SET version = 6");
+    ASSERT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+
+    for (int opened = 0; opened < 2; ++opened) {  // and the second start counts nothing again
+        fixture.store = OpenPostgresStore(address);
+        const auto best = fixture.store->SearchItems({.order = Store::Order::Likes}, 0, 10);
+        EXPECT_EQ(best->total, 3);
+        ASSERT_EQ(best->items.size(), 3U);
+        EXPECT_EQ(std::pair(best->items[0].id, best->items[0].likes), std::pair(std::string("L1"), std::int64_t{2}));
+        const auto followed = fixture.store->SearchItems({.order = Store::Order::Subscriptions}, 0, 1);
+        EXPECT_EQ(std::pair(followed->items.at(0).id, followed->items.at(0).subscriptions),
+                  std::pair(std::string("L2"), std::int64_t{1}));
+        fixture.store.reset();
+    }
+    fixture.store = OpenPostgresStore(address);
+    fixture.store->SetLike("L0", "cy", true);
+    fixture.store->AddVersion("draft", {.id = "1.0.0", .file = "f", .created = 11}, 2);
+    EXPECT_EQ(fixture.store->SearchItems({}, 0, 10)->total, 4);
+    EXPECT_EQ(fixture.store->FindItem("L0")->likes, 1);
+    EXPECT_EQ(fixture.store->FindItem("L1")->likes, 2);
 }
 
 TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {

@@ -138,21 +138,23 @@ void AddOptionsSheet(InventoryBook& book) {
         OptionJob::ResolutionText;
     AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + kStepperReach, 4.1f}, {0.6f, 0.6f},
               "Book/StepUp");
-    AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {kControlX, 4.85f}, kToggleSize, "Book/Apply");
+    // Between the line's name and its stepper, where it shows only while another size is chosen: a row of its own
+    // would stand empty the rest of the time.
+    AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {-0.7f, 4.1f}, {1.7f, 0.6f}, "Book/Apply");
 
-    AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 5.65f);
-    SheetText(face, "Options/Options/Quality", {kLabelX, 6.45f}, {kLabelWidth, 0.6f});
-    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - kStepperReach, 6.45f}, {0.6f, 0.6f},
+    AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 4.9f);
+    SheetText(face, "Options/Options/Quality", {kLabelX, 5.7f}, {kLabelWidth, 0.6f});
+    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - kStepperReach, 5.7f}, {0.6f, 0.6f},
               "Book/StepDown");
-    AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 6.45f}, {1.8f, 0.6f}, align::kCenter).job =
+    AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 5.7f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::QualityLabelCurrent;
-    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + kStepperReach, 6.45f}, {0.6f, 0.6f}, "Book/StepUp");
-    AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 7.25f);
-    AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
+    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + kStepperReach, 5.7f}, {0.6f, 0.6f}, "Book/StepUp");
+    AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 6.5f);
+    AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 7.3f);
 
-    AddOption(face, "Keys", OptionJob::GoToControlPage, {-3.05f, 9.2f}, {2.7f, 0.9f}, "Tablet/Keys");
-    AddOption(face, "Languages", OptionJob::GoToLanguages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
-    AddOption(face, "Back", OptionJob::Back, {3.05f, 9.2f}, {2.7f, 0.9f}, "Book/Back");
+    AddOption(face, "Keys", OptionJob::GoToControlPage, {-3.05f, 8.45f}, {2.7f, 0.9f}, "Tablet/Keys");
+    AddOption(face, "Languages", OptionJob::GoToLanguages, {0, 8.45f}, {2.7f, 0.9f}, "Tablet/Language");
+    AddOption(face, "Back", OptionJob::Back, {3.05f, 8.45f}, {2.7f, 0.9f}, "Book/Back");
 }
 
 /// Each language under its own name, so that a player who cannot read the current one still finds theirs.

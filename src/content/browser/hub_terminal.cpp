@@ -400,6 +400,11 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     // Another player's level is reported where an own one is deleted.
     AddButton(online, "Report", Job::FeaturedReportButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
               "LevelTerminal/ReportLevel", Tone::Pink);
+    // Under it, once the service has taken a report: the player who sent one sees that it went.
+    Text& sent = kit::Outlined(kit::Label(online, "LevelTerminal/ReportSent", kit::kSmallText, Box(158, 64, 180, 28)));
+    sent.alignment = align::kRight;
+    sent.SetEnabled(false);
+    pane.reportSentText = sent;
     // Along the picture's foot: the like, taking it back, and the star.
     AddFeedbackButton(online, "Like", Job::FeaturedUpvoteButton, {20, 154}, "like");
     AddFeedbackButton(online, "Unlike", Job::FeaturedDownvoteButton, {68, 154}, "unlike");
@@ -636,9 +641,9 @@ void BuildHubTerminal(GameObject& root) {
     for (std::size_t i = 0; i < tips.size(); ++i)
         AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
 
-    // The dialogs stand where the lists and the pane do, over everything of the browser; low enough that their close
+    // The dialogs stand in the middle, over everything of the browser, which they hide; low enough that their close
     // buttons stay clear of the notices in the screen's corner.
-    AddTerminalDialogs(content, terminal, Box(kMainLeft, 100, 728, 452));
+    AddTerminalDialogs(content, terminal, Box((kTerminalPixels.x - 728) / 2, 100, 728, 452));
     AddTerminalAdmin(content, terminal, *terminal.quickInfoPane);
 
     // Without a connection only this device's levels can be listed

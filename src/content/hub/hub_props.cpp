@@ -160,12 +160,13 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
     // Over the door's title.
     AddArrows(root, 5.0f);
 
-    GameObject& mark = root.AddChild("Unlock", {1.35f, 3.9f});
+    // On the arch's shoulder, below the title, whose words it would cover above.
+    GameObject& mark = root.AddChild("Unlock", {1.3f, 2.8f});
     AddSprite(mark, "hub/treehouse#unlock_mark", {}, sorting::kDefault, 6);
     AddAnimator(mark)
         .Clip("Bob", 0.9f)
         .Loop()
-        .Y({{0, 3.9f}, {0.45f, 4.2f}, {0.9f, 3.9f}}, Ease::InOut)
+        .Y({{0, 2.8f}, {0.45f, 3.0f}, {0.9f, 2.8f}}, Ease::InOut)
         .Rotation({{0, -6}, {0.45f, 6}, {0.9f, -6}}, Ease::InOut);
     portal.exclamationPoint = mark;
     return portal;
@@ -434,6 +435,11 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
     counter.levelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
     WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
+    Text& hint = WorldLabel(root, "Next Level", {0, -2.45f}, {212, 100}, 25);
+    hint.wrap = true;
+    hint.bestFit = true;
+    hint.minFontSize = 21;
+    counter.nextLevelHint = hint;
     return counter;
 }
 

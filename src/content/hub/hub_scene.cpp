@@ -79,6 +79,9 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
 
 // How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
 constexpr float kDeepEarth = 8;
+constexpr float kCrownDeck = 9.6f;
+// The top of the crown doors' names, which stand 4.2 over a door's foot and are 34 pixels of 48 a unit high.
+constexpr float kCrownNamesTop = kCrownDeck - 0.2f + 4.2f + 0.36f;
 
 /// Its left side goes on as the cellar's roof, under the same turf.
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
@@ -95,8 +98,8 @@ void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
 }
 
 /// The doors of the levels that the tree grows towards hang in its crown, each with the stage of its level's number,
-/// on a deck that comes with the first of them. A level that is not built has no door.
-void AddCrownDoors(TreehouseGrow& tree) {
+/// on a deck that comes with the first of them. A level that is not built has no door. Answers that first stage.
+GameObject& AddCrownDoors(TreehouseGrow& tree) {
     struct CrownDoor {
         const char* name;
         LevelName level;
@@ -105,7 +108,7 @@ void AddCrownDoors(TreehouseGrow& tree) {
     constexpr std::array kDoors{
         CrownDoor{"OldMansion", LevelName::OLDMANSION, -6.3f}, CrownDoor{"Waterfall", LevelName::WATERFALL, -2.1f},
         CrownDoor{"Pyramid", LevelName::PYRAMID, 2.1f}, CrownDoor{"WindMill", LevelName::WINDMILL, 6.3f}};
-    constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
+    constexpr float kBranch = 7.0f;
     GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
     // A branch on either side leads up from the deck of the custom slots.
     AddDeck(first, "Branch Left", {-12.6f, kBranch}, 2.4f);
@@ -116,6 +119,7 @@ void AddCrownDoors(TreehouseGrow& tree) {
         GameObject& stage = *tree.enableBelow.at(static_cast<std::size_t>(door.level));
         AddLevelPortal(stage, door.name, door.level, {door.x, kCrownDeck - 0.2f});
     }
+    return first;
 }
 
 /// The blank page's door stands left of the custom slots, on a deck that the branch up to the crown ends in. It opens
@@ -622,7 +626,12 @@ void BuildHub() {
         hub.snapshotPortals.push_back(AddCustomPortal(states, slot, {-5.4f + 3.6f * static_cast<float>(slot), 4.4f}));
     }
 
-    AddCrownDoors(*hub.treehouseGrower);
+    // The crown's door names, once the tree has grown them and the view reaches them (an open wardrobe, a player on
+    // the crown), stand below the corner keys, which reach down 16 % of the screen, with a margin.
+    GameObject& crown = AddCrownDoors(*hub.treehouseGrower);
+    hub.mainCamera->wordsMark = crown;
+    hub.mainCamera->wordsAbove = kCrownNamesTop - crown.Position().y;
+    hub.mainCamera->cornerShare = 0.18f;
     AddBlankPageDoor(states);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {

@@ -18,7 +18,13 @@ PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, con
     };
     indicator.press = prompt("JoinIndicator/Press");
     indicator.newPress = prompt("JoinIndicator/Press To Join");
-    indicator.plugInPad = prompt("JoinIndicator/PlugInPad");
+    // Kept within its slot, which lies against the next one's: a longer translation wraps or shrinks.
+    Text& plug = kit::Outlined(
+        kit::Label(root, "JoinIndicator/PlugInPad", kit::kBodyText, Placement::Centered({0, -20}, {212, 44})));
+    plug.wrap = true;
+    plug.bestFit = true;
+    plug.minFontSize = 18;
+    indicator.plugInPad = plug;
     indicator.joining = prompt("JoinIndicator/Joining");
     indicator.chooseCharacter = prompt("JoinIndicator/Choose Character");
     indicator.pickLevel = prompt("JoinIndicator/Pick Level");

@@ -80,6 +80,8 @@ void BuildHotseatMessage(GameObject& root) {
                                 {GlyphFamily::SingleJoyconR, halfPad}};
 
     message.sharingText = kit::Label(card, "InLobby/Couch/Sharing", kit::kTitleText, Placement::Top(42, 14, 30));
+    message.everybodyText =
+        kit::Label(card, "InLobby/Couch/EverybodyTakesTurns", kit::kTitleText, Placement::Top(42, 14, 30));
     const Placement advice = Placement::Bottom(36, 28, 30);
     message.instructionText = kit::Label(card, "InLobby/Couch/Choose Another", kit::kBodyText, advice);
     message.pickLevelText = kit::Label(card, "InLobby/Couch/Pick Level", kit::kBodyText, advice);

@@ -16,6 +16,7 @@
 #include "game/cursors/inventory_book.h"
 #include "game/hub/main_menu_control.h"
 #include "game/hub/quickstarttreehouse.h"
+#include "game/hub/title_beside_book.h"
 #include "game/net/ugc_name_tag.h"
 #include "game/tablet/canvas_splash.h"
 #include "game/tablet/loading_interstitial_splash.h"
@@ -125,7 +126,7 @@ void AddPlayPrompt(MainMenuControl& control) {
 }
 
 void BuildMainMenu() {
-    AddMainMenuBackdrop();
+    Camera& eye = AddMainMenuBackdrop();
     if (!LoadingInterstitialSplash::Instance()) Instantiate(Templates::Get("LoadingInterstitialSplash"));
 
     Camera& interfaceCamera = AddUiCamera();
@@ -135,6 +136,10 @@ void BuildMainMenu() {
             root.GetComponent<InventoryBook>()->pickCursorPrefab = Templates::Get(kRulePickCursorTemplate);
         });
     InventoryBook& book = *bookObject.GetComponent<InventoryBook>();
+    auto& title = eye.SceneObject().FindChild("Title")->AddComponent<TitleBesideBook>();
+    title.book = book;
+    title.bookCamera = interfaceCamera;
+    title.titleCamera = eye;
     GameObject& control = GameObject::Create("MainMenuControl");
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;

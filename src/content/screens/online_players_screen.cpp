@@ -70,6 +70,9 @@ void BuildRow(GameObject& row, TabletOnlinePlayersScreen& screen) {
     player.playerNameText->alignment = align::kLeft;
     player.hostIndicatorText =
         AddLabel(main, "Host", "Network/Host", kit::kSmallText, Placement::Corner(align::kLeft, {390, 0}, {70, 36}));
+    // Where the host's mark stands: a room's host has no row, and a session of this machine's own has no owner.
+    player.ownerIndicatorText =
+        AddLabel(main, "Owner", "Rooms/Owner", kit::kSmallText, Placement::Corner(align::kLeft, {390, 0}, {70, 36}));
     player.voteKickCountText =
         AddLabel(main, "Votes", "", kit::kSmallText, Placement::Corner(align::kLeft, {462, 0}, {60, 36}));
 

@@ -123,6 +123,13 @@ void AddTouchControlsRow(GameObject& body, TabletOptionsScreen& screen) {
     layoutKey.onClick.Connect(screen, [](Ref<PickCursor>) { UISettingButton::UISettingButtonDown(); });
 }
 
+/// A line whose value is a word as short as "On" gives its name the room: a long name is then set in the size of the
+/// others, not shrunk to fit.
+void GiveNameTheRoom(TabletButton& key, TabletTextLabel& value) {
+    UiRect::Of(*key.SceneObject().FindChild("Name")).SetPlacement(Placement::Fill({20, 4, 120, 6}));
+    UiRect::Of(value.SceneObject()).SetPlacement(Placement::Fill({470, 4, 44, 6}));
+}
+
 /// Other players and the touch controls. Each of these few values is stepped by a press, but the idle time, which the
 /// rule dialog chooses.
 void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
@@ -139,7 +146,9 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
           OptionLine{"ChatAndEmotes", "Network/ChatAndEmotes", TabletRule::OnlineSettingsEmotes},
           OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle}}) {
         TabletButton* key = nullptr;
-        screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
+        TabletTextLabel& value = tablet_kit::SettingLine(body, option.name, option.term, &key);
+        screen.lines.emplace_back(option.rule, value);
+        if (option.rule == TabletRule::CrossPlatformToggle) GiveNameTheRoom(*key, value);
         key->onClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) {
             // The stick's two ways are worth a choice with their names rather than a press that flips between them.
             if (rule == TabletRule::OptionControl) {
@@ -152,6 +161,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     AddTouchControlsRow(body, screen);
     TabletButton* shieldKey = nullptr;
     TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
+    GiveNameTheRoom(*shieldKey, shield);
     auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
     compatibility.valueLabel = shield;
     shieldKey->onClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });

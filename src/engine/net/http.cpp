@@ -73,7 +73,10 @@ public:
     CURL* Handle() const { return easy.get(); }
 
     HttpResponse Finish(CURLcode result) {
-        if (result != CURLE_OK) return {0, {}, {}, curl_easy_strerror(result), result == CURLE_OPERATION_TIMEDOUT};
+        if (result != CURLE_OK) {
+            const bool untrusted = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE;
+            return {0, {}, {}, curl_easy_strerror(result), result == CURLE_OPERATION_TIMEDOUT, untrusted};
+        }
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         const char* contentType = nullptr;

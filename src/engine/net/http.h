@@ -31,6 +31,8 @@ struct HttpResponse {
     std::string contentType;  // the answer's "Content-Type", as it came
     std::string error;        // empty on success; otherwise the transport's reason, or "HTTP 404"
     bool timedOut = false;
+    /// The server's certificate could not be checked against the authorities that this request trusts.
+    bool untrusted = false;
 
     /// A whole answer came, with a status below 400.
     bool Ok() const { return status > 0 && status < 400; }

@@ -34,7 +34,6 @@ public:
     float Friction() const { return friction; }
     void SetFriction(float value) { Change(friction, value); }
     float Bounciness() const { return bounciness; }
-    void SetBounciness(float value) { Change(bounciness, value); }
 
     Ref<Rigidbody> AttachedBody() const;
     /// In the world; also right while the collider is off, and in a prototype.
@@ -80,8 +79,6 @@ public:
 
     Vec2 Size() const { return size; }
     void SetSize(Vec2 value) { Change(size, value); }
-    /// Rounds the corners, within the size. Only a rounded body slides over the seams between boxes without catching.
-    float CornerRadius() const { return cornerRadius; }
     void SetCornerRadius(float value) { Change(cornerRadius, value); }
 
     std::vector<ConvexShape> Outline(const Affine& map) const override;
@@ -96,7 +93,6 @@ class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius = 0.5f, Vec2 offset = {0, 0});
 
-    float Radius() const { return radius; }
     void SetRadius(float value) { Change(radius, value); }
 
     std::vector<ConvexShape> Outline(const Affine& map) const override;

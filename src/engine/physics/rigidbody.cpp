@@ -30,12 +30,6 @@ void Rigidbody::MoveRotation(float degrees) {
     if (Accepts(Vec2(degrees))) targetRotation = degrees;
 }
 
-Vec2 Rigidbody::CenterOfMass() const {
-    if (!simulated) return SceneObject().Position2D();
-    PhysicsWorld::Get().Sync();
-    return FromBox2D(simulated->GetWorldPoint(SolidExtent(*simulated).GetCenter()));
-}
-
 void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(*this); }
 
 void Rigidbody::OnDisable() { PhysicsWorld::Get().Remove(*this); }

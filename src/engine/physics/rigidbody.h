@@ -47,9 +47,6 @@ public:
     void MovePosition(Vec2 target);
     void MoveRotation(float degrees);
 
-    /// The middle of the body's solid colliders, in the world.
-    Vec2 CenterOfMass() const;
-
 private:
     friend class PhysicsWorld;
 

@@ -19,11 +19,6 @@ public:
     bool soundToggle = false;
 
     virtual void playSound() { Play(eventName, go); }
-    void PlaySoundB() { Play(eventNameB, goB); }
-    void PlaySoundC() { Play(eventNameC, goC); }
-    void PlaySoundD() { Play(eventNameD, goD); }
-    void PlaySoundE() { Play(eventNameE, goE); }
-    void PlaySoundF() { Play(eventNameF, goF); }
 
 private:
     /// An animator's first events come as it starts.

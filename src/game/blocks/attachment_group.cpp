@@ -53,10 +53,6 @@ AttachmentGroup::Pieces AttachmentGroup::AllPieces() const {
     return pieces;
 }
 
-Placeable::ModifierList AttachmentGroup::GetGroupPhysicsModifier() const {
-    return top ? top->GetPhysicsModifier() : Placeable::ModifierList();
-}
-
 const AttachmentLink* AttachmentGroup::FindLink(Ref<Placeable> a, Ref<Placeable> b) const {
     for (const AttachmentLink& link : links) {
         if (link.Touches(a) && link.FarEnd(a) == b) return &link;
@@ -271,18 +267,6 @@ Ref<Placeable> AttachmentGroup::FindFirstConnectedSetPiece(Placeable& piece) con
         if (reached && SetPieceConnected(*reached)) return reached;
     }
     return nullptr;
-}
-
-void AttachmentGroup::DrawLinks() const {
-    for (const AttachmentLink& link : links) {
-        if (!link.top || !link.bottom) continue;
-        auto& line = GameObject::Create("Link").AddComponent<LineRenderer>();
-        line.sortingLayer = sorting::kUI1;
-        line.positions = {link.top->SceneObject().Position(), link.bottom->SceneObject().Position()};
-        const bool glued = link.top->HasReverseAttachments() || link.bottom->HasReverseAttachments();
-        line.startColor = line.endColor = glued ? Color{1, 1, 0} : link.Touches(Root()) ? colors::kGreen : colors::kRed;
-        Destroy(line.SceneObject(), 1.0f / 6);
-    }
 }
 
 }  // namespace tarnwick

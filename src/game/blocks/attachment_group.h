@@ -39,7 +39,6 @@ public:
     /// In the order of the links, without the absent ones.
     Pieces AllPieces() const;
     Ref<Placeable> TopParent() const { return top; }
-    Placeable::ModifierList GetGroupPhysicsModifier() const;
 
     // A second link between two pieces is refused, in either direction.
 
@@ -66,9 +65,6 @@ public:
     bool SetPieceConnected(Placeable& piece) const;
     /// The nearest such set piece that an ordinary piece reaches through ordinary ones.
     Ref<Placeable> FindFirstConnectedSetPiece(Placeable& piece) const;
-
-    /// Shows the links as lines for a moment.
-    void DrawLinks() const;
 
 private:
     using PieceTest = std::function<bool(const Placeable&)>;

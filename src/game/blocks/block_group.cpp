@@ -42,18 +42,9 @@ Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefab() {
     return item ? item->PickableBlock : nullptr;
 }
 
-Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefabUnfiltered() const {
-    return Random::Pick(randomPool)->PickableBlock;
-}
-
 bool BlockGroup::LacksVariety() {
     EnsureFiltered();
     return numberUniqueBlocks > 2 * numberUniqueBlocksFiltered;
-}
-
-bool BlockGroup::HasBlocksAfterFiltering() {
-    EnsureFiltered();
-    return numberUniqueBlocksFiltered > 0;
 }
 
 }  // namespace tarnwick

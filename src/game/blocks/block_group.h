@@ -26,10 +26,8 @@ public:
     static int GetItemFilterWeight(Placeable& item, int count);
 
     Ref<PickableBlock> GetRandomPickableBlockPrefab();
-    Ref<PickableBlock> GetRandomPickableBlockPrefabUnfiltered() const;
     /// Fewer than half of its items are allowed.
     bool LacksVariety();
-    bool HasBlocksAfterFiltering();
 
 private:
     void EnsureFiltered();

@@ -12,8 +12,6 @@ public:
     Ref<tarnwick::Animator> animator;
 
     void TriggerTrap();
-    /// For the animation, where the stone lands; the sound is the animation's.
-    void PlayBounceSound() {}
     void Reset() override;
     void Pause() override;
     void Unpause() override;

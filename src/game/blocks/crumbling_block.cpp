@@ -228,8 +228,6 @@ void CrumblingBlock::EnablePlaced() {
     if (damageLevel >= destroyedDamageLevel) SwitchColliderTo(ColliderModeEnum::NoColliders);
 }
 
-void CrumblingBlock::DisableSolidCollider() { SwitchColliderTo(ColliderModeEnum::NoColliders); }
-
 void CrumblingBlock::Reset() {
     ActiveBlock::Reset();
     const GameMode mode = RoomRules::Instance().gameMode;

@@ -58,8 +58,6 @@ public:
     void SetDamageLevel(int damage);
     void ResetDamage();
     void ApplyDamageLevelSprite(int damage);
-    /// Every collider of the piece goes; the fall's clip may call it.
-    void DisableSolidCollider();
 
     void Enable() override;
     void EnablePlaced() override;

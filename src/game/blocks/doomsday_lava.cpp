@@ -105,22 +105,6 @@ void DoomsdayLava::LayOutLayer(std::size_t i) {
     }
 }
 
-void DoomsdayLava::ResetPrefab() {
-    for (const auto& element : std::exchange(generatedElements, {})) {
-        if (element) DestroyImmediate(*element);
-    }
-    for (const auto* objects : {&subwaves, &bottomSprites}) {
-        for (const auto& object : *objects) {
-            object->SetLocalPosition(Vec3(0, 0, 0));
-            object->SetLocalScale(Vec3(1, 1, 1));
-        }
-    }
-    if (hazardCollider) {
-        hazardCollider->SetOffset({0, 0});
-        hazardCollider->SetSize({1, 1});
-    }
-}
-
 void DoomsdayLava::FixedUpdate() {
     if (paused) return;
     GameObject& object = SceneObject();

@@ -44,8 +44,6 @@ public:
     /// Fits it to the level, turns it towards its way, and lays out its waves.
     void Initialize();
     bool OverStartZone() const;
-    /// Back to how its template has it.
-    void ResetPrefab();
 
     void HandleEvent(GameEvent& e) override;
 

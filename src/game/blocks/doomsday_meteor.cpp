@@ -22,10 +22,6 @@ void DoomsdayMeteor::StartMeteorSound() {
     Audio::PostEvent("ENV_DoomsdayMeteor_In_" + GetMeteorSizeString(), SceneObject());
 }
 
-void DoomsdayMeteor::OnScreenMeteorSound() {
-    Audio::PostEvent("TWK_ENV_Doomsday_Meteor_" + GetMeteorSizeString() + "_OnScreen", SceneObject());
-}
-
 void DoomsdayMeteor::Start() { GameEventManager::ChangeListener<PauseEvent>(*this, true); }
 
 void DoomsdayMeteor::HandleEvent(GameEvent& e) {

@@ -18,7 +18,6 @@ public:
 
     std::string GetMeteorSizeString() const;
     void StartMeteorSound();
-    void OnScreenMeteorSound();
 
     void HandleEvent(GameEvent& e) override;
 

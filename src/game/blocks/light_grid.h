@@ -43,8 +43,6 @@ public:
     void Solidify();
     void TurnOff();
     void SetSprite();
-    bool Fading() const { return fading; }
-    bool Pulsing() const { return pulsing; }
     float Alpha() const { return alpha; }
 
 protected:

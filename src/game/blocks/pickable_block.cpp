@@ -94,13 +94,6 @@ void PickableBlock::EnableEverywhere(bool enable) {
     RpcEnable(enable);
 }
 
-void PickableBlock::DeactivateForTwitchVotePanelDisplay() {
-    for (const auto& collider : pickColliders) {
-        collider->SetEnabled(false);
-        collider->SceneObject().SetActive(false);
-    }
-}
-
 void PickableBlock::OnAccept(Ref<PickCursor>) {
     if (!clickSoundEvent.empty()) Audio::PostEvent(clickSoundEvent, SceneObject());
     if (playUiSelectSound && Available()) Audio::PostEvent("UI_Inventory_Select_" + SFXEventName(), SceneObject());

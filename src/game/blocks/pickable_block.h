@@ -68,7 +68,6 @@ public:
     void SetInitialScale(float scale);
     void ChangeArtLayer(const std::string& layer);
     void EnsureSerializeIndex();
-    void DeactivateForTwitchVotePanelDisplay();
 
     /// Changes the item's frequency in the rules.
     void SetFrequency(int frequency, bool sendNetworkMessage = false, bool force = false);

@@ -240,7 +240,6 @@ public:
     Placeable& GetTopPiece();
     /// A copy, without the absent ones.
     virtual std::vector<Ref<Placeable>> GetChildrenAndParts() const;
-    std::vector<Ref<Placeable>> GetLinkedSetPieces();
 
     virtual void DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetworkSignal);
     /// Tells the other machines too.

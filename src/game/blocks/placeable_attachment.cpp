@@ -146,11 +146,6 @@ std::vector<Ref<Placeable>> Placeable::GetChildrenAndParts() const {
     return children;
 }
 
-std::vector<Ref<Placeable>> Placeable::GetLinkedSetPieces() {
-    if (isSetPiece && attachmentGroup) return {this};
-    return {};
-}
-
 void Placeable::PickUp() {
     if (!pickedUp) SetPickedUp(true);
     SwitchColliderTo(ColliderModeEnum::PlacementPhase);

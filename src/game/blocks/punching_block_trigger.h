@@ -26,8 +26,6 @@ public:
     void SetPushed(bool pushed);
     void Reset();
     void OnClientTouchedTrigger() { triggeredByClient = kShownForOthers; }
-    bool TriggeredByLocalPlayer() const { return lastNumCharacters > 0; }
-    bool RecentlyTriggeredByClient() const { return triggeredByClient > 0; }
 
 protected:
     void FixedUpdate() override;

@@ -5,14 +5,6 @@
 
 namespace tarnwick {
 
-void SurfboardHider::ShowSurfboard() {
-    if (surfboard) surfboard->SetActive(true);
-}
-
-void SurfboardHider::HideSurfboard() {
-    if (surfboard) surfboard->SetActive(false);
-}
-
 void SurfboardHider::HoldRespawn() {
     holding = true;
     GameEventManager::SendEvent(HoldRespawnEvent(true));

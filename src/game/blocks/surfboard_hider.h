@@ -10,8 +10,6 @@ class SurfboardHider : public Component {
 public:
     Ref<GameObject> surfboard;
 
-    void ShowSurfboard();
-    void HideSurfboard();
     void HoldRespawn();
     void AllowRespawn();
     /// Lets go of a hold that the animation made and a reset cut short.

@@ -126,18 +126,6 @@ void AdminReportList::OnClickEntry(Ref<PickCursor>, AdminReportEntry& row) {
     });
 }
 
-void AdminReportList::OnClickReportedUsername(Ref<PickCursor>) {
-    if (!currentEntry || !currentEntry->reportData || !userReportsDialog) return;
-    const auto& data = *currentEntry->reportData;
-    userReportsDialog->GoToUserProfile(data.reportedID.value_or(""), data.reportedDisplayName.value_or(""));
-}
-
-void AdminReportList::OnClickReporterUsername(Ref<PickCursor>) {
-    if (!currentEntry || !currentEntry->reportData || !userReportsDialog) return;
-    const auto& data = *currentEntry->reportData;
-    userReportsDialog->GoToUserProfile(data.reporterID.value_or(""), data.reporterDisplayName.value_or(""));
-}
-
 void AdminReportList::SetUserName(const std::string& name) {
     if (playerInfoText) playerInfoText->text = Translate("Moderation/Reports/ReportsFor", name);
 }

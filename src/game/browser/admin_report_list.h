@@ -55,8 +55,6 @@ public:
     void DeselectCurrentEntry();
     void OnClickEntry(Ref<PickCursor> cursor, AdminMostReportedEntry& row);
     void OnClickEntry(Ref<PickCursor> cursor, AdminReportEntry& row);
-    void OnClickReportedUsername(Ref<PickCursor> cursor);
-    void OnClickReporterUsername(Ref<PickCursor> cursor);
     void SetUserName(const std::string& name);
 
     void OnClickBanCurrentPlayer(Ref<PickCursor> cursor);
@@ -68,7 +66,6 @@ public:
     void SetBanInfo(std::int64_t durationSeconds, const std::string& reason);
 
 private:
-    void EndBanWait();
     int banGeneration = 0;
 };
 

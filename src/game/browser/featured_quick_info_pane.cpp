@@ -78,12 +78,18 @@ void FeaturedQuickInfoPane::Show(bool show) {
     }
 }
 
+void FeaturedQuickInfoPane::ShowReportSent(const std::string& code) {
+    reportedCode = code;
+    if (reportSentText) reportSentText->SetEnabled(true);
+}
+
 void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     const FeaturedLevelData& level = widget.featuredLevelData;
     if (levelInfoColumn) levelInfoColumn->SetActive(true);
     if (highScoreColumn) highScoreColumn->SetActive(true);
     if (localLevelInfoColumn) localLevelInfoColumn->SetActive(false);
     localDeleteEnabled = false;
+    if (reportSentText) reportSentText->SetEnabled(!reportedCode.empty() && level.code == reportedCode);
     Set(levelNameText, level.name);
     Set(levelCodeText, level.code);
     if (authorNameTag) ShowLevelAuthor(*authorNameTag, level, false);

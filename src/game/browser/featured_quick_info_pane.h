@@ -55,11 +55,16 @@ public:
     Color activeLabelColor{0.2f, 0.15f, 0.25f, 1}, dimmedLabelColor{0.49f, 0.44f, 0.53f, 1},
         highlightedScoreColor{0.18f, 0.71f, 0.64f, 1};
 
+    /// Shown under the report key once a report of the level shown was taken.
+    Ref<Text> reportSentText;
+
     /// The local delete asks first.
     bool localDeleteEnabled = false;
 
     void Show(bool show);
     void SetLevelInfo(SnapshotEntry& widget, bool myLevel);
+    /// Once the service has taken a report of that level: the pane says so while it shows the level.
+    void ShowReportSent(const std::string& code);
     /// The boards' counters of a level: its tries, finishes and shares, and what follows from them. Only those of the
     /// level shown show.
     void ShowCounts(const FeaturedLevelData& level);
@@ -90,6 +95,8 @@ public:
     static std::string LocalToday();
 
 private:
+    std::string reportedCode;  // the level whose report the service took last
+
     void Update() override;
     void PopulateScoreEntries(const std::vector<ChallengeScoreboard::ChallengeTimeData>& records,
                               const std::optional<ChallengeScoreboard::ChallengeTimeData>& own, Board& board);

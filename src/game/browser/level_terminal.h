@@ -228,7 +228,6 @@ public:
     bool ShouldShowPublishedMark() const;
     Ref<PickableBuildButton> ButtonInSlot(int index) const;
     static std::string TimeToString(std::int64_t seconds);
-    static std::string PluralFromCount(int count, const std::string& singular, const std::string& plural);
     Ref<SnapshotEntry> FindSnapshotInDisplayList(const std::string& code, const std::string& name) const;
     /// Once the service has deleted the selected own level: it leaves every slot that held it and the list is drawn
     /// again without it.

@@ -410,10 +410,6 @@ std::string LevelTerminal::TimeToString(std::int64_t seconds) {
     return count(seconds / 86400, "LevelTerminal/Time/Day", "LevelTerminal/Time/Days");
 }
 
-std::string LevelTerminal::PluralFromCount(int count, const std::string& singular, const std::string& plural) {
-    return std::to_string(count) + (count == 1 ? singular : plural);
-}
-
 void LevelTerminal::OnClickDeleteConfirm(const std::string& code) {
     dialogs.CloseDelete();
     // By its code: a level of this device under the same name is another level, and stays.

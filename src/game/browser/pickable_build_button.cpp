@@ -71,17 +71,6 @@ bool PickableBuildButton::IsListEntry(BuildButtonJobs job) {
            job == FavoriteEntry;
 }
 
-BuildScreenStates PickableBuildButton::JobToTabState(BuildButtonJobs job) {
-    switch (job) {
-        case LevelCodes: return BuildScreenStates::LevelCodesTab;
-        case LocalSaves: return BuildScreenStates::LocalSavesTab;
-        case FeaturedLevels: return BuildScreenStates::FeaturedLevelTab;
-        case BuildButtonJobs::RecentTab: return BuildScreenStates::RecentTab;
-        case BuildButtonJobs::FavoritesTab: return BuildScreenStates::FavoritesTab;
-        default: return BuildScreenStates::AlwaysOn;
-    }
-}
-
 bool PickableBuildButton::SelectedEntryHasCode() {
     const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
     return entry && !entry->Code().empty();

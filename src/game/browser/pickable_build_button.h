@@ -173,7 +173,6 @@ public:
     void SetComputerSlotAppearance(const std::string& levelName, Sprite sprite);
     void ClearComputerSlotContents();
 
-    static BuildScreenStates JobToTabState(BuildButtonJobs job);
     static bool SelectedEntryHasCode();
     static bool IsListScreen(BuildScreenStates screen);
     static bool IsListEntry(BuildButtonJobs job);

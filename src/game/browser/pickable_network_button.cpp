@@ -113,8 +113,6 @@ int PickableNetworkButton::ParsePort(const std::string& text) {
     return port ? *port : kFallbackPort;
 }
 
-const std::vector<RoomData>& PickableNetworkButton::ListedRooms() { return listedRooms; }
-
 // Lifecycle
 
 void PickableNetworkButton::Awake() {

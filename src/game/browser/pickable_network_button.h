@@ -117,10 +117,6 @@ public:
     /// The same players' means, each rounded and followed by a blank; "fail" for a text of another form.
     static std::string ReadableSkill(const std::string& skills);
 
-    /// The rooms that the list shows; filled by a refresh.
-    static const std::vector<RoomData>& ListedRooms();
-    /// A refresh is waiting for the service.
-    static bool Searching() { return searching; }
     /// A join is under way; it ends with the hub, or with the book's buttons free again.
     static bool Joining() { return joining; }
 

@@ -49,7 +49,6 @@ public:
     bool Local() const { return local; }
     /// A level that somebody shared, as opposed to one of this device.
     bool Shared() const { return !featuredLevelData.isLocal && !code.empty(); }
-    const std::string& UncensoredName() const { return internalName; }
     /// The picture on show, if any.
     LevelThumbnailCache::Picture Thumbnail() const { return shownPicture; }
 

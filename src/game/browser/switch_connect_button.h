@@ -21,7 +21,6 @@ public:
     void Show(bool show);
     void Hide() { Show(false); }
     void TryConnect(Ref<PickCursor> cursor);
-    bool Working() const { return working; }
 
 private:
     void Start() override;

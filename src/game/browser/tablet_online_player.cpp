@@ -49,6 +49,7 @@ void TabletOnlinePlayer::Initialize(LobbyPlayer& player) {
     kickButtonLabel->SetTerm("Network/Kick");
     Show(voteKickCountText, false);
     Show(hostIndicatorText, false);
+    Show(ownerIndicatorText, false);
     Show(secondaryPlayerSpacer, false);
     Show(mainContainer, false);
     Show(connectingMessageContainer, true);
@@ -91,6 +92,10 @@ void TabletOnlinePlayer::Update() {
         !player.IsOwnPlayer() && UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player);
     if (reportButton->disabled == reportable) reportButton->SetDisabled(!reportable);
 
+    // The owner can change while the screen is open: when the owner leaves, the next to arrive takes the room.
+    const bool owner = IsRoomOwner();
+    if (ownerIndicatorText && ownerIndicatorText->SceneObject().ActiveSelf() != owner) Show(ownerIndicatorText, owner);
+
     if (waitingForLocalNumber && player.localNumber != 0) {
         waitingForLocalNumber = false;
         Show(mainContainer, true);
@@ -99,6 +104,12 @@ void TabletOnlinePlayer::Update() {
         RefreshKickButton();
         if (const auto screen = Screen()) screen->playerSlotsDirty = true;
     }
+}
+
+bool TabletOnlinePlayer::IsRoomOwner() const {
+    if (!lobbyPlayer || !TabletOnlinePlayersScreen::InOnlineRoomGame()) return false;
+    const auto [owner, slot] = SessionSupervisor::GetRoomOwnerIndex();
+    return owner && slot > 0 && owner == lobbyPlayer;
 }
 
 void TabletOnlinePlayer::RefreshKickButton() {

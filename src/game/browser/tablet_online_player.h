@@ -28,6 +28,8 @@ public:
     Ref<TabletTextLabel> muteButtonLabel, kickButtonLabel;
     Ref<TabletTextLabel> voteKickCountText;
     Ref<TabletTextLabel> hostIndicatorText;
+    /// In an online room, marks the room's owner, whom the invisible host's row would otherwise leave unmarked.
+    Ref<TabletTextLabel> ownerIndicatorText;
     /// Indents a device's second and later players.
     Ref<UiRect> secondaryPlayerSpacer;
     Ref<UiRect> mainContainer;
@@ -44,11 +46,12 @@ public:
     void SetVoteKickCount(int amount, int numVotesRequired);
     void OnPlayerReported();
     int CompareTo(const TabletOnlinePlayer& other) const { return sortingRank - other.sortingRank; }
+    /// The room's owner, in an online room; nobody elsewhere.
+    bool IsRoomOwner() const;
 
     void OnClickReport(Ref<PickCursor> cursor);
     void OnClickMute(Ref<PickCursor> cursor);
     void OnClickKick(Ref<PickCursor> cursor);
-    void OnClickPlayerName(Ref<PickCursor>) {}
 
 private:
     void Update() override;

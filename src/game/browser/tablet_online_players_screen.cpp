@@ -19,6 +19,7 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/user_message_manager.h"
 #include "game/services/data_manager.h"
 #include "game/services/manager_center_component.h"
@@ -108,7 +109,8 @@ void TabletOnlinePlayersScreen::Update() {
             InOnlineRoomGame() ? Translate("Network/RoomCode", RoomManager::Instance().curRoomData->roomUuid) : "";
         if (roomCodeText->GetText() != code) roomCodeText->SetText(code);
     }
-    if (!std::exchange(playerSlotsDirty, false)) return;
+    // A device's number and the room's owner arrive after the rows do, so the order is checked on every frame.
+    if (!std::exchange(playerSlotsDirty, false) && !RanksChanged()) return;
     SortActivePlayers();
     RefreshAllKickCounts();
 }
@@ -139,19 +141,41 @@ void TabletOnlinePlayersScreen::RemovePlayer(int networkNumber) {
     playerSlotsDirty = true;
 }
 
-void TabletOnlinePlayersScreen::SortActivePlayers() {
+std::vector<int> TabletOnlinePlayersScreen::Ranks() const {
+    // A device's players stand together, in the order in which its first one came; the room owner's device leads.
     std::map<std::uint16_t, int> firstNumberOfDevice;
+    std::optional<std::uint16_t> ownerDevice;
     for (const auto& row : activePlayerSlots) {
         if (!row->lobbyPlayer) continue;
-        const auto [entry, added] = firstNumberOfDevice.emplace(row->lobbyPlayer->playerNodeID, row->networkNumber);
+        const std::uint16_t device = row->lobbyPlayer->playerNodeID;
+        const auto [entry, added] = firstNumberOfDevice.emplace(device, row->networkNumber);
         if (!added) entry->second = std::min(entry->second, row->networkNumber);
+        if (row->IsRoomOwner()) ownerDevice = device;
     }
+    std::vector<int> ranks;
     for (const auto& row : activePlayerSlots) {
-        row->sortingRank =
-            row->waitingForLocalNumber || !row->lobbyPlayer
-                ? TabletOnlinePlayer::kWaitingRank
-                : firstNumberOfDevice[row->lobbyPlayer->playerNodeID] * 100 + row->lobbyPlayer->localNumber;
+        if (row->waitingForLocalNumber || !row->lobbyPlayer) {
+            ranks.push_back(TabletOnlinePlayer::kWaitingRank);
+            continue;
+        }
+        const std::uint16_t device = row->lobbyPlayer->playerNodeID;
+        const int first = device == ownerDevice ? 0 : firstNumberOfDevice[device];
+        ranks.push_back(first * 100 + row->lobbyPlayer->localNumber);
     }
+    return ranks;
+}
+
+bool TabletOnlinePlayersScreen::RanksChanged() const {
+    const std::vector<int> ranks = Ranks();
+    for (std::size_t index = 0; index < ranks.size(); ++index) {
+        if (activePlayerSlots[index]->sortingRank != ranks[index]) return true;
+    }
+    return false;
+}
+
+void TabletOnlinePlayersScreen::SortActivePlayers() {
+    const std::vector<int> ranks = Ranks();
+    for (std::size_t index = 0; index < ranks.size(); ++index) activePlayerSlots[index]->sortingRank = ranks[index];
     std::ranges::stable_sort(activePlayerSlots, {}, &TabletOnlinePlayer::sortingRank);
     for (const auto& row : activePlayerSlots) row->SceneObject().SetSiblingIndex(std::numeric_limits<int>::max());
 }
@@ -166,7 +190,7 @@ void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& l
     subdialogController->TransitionLeftTo(kickConfirmDialog, Sound::Modal);
     kickingPlayerNetworkNumber = kickingPlayer;
     kickedLobbyPlayer = lobbyPlayer;
-    const bool kicksAtOnce = LobbyManager::Instance() && LobbyManager::Instance()->IsHost && InHub();
+    const bool kicksAtOnce = KicksAtOnce();
     const char* question = kicksAtOnce               ? "Network/AreyousureKick"
                            : lobbyPlayer.votedToKick ? "Network/AreYouSureCancelKick"
                                                      : "Network/AreYouSureVoteToKick";
@@ -177,11 +201,20 @@ void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& l
     promptConfirmButtonLabel->SetTerm(confirm);
 }
 
+bool TabletOnlinePlayersScreen::KicksAtOnce() {
+    // In the hub the host takes a vote from the room's owner as a kick, so the owner is asked about a kick.
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (!lobby || !InHub()) return false;
+    return lobby->IsHost || (InOnlineRoomGame() && SessionSupervisor::LocalPlayerIsHomeOwner());
+}
+
 void TabletOnlinePlayersScreen::OnKickPromptConfirm(Ref<PickCursor>) {
     subdialogController->TransitionRightTo(mainDialog, Sound::None);
     if (const Ref<LobbyPlayer> player = std::exchange(kickedLobbyPlayer, nullptr); player && LobbyManager::Instance()) {
         if (LobbyManager::Instance()->IsHost && InHub()) {
             LobbyManager::Instance()->IssueKickMessage(player->networkNumber, KickReasons::HOST);
+        } else if (KicksAtOnce()) {
+            SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, true});
         } else {
             player->votedToKick = !player->votedToKick;
             SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, player->votedToKick});

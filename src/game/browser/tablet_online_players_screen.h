@@ -76,6 +76,8 @@ public:
     static bool InOnlineRoomGame();
     /// The session is in the hub.
     static bool InHub();
+    /// This device's kick takes effect without a vote: it hosts, or owns the online room, in the hub.
+    static bool KicksAtOnce();
 
 private:
     void Awake() override;
@@ -83,6 +85,9 @@ private:
     void Update() override;
 
     Routine FadeCommentBackground(Color to);
+    /// The rows' sorting ranks as they would be now, in the rows' order.
+    std::vector<int> Ranks() const;
+    bool RanksChanged() const;
 
     Color commentColour;
 };

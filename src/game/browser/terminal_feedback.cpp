@@ -127,15 +127,17 @@ void TerminalFeedback::SubmitReport() {
     dialog->SetSending(true);
     terminal.AddLoadingOperation();
     const Ref<LevelTerminal> self = terminal;
-    terminal.StartRoutine(LevelFeedback::Report(dialog->code, static_cast<int>(dialog->selectedReason),
-                                                dialog->Comment(),
-                                                [self, dialog](const LevelFeedback::Outcome& outcome) {
-                                                    if (self) self->RemoveLoadingOperation();
-                                                    if (dialog) dialog->OnSubmitted(outcome.confirmed, outcome.ban);
-                                                    // A report that was taken is done with: the dialog gives way to the
-                                                    // level's pane. One that failed stays, to be sent again.
-                                                    if (self && outcome.confirmed) self->dialogs.CloseReport();
-                                                }));
+    terminal.StartRoutine(LevelFeedback::Report(
+        dialog->code, static_cast<int>(dialog->selectedReason), dialog->Comment(),
+        [self, dialog](const LevelFeedback::Outcome& outcome) {
+            if (self) self->RemoveLoadingOperation();
+            if (dialog) dialog->OnSubmitted(outcome.confirmed, outcome.ban);
+            // A report that was taken is done with: the dialog gives way to the
+            // level's pane. One that failed stays, to be sent again.
+            if (self && outcome.confirmed) self->dialogs.CloseReport();
+            if (self && outcome.confirmed && self->quickInfoPane && self->feedback.ShownWidget(outcome.code))
+                self->quickInfoPane->ShowReportSent(outcome.code);
+        }));
 }
 
 }  // namespace tarnwick

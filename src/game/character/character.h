@@ -325,7 +325,6 @@ public:
     bool CanBeKilled(bool force) const;
     void OnHitLevelBottom();
     void AddDeathTimerTimer(float time);
-    bool SkipDeath();
 
     // ---- character_copy.cpp: the steps of copies that nobody here plays ----
 
@@ -365,7 +364,6 @@ public:
     void UpdateGuideSelectTag();
     /// Within the physics step, while the modifiers are there to be read.
     void AnimateIceStreaks();
-    Routine UpdateNetworkTransform();
 
     // ---- character_effects.cpp: played here, and by the owner's copy passed on to the others ----
 

@@ -162,12 +162,6 @@ void Character::AddDeathTimerTimer(float time) {
     if (dying) deathTimer += time;
 }
 
-bool Character::SkipDeath() {
-    if (!dying || deathTimer <= minSkipDeathTime) return false;
-    if (HasAuthority()) CmdSetDead(true);
-    return true;
-}
-
 void Character::OnAgonize() {
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(*this);
     agonyTimer = maxDeathDelay;

@@ -35,7 +35,6 @@ public:
     void Lock(bool locked) { this->locked = locked; }
     /// A frozen character can still give up, for a while or until this is undone.
     void AllowWhileFrozenFor(float seconds) { frozenAllowance = seconds; }
-    void AllowWhileFrozen(bool on) { frozenAllowance = on ? kForGood : 0.0f; }
     bool AllowedWhileFrozen() const { return frozenAllowance > 0 || frozenAllowance == kForGood; }
     /// A step off a frozen character's allowance.
     void CountDownAllowance();

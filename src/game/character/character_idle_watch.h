@@ -19,7 +19,6 @@ public:
     void Update();
     bool ControllerIdle() const;
     bool ExceededLimit() const;
-    float TimeIdle() const { return idleTime; }
     /// Starts over, as when the character comes into play.
     void Forget() { idleTime = 0; }
 

@@ -65,7 +65,6 @@ struct CharacterMotion {
     ViewDirection moveViewTimer;
 
     Vec2 Velocity() const { return {previousVX, previousVY}; }
-    Vec2 PreviousVelocity() const { return {previousPreviousVX, previousPreviousVY}; }
     bool ForceCrouch() const { return forceCrouchTimer > 0; }
     bool BoostEffect() const { return boostEffectTimer > 0; }
     bool AffectedByImpulse() const { return impulseAdded > 0; }

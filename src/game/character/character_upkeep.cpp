@@ -114,11 +114,4 @@ void Character::AnimateIceStreaks() {
     rightIceParticleSystem->emissionEnabled = sliding && facing == -1;
 }
 
-Routine Character::UpdateNetworkTransform() {
-    while (true) {
-        co_await Seconds(2);
-        if (HasAuthority() && Enabled()) positionSmoother->MarkDirty();
-    }
-}
-
 }  // namespace tarnwick

@@ -11,8 +11,6 @@ public:
     Tag bitMask = Tag::None;
 
     bool ContainsAnyTag(Tag tags) const { return HasAny(bitMask, tags); }
-    bool ContainsAllTags(Tag tags) const { return (bitMask & tags) == tags; }
-    bool ExactTagMatch(Tag tags) const { return bitMask == tags; }
     /// The tags that the object's tag name stands for.
     Tag CalculateBitMask() const { return TagComparer::GetMaskFromTagString(SceneObject().Tag()); }
 

@@ -67,17 +67,6 @@ std::string GhostData::GhostDataPoint::ToString() const {
     return text;
 }
 
-GhostData::ValueType GhostData::GetEventDataType(GhostEvent event) {
-    switch (event) {
-        case GhostEvent::Position: return ValueType::Vector;
-        case GhostEvent::AnimState:
-        case GhostEvent::SecondaryAnim:
-        case GhostEvent::Flipped:
-        case GhostEvent::Coin: return ValueType::Int;
-        default: return ValueType::Bool;
-    }
-}
-
 void GhostData::SetCharacterInfo(Animals recorded, std::vector<int> outfitsWorn, std::string username) {
     animal = recorded;
     outfits = std::move(outfitsWorn);

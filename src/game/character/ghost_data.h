@@ -42,8 +42,6 @@ public:
     std::vector<int> outfits;
     std::string playerName;
 
-    static ValueType GetEventDataType(GhostEvent event);
-
     void SetCharacterInfo(Animals recorded, std::vector<int> outfitsWorn, std::string username);
     void AddGhostData(GhostDataPoint point) { dataPoints.push_back(std::move(point)); }
     void Reset() { dataPoints.clear(); }

@@ -73,20 +73,6 @@ void GhostRecorder::StartTracking() {
     UpdateCharacter();
 }
 
-void GhostRecorder::PauseTracking() {
-    if (!std::exchange(paused, true)) pauseTime = Time::PreciseReal();
-}
-
-void GhostRecorder::ResumeTracking() {
-    if (!tracking) Log::Warning("Resumed ghost recorder was not tracking");
-    if (std::exchange(paused, false)) timeOffset += Time::PreciseReal() - pauseTime;
-}
-
-void GhostRecorder::StopTracking() {
-    tracking = paused = false;
-    trackedChar = nullptr;
-}
-
 void GhostRecorder::Reset() {
     ghostData.Reset();
     timeOffset = pauseTime = Time::PreciseReal();

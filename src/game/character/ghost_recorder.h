@@ -13,26 +13,14 @@ class GhostRecorder : public Component {
 public:
     float maxGhostDistance = 1;
 
-    Ref<Character> TrackedCharacter() const { return trackedChar; }
-    bool IsTracking() const { return tracking; }
-    bool IsPaused() const { return paused; }
-    const GhostData& CurrentGhostData() const { return ghostData; }
-
     /// Empties the recording.
     void TrackCharacter(Character& character);
     void StartTracking(Character& character);
     void StartTracking();
-    void PauseTracking();
-    void ResumeTracking();
-    /// The recording stays.
-    void StopTracking();
     /// Starts the recording over from where the character is.
     void Reset();
     /// Notes the animal, its outfits and its player's name again.
     void UpdateCharacter();
-
-    std::string PrintCurrentData() const { return ghostData.PrintData(); }
-    Bytes SerializeData() const { return ghostData.Serialize(); }
 
 private:
     void Update() override;

@@ -70,7 +70,6 @@ public:
     void Show();
     void Hide();
     void Release(bool unFreeze);
-    Ref<Controller> UseController() const { return useController; }
     void SetUseController(Ref<Controller> controller);
     void ReceiveEvent(InputEvent& e) override;
 

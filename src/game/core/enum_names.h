@@ -37,18 +37,5 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
-namespace EnumsHelper {
-
-/// The description in the member's row; empty when it has none.
-template <class E>
-std::string_view GetDescription(E value) {
-    for (const auto& member : EnumMembers(value)) {
-        if (member.value == value) {
-            return member.description;
-        }
-    }
-    return {};
-}
-
-}  // namespace EnumsHelper
+namespace EnumsHelper {}  // namespace EnumsHelper
 }  // namespace tarnwick

@@ -57,7 +57,6 @@ public:
 
     State* CurrentState() const { return currentState.get(); }
     T& Owner() const { return *owner; }
-    const StateList& States() const { return states; }
 
     State* GetState(const std::type_info& type) const { return Find(type).get(); }
 

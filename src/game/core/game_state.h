@@ -107,7 +107,6 @@ public:
     int GetPieceCount(const std::string& name) const;
     void SetPieceCount(const std::string& name, int value);
     void IncrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) + 1); }
-    void DecrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) - 1); }
     void ResetPieceCount();
     /// Learns the pieces from the block table, once there is one.
     void ListPieces();
@@ -130,7 +129,6 @@ public:
     static std::string GetLocalizedGameModeName(GameMode mode);
 
     static const std::vector<LobbyTags>& LobbyTagList();
-    static bool LobbyTagIsAllowed(LobbyTags tag);
     static LobbyTags NextLobbyTag(LobbyTags current);
     static LobbyTags PreviousLobbyTag(LobbyTags current);
     static std::string GetLocalizedGameLobbyTagName(LobbyTags tag);

@@ -41,7 +41,6 @@ const std::vector<LobbyTags>& GameState::LobbyTagList() {
     return kTags;
 }
 
-bool GameState::LobbyTagIsAllowed(LobbyTags tag) { return Contains(LobbyTagList(), tag); }
 LobbyTags GameState::NextLobbyTag(LobbyTags current) { return Neighbour(LobbyTagList(), current, 1); }
 LobbyTags GameState::PreviousLobbyTag(LobbyTags current) { return Neighbour(LobbyTagList(), current, -1); }
 std::string GameState::GetLocalizedGameLobbyTagName(LobbyTags tag) {

@@ -118,11 +118,6 @@ int GameXml::ParseAttrID(const pugi::xml_node& element, const char* name, int fa
     return ParseAttrInt(element, name, fallback);
 }
 
-std::int64_t GameXml::ParseAttrLong(const pugi::xml_node& element, const char* name, std::int64_t fallback) {
-    const auto attribute = element.attribute(name);
-    return attribute ? Require(ParseInt64(attribute.value()), attribute.value(), "an integer") : fallback;
-}
-
 float GameXml::ParseAttrFloat(const pugi::xml_node& element, const char* name, float fallback) {
     const auto attribute = element.attribute(name);
     return attribute ? Parsing::ParseFloat(attribute.value()) : fallback;

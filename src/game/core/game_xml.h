@@ -48,7 +48,6 @@ public:
     static std::string ParseAttrStr(const pugi::xml_node& element, const char* name, std::string_view fallback = {});
     static int ParseAttrInt(const pugi::xml_node& element, const char* name, int fallback = 0);
     static int ParseAttrID(const pugi::xml_node& element, const char* name, int fallback = -1);
-    static std::int64_t ParseAttrLong(const pugi::xml_node& element, const char* name, std::int64_t fallback = 0);
     static float ParseAttrFloat(const pugi::xml_node& element, const char* name, float fallback = 0);
     static bool ParseAttrBool(const pugi::xml_node& element, const char* name, bool fallback = false);
 

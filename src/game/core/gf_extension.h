@@ -13,9 +13,6 @@ inline void ClearChildren(GameObject& node) {
     for (const auto& left : node.Children()) left->SetParent(nullptr);
 }
 
-/// Absent for a node that is not a part of the interface.
-inline Ref<UiRect> AsRectTransform(const GameObject& node) { return node.GetComponent<UiRect>(); }
-
 }  // namespace GFExtension
 
 }  // namespace tarnwick

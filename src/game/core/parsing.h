@@ -16,8 +16,6 @@ public:
 /// These throw FormatError at malformed text.
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
-inline float ParseFloatInvariantCulture(std::string_view text) { return ParseFloat(text); }
-inline double ParseDoubleInvariantCulture(std::string_view text) { return ParseDouble(text); }
 
 /// Malformed text gives false and a value of 0.
 bool TryParseFloat(std::string_view text, float& value);

@@ -9,7 +9,6 @@ namespace SoundEngineSuspender {
 /// While it is set, changes of volume are not passed on to the sound engine.
 inline bool muted = false;
 inline bool Muted() { return muted; }
-inline void SetMuted(bool value) { muted = value; }
 
 inline void MuteAudio() { Audio::Suspend(); }
 inline void UnmuteAudio() { Audio::WakeUp(); }

@@ -11,12 +11,7 @@ namespace tarnwick {
 class SpriteRenderer;
 class Text;
 
-namespace Util_GameObject {
-
-/// At the end of the frame.
-void DestroyAllChildren(GameObject& object);
-
-}  // namespace Util_GameObject
+namespace Util_GameObject {}  // namespace Util_GameObject
 
 namespace Util_Component {
 
@@ -32,11 +27,6 @@ void SetAlpha(SpriteRenderer& sprite, float alpha);
 
 }  // namespace Util_SpriteRenderer
 
-namespace Util_Text {
-
-/// The whole font size that best fit would give `text` in the element, or by default the element's own text.
-int GetBestFitSize(Text& element, std::optional<std::string> text = std::nullopt);
-
-}  // namespace Util_Text
+namespace Util_Text {}  // namespace Util_Text
 
 }  // namespace tarnwick

@@ -7,8 +7,6 @@
 
 namespace tarnwick::Util_String {
 
-inline bool NullOrEmpty(std::string_view text) { return text.empty(); }
-
 /// Trims the text and turns every inner run of white space into one space.
 inline std::string CompactWhitespaces(std::string_view text) { return Join(SplitWords(text), " "); }
 

@@ -85,7 +85,6 @@ public:
     bool Paused() const { return paused; }
     bool Frozen() const override { return frozen; }
     bool IsControllerAFK() const;
-    float TimeSpentAFK() const { return afkTimer; }
 
     // Where it is (cursor_pointing.cpp)
 
@@ -120,7 +119,6 @@ public:
 
     virtual bool HoverState() const;
     virtual bool HoverStatePick() const;
-    bool IsHovering() const { return HoverState() || HoverStatePick(); }
 
     // Its look
 
@@ -132,7 +130,6 @@ public:
     Sprite plainSprite, plainNotebookSprite;
 
     Color CursorColor() const { return cursorColor; }
-    Animals CursorAnimal() const { return cursorAnimal; }
     virtual void SetColor(Color color);
     void SetSprites(Animals animal);
     virtual void UpdateLayerOrder(Animals animal);

@@ -351,20 +351,4 @@ Ref<BookTablet> InventoryBook::ShownTablet() const {
 
 // The rest
 
-void InventoryBook::DisableAllTextElements() {
-    for (const auto& text : GetComponentsInChildren<Text>(Search::IncludeInactive)) {
-        if (!text->IsEnabled()) continue;
-        text->SetEnabled(false);
-        disabledTextElements.push_back(text);
-    }
-}
-
-bool InventoryBook::EnableTextElements(int num) {
-    RemoveAbsent(disabledTextElements);
-    const int count = Clamp(num, 0, Count(disabledTextElements));
-    for (int i = 0; i < count; ++i) disabledTextElements[i]->SetEnabled(true);
-    disabledTextElements.erase(disabledTextElements.begin(), disabledTextElements.begin() + count);
-    return disabledTextElements.empty();
-}
-
 }  // namespace tarnwick

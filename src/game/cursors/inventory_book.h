@@ -110,10 +110,6 @@ public:
     /// Somebody is choosing.
     bool InInventory() const;
 
-    void DisableAllTextElements();
-    /// Switches the next few on again. True when none is left.
-    bool EnableTextElements(int num);
-
     void HandleEvent(GameEvent& e) override;
 
 private:

@@ -88,10 +88,6 @@ void InventoryPage::SetPageLayer(int order) {
     if (pageEdge) pageEdge->sortingOrder = order - 5;
 }
 
-void InventoryPage::SetPageLayerFrontOfRing() { pagePaper->sortingLayer = sorting::kDefault; }
-
-void InventoryPage::SetPageLayerBackOfRing() { pagePaper->sortingLayer = sorting::kGraphPaper; }
-
 void InventoryPage::SetPageNumber(int newPageNumber, int shownPageNumber, int totalPages) {
     pageNumber = newPageNumber;
     for (const auto& pickable : pickableOnPage) pickable->pageNumber = newPageNumber;

@@ -75,8 +75,6 @@ public:
     void HideContent() { DisplayContent(false); }
     void ShowPage() { ShowPaper(true); }
     void HidePage() { ShowPaper(false); }
-    void SetPageLayerFrontOfRing();
-    void SetPageLayerBackOfRing();
 
 private:
     void Awake() override;

@@ -19,7 +19,6 @@ public:
     Ref<Text> pageNum;
 
     void OnClickFirst() { ShowPanel(true); }
-    void OnClickSecond() { ShowPanel(false); }
 
 private:
     void Start() override { instance = this; }

@@ -13,6 +13,9 @@
 #include "game/core/events/player_events.h"
 #include "game/core/hub_in_play.h"
 #include "game/core/match_in_play.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/ui_extension.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
@@ -159,13 +162,34 @@ void LobbyCursor::TrackHoldToLeave() {
 void LobbyCursor::Leave() {
     LeaveHoveredCharacter();
     if (!IsChoosing()) return;
+    if (PlayerManager::Instance().NumPlayers() <= 1) return AskToLeaveSession();
     associatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
-    if (PlayerManager::Instance().NumPlayers() > 1) {
-        associatedLobbyPlayer->RemoveFromSession();
-    } else if (const Ref<HubInPlay> hub = HubInPlay::Current()) {
-        SendToAll(MsgHostEndedGame{});
-        hub->BackToMainMenu();
-    }
+    associatedLobbyPlayer->RemoveFromSession();
+    Destroy(SceneObject());
+}
+
+void LobbyCursor::AskToLeaveSession() {
+    if (askingToLeave || !HubInPlay::Current()) return;
+    askingToLeave = true;
+    const Ref<LobbyCursor> self(this);
+    const char* question = SessionStart::Instance().startLocal ? "返回主界面吗？" : "离开房间，返回主界面吗？";
+    UIExtension::OpenConfirmWindow(
+        *GameEntry::UI, question,
+        [self] {
+            if (self) self->LeaveSession();
+        },
+        [self] {
+            if (self) self->askingToLeave = false;
+        });
+}
+
+void LobbyCursor::LeaveSession() {
+    askingToLeave = false;
+    const Ref<HubInPlay> hub = HubInPlay::Current();
+    if (!hub) return;
+    if (associatedLobbyPlayer) associatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+    SendToAll(MsgHostEndedGame{});
+    hub->BackToMainMenu();
     Destroy(SceneObject());
 }
 

@@ -67,12 +67,16 @@ private:
     bool MayPickHoveredCharacter() const;
     void TrackHoldToLeave();
     void Leave();
+    /// The device's last player leaving takes the whole device out of the session, so that is asked first.
+    void AskToLeaveSession();
+    void LeaveSession();
     Routine PuffNextFrame(Ref<GameObject> place, float uniformScale, bool useCursorColor);
     void DoDisappearEffect();
     void ReturnToLobby();
 
     float leaveTimer = 0;
     bool backJustPressed = false;
+    bool askingToLeave = false;
     bool hiddenInLevel = false;
 
 public:

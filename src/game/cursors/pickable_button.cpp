@@ -131,8 +131,6 @@ void PickableButton::ShowTip(bool show) {
     onShowTip.Emit(show);
 }
 
-void PickableButton::AddTipElement(Ref<Graphic> element) { AddUnique(tipElements, element); }
-
 // Masks
 
 void PickableButton::ResetMasks() {

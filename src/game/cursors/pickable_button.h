@@ -84,8 +84,6 @@ public:
     void Show(bool show);
 
     void ShowTip(bool show);
-    void AddTipElement(Ref<Graphic> element);
-    void RemoveTipElement(Ref<Graphic> element) { std::erase(tipElements, element); }
     void ResetTipElements() { RemoveAbsent(tipElements); }
 
     std::string Name() const override { return SceneObject().Name(); }

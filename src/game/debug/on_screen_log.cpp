@@ -44,15 +44,6 @@ void OnScreenLog::DrawDebugText(const std::string& text) {
     --debugTextRow;
 }
 
-void OnScreenLog::DrawExtraDataDebug(const std::string& text, Vec2 screenPosition, Color color) {
-    constexpr float kLabelSide = 50;
-    float width = 0;
-    for (const char32_t character : Utf8::Decode(text)) width += Font::Advance(character) * textheight;
-
-    const Vec2 center = screenPosition + Vec2(kLabelSide, -kLabelSide) / 2.0f;
-    labels.push_back({text, center - Vec2(width, textheight) / 2.0f, color});
-}
-
 void OnScreenLog::Draw(Painter& painter) {
     const float size = static_cast<float>(textheight);
     const auto write = [&](const Label& label, Color color, float outline) {

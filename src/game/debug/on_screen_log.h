@@ -40,7 +40,6 @@ public:
     void DrawDebug();
     /// Shows a text in the current row, and moves one row down.
     void DrawDebugText(const std::string& text);
-    void DrawExtraDataDebug(const std::string& text, Vec2 screenPosition, Color color);
     const std::vector<Label>& Labels() const { return labels; }
 
     bool IsShownBy(const Camera* camera) const override { return camera == nullptr; }

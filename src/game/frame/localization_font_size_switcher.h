@@ -23,11 +23,9 @@ public:
     bool CheckInitialized();
     void OnLocalizationChange();
 
-    bool HasEntryForLanguage(const std::string& lang) const { return perLanguageSizes.Contains(lang); }
     int GetFontSizeForLanguage(const std::string& lang) const;
     /// The size for English is the default too.
     void SetFontSizeForLanguage(const std::string& lang, int size);
-    void RemoveFontSizeForLanguage(const std::string& lang) { perLanguageSizes.Remove(lang); }
     void ClearAll();
     /// Keeps English and whatever differs from the default.
     void SetDict(const Sizes& dict);

@@ -13,8 +13,6 @@ public:
     void Publish() override { GameEntry::Resource = *this; }
     /// The template registered under that path; empty when there is none.
     Template LoadAsset(std::string_view assetName) const { return Templates::Find(assetName); }
-    /// Lets go of a loaded template. It stays registered, and what was made from it is not touched.
-    void UnloadAsset(Template& asset) const { asset = {}; }
 };
 
 }  // namespace tarnwick

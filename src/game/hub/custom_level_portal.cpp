@@ -82,11 +82,6 @@ void CustomLevelPortal::HandleEvent(GameEvent& e) {
     }
 }
 
-void CustomLevelPortal::SetLevelSprite(Sprite sprite) {
-    if (!levelImage || !sprite) return;
-    levelImage->sprite = std::move(sprite);
-}
-
 void CustomLevelPortal::ShowThumbnail(const std::string& key, LevelThumbnailCache::Picture picture) {
     if (key != waitingForThumbnail) return;
     LevelThumbnailCache& cache = LevelThumbnailCache::Instance();

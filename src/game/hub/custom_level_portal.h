@@ -61,8 +61,6 @@ public:
     void SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                      const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx,
                      const std::string& coverUrl = {});
-    /// The picture of the level that it was built on.
-    void SetLevelSprite(Sprite sprite);
     void TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName,
                                    const std::string& coverUrl);
     void TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName);

@@ -155,19 +155,11 @@ void LevelPortal::LockVotes() {
     for (const auto& [character, arrow] : votes) arrow->voteLocked = true;
 }
 
-void LevelPortal::ClearTempDisabled() {
-    for (const auto& [character, arrow] : votes) arrow->tempDisabled = false;
-}
-
 Ref<VoteArrow> LevelPortal::ArrowOf(Ref<Character> character) const {
     for (const auto& [voter, arrow] : votes) {
         if (voter == character) return arrow;
     }
     return nullptr;
-}
-
-bool LevelPortal::IsCharacterVoting(Ref<Character> character) const {
-    return ArrowOf(character) && character->onGround;
 }
 
 Ref<VoteArrow> LevelPortal::GetUnusedArrow(Ref<Character> character) const {

@@ -57,8 +57,6 @@ public:
     void LowlightPortal();
     void TurnOffAnArrow();
     void LockVotes();
-    void ClearTempDisabled();
-    bool IsCharacterVoting(Ref<Character> character) const;
     Ref<VoteArrow> GetUnusedArrow(Ref<Character> character) const;
     Ref<VoteArrow> ArrowOf(Ref<Character> character) const;
     /// A level that the tree house offers at all.

@@ -136,7 +136,6 @@ public:
     // ---- level_select_controller.cpp: joining and set-up ----
 
     LevelSelectController();
-    bool LevelAboutToStart() const { return doorVote.Casting(); }
     int PlayersLeft() const { return players.FreeSeats(); }
     bool HaveJoinedPlayersNoSelect() const { return players.AnyYetToPick(); }
     bool SelfJoinedPlayersNoSelect() const override { return players.AnyOfOursYetToPick(); }
@@ -152,7 +151,6 @@ public:
     void ExecuteOnRuleBookInitialized(std::function<void()> action) { ruleBook.WhenReady(std::move(action)); }
     void GotoCreditCameraMode();
     void GotoRegularCameraBounds();
-    void OpenLegacyRulebook(bool gotoRules) { ruleBook.OpenAt(gotoRules); }
     static Routine WaitForStableFramerate();
 
     // ---- level_select_controller_launch.cpp: to a level and away ----

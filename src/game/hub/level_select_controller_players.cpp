@@ -188,8 +188,15 @@ void LevelSelectController::ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPl
     if (!lobbyPlayer || !lobbyPlayer->localPlayer || !hotseatPlayerMessage || !hotSeatCouch) return;
     const Ref<Player> player = lobbyPlayer->localPlayer;
     if (!player->hotseatPlayer) return;
+    // Turns are the whole match's: a player on another controller waits for a turn as the couch does.
+    const GameState& state = GameState::Instance();
+    const auto playsElsewhere = [&](const Ref<Controller>& controller) {
+        return controller && controller != player->controller && controller->GetControlMask() != 0;
+    };
+    const bool othersTakeTurns =
+        std::ranges::any_of(state.controllers, playsElsewhere) || playsElsewhere(state.touchController);
     hotseatPlayerMessage->ShowMessage(*player, hotSeatCouch->GetAllPlayersWithController(player->controller),
-                                      hotSeatMessageTime, PlayersLeft() > 0);
+                                      hotSeatMessageTime, PlayersLeft() > 0, othersTakeTurns);
 }
 
 // Characters

@@ -11,6 +11,9 @@ class Text;
 class LevelUnlockCounter : public NetComponent, public IGameEventListener {
 public:
     Ref<Text> levelUnlockSign;
+    /// Under the sign: what this save has still to play before the tree grows its first level, which no win on one
+    /// level alone brings. Empty once that level is open.
+    Ref<Text> nextLevelHint;
     int maxLevels = 8;
     Synced<int> levelCount{*this};
 
@@ -22,6 +25,7 @@ private:
     void OnDestroy() override;
     void ChangeListeners(bool adding);
     void ShowCount();
+    void ShowNextLevelHint();
 };
 
 }  // namespace tarnwick

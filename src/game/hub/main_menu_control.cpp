@@ -218,15 +218,4 @@ void MainMenuControl::OnClickOrderButton() {
     QuibAuxsSDK::OpenPageDetail(1);
 }
 
-void MainMenuControl::OnClickSwitch() {
-    Log::Error("111");
-    QuibLogin::SwitchAccount();
-}
-
-void MainMenuControl::CloseNetworkComputerScreen() {
-    if (inventoryBook && inventoryBook->screenMode && inventoryBook->currentScreenpage == inventoryBook->screenPage) {
-        inventoryBook->GotoPage(PageTypes::TabletInterface);
-    }
-}
-
 }  // namespace tarnwick

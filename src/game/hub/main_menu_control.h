@@ -38,8 +38,6 @@ public:
     /// Shows the tablet, and joins the touch controller if nobody has joined; or hides it.
     void OnTabletButtonClick(bool isShow);
     void OnClickOrderButton();
-    void OnClickSwitch();
-    void CloseNetworkComputerScreen();
 
     void ReceiveEvent(InputEvent& e) override;
     void HandleEvent(GameEvent& e) override;

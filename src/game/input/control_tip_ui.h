@@ -25,7 +25,6 @@ public:
     /// Shows the tip of the current phase if one is due.
     bool CheckForTips();
     void DisplayMessage(std::string text, ControlTipData::KnowledgeType type);
-    void HideMe() { Hide(false); }
 
 private:
     void Start() override;

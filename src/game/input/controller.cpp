@@ -172,13 +172,6 @@ void Controller::ClearPlayersForAllControllers() {
     for (const Ref<Controller>& controller : StartedControllers()) controller->ClearPlayers();
 }
 
-Ref<Controller> Controller::GetControllerAtPadIndex(int padIndex) {
-    for (const Ref<Controller>& controller : StartedControllers()) {
-        if (controller->PadIndex() == padIndex) return controller;
-    }
-    return nullptr;
-}
-
 void Controller::LockInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit,
                                 bool unlockOnEndEdit) {
     SetLockedInputFieldInternal(inputField);

@@ -107,7 +107,6 @@ public:
     static void AddGlobalReceiver(Ref<InputReceiver> r, bool first = false);
     static void RemoveGlobalReceiver(Ref<InputReceiver> r);
     static void ClearPlayersForAllControllers();
-    static Ref<Controller> GetControllerAtPadIndex(int padIndex);
 
     // While a text field holds the lock, the keyboard and touch controllers send no keys.
 

@@ -27,7 +27,6 @@ public:
     bool IsMainController(Ref<Controller> controller) const {
         return mainController && mainController->controller == controller;
     }
-    int MainControllerPadIndex() const { return mainController ? mainController->consolePadSlot : -1; }
 
 private:
     void Awake() override;

@@ -17,10 +17,4 @@ void DeviceController::SetInputDevice(Ref<Pad> newDevice) {
     device = newDevice;
 }
 
-void DeviceController::DebugOutputAllReceivers() const {
-    std::string line = "Receivers for controller " + DeviceName(device) + ":\n";
-    for (const Ref<InputReceiver>& receiver : GetAllReceivers()) line += (receiver ? NameOf(receiver) : "null") + "\n";
-    Log::Info(line);
-}
-
 }  // namespace tarnwick

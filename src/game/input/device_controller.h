@@ -16,8 +16,6 @@ public:
     bool IsUsingPosition() const override { return false; }
     Vec2 GetVector(bool /*absolute*/ = false) override { return {}; }
 
-    void DebugOutputAllReceivers() const;
-
 protected:
     Ref<Pad> device;
 };

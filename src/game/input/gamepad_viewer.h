@@ -12,9 +12,6 @@ public:
     std::vector<Ref<GameObject>> gamepadHolders;
     int currentGamePad = 0;
 
-    void ShowNext() { Turn(1); }
-    void ShowPrevious() { Turn(-1); }
-
 private:
     void Start() override;
     void Turn(int pages);

@@ -31,13 +31,6 @@ void JoystickComponent::OnUpdate(float /*deltaTime*/, float /*realDeltaTime*/) {
         fakeLeftJoystick->SetActive(!leftJoystick->IsVisible());
 }
 
-void JoystickComponent::ActivateLeftJoystick() {
-    if (!leftJoystick) return;
-    leftJoystick->SetActive(true);
-    leftJoystick->dynamic = true;
-    leftJoystick->area = TouchStick::kLeftHalf;
-}
-
 void JoystickComponent::DeactivateLeftJoystick() {
     if (leftJoystick) leftJoystick->SetActive(false);
 }

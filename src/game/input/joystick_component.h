@@ -13,7 +13,6 @@ public:
     void OnAwake() override;
     void OnUpdate(float deltaTime, float realDeltaTime) override;
 
-    void ActivateLeftJoystick();
     void DeactivateLeftJoystick();
 
 private:

@@ -125,7 +125,10 @@ std::string MultiControllerUIManager::ButtonWordsInPlay(InputKey action) {
     std::vector<std::string> words;
     for (const GlyphFamily family : kFamilies) {
         if (family == KeyboardAndMouseAlt) continue;
-        const bool playing = ControllerOfTypeConnected(true, family);
+        // The keys and the mouse are the touch controller's, which stands on no pad.
+        const bool playing = IsKeyboardFamily(family) ? GameState::Instance().touchController->GetControlMask() != 0 ||
+                                                            KeyboardAlreadyAssigned()
+                                                      : ControllerOfTypeConnected(true, family);
         if (!playing || (IsKeyboardFamily(family) && Input::FingersInUse())) continue;
         if (std::string word = ButtonWord(action, family); !word.empty() && !Contains(words, word))
             words.push_back(std::move(word));
@@ -194,6 +197,11 @@ bool MultiControllerUIManager::IsControllerConnected(const Controller& controlle
     return !bound->GetInputDevice() || bound->GetInputDevice()->IsAttached();
 }
 
+bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
+    return std::ranges::any_of(
+        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
+}
+
 bool MultiControllerUIManager::ControllerOfTypeFree(ControllerType type) {
     return AnyCandidate(type, IsControllerFree);
 }
@@ -202,16 +210,6 @@ bool MultiControllerUIManager::ControllerOfTypeConnected(bool inUse, ControllerT
     return AnyCandidate(type, [inUse](const Controller& controller, GlyphFamily family) {
         return IsControllerConnected(controller, family, inUse);
     });
-}
-
-bool MultiControllerUIManager::AnyControllerConnected(bool inUseOnly) {
-    return std::ranges::any_of(kFamilies,
-                               [=](GlyphFamily family) { return ControllerOfTypeConnected(inUseOnly, family); });
-}
-
-bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
-    return std::ranges::any_of(
-        kFamilies, [](GlyphFamily family) { return !IsKeyboardFamily(family) && ControllerOfTypeFree(family); });
 }
 
 bool MultiControllerUIManager::KeyboardAlreadyAssigned() {

@@ -48,7 +48,6 @@ public:
     static bool IsControllerConnected(const Controller& controller, ControllerType type, bool inUse);
     static bool ControllerOfTypeFree(ControllerType type);
     static bool ControllerOfTypeConnected(bool inUse, ControllerType type);
-    static bool AnyControllerConnected(bool inUseOnly);
     static bool HaveFreeNonKeyboardControllers();
     static bool KeyboardAlreadyAssigned();
     /// In the hub, controllers that nobody uses yet count too.

@@ -112,7 +112,6 @@ public:
     void OnClickCancel();
     void OnClickSave();
 
-    const ResizeConfigData& EditedLayout() const { return curResizeConfigData; }
     void SetBorderColor(Color color);
 
 private:

@@ -68,6 +68,13 @@ public:
     Ref<GameObject> headroomMark;
     float headroomShare = 0;
 
+    /// A row of words, such as door names, that must not stand under the keys in the screen's top corners, at
+    /// `wordsAbove` over the mark, while the mark is active: while the row lies in the frame's top `cornerShare`, the
+    /// frame grows upwards until it stands that far below the top. Words above the frame stay out of it.
+    Ref<GameObject> wordsMark;
+    float wordsAbove = 0;
+    float cornerShare = 0;
+
     /// The frame leaves room for the book, whose width is given in screen heights.
     bool inventoryAdjustMode = false;
     float inventoryAspectRatio = 0.714f;
@@ -103,7 +110,6 @@ public:
     static bool ToggleLocalOnly();
     void RecheckLocalOnly();
     void ForceShowAllPlayer(bool showAll);
-    static void ResetTimers() { GlobalCameraTime = LocalCameraTime = 0; }
 
     // Framing
 
@@ -160,6 +166,7 @@ private:
     void MakeRoomForBook(Rect& edges, float overhang) const;
     Rect Fitted(const Rect& edges, bool adjusted) const;
     Rect WithHeadroom(const Rect& view) const;
+    Rect WithWordsClearOfCorner(const Rect& view) const;
 
     void PlaceAt(Vec2 position);
     bool TargetsMoved();

@@ -212,8 +212,19 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
     edges = {boundary.ClosestPoint(edges.min), boundary.ClosestPoint(edges.max)};
     if (inventoryAdjustMode) MakeRoomForBook(edges, overhang);
     frame = Fitted(edges, adjusted);
-    if (adjusted) frame = WithHeadroom(frame);
+    if (adjusted) frame = WithWordsClearOfCorner(WithHeadroom(frame));
     return frame;
+}
+
+Rect ZoomCamera::WithWordsClearOfCorner(const Rect& view) const {
+    if (!wordsMark || !wordsMark->ActiveInHierarchy() || cornerShare <= 0) return view;
+    const float line = wordsMark->Position().y + wordsAbove;
+    const float room = cornerShare * view.Height();
+    const float below = view.max.y - line;
+    if (below <= 0 || below >= room) return view;
+    // As for the headroom: the view widens, its bottom edge staying where the targets put it.
+    const float height = (line - view.min.y) / (1 - cornerShare);
+    return Rect::FromCenter({view.Center().x, view.min.y + height / 2}, {height * Screen::Aspect(), height});
 }
 
 Rect ZoomCamera::WithHeadroom(const Rect& view) const {

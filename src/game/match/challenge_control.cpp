@@ -316,12 +316,6 @@ void ChallengeControl::RetryButton() {
     if (player) player->CmdRetryButton();
 }
 
-void ChallengeControl::LobbyButton() {
-    const auto member = SessionSupervisor::GetLocalPlayer();
-    const Ref<GamePlayer> player = member && member->localPlayer ? member->localPlayer->assocGamePlayer : nullptr;
-    if (player) player->CmdLobbyButton();
-}
-
 void ChallengeControl::OnPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                              const std::string& metadataJson) {
     if (HasAuthority() || !scoreboardInstance) return;

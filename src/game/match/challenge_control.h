@@ -65,7 +65,6 @@ public:
     void RetryButton() override;
     bool BookOpen() const override;
     void OnBoardHidden() override;
-    void LobbyButton();
 
     void HandleEvent(GameEvent& e) override;
     void ReceiveEvent(InputEvent& e) override;

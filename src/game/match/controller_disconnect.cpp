@@ -30,13 +30,6 @@ void XboxReconnectPrompt::SetShown(bool shown) {
     background->SetEnabled(shown);
 }
 
-bool ControllerDisconnect::AnyPlayerUsingController(Ref<Controller> controller) {
-    return std::ranges::any_of(PlayerManager::Instance().Players(),
-                               [&](const Ref<Player>& player) { return player->controller == controller; });
-}
-
-bool ControllerDisconnect::AnyPlayerIsMissingController() { return FirstPlayerWithoutController() != nullptr; }
-
 void ControllerDisconnect::Start() {
     Controller::AddGlobalReceiver(this);
     GameEventManager::ChangeListener<ControllerConnectionEvent>(*this, true);

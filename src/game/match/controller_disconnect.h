@@ -17,9 +17,6 @@ public:
     /// Of players 1 to 4.
     std::array<Ref<XboxReconnectPrompt>, Controller::kMaxPlayers> connectPrompts;
 
-    static bool AnyPlayerUsingController(Ref<Controller> controller);
-    static bool AnyPlayerIsMissingController();
-
     void AssignControllerToFirstDisconnectedPlayer(Controller& controller);
 
     /// A press on a controller that nobody uses hands it to nobody: in this game a pad finds its own way back.

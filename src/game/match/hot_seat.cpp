@@ -110,10 +110,6 @@ int HotSeat::GetSeatsTaken() const {
     return static_cast<int>(std::count_if(seats.begin(), seats.end(), [](const Seat& seat) { return seat.occupied; }));
 }
 
-bool HotSeat::PlayerSitting(Player& player) const {
-    return Contains(GetAllPlayersWithController(player.controller), Ref<Player>(player));
-}
-
 bool HotSeat::CharacterAtCouch(Ref<Character> character) const { return Contains(charactersAtCouch, character); }
 
 int HotSeat::PlayersWithController(Ref<Controller> controller) const {
@@ -126,14 +122,6 @@ std::vector<Ref<Player>> HotSeat::GetAllPlayersWithController(Ref<Controller> co
     std::vector<Ref<Player>> players(slots->second.begin(), slots->second.end());
     RemoveAbsent(players);
     return players;
-}
-
-Ref<Player> HotSeat::GetLastPlayerWithController(Ref<Controller> controller) const {
-    Ref<Player> last;
-    for (const auto& player : GetAllPlayersWithController(controller)) {
-        if (player->controller == controller) last = player;
-    }
-    return last;
 }
 
 }  // namespace tarnwick

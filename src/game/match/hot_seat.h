@@ -31,13 +31,10 @@ public:
     void UnsitPlayer(Player& player);
     bool IsSeatAvailable() const;
     int GetSeatsTaken() const;
-    bool PlayerSitting(Player& player) const;
     bool CharacterAtCouch(Ref<Character> character) const;
 
     int PlayersWithController(Ref<Controller> controller) const;
     std::vector<Ref<Player>> GetAllPlayersWithController(Ref<Controller> controller) const;
-    /// Of those who sat down with it, the last who still has it.
-    Ref<Player> GetLastPlayerWithController(Ref<Controller> controller) const;
 
 private:
     using Slots = std::array<Ref<Player>, 4>;

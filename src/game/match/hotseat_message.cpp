@@ -23,7 +23,7 @@ constexpr SharingLayout kSharingLayouts[] = {{1, 1}, {4, 3}, {0, 0}};
 }  // namespace
 
 void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Ref<Player>>& previousPlayers, float time,
-                                 bool canChooseAnother) {
+                                 bool canChooseAnother, bool othersTakeTurns) {
     if (previousPlayers.empty()) return;
     Hide(true);
 
@@ -36,7 +36,8 @@ void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Re
     ShowPortrait(layout.firstPortrait + previous, addedPlayer);
     SetControllerImage(addedPlayer.controller);
 
-    sharingText->SetEnabled(true);
+    sharingText->SetEnabled(!othersTakeTurns || !everybodyText);
+    if (everybodyText) everybodyText->SetEnabled(othersTakeTurns);
     instructionText->SetEnabled(canChooseAnother);
     pickLevelText->SetEnabled(!canChooseAnother);
     background->SetEnabled(true);

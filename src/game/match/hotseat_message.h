@@ -22,13 +22,16 @@ public:
     std::map<GlyphFamily, Ref<GameObject>> controllerImages;
     Ref<GameObject> genericControllerImage;
     Ref<Text> sharingText, instructionText, pickLevelText;
+    /// In the place of `sharingText` while players on other controllers play too: turns are then everybody's.
+    Ref<Text> everybodyText;
     Ref<Image> background;
     /// Seconds that it stays beyond its time.
     float fadeTime = 0;
 
-    /// Does nothing without previous players.
+    /// Does nothing without previous players. `othersTakeTurns`: players on other controllers play as well, and take
+    /// their turns with the couch.
     void ShowMessage(const Player& addedPlayer, const std::vector<Ref<Player>>& previousPlayers, float time,
-                     bool canChooseAnother);
+                     bool canChooseAnother, bool othersTakeTurns = false);
     void SetControllerImage(Ref<Controller> controller);
     void HideControllerImage();
     void Show() override {}

@@ -25,7 +25,6 @@ public:
     /// 0 when no run is timed. A pause is credited when it ends.
     float TimeLeft() const;
     bool Paused() const { return paused; }
-    bool Tripped() const { return clockTripped; }
 
     void Show() override;
     void Hide(bool forceQuickHide = false) override;

@@ -37,13 +37,6 @@ void TurnIndicator::SetPlayerCharacter(int player, int character) {
     portrait->name->sprite = nameSprites.at(character - 1);
 }
 
-void TurnIndicator::NextTurn() {
-    Log::Info("Going to next turn");
-    if (portraits.empty()) return;
-    positionOffset = (positionOffset + Count(portraits) - 1) % Count(portraits);
-    Arrange();
-}
-
 void TurnIndicator::SwapPhase(int player) {
     Log::Info("Swapping phase for {}", player);
     if (const auto portrait = PortraitOf(player)) portrait->SwapPhase();

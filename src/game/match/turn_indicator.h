@@ -23,7 +23,6 @@ public:
 
     void SetPlayerCount(int players);
     void SetPlayerCharacter(int player, int character);
-    void NextTurn();
     void SwapPhase(int player);
     void SetWinning(int player, bool winning);
 

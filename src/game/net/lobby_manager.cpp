@@ -192,14 +192,6 @@ Ref<LobbyPlayer> LobbyManager::GetLobbyPlayer(int networkNumber) const {
     return IsNetworkNumber(networkNumber) ? AsLobbyPlayer(MemberAt(networkNumber - 1)) : nullptr;
 }
 
-Ref<LobbyPlayer> LobbyManager::GetLobbyPlayerByAccountID(const std::string& accountID) const {
-    for (const auto& player : GetLobbyPlayers()) {
-        // A player without an account matches nothing.
-        if (!accountID.empty() && player->AccountID == accountID) return player;
-    }
-    return nullptr;
-}
-
 int LobbyManager::ALocalNetworkNumber() const {
     for (const auto& player : LobbySlots()) {
         if (player && player->IsLocalPlayer()) return player->networkNumber;

@@ -90,7 +90,6 @@ public:
     /// Those present, by number.
     std::vector<Ref<LobbyPlayer>> GetLobbyPlayers() const;
     Ref<LobbyPlayer> GetLobbyPlayer(int networkNumber) const;
-    Ref<LobbyPlayer> GetLobbyPlayerByAccountID(const std::string& accountID) const;
     /// 0 when this machine has no lobby player.
     int ALocalNetworkNumber() const;
     /// This machine's set-up player of the lowest number; absent when it has none.

@@ -45,6 +45,7 @@ void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
     if (!IsHost) {
         if (lobbyPlayer && lobbyPlayer->IsOwnPlayer()) {
+            SessionSupervisor::Instance().TellReasonInMainMenu();
             SessionSupervisor::AbortGameInProgressGracefully(KickNotice(reason));
         }
         return;
@@ -64,12 +65,14 @@ void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
 void LobbyManager::OnVoteToKick(const MsgVoteToKick& vote) {
     const Ref<LobbyPlayer> target = GetLobbyPlayer(vote.NetworkPlayerToKick);
     if (!target) return;
-    if (vote.VoteToKick && !target->IsLocalPlayer()) ShowVoteInChat(*target);
+    // In the hub the only vote that counts is the owner's, which is a kick and is told as one.
+    const bool inHub = Scenes::ActiveName() == GameState::kHubScene;
+    if (vote.VoteToKick && !inHub && !target->IsLocalPlayer()) ShowVoteInChat(*target);
 
     // The relay has made sure that the vote comes from the voter's own machine.
     const Ref<LobbyPlayer> voter = GetLobbyPlayer(vote.NetworkPlayerVoting);
     if (!IsHost || !voter || target->Slot() == 0) return;
-    if (Scenes::ActiveName() != GameState::kHubScene) return CountVote(vote, *target);
+    if (!inHub) return CountVote(vote, *target);
     if (IsRoomOwnerOrHost(voter->OwnerConnection())) IssueKickMessage(target->networkNumber, KickReasons::HOST);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/net/net_client.h"
 #include "game/core/game_state.h"
+#include "game/core/main_menu_in_play.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
@@ -25,11 +26,20 @@ constexpr int kMaxPlayersBeforeJoining = 4;
 
 // The steps of a rejoin are free functions: the lobby manager that starts it is gone before it ends.
 
-void LeaveSession() {
-    const std::string reason = ScriptLocalization::Network::Disconnected();
+void LeaveSessionFor(const std::optional<std::string>& reason) {
     const bool hosts = LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
     if (!SessionStart::Instance().startLocal && !hosts) SessionSupervisor::Instance().AbortGameInProgress(reason);
     SessionSupervisor::AbortGameInProgressGracefully(reason);
+}
+
+void LeaveSession() { LeaveSessionFor(ScriptLocalization::Network::Disconnected()); }
+
+// The room is gone, so the room list is where a player goes on from; the dialog already said why.
+void LeaveForRoomList() {
+    SessionSupervisor::WaitForMainMenu([] {
+        if (const auto home = MainMenuHome::Find()) home->OnClickPlayOnline();
+    });
+    LeaveSessionFor(std::nullopt);
 }
 
 void EndReconnect() {
@@ -100,11 +110,21 @@ void LobbyManager::OnClientDisconnect() {
                     LeaveSession);
     }
 
+    // A room whose host died has ended with it, and trying again could only fail: the service knows which it is.
     isReconnect = true;
-    const auto rejoin = [lobby = instance, roomUuid = rooms.curRoomData ? rooms.curRoomData->roomUuid : ""] {
-        if (lobby) lobby->Rejoin(roomUuid);
-    };
-    UIExtension::OpenConfirmWindow(*GameEntry::UI, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
+    const std::string roomUuid = rooms.curRoomData ? rooms.curRoomData->roomUuid : "";
+    UIExtension::OpenWaiting(*GameEntry::UI);
+    RoomManager::Instance().AskAfterRoom(roomUuid, [lobby = instance, roomUuid](RoomManager::RoomFate fate) {
+        UIExtension::CloseWaiting(*GameEntry::UI);
+        if (fate == RoomManager::RoomFate::Ended) {
+            EndReconnect();
+            return Tell("房间已经结束了，即将返回房间列表。", LeaveForRoomList);
+        }
+        const auto rejoin = [lobby, roomUuid] {
+            if (lobby) lobby->Rejoin(roomUuid);
+        };
+        UIExtension::OpenConfirmWindow(*GameEntry::UI, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
+    });
 }
 
 void LobbyManager::OnClientError(const std::string& fault) {

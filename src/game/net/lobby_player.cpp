@@ -96,10 +96,11 @@ Routine LobbyPlayer::InitPlayer() {
     if (localPlayer->controller && localPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
         GameState::ChatSystem->keyBoardLobbyPlayer = this;
     }
-    if (const auto& match = SessionStart::Instance().matchInfo) {
-        playerNodeID = match->nodeId;
-        CmdSetNodeID(match->nodeId);
-    }
+    // Without a relay's match, the connection that the host gave this device tells its players from the others'.
+    const auto& match = SessionStart::Instance().matchInfo;
+    const auto device = static_cast<std::uint16_t>(match ? match->nodeId : std::max(NetClient::Connection(), 0));
+    playerNodeID = device;
+    CmdSetNodeID(device);
     CmdSetMainUser(MainUser);
     if (MainUser) CmdSendJoinMessage(networkNumber);
     StartRoutine(ReportConnectionQuality());

@@ -134,7 +134,6 @@ public:
 
     /// Answers the value that was sent, from 10 to 100.
     int SetPlayerHandicap(int newHandicap);
-    void SetHostIndex(int index) { CmdHostIndex(index); }
     /// Has the host put a level into a custom portal. The level may be of any size.
     void CmdPortal(int portalIdx, LevelName targetLevel, const std::string& code, const std::string& snapshotName,
                    const std::string& xml, LevelTypes levelType);

@@ -30,11 +30,6 @@ int LobbyPointCounter::Score() const {
     return setup + kicks + connection + playSpeed + earlyQuit + gamePoints + ping + AFK + previousScore;
 }
 
-std::string LobbyPointCounter::DetailedScoreDebug() const {
-    return fmt::format("S{} K{} C{} P{} Q{} C{} PNG{} AFK{} P{}", setup, kicks, connection, playSpeed, earlyQuit,
-                       gamePoints, ping, AFK, previousScore);
-}
-
 void LobbyPointCounter::Start() {
     GameEventManager::ChangeListener<NetworkPlayerConnectEvent, NetworkPlayerDisconnectEvent, GameStartEvent,
                                      GameEndEvent, NetworkMessageReceivedEvent, RoundCompleteEvent>(*this, true);

@@ -48,7 +48,6 @@ public:
     int previousScore = 0;
 
     int Score() const;
-    std::string DetailedScoreDebug() const;
     void Reset();
     void UpdateLobbyInfo() const;
     /// A number outside the slots is ignored.

@@ -35,12 +35,6 @@ std::vector<NetId> NetworkPlayerTracker::GetAllGameNetIDs() const {
     return ids;
 }
 
-std::vector<Ref<GameObject>> NetworkPlayerTracker::GetPlayerObjects() const {
-    std::vector<Ref<GameObject>> objects;
-    for (const NetPlayerInfo& entry : playerInfo) objects.push_back(NetObjects::Find(entry.GameNetID));
-    return objects;
-}
-
 // Changes
 
 void NetworkPlayerTracker::AddLobbyPlayer(LobbyPlayer& player) {

@@ -29,7 +29,6 @@ public:
     Ref<LobbyPlayer> GetLobbyPlayer(int networkNumber) const;
     // One for each entry, so with zeros and absent objects.
     std::vector<NetId> GetAllGameNetIDs() const;
-    std::vector<Ref<GameObject>> GetPlayerObjects() const;
 
     // A player that is not spawned yet is added once it is.
     void AddLobbyPlayer(LobbyPlayer& player);

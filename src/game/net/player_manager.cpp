@@ -61,14 +61,6 @@ void PlayerManager::ClearFirstLogin(bool sendEvent) {
     if (sendEvent) GameEventManager::SendEvent(DrivingPlayerRemovedEvent(""));
 }
 
-int PlayerManager::GetPlayerLocalNumberForAnimal(Animals animal) const {
-    for (const auto& player : Players()) {
-        const auto character = player->assocLobbyPlayer ? player->assocLobbyPlayer->characterInstance.face : nullptr;
-        if (character && character->Kind() == animal) return player->Number;
-    }
-    return -1;
-}
-
 std::vector<Ref<Player>> PlayerManager::Players() const {
     auto present = playerList;
     RemoveAbsent(present);

@@ -27,8 +27,6 @@ public:
     void SetFirstLogin() { firstUserLoggedIn = true; }
     void ClearFirstLogin(bool sendEvent);
 
-    /// -1 when no local player's lobby player has that animal's character.
-    int GetPlayerLocalNumberForAnimal(Animals animal) const;
     int NumPlayers() const { return static_cast<int>(Players().size()); }
     /// Those present, by number.
     std::vector<Ref<Player>> Players() const;

@@ -28,12 +28,6 @@ void SceneManagerWrapper::LoadScene(const std::string& sceneName) {
     AnnounceIfLevel(sceneName);
 }
 
-void SceneManagerWrapper::LoadSceneAsync(const std::string& sceneName) {
-    ResetTouchPanelFor(sceneName);
-    Scenes::LoadAsync(sceneName);
-    AnnounceIfLevel(sceneName);
-}
-
 void SceneManagerWrapper::UnloadSceneAsync(const std::string& sceneName) {
     if (sceneName != Scenes::ActiveName()) return;
     for (const auto& root : Scenes::RootObjects()) Destroy(root);

@@ -10,7 +10,6 @@ namespace tarnwick {
 class SceneManagerWrapper {
 public:
     static void LoadScene(const std::string& sceneName);
-    static void LoadSceneAsync(const std::string& sceneName);
     /// Empties the scene at the end of the frame, if it is the active one.
     static void UnloadSceneAsync(const std::string& sceneName);
     static bool IsInMainMenu();

@@ -6,7 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
+#include "game/frame/ui_common_confirm_window.h"
+#include "game/frame/ui_component.h"
 #include "game/input/touch_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
@@ -95,6 +98,7 @@ void SessionSupervisor::SetAbortReason(const Reason& reason) {
 
 void SessionSupervisor::AbortGame() {
     abortGameRequested = false;
+    const bool inMainMenu = std::exchange(reasonInMainMenu, false);
     if (Scenes::ActiveName() == GameState::kMainMenuScene) return;
 
     Log::Warning("Aborting game and returning to main menu");
@@ -103,7 +107,12 @@ void SessionSupervisor::AbortGame() {
         Destroy(lobby->SceneObject());
     }
     const std::string notice = std::exchange(abortReason, std::nullopt).value_or("");
-    if (const auto notices = notice.empty() ? nullptr : UserMessageManager::Instance()) {
+    if (inMainMenu && !notice.empty()) {
+        WaitForMainMenu([notice] {
+            GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                                      UICommonConfirmData{"提示", notice, [] {}, {}, true});
+        });
+    } else if (const auto notices = notice.empty() ? nullptr : UserMessageManager::Instance()) {
         notices->UserMessage(notice, kAbortNoticeSeconds, UserMessageManager::UserMsgPriority::lo, false);
     }
     // A session is often aborted twice, at once and again when the hub or match has faded out.
@@ -236,13 +245,6 @@ void SessionSupervisor::OnEnterMainMenu() {
 void SessionSupervisor::OnMainMenuUpdate() {
     for (const auto& action : std::exchange(mainMenuActions, {})) Guarded("a main-menu action", action);
 }
-
-void SessionSupervisor::AddExpectedSceneLoad(const std::string& sceneName) {
-    if (Contains(expectedSceneLoads, sceneName)) Log::Error("WARNING! Scene load added more than once: {}", sceneName);
-    expectedSceneLoads.push_back(sceneName);
-}
-
-void SessionSupervisor::AcknowledgeSceneLoad(const std::string& sceneName) { Remove(expectedSceneLoads, sceneName); }
 
 void SessionSupervisor::BeforeLoadingTreehouse() {
     if (LobbyManager::Instance()) LobbyManager::Instance()->networkSceneName.clear();

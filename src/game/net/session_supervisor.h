@@ -61,6 +61,9 @@ public:
     void SetAbortReason(const Reason& reason);
     void ClearAbortReason() { abortReason.reset(); }
     bool IsStopping() const { return abortGameRequested; }
+    /// The reason of the coming abort waits for the main menu and is shown there in a window, not as a notice that the
+    /// loading screen would hide: for a player whom the room let go, who must read why.
+    void TellReasonInMainMenu() { reasonInMainMenu = true; }
 
     // Departed players are destroyed and announced in the next frame.
 
@@ -84,8 +87,6 @@ public:
     static void WaitForMainMenu(std::function<void()> action) { mainMenuActions.push_back(std::move(action)); }
     /// The main menu calls this once a frame.
     static void OnMainMenuUpdate();
-    static void AddExpectedSceneLoad(const std::string& sceneName);
-    static void AcknowledgeSceneLoad(const std::string& sceneName);
     static void BeforeLoadingTreehouse();
     static void OnEnterGame();
 
@@ -114,6 +115,7 @@ private:
     std::vector<int> removedNetworkNumbers;
     bool abortGameRequested = false;
     Reason abortReason = "";
+    bool reasonInMainMenu = false;
     RoutineHandle fadeToMainMenu;
     Ref<LobbyPlayer> lastRoomOwner;
 };

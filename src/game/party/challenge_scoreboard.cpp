@@ -105,20 +105,6 @@ void ChallengeScoreboard::SetPlayerDisconnected(int playerNum, bool disconnected
     if (player->endTime <= 0) player->alive = false;
 }
 
-bool ChallengeScoreboard::RunWasSuccessful() const {
-    return std::none_of(players.begin(), players.end(),
-                        [](const ChallengePlayer& player) { return player.Counted() && !player.alive; });
-}
-
-std::vector<std::string> ChallengeScoreboard::CollectPlayerIds() const {
-    std::vector<std::string> ids;
-    for (const ChallengePlayer& player : players) {
-        if (player.Counted()) ids.push_back(player.AccountID);
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 void ChallengeScoreboard::SetBestTimes(float fastestTime, float fastestTimeAllCoins) {
     const auto show = [](const Ref<Text>& text, float& stored, float time) {
         if (time > 0) stored = time;
@@ -518,20 +504,6 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Empty");
     if (newRecordAnimator) newRecordAnimator->SetBool("Record", false);
     triggerNewRecordAnimation = NewRecordType::NONE;
-}
-
-std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>& ids,
-                                                 const std::vector<std::string>& names) {
-    std::string joined;
-    for (std::size_t first = 0; first < names.size();) {
-        std::size_t run = 1;
-        while (first + run < ids.size() && ids[first + run] == ids[first]) ++run;
-        if (first > 0) joined += ", ";
-        joined += names[first];
-        if (run > 1) joined += fmt::format(" ({})", run);
-        first += run;
-    }
-    return joined;
 }
 
 // Away from the terminal a player's levels cannot be listed, so the popup offers what the platform has.

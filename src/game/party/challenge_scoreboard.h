@@ -156,13 +156,10 @@ public:
     void SetPlayerCoins(int playerNum, int coins);
     void SetPlayerDisconnected(int playerNum, bool disconnected);
     ChallengePlayer GetPlayer(int number) const { return players.at(number - 1); }
-    bool RunWasSuccessful() const;
-    std::vector<std::string> CollectPlayerIds() const;
     /// Seconds; a value of 0 or less shows dashes and keeps the best known.
     void SetBestTimes(float fastestTime, float fastestTimeAllCoins);
     float BestTime() const { return bestTime; }
     void SetShowingOnHost(bool onHost);
-    bool ShowingOnHost() const { return showingOnHost; }
     void SetLevelInfo(const PlayedSnapshotInfo& info);
     void SetLevelData(bool hasCode, int levelRating, int userRating, bool favourite, bool flagged);
     void AddCursorForPlayer(GamePlayer& gamePlayer);
@@ -219,8 +216,6 @@ public:
     void OnClickChallengeShare();
     void OnReceiveLeaderboardDataFromHost(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                           const std::string& metadataJson);
-    /// "Ann (2), Bo": neighbours with the same id are written once.
-    static std::string JoinPlayerNames(const std::vector<std::string>& ids, const std::vector<std::string>& names);
     void PopupNameOptions(const std::vector<UserInfo>& users) override;
 
     void ChangeListener(bool adding) override;

@@ -89,8 +89,6 @@ public:
     void Hide(bool forceQuickHide) override;
     /// Open, or closed a moment ago.
     bool IsStillActive() const { return Visible() || hideCounter > 0; }
-    /// Only the host counts picks.
-    int RemainingPickingCursor() const { return static_cast<int>(stillPicking.size()); }
     void ToPlayMode() { Hide(false); }
     void ToPlaceMode();
     void Pause() {}

@@ -51,19 +51,6 @@ void Scoreboard::SetMaxScore(int score) {
     for (const auto& row : scores) row->SetMaxScore(score);
 }
 
-void Scoreboard::IncrementPlayerScore(int player, int amount) {
-    if (const auto row = Row(player)) row->IncrementScore(amount);
-}
-
-void Scoreboard::SetPlayerScore(int player, int score) {
-    if (const auto row = Row(player)) row->SetScore(score);
-}
-
-int Scoreboard::GetPlayerScore(int player) const {
-    const auto row = Row(player);
-    return row ? row->GetScore() : 0;
-}
-
 void Scoreboard::Show() {
     if (std::exchange(showing, true)) return;
     EnableSprites(true);

@@ -27,9 +27,6 @@ public:
     void SetPlayerCount(int players);
     void SetPlayerCharacter(int player, Animals character);
     void SetMaxScore(int score);
-    void IncrementPlayerScore(int player, int amount);
-    void SetPlayerScore(int player, int score);
-    int GetPlayerScore(int player) const;
     void Show();
     void Hide();
 

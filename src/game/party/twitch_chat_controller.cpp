@@ -143,11 +143,6 @@ bool TwitchChatController::ShouldTallyTwitchVotes() const {
            rules.partyBoxMode != PartyBoxMode::Disabled;
 }
 
-int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& name) const {
-    const auto found = pickableNameToIndex.find(name);
-    return found == pickableNameToIndex.end() ? -1 : found->second;
-}
-
 void TwitchChatController::Update() {
     currentTimestamp += Time::UnscaledDelta();
     if (IsHosting()) {
@@ -524,18 +519,36 @@ void TwitchChatController::HandleEvent(GameEvent& e) {
 void TwitchChatController::AdvanceVoterLine() {
     lastUsernameDisplayTime += Time::UnscaledDelta();
     if (votedUsernames.empty() || !twitchChatClientState || !twitchChatClientState->showTwitchVoteWidget) return;
-    const float waiting = static_cast<float>(votedUsernames.size());
-    const float interval = votedUsernames.size() > 10 ? std::min(5 / waiting, 0.333f) : 0.333f;
-    if (lastUsernameDisplayTime < interval) return;
-    const std::string name = votedUsernames.front();
-    votedUsernames.pop_front();
-    if (userVotedText) userVotedText->text = Translate("Twitch Voting/User Voted", name);
+    // Viewers who vote while the line shows join it, so that a name is never replaced before it could be read.
+    constexpr float kLineShowSeconds = 1.4f;  // while the line's card is fully shown
+    if (lastUsernameDisplayTime >= kLineShowSeconds) lineUsernames.clear();
+    for (; !votedUsernames.empty(); votedUsernames.pop_front()) {
+        if (std::ranges::find(lineUsernames, votedUsernames.front()) == lineUsernames.end()) {
+            lineUsernames.push_back(votedUsernames.front());
+        }
+    }
+    if (userVotedText) userVotedText->text = VoterLine(lineUsernames);
     if (userVotedAnimator) userVotedAnimator->Play(AnimatorId("UserVotedShow"));
     lastUsernameDisplayTime = 0;
 }
 
+std::string TwitchChatController::VoterLine(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamed = 3;  // names on a line; the others are counted
+    if (names.empty()) return "";
+    if (names.size() == 1) return Translate("Twitch Voting/User Voted", names.front());
+    const std::string separator = Translate("Twitch Voting/Name Separator");
+    const auto joined = [&](std::size_t count) {
+        std::string text = names.front();
+        for (std::size_t index = 1; index < count; ++index) text += separator + names[index];
+        return text;
+    };
+    if (names.size() <= kNamed) return Translate("Twitch Voting/Users Voted", joined(names.size() - 1), names.back());
+    return Translate("Twitch Voting/Users And Others Voted", joined(kNamed), names.size() - kNamed);
+}
+
 void TwitchChatController::ClearVotedUsernames() {
     votedUsernames.clear();
+    lineUsernames.clear();
     if (userVotedAnimator) userVotedAnimator->Play(AnimatorId("UserVotedShow"), 1);
 }
 

@@ -90,6 +90,8 @@ public:
 
     // The voter line.
     std::deque<std::string> votedUsernames;
+    /// Those whom the line names now.
+    std::vector<std::string> lineUsernames;
     float lastUsernameDisplayTime = 0;
 
     void SetShowTwitchChat(bool show);
@@ -97,7 +99,6 @@ public:
     void InitializeTwitchChatClientState();
     bool ShouldDisplayWidget() const;
     bool ShouldTallyTwitchVotes() const;
-    int GetPickableNumberFromPrefabName(const std::string& name) const;
     void OnReceiveServerMessage(const std::string& line);
     void OnReceiveChatMessage(const ChatMessage& message);
     void StartChannelCheck(const std::string& channelName);
@@ -126,6 +127,9 @@ public:
 
     /// The number of voters.
     int NumberOfVoters() const { return static_cast<int>(userVotes.size()); }
+
+    /// "ann has voted", "ann, bob and cid have voted", or with more the first three and how many besides.
+    static std::string VoterLine(const std::vector<std::string>& names);
 
 protected:
     void Awake() override;

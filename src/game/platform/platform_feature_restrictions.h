@@ -13,7 +13,6 @@ struct PlatformFeatureRestrictions {
     static bool HideOnlineContent() { return IsNotConnected(); }
     static bool IsNotConnected() { return !NetworkConnectivityStatus::Connected(); }
     static bool IsUGCRestricted() { return false; }
-    static bool IsChatRestricted() { return false; }
     static bool MustHideAllUGC() { return false; }
 };
 

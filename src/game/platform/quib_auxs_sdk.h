@@ -16,8 +16,6 @@ public:
         if (listener.onSuccess) AnswerLater(listener.onSuccess);
     }
 
-    /// The platform has no dialogs here.
-    static void OpenBizDialog(int /*dialog*/) {}
     static void JoinQqGroup() { outside_links::kChatGroup.Open(); }
     /// The other pages go nowhere.
     static void OpenPageDetail(int page) {

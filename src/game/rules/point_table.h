@@ -23,12 +23,9 @@ class PointTable {
 public:
     OrderedMap<pointBlockType, PointData> points;
 
-    std::vector<pointBlockType> PointTypes() const;
     bool PointTypeEnabled(pointBlockType type) const { return Entry(type).enabled; }
     bool AlwaysAwardPointType(pointBlockType type) const { return Entry(type).AlwaysAward; }
     int PointTypeValue(pointBlockType type) const { return Entry(type).Value; }
-    bool PointTypeRequiresWin(pointBlockType type) const { return Entry(type).requiresWin; }
-    bool PointTypeAllowedForHotseat(pointBlockType type) const { return Entry(type).hotseatAllowed; }
     /// Whether reaching the goal can earn something even in a round that everybody finished.
     bool AnyWinnerPointsEnabled() const;
 

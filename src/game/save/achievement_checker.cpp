@@ -58,7 +58,8 @@ std::span<const AchievementChecker::AchievementThreshold> AchievementChecker::Ac
 
 AchievementChecker& AchievementChecker::Instance() {
     static NoAchievementChecker instance = [] {
-        Log::Warning("The selected platform does not support achievements.");
+        // Ordinary on every machine that runs this game, so no warning.
+        Log::Info("The selected platform does not support achievements.");
         return NoAchievementChecker();
     }();
     return instance;

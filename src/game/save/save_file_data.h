@@ -137,7 +137,6 @@ public:
     // Shared levels
 
     void AddRecentSnapshotCode(RecentSnapshotEntry::SnapshotType type, std::string code, std::string name);
-    void DeleteRecentSnapshotCode(std::string_view code);
 
     void AddFavoriteSnapshotCode(std::string name, std::string code);
     void AddCodeToLocalFavorite(std::string_view name, std::string_view code);

@@ -47,14 +47,6 @@ void SaveFileData::AddRecentSnapshotCode(RecentSnapshotEntry::SnapshotType type,
     if (std::ssize(entries) > maxCodeHistoryLength) entries.resize(maxCodeHistoryLength);
 }
 
-void SaveFileData::DeleteRecentSnapshotCode(std::string_view code) {
-    if (const auto known = FindRecent(recentSnapshotEntries, code); known != recentSnapshotEntries.end()) {
-        recentSnapshotEntries.erase(known);
-    } else {
-        Log::Warning("Could not remove recent snapshot code: Snapshot not found ({})", code);
-    }
-}
-
 void SaveFileData::AddFavoriteSnapshotCode(std::string name, std::string code) {
     const auto known = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code);
     if (known != favoriteSnapshots.end()) favoriteSnapshots.erase(known);

@@ -49,7 +49,6 @@ public:
     void LoadGameForMainUser();
     void LoadGameForUser(int playerLocalNumber, SaveFileData& saveFileData);
 
-    bool CanSave() const { return true; }
     /// Does nothing while the main save is loading or being saved, so callers may ask freely.
     void SaveGameForAllUsers();
     /// Writes at once, or after the load from within which it was called. Only the main user has a file.

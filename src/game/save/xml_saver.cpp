@@ -98,15 +98,6 @@ void SerializeSharing(xml_node root, const SaveFileData& save) {
     }
 }
 
-std::string DescribeTree(xml_node node, std::size_t level) {
-    const std::string indent(2 * level, ' ');
-    if (node.type() == pugi::node_pcdata) return indent + node.value();
-    std::string text = indent + node.name();
-    for (const auto attribute : node.attributes()) text += fmt::format("  {}: {}", attribute.name(), attribute.value());
-    for (const xml_node child : node.children()) text += "\n" + DescribeTree(child, level + 1);
-    return text;
-}
-
 }  // namespace
 
 pugi::xml_document XMLSaver::xmlDoc;
@@ -142,20 +133,5 @@ xml_node XMLSaver::CreateSimpleNode(xml_node parent, const char* nodeName, const
 }
 
 void XMLSaver::WriteExtraData(const std::string& key, std::string value) { extraData[key] = std::move(value); }
-
-std::string XMLSaver::ReadExtraData(const std::string& key) {
-    if (!xmlDoc.document_element()) return {};
-    if (const xml_node node = xmlDoc.child("TWKSave").child("Misc").child(key.c_str())) return node.text().get();
-    const std::string* stored = extraData.Find(key);
-    return stored ? *stored : "";
-}
-
-void XMLSaver::DeserializeExtraData(xml_node node) {
-    for (const xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) WriteExtraData(child.name(), child.text().get());
-    }
-}
-
-void XMLSaver::PrintNodeChildren(xml_node node, int depth) { Log::Info(DescribeTree(node, std::max(depth, 0))); }
 
 }  // namespace tarnwick

@@ -33,11 +33,6 @@ public:
 
     // Free-form values that are written under "extra". Loading does not read them back.
     static void WriteExtraData(const std::string& key, std::string value);
-    static std::string ReadExtraData(const std::string& key);
-    static void DeserializeExtraData(pugi::xml_node node);
-
-    /// Logs a tree, for diagnosis.
-    static void PrintNodeChildren(pugi::xml_node node, int depth = 0);
 
 private:
     static pugi::xml_document xmlDoc;

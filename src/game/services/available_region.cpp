@@ -186,9 +186,7 @@ ServerConnectionData RelayConstants::Server() {
     throw std::runtime_error("No relay server is set");
 }
 
-std::string RelayConstants::ServerAddress() { return Server().ip; }
 std::string RelayConstants::CryptoKey() { return RelaySettings::CryptoKey(); }
-int RelayConstants::ServerPort() { return Server().port; }
 
 Task<> RelayConstants::PopulateAvailableRegions() {
     Task<> result;
@@ -250,7 +248,8 @@ Task<> RegionPinger::FindRegions() {
 }
 
 void ServiceTests::Update() {
-    if (!Input::GetKeyDown(KeyCode::R)) return;
+    // R is also a player's key, for the book and the dance: the listing is for development builds alone.
+    if (!GameTuning::Instance().DebugAidsEnabled() || !Input::GetKeyDown(KeyCode::R)) return;
     Guarded("the region test", [] {
         GetAvailableRegions(TWKServices::TWKOnlineConnector::Service()).OnDone([](const auto& regions) {
             if (regions.Failed()) Log::Warning("The region store could not be listed");

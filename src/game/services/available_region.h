@@ -52,9 +52,6 @@ Task<> GetServerPing(TWKServices::Service& service, std::shared_ptr<AvailableReg
 /// The relay's constants and its known regions.
 class RelayConstants {
 public:
-    /// The relay server: the one in the game's settings, or else the settings file's. Throws without either.
-    static std::string ServerAddress();
-    static int ServerPort();
     static std::vector<std::shared_ptr<AvailableRegion>>& AvailableRegions() { return availableRegions; }
 
     /// The settings file's "relay.key", shared with the relay server.

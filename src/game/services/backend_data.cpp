@@ -141,12 +141,6 @@ std::optional<std::int64_t> BackendData::GetLong(const std::string& key) const {
 std::optional<float> BackendData::GetFloat(const std::string& key) const { return ConvertNumber<float>(Find(key)); }
 std::optional<double> BackendData::GetDouble(const std::string& key) const { return ConvertNumber<double>(Find(key)); }
 
-std::optional<BackendDate> BackendData::GetDate(const std::string& key) const {
-    const BackendValue* value = Find(key);
-    const BackendDate* date = value ? value->As<BackendDate>() : nullptr;
-    return date ? std::optional(*date) : std::nullopt;
-}
-
 BackendDataPtr BackendData::GetObject(const std::string& key) const {
     const BackendValue* value = Find(key);
     if (!value) return nullptr;
@@ -157,26 +151,11 @@ BackendDataPtr BackendData::GetObject(const std::string& key) const {
     return nullptr;
 }
 
-std::shared_ptr<BackendList> BackendData::GetObjectList(const std::string& key) const {
-    return Held<std::shared_ptr<BackendList>>(Find(key));
-}
-std::shared_ptr<std::vector<BackendDataPtr>> BackendData::GetBackendDataList(const std::string& key) const {
-    return Held<std::shared_ptr<std::vector<BackendDataPtr>>>(Find(key));
-}
 std::shared_ptr<std::vector<std::string>> BackendData::GetStringList(const std::string& key) const {
     return Held<std::shared_ptr<std::vector<std::string>>>(Find(key));
 }
-std::shared_ptr<std::vector<bool>> BackendData::GetBooleanList(const std::string& key) const {
-    return Held<std::shared_ptr<std::vector<bool>>>(Find(key));
-}
 std::shared_ptr<std::vector<std::int32_t>> BackendData::GetIntList(const std::string& key) const {
     return ConvertList<std::int32_t>(Find(key), key);
-}
-std::shared_ptr<std::vector<std::int64_t>> BackendData::GetLongList(const std::string& key) const {
-    return ConvertList<std::int64_t>(Find(key), key);
-}
-std::shared_ptr<std::vector<float>> BackendData::GetFloatList(const std::string& key) const {
-    return ConvertList<float>(Find(key), key);
 }
 std::shared_ptr<std::vector<double>> BackendData::GetDoubleList(const std::string& key) const {
     return ConvertList<double>(Find(key), key);

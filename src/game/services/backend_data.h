@@ -67,7 +67,6 @@ public:
 
     const BackendMap& BaseData() const { return baseData; }
     BackendMap& BaseData() { return baseData; }
-    void SetBaseData(BackendMap map) { baseData = std::move(map); }
     bool ContainsKey(const std::string& key) const { return baseData.Contains(key); }
     std::string JSON() const;
     virtual std::string ToString() const { return JSON(); }
@@ -80,19 +79,12 @@ public:
     std::optional<std::int64_t> GetNumber(const std::string& key) const { return GetLong(key); }
     std::optional<float> GetFloat(const std::string& key) const;
     std::optional<double> GetDouble(const std::string& key) const;
-    std::optional<BackendDate> GetDate(const std::string& key) const;
     /// A record as it is, or a new one over a copy of a plain map.
     BackendDataPtr GetObject(const std::string& key) const;
-    BackendDataPtr GetBackendData(const std::string& key) const { return GetObject(key); }
-    std::shared_ptr<BackendList> GetObjectList(const std::string& key) const;
-    std::shared_ptr<std::vector<BackendDataPtr>> GetBackendDataList(const std::string& key) const;
     std::shared_ptr<std::vector<std::string>> GetStringList(const std::string& key) const;
-    std::shared_ptr<std::vector<bool>> GetBooleanList(const std::string& key) const;
     // A list read from JSON is converted element by element; an element that is not a number, or does not fit,
     // throws.
     std::shared_ptr<std::vector<std::int32_t>> GetIntList(const std::string& key) const;
-    std::shared_ptr<std::vector<std::int64_t>> GetLongList(const std::string& key) const;
-    std::shared_ptr<std::vector<float>> GetFloatList(const std::string& key) const;
     std::shared_ptr<std::vector<double>> GetDoubleList(const std::string& key) const;
 
 protected:
@@ -122,14 +114,7 @@ public:
     /// Stored as its text in UTC to the minute: "2024-03-05T14:07Z".
     BackendRequestData& AddDate(const std::string& name, BackendDate value);
     BackendRequestData& AddObject(const std::string& name, BackendDataPtr value) { return Add(name, std::move(value)); }
-    BackendRequestData& AddObjectList(const std::string& name, std::shared_ptr<std::vector<BackendDataPtr>> value) {
-        return Add(name, std::move(value));
-    }
     BackendRequestData& AddStringList(const std::string& name, std::shared_ptr<std::vector<std::string>> value) {
-        return Add(name, std::move(value));
-    }
-    template <typename Number>
-    BackendRequestData& AddNumberList(const std::string& name, std::shared_ptr<std::vector<Number>> value) {
         return Add(name, std::move(value));
     }
     BackendRequestData& Add(const std::string& name, BackendValue value);

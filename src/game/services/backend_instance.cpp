@@ -171,28 +171,6 @@ void BackendInstance::DeviceAuthenticationRequest(BackendRequestData scriptData,
         });
 }
 
-void BackendInstance::AuthenticationRequest(const std::string& userName, const std::string& password, OnAuth onAuth) {
-    Log::Info("BackendInstance: Sending Auth Request: userName:{}", userName);
-    if (!backendClient) return;
-    backendClient->AuthenticateUniversal(
-        userName, password, false,
-        [self = Ref<BackendInstance>(*this), onAuth](const std::string& reply) {
-            if (self) self->AuthenticationSuccess(reply, onAuth);
-        },
-        &AuthenticationFailed);
-}
-
-void BackendInstance::FacebookConnectRequest(const std::string& userId, const std::string& token, OnAuth onAuth) {
-    Log::Info("BackendInstance: Sending Facebook Auth Request: Id: {}", userId);
-    if (!backendClient) return;
-    backendClient->AuthenticateFacebook(
-        userId, token, false,
-        [self = Ref<BackendInstance>(*this), onAuth](const std::string& reply) {
-            if (self) self->AuthenticationSuccess(reply, onAuth);
-        },
-        &AuthenticationFailed);
-}
-
 void BackendInstance::AuthenticationFailed(int status, int code, const std::string& error) {
     Log::Warning("BackendInstance: Auth Response Failed: code:{}, status:{}, error:{}", code, status, error);
 }

@@ -72,8 +72,6 @@ public:
     /// Signs in with this device's account, then runs "ootb/post_auth" with `scriptData`; `onAuth` gets its answer.
     /// A failed sign-in is logged and calls nothing.
     void DeviceAuthenticationRequest(BackendRequestData scriptData, OnAuth onAuth);
-    void AuthenticationRequest(const std::string& userName, const std::string& password, OnAuth onAuth);
-    void FacebookConnectRequest(const std::string& userId, const std::string& token, OnAuth onAuth);
 
     /// Runs the request as the script of its event key (a LogEventRequest) or its type. A failure is logged and
     /// calls nothing.
@@ -90,15 +88,8 @@ public:
     int RetryBase() const { return retryBase; }
     void SetRetryBase(int value) { retryBase = value > 0 ? value : BackendDefaults::RetryBase; }
     int HandshakeOffset() const { return handshakeOffset; }
-    void SetHandshakeOffset(int value) { handshakeOffset = value > 0 ? value : BackendDefaults::HandshakeOffset; }
     int DurableDrainInterval() const { return durableDrainInterval; }
-    void SetDurableDrainInterval(int value) {
-        durableDrainInterval = value > 0 ? value : BackendDefaults::DurableDrainInterval;
-    }
     int DurableConcurrentRequests() const { return durableConcurrentRequests; }
-    void SetDurableConcurrentRequests(int value) {
-        durableConcurrentRequests = value > 0 ? value : BackendDefaults::DurableConcurrentRequests;
-    }
 
 private:
     void Start() override;

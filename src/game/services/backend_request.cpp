@@ -74,11 +74,6 @@ void BackendRequest::Send(Handler given) {
     backend.SendScriptRequest(DeepCopy(), LoggingReply(std::move(given)));
 }
 
-void BackendRequest::SendVia(const Sender& sender, Handler given) {
-    callback = given;
-    if (sender) sender(DeepCopy(), LoggingReply(std::move(given)));
-}
-
 void BackendRequest::SetCallbacks(Handler success, Handler error) {
     callback = std::move(success);
     errorCallback = std::move(error);

@@ -33,8 +33,6 @@ public:
 
     /// Sends a copy through the back end's instance; `callback` gets the reply. A reply that never comes calls nothing.
     void Send(Handler callback);
-    /// The same through a sender of the caller's.
-    void SendVia(const Sender& sender, Handler callback);
     void SetCallbacks(Handler success, Handler error);
     /// Hands the request its reply: first to the completer; then, unless an error handler is set and the reply holds
     /// "error", to the callback.
@@ -64,7 +62,6 @@ private:
 /// A typed reply: the reply record and its JSON text.
 struct BackendTypedResponse {
     BackendData response;
-    std::string JSONString() const { return response.JSON(); }
 };
 
 struct LogEventResponse : BackendTypedResponse {};

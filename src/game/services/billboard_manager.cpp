@@ -12,6 +12,7 @@
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
 #include "game/core/played_snapshot_info.h"
+#include "game/frame/game_tuning.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 
@@ -152,7 +153,8 @@ void BillboardManager::OnDisable() {
 }
 
 void BillboardManager::Update() {
-    if (!Input::GetKeyDown(KeyCode::H)) return;
+    // A test of the statistics call for developers, on a key that no player's action uses.
+    if (!GameTuning::Instance().DebugAidsEnabled() || !Input::GetKeyDown(KeyCode::H)) return;
     Log::Error("测试");
     const auto shown = [](const MapResponse& answer) {
         Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.msg, answer.suc ? "True" : "False",

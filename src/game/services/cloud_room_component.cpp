@@ -146,7 +146,11 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
     };
     const auto onError = [=](int status) {
         Log::Info("Room list failed: HTTP {0}", status);
-        if (onFail) onFail(Translate("查询房间列表错误!"));
+        // A service of its own authority is reached only with that authority's certificate in the settings.
+        const bool untrusted = status == WebRequestComponent::kUntrusted;
+        if (onFail)
+            onFail(Translate(untrusted ? "无法信任房间服务的证书。请向运行服务的人索取与设置文件配套的 CA 文件。"
+                                       : "查询房间列表错误!"));
     };
     const HttpFields query{{"status", request.status},
                            {"profileId", Http::Escape(request.profileId)},
@@ -156,10 +160,15 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
                                Answered<QueryRoomListResponse>("查询房间", ReadListAnswer, onPage, onFail), onError);
 }
 
-void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail) {
-    GameEntry::WebRequest->Get(
-        CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(), {{"status", "SERVER_ALLOCATED"}},
-        Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), Refused("查询房间失败！", onFail));
+void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail,
+                                   std::function<void(int status)> onStatus) {
+    const auto refused = [onStatus, told = Refused("查询房间失败！", onFail)](int status) {
+        if (onStatus) onStatus(status);
+        told(status);
+    };
+    GameEntry::WebRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
+                               {{"status", "SERVER_ALLOCATED"}},
+                               Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), refused);
 }
 
 void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,

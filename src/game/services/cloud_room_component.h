@@ -19,7 +19,9 @@ public:
     /// A first query for a page beyond the last room is repeated for an earlier one.
     void QueryRoomList(QueryRoomListRequest request, OnAnswer<QueryRoomListResponse> onSuccess, OnFail onFail,
                        bool isFirstQuery);
-    void QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail);
+    /// `onStatus`, when given, hears the refusal's status first: 400 for no such room, 0 for no answer.
+    void QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail,
+                   std::function<void(int status)> onStatus = {});
     void CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess, OnFail onFail);
     void JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request, OnAnswer<JoinRoomResponse> onSuccess,
                   OnFail onFail);

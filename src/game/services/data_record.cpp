@@ -139,12 +139,4 @@ std::vector<std::string> DataRecord::GetStringList(const std::string& key) const
     return texts;
 }
 
-void DataRecord::SetRecord(const std::string& key, DataRecord value) {
-    values[key] = {std::make_shared<const DataRecord>(std::move(value))};
-}
-
-void DataRecord::SetList(const std::string& key, DataValue::List value) {
-    values[key] = {std::make_shared<const DataValue::List>(std::move(value))};
-}
-
 }  // namespace tarnwick

@@ -49,9 +49,6 @@ public:
     void SetString(const std::string& key, std::string value) { values[key] = {std::move(value)}; }
     void SetNumber(const std::string& key, std::int64_t value) { values[key] = {value}; }
     void SetNumber(const std::string& key, double value) { values[key] = {value}; }
-    void SetBoolean(const std::string& key, bool value) { values[key] = {value}; }
-    void SetRecord(const std::string& key, DataRecord value);
-    void SetList(const std::string& key, DataValue::List value);
     void Set(const std::string& key, DataValue value) { values[key] = std::move(value); }
 
 private:

@@ -1,5 +1,7 @@
 #include "game/services/room_manager.h"
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
@@ -24,7 +26,8 @@ constexpr float kUpdateInterval = 1;
 constexpr int kCreatorNetId = 2;
 constexpr int kScorePerPoint = 50;
 
-/// Nothing for a room whose properties cannot be read.
+/// Nothing for a room whose properties cannot be read, which each caller tells in its own way: a list leaves the room
+/// out, and a host waits for its owner to write them.
 std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationInfo& host = {}) {
     RoomData room{.roomUuid = info.roomUuid,
                   .roomNumber = info.id,
@@ -33,7 +36,6 @@ std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationIn
                   .hostIp = host.ip,
                   .hostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
     if (room.SetCustomProperties(info.customProperties)) return room;
-    Log::Error("The room could not be read: " + info.roomUuid);
     return std::nullopt;
 }
 
@@ -60,7 +62,10 @@ RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireMan
 
 bool RoomManager::Enter(const QueryRoomResponse& response, const std::string& password) {
     const auto room = ToRoomData(response.roomInfo, response.allocationInfo);
-    if (!room) return false;
+    if (!room) {
+        Log::Error("The room could not be read: " + response.roomInfo.roomUuid);
+        return false;
+    }
     curRoomData = room;
     curRoomData->roomPassword = password;
     curRoomData->ticket = response.ticket;
@@ -111,6 +116,16 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
         if (!room && onFail) onFail(Translate("查询房间失败！"));
     };
     GameEntry::CloudRoom->QueryRoom(roomUuid, onAnswer, onFail);
+}
+
+void RoomManager::AskAfterRoom(const std::string& roomUuid, std::function<void(RoomFate)> answer) {
+    constexpr int kNoSuchRoom = 400;
+    // Exactly one of the three runs: the status hook only marks what the failure that follows it means.
+    const auto ended = std::make_shared<bool>(false);
+    GameEntry::CloudRoom->QueryRoom(
+        roomUuid, [=](const QueryRoomResponse&) { answer(RoomFate::Lives); },
+        [=](const std::string&) { answer(*ended ? RoomFate::Ended : RoomFate::Unknown); },
+        [=](int status) { *ended = status == kNoSuchRoom; });
 }
 
 void RoomManager::LeaveRoom(const std::string& playerId) {

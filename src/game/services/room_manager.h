@@ -33,6 +33,10 @@ public:
     void JoinRoom(const std::string& roomUuid, const std::string& password, OnRoom onSuccess, OnFail onFail);
     void QueryRoom(const std::string& roomUuid,
                    std::function<void(const RoomData&, const QueryRoomResponse&)> onSuccess, OnFail onFail);
+    /// Whether the service still holds a room after its host was lost: the room may have ended with it, or the
+    /// service may not answer either.
+    enum class RoomFate { Lives, Ended, Unknown };
+    void AskAfterRoom(const std::string& roomUuid, std::function<void(RoomFate)> answer);
     /// Only the room's host may.
     void LeaveRoom(const std::string& playerId);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "game/frame/game_entry.h"
-#include "game/services/room_json.h"
 
 namespace tarnwick {
 
@@ -10,26 +9,6 @@ void WebRequestComponent::Publish() { GameEntry::WebRequest = *this; }
 namespace {
 
 using OnBody = WebRequestComponent::OnBody;
-using OnErrorRecord = WebRequestComponent::OnErrorRecord;
-
-OnBody UnlessErrorRecord(OnBody onSuccess, OnErrorRecord onFail) {
-    return [=](const std::string& body) {
-        const auto record = room_json::Read(body, [](const room_json::Json& answer) {
-            return WebErrorResponse{room_json::NumberOf(answer, "errCode"), room_json::TextOf(answer, "errMsg")};
-        });
-        if (!record || record->errCode <= 0) {
-            if (onSuccess) onSuccess(body);
-        } else if (onFail) {
-            onFail(*record);
-        }
-    };
-}
-
-WebRequestComponent::OnStatus AsErrorRecord(OnErrorRecord onFail) {
-    return [=](int) {
-        if (onFail) onFail({500, "服务器链接失败！"});
-    };
-}
 
 /// Where the JSON string that starts at `quote` ends: at its closing quote, or with the text.
 std::size_t EndOfString(std::string_view json, std::size_t quote) {
@@ -62,7 +41,7 @@ std::string WebRequestComponent::MaskSecrets(std::string_view json) {
 void WebRequestComponent::Send(HttpRequest request, OnBody onComplete, OnRefusal onError) {
     Http::Send(std::move(request), [=](const HttpResponse& response) {
         if (response.Ok() && onComplete) onComplete(response.body);
-        if (!response.Ok() && onError) onError(response.status, response.body);
+        if (!response.Ok() && onError) onError(response.untrusted ? kUntrusted : response.status, response.body);
     });
 }
 
@@ -104,17 +83,6 @@ void WebRequestComponent::PostHearingRefusal(const std::string& url, const HttpF
 void WebRequestComponent::Put(const std::string& url, const HttpFields& headers, const std::string& body,
                               OnBody onComplete, OnStatus onError) {
     SendWithBody("PUT", "PUT ", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
-}
-
-void WebRequestComponent::GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess,
-                                     OnErrorRecord onFail) {
-    Get(url, {}, query, UnlessErrorRecord(std::move(onSuccess), onFail), AsErrorRecord(onFail));
-}
-
-void WebRequestComponent::PostChecked(const std::string& url, const std::string& reqJson, OnBody onSuccess,
-                                      OnErrorRecord onFail) {
-    Post(url, {{"Content-Type", "application/json;charset=utf-8"}}, reqJson,
-         UnlessErrorRecord(std::move(onSuccess), onFail), AsErrorRecord(onFail));
 }
 
 }  // namespace tarnwick

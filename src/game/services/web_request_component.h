@@ -9,21 +9,15 @@
 
 namespace tarnwick {
 
-struct WebErrorResponse {
-    /// Above 0 for an error.
-    int errCode = 0;
-    std::string errMsg;
-};
-
 /// The start-up layer's way to HTTP. Every call returns at once; exactly one of its callbacks, if it is not empty, runs
 /// in a later frame. A status of 400 or above is a failure.
 class WebRequestComponent : public ComponentBase {
 public:
     void Publish() override;
     using OnBody = std::function<void(const std::string& body)>;
-    /// The status is 0 when no answer came.
+    /// The status is 0 when no answer came, and kUntrusted when the server's certificate could not be trusted.
     using OnStatus = std::function<void(int status)>;
-    using OnErrorRecord = std::function<void(const WebErrorResponse&)>;
+    static constexpr int kUntrusted = -1;
     /// A failure with the answer's body, which may say more than its status (as a ban's refusal does).
     using OnRefusal = std::function<void(int status, const std::string& body)>;
 
@@ -40,10 +34,6 @@ public:
                             OnBody onComplete, OnRefusal onRefusal);
     void Put(const std::string& url, const HttpFields& headers, const std::string& body, OnBody onComplete,
              OnStatus onError);
-
-    // These also fail for a successful answer that holds an error record.
-    void GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess, OnErrorRecord onFail);
-    void PostChecked(const std::string& url, const std::string& reqJson, OnBody onSuccess, OnErrorRecord onFail);
 
     /// Keys and values go in as they are.
     static std::string GetGetRequestUrl(const std::string& url, const HttpFields& query);

@@ -185,16 +185,6 @@ void LevelThumbnailCache::PurgeOldThumbnails(int olderThanDays) {
 
 // The slot
 
-void ThumbnailDisplaySlot::LoadThumbnail(const std::string& /*code*/, const std::string& levelName) {
-    if (thumbnailSpinner) thumbnailSpinner->SetEnabled(true);
-    if (thumbnailNotFoundText) thumbnailNotFoundText->SetEnabled(false);
-    waitingForHash = levelName;
-    LevelThumbnailCache::Instance().LoadLocalSaveThumbnail(
-        levelName, [slot = Ref<ThumbnailDisplaySlot>(this), levelName](LevelThumbnailCache::Picture picture) {
-            if (slot && slot->waitingForHash == levelName) slot->Show(picture);
-        });
-}
-
 void ThumbnailDisplaySlot::Show(const LevelThumbnailCache::Picture& picture) {
     LevelThumbnailCache& cache = LevelThumbnailCache::Instance();
     if (shown) cache.RemoveTextureUser(shown, this);
@@ -207,10 +197,6 @@ void ThumbnailDisplaySlot::Show(const LevelThumbnailCache::Picture& picture) {
         thumbnailImage->SetEnabled(picture != nullptr);
     }
     if (thumbnailSpinner) thumbnailSpinner->SetEnabled(false);
-}
-
-void ThumbnailDisplaySlot::HideImage() {
-    if (thumbnailImage) thumbnailImage->SetEnabled(false);
 }
 
 void ThumbnailDisplaySlot::OnDestroy() {

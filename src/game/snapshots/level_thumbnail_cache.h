@@ -69,9 +69,6 @@ public:
     Ref<Image> thumbnailImage;
     Ref<Text> thumbnailNotFoundText;
 
-    void LoadThumbnail(const std::string& code, const std::string& levelName);
-    void HideImage();
-
 private:
     void OnDestroy() override;
     void Show(const LevelThumbnailCache::Picture& picture);

@@ -88,18 +88,6 @@ bool LevelUpload::FitsTheLimit(const pugi::xml_document& document) {
     return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameTuning::Instance().levelFullnessScoreLimit;
 }
 
-void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished finished) {
-    if (!CheckCanUpload()) return;
-    Level level{.name = name, .cover = std::move(cover), .localFile = name};
-    std::string file;
-    QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&file](const std::string& found) { file = found; });
-    const std::string path = SaveFolders::LocalSavesFolder() + "/" + file + ".snapshot";
-    level.type = QuickSaver::InferLevelTypeFromFilename(file);
-    // The text sent is the file's as read, so it is taken from the document once it is read.
-    ReadThenMeasure([path] { return QuickSaver::TryLoadSnapshotXMLFromPath(path); }, std::move(level),
-                    std::move(finished), true);
-}
-
 void LevelUpload::UploadLevelText(Level level, Finished finished) {
     if (!CheckCanUpload()) return;
     // The reader copies the text before the level moves: the arguments of a call are made in no fixed order.

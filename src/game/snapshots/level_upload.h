@@ -45,9 +45,6 @@ public:
     /// Nothing is uploaded over the fullness limit; equal passes.
     static bool FitsTheLimit(const pugi::xml_document& document);
 
-    /// Reads the local save of that display name on the worker thread, and uploads it. `finished` is not called when
-    /// the checks before the read refuse.
-    void UploadLocalSave(const std::string& name, Bytes cover, Finished finished);
     /// Parses the text on the worker thread, refuses a level that is too full, and uploads the rest.
     void UploadLevelText(Level level, Finished finished);
     /// Ends the running upload without an answer, and lets go of what it held.

@@ -128,10 +128,6 @@ const SaveablePiece* QuickSaver::InitialRecordOf(Ref<Placeable> piece) const {
     return nullptr;
 }
 
-Ref<Placeable> QuickSaver::FindInitialLevelPlaceable(Ref<Placeable> piece) const {
-    return InitialRecordOf(piece) ? piece : nullptr;
-}
-
 void QuickSaver::OnUnsaveablePieceDestroyed(Ref<Placeable> piece) {
     if (InitialRecordOf(piece)) initialDestroyedPaths.push_back(GetHierarchyPath(piece->SceneObject(), true));
 }

@@ -57,8 +57,6 @@ public:
     Names initialDestroyedPaths;
 
     void MemorizeInitialLevelPlaceables();
-    /// The piece itself when it is one of them.
-    Ref<Placeable> FindInitialLevelPlaceable(Ref<Placeable> piece) const;
     void OnUnsaveablePieceDestroyed(Ref<Placeable> piece);
     /// Of saveable pieces, only goals and crumbling blocks are recorded.
     void OnPieceDestroyed(Ref<Placeable> piece);
@@ -140,7 +138,6 @@ public:
     // Pictures (quick_saver_pictures.cpp)
 
     static std::string PreferredThumbnailFormatExtension();
-    static std::string PreferredThumbnailFormatMimeType();
     /// Empty for an unknown format.
     static Bytes EncodeTextureToPreferredFormat(const Bitmap& picture);
     static std::string GetThumbnailFilenameForLocalSave(std::string_view snapshotName);
@@ -158,17 +155,12 @@ public:
     Bitmap GetCurrentSceneThumbnailTexture() const;
     Bytes GetCurrentSceneThumbnailBytes() const;
     Bitmap GetScreenshotChallengeScoreboardTexture(int width, int height) const;
-    Bitmap GetMergeLevelAndScoreboard() const;
     void SaveLocalThumbnail(std::string_view snapshotName) const;
-    void SaveHighResScreenShot(float pixelsPerUnit, int maxWidth, int maxHeight) const;
 
     /// Replaces what a file's name cannot hold.
     static std::string SanitizePath(std::string_view text, std::string_view replacement = "_");
     /// Safe on the worker thread. False, with an error line, on failure.
     static bool SaveBytesToFile(ByteView bytes, const std::string& path);
-    /// The SHA-1, "+" and the length.
-    static std::string GetHashForFile(ByteView bytes);
-    static std::string HexStringFromBytes(ByteView bytes);
     static void CopyStringToClipboard(const std::string& text);
 
 private:

@@ -75,7 +75,6 @@ int RoundUp(float value) { return static_cast<int>(std::ceil(value)); }
 }  // namespace
 
 std::string QuickSaver::PreferredThumbnailFormatExtension() { return ".jpg"; }
-std::string QuickSaver::PreferredThumbnailFormatMimeType() { return "image/jpeg"; }
 
 Bytes QuickSaver::EncodeTextureToPreferredFormat(const Bitmap& picture) {
     if (picture.Empty()) return {};
@@ -170,15 +169,6 @@ Bitmap QuickSaver::GetScreenshotChallengeScoreboardTexture(int width, int height
     return RenderWith(camera, width, height);
 }
 
-Bitmap QuickSaver::GetMergeLevelAndScoreboard() const {
-    const Bitmap board = GetScreenshotChallengeScoreboardTexture(1000, 456);
-    const Bitmap level = GetCurrentSceneScreenshotWidthPriority(board.Width(), false);
-    Bitmap merged(board.Width(), board.Height() + level.Height());
-    merged.Paste(board, 0, 0);
-    merged.Paste(level, 0, board.Height());
-    return merged;
-}
-
 void QuickSaver::SaveLocalThumbnail(std::string_view snapshotName) const {
     Bytes picture = GetCurrentSceneThumbnailBytes();
     if (picture.empty()) return Log::Error("Could not save level thumbnail - image encoding failed!");
@@ -186,19 +176,6 @@ void QuickSaver::SaveLocalThumbnail(std::string_view snapshotName) const {
         [picture = std::move(picture), path = GetThumbnailFilenameForLocalSave(snapshotName)] {
             SaveBytesToFile(picture, path);
         });
-}
-
-void QuickSaver::SaveHighResScreenShot(float pixelsPerUnit, int maxWidth, int maxHeight) const {
-    try {
-        const Bitmap picture = GetCurrentSceneScreenshotHighRes(pixelsPerUnit, false, false, maxWidth, maxHeight);
-        const std::time_t now = std::time(nullptr);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%I.%M.%S", std::localtime(&now));
-        const auto jpeg = picture.EncodeJpeg(90);
-        File::Write(Paths::Data() / "screenshots" / (std::string(stamp) + ".jpg"), Bytes(jpeg.begin(), jpeg.end()));
-    } catch (const std::exception& failure) {
-        Log::Error("Failed to generate screenshot: {}", failure.what());
-    }
 }
 
 }  // namespace tarnwick

@@ -303,16 +303,6 @@ bool QuickSaver::SaveBytesToFile(ByteView bytes, const std::string& path) {
     }
 }
 
-std::string QuickSaver::GetHashForFile(ByteView bytes) {
-    return fmt::format("{}+{}", Crypto::Sha1Hex(AsText(bytes)), bytes.size());
-}
-
-std::string QuickSaver::HexStringFromBytes(ByteView bytes) {
-    std::string hex;
-    for (const auto byte : bytes) hex += fmt::format("{:02x}", static_cast<unsigned>(byte));
-    return hex;
-}
-
 void QuickSaver::CopyStringToClipboard(const std::string& text) { Desktop::SetClipboardText(text); }
 
 }  // namespace tarnwick

@@ -196,8 +196,6 @@ const char* NameOf(RamFS::FSOperationReturnCode code) {
     return kNames[static_cast<int>(code)];
 }
 
-bool RamFS::PlatformUsesRamFS() { return S().usesRamFS; }
-
 void RamFS::SetPlatformUsesRamFS(bool uses) { S().usesRamFS = uses; }
 
 std::string RamFS::ImagePath() { return (Paths::Data() / "ramfs" / "snapshots.fs").string(); }

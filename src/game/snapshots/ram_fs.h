@@ -51,8 +51,6 @@ public:
 
     using OnFinish = std::function<void(FSOperationReturnCode)>;
 
-    /// Whether this platform keeps its files in the image. Off here; tests switch it on.
-    static bool PlatformUsesRamFS();
     static void SetPlatformUsesRamFS(bool uses);
 
     static void AddMountOperation(std::optional<Bytes> image, std::string userIdentifier, OnFinish onFinish);

@@ -15,11 +15,4 @@ void CommonUI::Awake() {
     SceneObject().MakePersistent();
 }
 
-void CommonUI::ShowTips(const std::string& text, Color color, bool needBG) {
-    tipsText->text = text;
-    tipsText->color = color == colors::kClear ? colors::kWhite : color;
-    background->SetEnabled(needBG);
-    tipsNode->SetActive(true);
-}
-
 }  // namespace tarnwick

@@ -17,8 +17,6 @@ public:
     Ref<Image> background;
     Ref<Text> tipsText;
 
-    /// A clear colour means white.
-    void ShowTips(const std::string& text, Color color, bool needBG);
     void CloseTips() { tipsNode->SetActive(false); }
 
 private:

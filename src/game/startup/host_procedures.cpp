@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/main_menu_in_play.h"
 #include "game/core/session_start.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
@@ -59,6 +60,8 @@ void ProcedureHostPreReady::OnEnter(ProcedureFsm&) {
     ProcedureLaunch::RegisterManagers();
     GameEntry::CloudServer->InitSDK();
     GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
+    // The save's loading hands file work to the worker, which the start-up would otherwise start only later.
+    WorkerThreadManager::Instance().Initialize();
     LoadHostSave();
 }
 
@@ -98,6 +101,7 @@ void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {
     Log::Info("Host: setting up");
     isStartedP2P = isStartedP2PSuccess = foundRoom = false;
     nextQueryAt = 0;
+    failedLookups = 0;
 }
 
 void ProcedureHostConnectReady::OnUpdate(ProcedureFsm& fsm) {
@@ -136,8 +140,11 @@ void ProcedureHostConnectReady::LookRoomUp() {
         GameEntry::CloudServer->PublishRoom();
         foundRoom = true;
     };
-    const auto onFail = [this](const std::string&) {
-        Log::Info("Host: its room could not be read; trying again");
+    // Until its owner writes them, a room may hold fewer properties than the game reads: the host says so once, and
+    // asks again each second while the room waits for its first player.
+    const auto onFail = [this, roomId = server.roomId](const std::string&) {
+        if (failedLookups++ == 0)
+            Log::Warning("Host: its room {} could not be read yet; it asks again each second", roomId);
         nextQueryAt = Time::Real() + 1;
     };
     RoomManager::Instance().QueryRoom(server.roomId, onRoom, onFail);

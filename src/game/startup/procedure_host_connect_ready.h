@@ -19,6 +19,7 @@ private:
     bool foundRoom = false;
     /// In real time; never while a query is under way.
     float nextQueryAt = 0;
+    int failedLookups = 0;
 };
 
 }  // namespace tarnwick

@@ -6,7 +6,6 @@
 
 namespace tarnwick {
 
-void SDKBase::AnalyticsSdkInit(const std::string&, const std::string&) { Log::Info("SDK => 调用统计初始化！"); }
 void SDKBase::Init(const SDKInitCallback&) { Log::Info("SDK => 调用初始化！"); }
 void SDKBase::Init(const QuibV2InitListener&) { Log::Info("SDK => 调用初始化！"); }
 void SDKBase::Logout() { Log::Info("SDK => 调用注销！"); }

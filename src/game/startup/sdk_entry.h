@@ -18,7 +18,6 @@ public:
 
     virtual ~SDKBase() = default;
 
-    virtual void AnalyticsSdkInit(const std::string& appKey, const std::string& channel);
     /// Starts the limits on play time.
     virtual void Init(const SDKInitCallback& callback);
     /// Starts the login service.
@@ -61,7 +60,6 @@ struct SDKEntry {
 struct SDKUtil {
     /// A desktop has none of a phone's packages.
     static bool IsInstalledApp(const std::string& /*packageName*/) { return false; }
-    static bool IsInstalledQUIB() { return IsInstalledApp("com.tlor.quib"); }
 };
 
 }  // namespace tarnwick

@@ -35,12 +35,6 @@ bool WordFilter::StringInWhitelist(const std::string& text) const {
     return Contains(whitelist, text) || text == Translate("LevelTerminal/Stats/Anonymous");
 }
 
-Routine WordFilter::FakeWordFilter(std::string text, Callback callback) {
-    co_await NextFrame();
-    co_await RealSeconds(0.2f);
-    callback(ReplaceAll(text, "a", "*"));
-}
-
 void WordFilter::Start() {
     if (!PlatformHasWordFilter()) DestroyImmediate(*this);
 }
@@ -49,10 +43,6 @@ void WordFilter::LateUpdate() {
     std::string& text = GetComponent<Text>()->text;
     if (text.empty() || text == lastCensoredText || StringInWhitelist(text)) return;
     FilterText(text, [&](const std::string& filtered) { text = lastCensoredText = filtered; });
-}
-
-void WordFilter::AddBatchedWordFilterQuery(std::string text, Callback callback) {
-    batchedQueryList.push_back({std::move(text), std::move(callback)});
 }
 
 std::vector<WordFilter::WordFilterBatch> WordFilter::PackBatches(const WordFilterBatch& queries) {

@@ -49,13 +49,8 @@ public:
     static bool PlatformHasWordFilter() { return false; }
     /// The callback runs before this returns.
     static void FilterText(const std::string& text, const Callback& callback);
-    static void CachePreFilteredText(const std::string& text) { cache.CacheWordFilterResult(text, text); }
     bool StringInWhitelist(const std::string& text) const;
-    /// For trying callers out: after a moment it hides every "a".
-    static Routine FakeWordFilter(std::string text, Callback callback);
 
-    // Queries can be sent together, a line each.
-    static void AddBatchedWordFilterQuery(std::string text, Callback callback);
     static void ProcessBatchedWordFilterQueue();
     static std::vector<WordFilterBatch> PackBatches(const WordFilterBatch& queries);
     static void ProcessBatchedWordFilterResponse(const WordFilterBatch& batch, const std::string& filtered);

@@ -25,10 +25,6 @@ public:
         return place == dict.end() ? fallback : place->second;
     }
     bool GetBool(const std::string& key, bool fallback = false) const { return GetInt(key, fallback ? 1 : 0) != 0; }
-    int IncrementInt(const std::string& key, int amount) {
-        Set(key, GetInt(key) + amount);
-        return GetInt(key);
-    }
     int IncrementIntClamped(const std::string& key, int amount, int min, int max) {
         const int value = GetInt(key) + amount;
         Set(key, value < min ? min : value > max ? max : value);

@@ -119,14 +119,6 @@ int DropdownMenu::GetSelectedEntryIndex() const {
     return selectedDropdownEntry ? IndexOf(dropdownEntries, selectedDropdownEntry) : -1;
 }
 
-void DropdownMenu::ClearEntries() {
-    for (const auto& entry : std::exchange(dropdownEntries, {})) {
-        if (entry) Destroy(entry->SceneObject());
-    }
-    selectedDropdownEntry = nullptr;
-    ShowSelection();
-}
-
 void DropdownMenu::AddEntry(GameObject& object) {
     if (object.Parent() != &popupBox->SceneObject()) object.SetParent(popupBox->SceneObject(), Keep::LocalPose);
     if (const auto entry = object.GetComponent<DropdownEntry>()) {

@@ -52,7 +52,6 @@ public:
         const std::function<bool(const DropdownEntry&)>& finder) const;
     /// -1 for none.
     int GetSelectedEntryIndex() const;
-    void ClearEntries();
     void AddEntry(GameObject& object);
 
     void HandleEvent(GameEvent& e) override;

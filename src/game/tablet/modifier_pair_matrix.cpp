@@ -135,8 +135,6 @@ float ModifierPairMatrix::GetValue(int row, int column, bool normalize) {
     return sum > 0 ? value / sum : 0;
 }
 
-std::span<const TabletRule> ModifierPairMatrix::Candidates() { return kCandidates; }
-
 void ModifierPairMatrix::RandomizeModifiers(ModSource& mods, int count) {
     if (count <= 0) return;
     std::vector<TabletRule> left(std::begin(kCandidates), std::end(kCandidates));

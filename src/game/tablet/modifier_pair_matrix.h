@@ -21,8 +21,6 @@ public:
     static float GetValue(TabletRule first, TabletRule second, bool normalize) {
         return GetValue(static_cast<int>(first) - modStartInd, static_cast<int>(second) - modStartInd, normalize);
     }
-    /// What the randomizer draws from, in order.
-    static std::span<const TabletRule> Candidates();
 
     /// Sets `count` different modifiers of `mods` to other than their defaults.
     static void RandomizeModifiers(ModSource& mods, int count);

@@ -11,13 +11,6 @@ void ScrollyHoverText::Awake() {
     scrolledTransform = scrollableText ? Ref<UiRect>(scrollableText->Area()) : scrollableElement;
 }
 
-void ScrollyHoverText::ScrollMessageOnce(std::string message) {
-    if (!scrollableText) return Log::Error("Could not scroll message once: scrollableText is null");
-    scrollableText->text = std::move(message);
-    scrollTimer = 0;
-    scrolling = scrollOnce = true;
-}
-
 void ScrollyHoverText::MoveTo(float x) {
     scrolledTransform->SetAnchoredPosition({x, scrolledTransform->AnchoredPosition().y});
 }

@@ -20,9 +20,6 @@ public:
     bool alwaysScroll = false;
     float scrollSpeed = 300;  // canvas units a second
 
-    /// Runs the message through once, and then clears it.
-    void ScrollMessageOnce(std::string message);
-
 private:
     void Awake() override;
     void Start() override { Recentre(); }

@@ -139,11 +139,6 @@ void Tablet::OpenQuitMenu() {
     quitScreen->Initialize(session->IsHost ? InGameHost : InGameClient);
 }
 
-void Tablet::OpenLegacyRuleScreen(Ref<PickCursor> /*cursor*/) {
-    OnHideTablet();
-    book->GotoPage(PageTypes::RulePage);
-}
-
 bool Tablet::OnPressBack(Ref<PickCursor> cursor) {
     if (modalOverlay && (modalOverlay->IsOpen() || modalOverlay->IsOpening())) {
         modalOverlay->OnCancel();

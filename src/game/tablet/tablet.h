@@ -75,7 +75,6 @@ public:
     void OpenTreehouseHome() override;
     void OpenBurgerMenu();
     void OpenQuitMenu();
-    void OpenLegacyRuleScreen(Ref<PickCursor> cursor);
     bool OnPressBack(Ref<PickCursor> cursor) override;
     bool OnRotateLeft(Ref<PickCursor> cursor) override;
     bool OnRotateRight(Ref<PickCursor> cursor) override;

@@ -89,7 +89,6 @@ public:
     void RefreshAdvancedProbabilities();
     /// Takes the blocks that are off out of the pages, or puts them all back.
     void OnClickToggleHideDisabled();
-    bool HidingDisabledBlocks() const { return hidingDisabledBlocks; }
     int DisplayedCount() const;
 
 private:

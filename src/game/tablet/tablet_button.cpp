@@ -113,9 +113,4 @@ float TabletButton::GetNormalizedXPositionInContainer(const UiRect& container, V
     return Clamp01((worldPosition.x - area.min.x) / area.Width());
 }
 
-float TabletButton::GetNormalizedYPositionInContainer(const UiRect& container, Vec2 worldPosition) {
-    const Rect area = container.WorldRect();
-    return Clamp01((worldPosition.y - area.min.y) / area.Height());
-}
-
 }  // namespace tarnwick

@@ -38,7 +38,6 @@ public:
     void ClearTrackedCursors() { trackedCursors.clear(); }
     /// From 0 to 1 across the container, and clamped.
     static float GetNormalizedXPositionInContainer(const UiRect& container, Vec2 worldPosition);
-    static float GetNormalizedYPositionInContainer(const UiRect& container, Vec2 worldPosition);
 
     void OnAccept(Ref<PickCursor> cursor) override;
     void OnCursorOver() override;

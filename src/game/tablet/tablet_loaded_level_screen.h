@@ -48,7 +48,6 @@ public:
     bool usingCode = false;
     bool initialized = false;
 
-    bool CurrentlyInSnapshot() const { return currentlyInSnapshot; }
     void Initialize();
     void UpdateFavoriteButtonText();
     /// Shows the code, which this level now has.

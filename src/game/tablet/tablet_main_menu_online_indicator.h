@@ -53,7 +53,6 @@ public:
     /// Checks that this player may play online, then answers.
     void OnClickPlayOnlineButton(OnResponse onResponse);
 
-    static bool UserOnlinePermissionsValid() { return true; }
     static void PerformMultiplayerChecks(const std::function<void(bool)>& callback) { callback(true); }
     /// Calls `before`, and then, when forced, waits for the back end on `runner` before `after` and `onResponse`.
     static void EnsureMainUserOnlinePermissionsValid(OnResponse onResponse, BeforeChecksCallback before,

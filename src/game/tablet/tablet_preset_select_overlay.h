@@ -84,8 +84,6 @@ public:
     int CurrentPage() const { return currentPage; }
     int EntriesPerPage() const { return static_cast<int>(presetEntries.size()); }
     int NumPages() const;
-    /// What the list shows, in order: in Save mode a null first, which stands for a new preset.
-    const std::vector<std::shared_ptr<GameRulePreset>>& ListedPresets() const { return listedPresets; }
     TabletScreen::TransitionSound GetTransitionSound() const;
 
     // For the rules screen

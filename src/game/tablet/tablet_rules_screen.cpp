@@ -510,15 +510,6 @@ void TabletRulesScreen::OnClickSaveRuleset() {
     });
 }
 
-void TabletRulesScreen::OnClickDeleteRuleset() {
-    if (!IsRulesAuthority()) return;
-    const auto preset = RulePresets::Instance().GetCurrentRuleset();
-    if (!preset || preset->isPremade || rulesDirty) return;
-    GameRulePreset::DeleteRuleset(preset, [self = Ref<TabletRulesScreen>(this)](bool deleted) {
-        if (self && deleted) self->LoadPreset(0, true, true, true, true);
-    });
-}
-
 void TabletRulesScreen::OnClickNextPreset(int step) {
     if (!IsRulesAuthority()) return;
     const RulePresets& presets = RulePresets::Instance();

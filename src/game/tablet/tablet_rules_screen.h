@@ -105,8 +105,6 @@ public:
     void OnToggleForceLobbyModifiers();
     /// Keeps the rules in force as a preset of their own, in a file that outlasts the run.
     void OnClickSaveRuleset();
-    /// Forgets the saved preset in force, and goes back to the usual rules.
-    void OnClickDeleteRuleset();
     void OnClickNextPreset(int step);
     void OnClickRandomizeModifiers();
     void OnSelectGameMode(GameMode mode);

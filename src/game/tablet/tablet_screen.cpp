@@ -59,11 +59,6 @@ std::function<void()> TabletScreen::ModalClosedCallback() {
 
 void TabletScreen::OpenModalOverlay(TabletRule rule) { tablet->modalOverlay->Initialize(rule, ModalClosedCallback()); }
 
-void TabletScreen::OpenPlayerOverlay(TabletRule rule, Ref<TabletButton> first, Ref<TabletButton> second,
-                                     Ref<TabletButton> third) {
-    tablet->modalOverlay->InitializePlayer(rule, ModalClosedCallback(), first, second, third);
-}
-
 void TabletScreen::ResetStyles() {
     if (const auto background = GetComponent<Image>()) background->color = colorScheme->bgColor;
     RestyleBelow();

@@ -31,7 +31,6 @@ public:
     virtual void OnCursorScroll(Vec2 /*amount*/) {}
 
     virtual void OpenModalOverlay(TabletRule rule);
-    void OpenPlayerOverlay(TabletRule rule, Ref<TabletButton> first, Ref<TabletButton> second, Ref<TabletButton> third);
     virtual void OnModalOverlayClosed() {}
 
     /// It must have a scheme.

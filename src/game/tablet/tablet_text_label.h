@@ -34,7 +34,6 @@ public:
     /// Shows the text as it is, and forgets any term.
     void SetText(std::string text);
     void SetTerm(std::string term);
-    bool EnableWordFilter() const { return wordFilter && wordFilter->IsEnabled(); }
     void SetEnableWordFilter(bool enable);
 
     void UpdateTextColorAndSize();

@@ -13,16 +13,6 @@ void TabletToggleButtonGroup::Add(TabletButton& button, int value) {
     UpdateButtonProperties();
 }
 
-void TabletToggleButtonGroup::ResetButtons() {
-    toggleButtons.clear();
-    selectedIndex = defaultIndex;
-    for (const auto& button : GetComponentsInChildren<TabletButton>()) {
-        button->onClick.Clear();
-        button->SetDisabled(false);
-        Add(*button, Count(toggleButtons));
-    }
-}
-
 void TabletToggleButtonGroup::OnClickButton(Ref<TabletButton> button) {
     for (int index = 0; index < Count(toggleButtons); ++index) {
         if (toggleButtons[index].button == button) return Select(index, true);

@@ -25,8 +25,6 @@ public:
     int Value() const { return toggleButtons.at(selectedIndex).value; }
     /// Appends an entry and listens to its button.
     void Add(TabletButton& button, int value);
-    /// Makes the active buttons below it the entries, with values from 0.
-    void ResetButtons();
     void OnClickButton(Ref<TabletButton> button);
     void SelectByValue(int value, bool fireEvent);
     void Deselect();

@@ -17,6 +17,7 @@
 #include "game/hub/cellar_trigger.h"
 #include "game/hub/credit_button.h"
 #include "game/hub/credit_mover.h"
+#include "game/hub/level_portal.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
@@ -113,6 +114,31 @@ TEST_F(Props, TheNamesOverTheLetteredDoorsStandBelowTheCornerKeysWhileAnAnimalSt
             << door->Name() << "'s name reaches " << name.max.y << " in a view up to " << view.max.y;
     }
     EXPECT_EQ(named, 4);
+}
+
+// A door's mark of a box still to be won lies clear of the door's title, whose words it would otherwise cover, at
+// either end of its bob.
+TEST_F(Props, ADoorsUnlockMarkKeepsClearOfItsTitle) {
+    EnterHub(1);
+    int doors = 0;
+    for (const Ref<LevelPortal>& portal : GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive)) {
+        if (!portal->exclamationPoint) continue;
+        const Ref<Text> title = portal->SceneObject().FindChild("Label")
+                                    ? portal->SceneObject().FindChild("Label")->GetComponentInChildren<Text>()
+                                    : nullptr;
+        if (!title) continue;
+        ++doors;
+        portal->exclamationPoint->SetActive(true);
+        const Rect words = UiRect::Of(title->SceneObject()).WorldRect();
+        for (int frame = 0; frame < 60; frame += 6) {
+            RunFrames(6);
+            const Rect mark = portal->exclamationPoint->GetComponentInChildren<SpriteRenderer>()->WorldBounds();
+            const bool apart = mark.max.y < words.min.y || mark.min.y > words.max.y || mark.max.x < words.min.x ||
+                               mark.min.x > words.max.x;
+            EXPECT_TRUE(apart) << portal->SceneObject().Name() << "'s mark lies on its title";
+        }
+    }
+    EXPECT_GE(doors, 4);
 }
 
 // The first view's edges at the three shapes of screen that the game is made for: a prop there is either whole on

@@ -57,6 +57,7 @@ public:
 
     static int OwnerNumber() { return SessionSupervisor::GetRoomOwnerIndex().second + 1; }
 
+    static bool DialogShown() { return GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow); }
     static UICommonConfirmWindow& Dialog() {
         return *GameEntry::UI->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
     }
@@ -213,6 +214,8 @@ TEST_F(LobbyManagerTest, AClientThatLosesItsHostIsOfferedARejoinWhoseFailureLead
     host = nullptr;
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
     EXPECT_TRUE(lobby->isReconnect);
+    // The service is asked first whether the room lives; this one cannot be reached, so trying again may help.
+    ASSERT_TRUE(RunUntil(DialogShown));
     EXPECT_EQ(Dialog().contentText->text, Translate("游戏已断开连接,请检查网络并重试."));
 
     Dialog().yesButton->Click();
@@ -306,6 +309,7 @@ TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
     RoomManager::Instance().curRoomData = RoomData{.roomUuid = "R", .roomPassword = "typed"};
     host = nullptr;
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
+    ASSERT_TRUE(RunUntil(DialogShown));
     Dialog().yesButton->Click();
     ASSERT_TRUE(RunUntil([&] { return !service.Joins().empty(); }, 10));
     const auto sent = room_json::Read(service.Joins().front(),

@@ -117,6 +117,7 @@ TEST_F(LobbyPlayerTest, AClientAnnouncesItselfWithTheseBytesAndThenReportsItsQua
                                                "FB CA 50 16 1E 07 01 00 75",     // user id
                                                "FB FA 61 18 E0 07 02 00 41 6C "  // name
                                                "00 00 00 00 00 00 39 40 AB AA AA AA AA AA 20 40 00 00 00 05 00 00 00",
+                                               "FB E8 A2 E2 E0 07 01",  // the device, by its connection
                                                "FB AF 5E 5A EF 07 01",  // main user
                                                "FB 5E FD 6B C1 07 02",  // join message
                                                "FB 6C 82 80 CC 07"));   // initialised

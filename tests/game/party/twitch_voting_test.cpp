@@ -170,6 +170,26 @@ TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     EXPECT_EQ(votes->NumberOfVoters(), 0);
 }
 
+TEST_F(VotingTest, TheVoterLineNamesThoseWhoVotedTogetherAndCountsTheRest) {
+    using Names = std::vector<std::string>;
+    const Names five{"ann", "bob", "cid", "dee", "eve"};
+    const auto first = [&](std::size_t count) { return Names(five.begin(), five.begin() + count); };
+    const std::string was = LocalizationManager::CurrentLanguage();
+    for (const auto& [language, lines] : std::vector<std::pair<std::string, Names>>{
+             {"English",
+              {"ann has voted", "ann and bob have voted", "ann, bob and cid have voted",
+               "ann, bob, cid and 1 more have voted", "ann, bob, cid and 2 more have voted"}},
+             {"Chinese (Simplified)",
+              {"ann 已投票", "ann和bob 已投票", "ann、bob和cid 已投票", "ann、bob、cid和另外 1 人已投票",
+               "ann、bob、cid和另外 2 人已投票"}}}) {
+        LocalizationManager::SetCurrentLanguage(language);
+        for (std::size_t count = 1; count <= five.size(); ++count) {
+            EXPECT_EQ(TwitchChatController::VoterLine(first(count)), lines[count - 1]) << language;
+        }
+    }
+    LocalizationManager::SetCurrentLanguage(was);
+}
+
 TEST_F(VotingTest, TheVotesOfASessionEndWithItAndTheNextCountsAsTheFirstDid) {
     const auto session = [&] {
         HostLocally(1);

@@ -7,11 +7,14 @@
 
 #include "engine/net/http.h"
 #include "engine/storage/file.h"
+#include "game/core/debug_switches.h"
 #include "game/services/billboard_manager.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 #include "support/engine_fixture.h"
+#include "support/engine_input_fixture.h"
 #include "support/engine_running_service.h"
+#include "support/engine_sdl_events.h"
 
 namespace tarnwick {
 namespace {
@@ -175,6 +178,24 @@ TEST_F(BillboardTest, CountersCountEachRecordedField) {
     EXPECT_EQ(counts.attempt, 4);
     EXPECT_EQ(counts.success, 1);
     EXPECT_EQ(counts.share, 0);
+}
+
+using BillboardKeyTest = WithInput<BillboardTest>;
+
+TEST_F(BillboardKeyTest, HTriesTheStatisticsCallInADevelopmentBuildAndNothingInARelease) {
+    const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
+    for (const auto& [debugBuild, tried] : {std::pair{false, 0}, {true, 1}}) {
+        DebugSwitches::Instance().debugBuild = debugBuild;
+        sdl_events::Key("H", true);
+        Play();
+        sdl_events::Key("H", false);
+        Play();
+        RunUntilNothingPending();
+        EXPECT_EQ(Logged("测试"), tried) << debugBuild;
+        // The signed call went out and was answered, one way or the other.
+        EXPECT_EQ(Logged("获取地图尝试信息返回") + Logged("失败...1"), tried) << debugBuild;
+    }
+    DebugSwitches::Instance().debugBuild = wasDebugBuild;
 }
 
 TEST(BillboardQueries, TheStatisticsSignatureCoversOnlyTheLevelAndTheTime) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/scene/game_object.h"
+#include "game/core/debug_switches.h"
 #include "game/core/session_start.h"
 #include "game/services/available_region.h"
 #include "sdk/launch.h"
@@ -351,18 +352,23 @@ TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWa
 
 struct RegionKeyTest : WithInput<RelayServiceTest> {};
 
-TEST_F(RegionKeyTest, RListsTheStoreInADevelopmentBuild) {
+TEST_F(RegionKeyTest, RListsTheStoreInADevelopmentBuildAndIsOnlyAPlayersKeyInARelease) {
     FakeRelayService fake(certificate, [](const auto&) { return Answer{200, "application/xml", Listing({})}; });
     MakeService(fake);
     SettingsFile::SetText("relay.regions", "https://127.0.0.1:" + std::to_string(fake.port) + "/");
     Spawn<ServiceTests>("Region test");
-    sdl_events::Key("R", true);
-    Play();
-    sdl_events::Key("R", false);
-    Play();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (fake.Requests().empty() && std::chrono::steady_clock::now() < end) Play();
-    ASSERT_EQ(fake.Requests().size(), 1u);
+    const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
+    for (const auto& [debugBuild, asked] : {std::pair{false, 0u}, {true, 1u}}) {
+        DebugSwitches::Instance().debugBuild = debugBuild;
+        sdl_events::Key("R", true);
+        Play();
+        sdl_events::Key("R", false);
+        Play();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(debugBuild ? 5 : 1);
+        while (fake.Requests().empty() && std::chrono::steady_clock::now() < end) Play();
+        ASSERT_EQ(fake.Requests().size(), asked) << debugBuild;
+    }
+    DebugSwitches::Instance().debugBuild = wasDebugBuild;
     EXPECT_EQ(fake.Requests()[0].method, "GET");
 }
 
