@@ -132,6 +132,12 @@ void BackUp(const fs::path& dataFolder, const fs::path& target) {
                                  ": a service keeps it in store.sqlite there, or in a database that --store names, "
                                  "which --backup then dumps with pg_dump");
     }
+    const std::string copied =
+        FillWhole(target, [&dataFolder](const fs::path& partial) { return CopyDataFolder(dataFolder, partial); });
+    fmt::print("Backed up {} into {}: {}\n", dataFolder.string(), target.string(), copied);
+}
+
+std::string FillWhole(const fs::path& target, const std::function<std::string(const fs::path& partial)>& fill) {
     if (fs::exists(target)) throw std::runtime_error(target.string() + " is there already; name a new folder");
     fs::path partial = target;
     partial += ".partial";
@@ -139,7 +145,7 @@ void BackUp(const fs::path& dataFolder, const fs::path& target) {
     MakeOwnFolder(partial);
     std::string copied;
     try {
-        copied = CopyDataFolder(dataFolder, partial);
+        copied = fill(partial);
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(partial, ignored);
@@ -147,7 +153,7 @@ void BackUp(const fs::path& dataFolder, const fs::path& target) {
     }
     fs::rename(partial, target);
     Sync(fs::absolute(target).parent_path());
-    fmt::print("Backed up {} into {}: {}\n", dataFolder.string(), target.string(), copied);
+    return copied;
 }
 
 void Restore(const fs::path& source, const fs::path& dataFolder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ std::optional<RecordedStore> ReadRecordedStore(const std::filesystem::path& data
 void Sync(const std::filesystem::path& path);
 /// Copies a file as the owner's alone, and syncs it.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Makes the new folder `target` through `fill`, which writes into a folder of the owner's beside it and answers what
+/// it copied: `target` appears only once all of that is on the disk, and nothing is left when `fill` throws.
+std::string FillWhole(const std::filesystem::path& target,
+                      const std::function<std::string(const std::filesystem::path& partial)>& fill);
 /// Makes a folder that only its owner may enter.
 void MakeOwnFolder(const std::filesystem::path& folder);
 

@@ -106,13 +106,7 @@ void BackUpDatabase(const std::string& address, const fs::path& dataFolder, cons
                                               filesFolder.string() + " and " + (dataFolder / "keys.json").string());
     if (!fs::exists(dataFolder / "keys.json"))
         throw std::runtime_error("there is no keys.json in " + dataFolder.string());
-    if (fs::exists(target)) throw std::runtime_error(target.string() + " is there already; name a new folder");
-    fs::path partial = target;
-    partial += ".partial";
-    fs::remove_all(partial);
-    MakeOwnFolder(partial);
-    std::string copied;
-    try {
+    const std::string copied = FillWhole(target, [&](const fs::path& partial) {
         // No service removes a file from now until every file that the dump names is copied.
         const FolderLock copying(filesFolder, FolderLock::Kind::Shared);
         // The dump reads the database as this transaction sees it, so the files named here are those it names.
@@ -129,17 +123,12 @@ void BackUpDatabase(const std::string& address, const fs::path& dataFolder, cons
         for (int row = 0; row < named.Count(); ++row) names.push_back(named.Text(row, 0));
         fs::permissions(partial / kDump, fs::perms::owner_read | fs::perms::owner_write);
         Sync(partial / kDump);
-        copied =
+        std::string held =
             fmt::format("{} (pg_dump), {} shared-level files", kDump, CopyNamed(names, filesFolder, partial / kFiles));
-        copied += CopyOwnFiles(dataFolder, partial);
+        held += CopyOwnFiles(dataFolder, partial);
         Sync(partial);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove_all(partial, ignored);
-        throw;
-    }
-    fs::rename(partial, target);
-    Sync(fs::absolute(target).parent_path());
+        return held;
+    });
     fmt::print("Backed up the database of {} into {}: {}\n", dataFolder.string(), target.string(), copied);
 }
 

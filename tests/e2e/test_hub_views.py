@@ -13,6 +13,17 @@ LECTERN, COUCH = -21.5, -14.0
 SHAPES = {"4x3": (960, 720), "16x9": (1280, 720), "21x9": (1680, 720)}
 
 
+def join_on_a_pad(device, name):
+    """A pad plugged in joins with A, and its player picks the animal NAME."""
+    device.send("pad", 0, "attach")
+    device.step(5)
+    device.press_pad(0, "a")
+    device.run(1)
+    point_pad_cursor_at(device, name)
+    device.press_pad(0, "a")
+    device.run(1.5)
+
+
 def boxes(device, word, part):
     """The screen boxes of the shown objects whose path holds `part`."""
     return [each["box"] for each in device.shown(word) if part in each["path"] and each["box"]]
@@ -56,13 +67,7 @@ class HubViews(Scenario):
         device.run(3)
         floor = Treehouse(OneMachine(device))
         floor.choose(device, "SHEEP")
-        device.send("pad", 0, "attach")
-        device.step(5)
-        device.press_pad(0, "a")
-        device.run(1)
-        point_pad_cursor_at(device, "BRIMBLE")
-        device.press_pad(0, "a")
-        device.run(1.5)
+        join_on_a_pad(device, "BRIMBLE")
 
         walk(device, "SHEEP", LECTERN)
         device.run(0.5)
@@ -147,13 +152,7 @@ class HubViews(Scenario):
                 device.click(animal(device, "RACCOON"))
                 device.run(1)
                 if with_pad:
-                    device.send("pad", 0, "attach")
-                    device.step(5)
-                    device.press_pad(0, "a")
-                    device.run(1)
-                    point_pad_cursor_at(device, "BRIMBLE")
-                    device.press_pad(0, "a")
-                    device.run(1.5)
+                    join_on_a_pad(device, "BRIMBLE")
                 walk(device, "RACCOON", COUCH)
                 device.press("Space")
                 device.run(2)

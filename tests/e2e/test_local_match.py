@@ -161,6 +161,23 @@ class LocalMatchScenario(Scenario):
         one.run(FARM_ROUTE)
         self.finish(match, 1, [51, 50])
 
+    def test_a_second_win_past_a_target_between_wins_ends_at_the_finish_pole(self):
+        match = LocalMatch(self, players=2, target=80, only="Log", double_box="Off")
+        one, two = match.bots
+        self.build_and_run(match, one, two)
+        match.wait_until(lambda: match.state()["round"] == 2 and match.state()["phase"] == "PLACE", "round 2")
+        self.build_and_run(match, one, two, spots=[(21, 18), (30, 18)])
+        match.wait_until(lambda: match.state()["scoreboard"], "the round's scoreboard", seconds=40)
+        match.run(3)  # the bars drawn out
+        device = match.device
+        bars = [each["box"] for each in device.shown("Bar") if "GraphScoreBoard" in each["path"]]
+        [pole] = [each["box"] for each in device.shown("Rim") if "Goal Line" in each["path"]]
+        self.assertEqual(len(bars), 2)
+        self.assertGreater(max(bar[2] for bar in bars), pole[0], "the winning bar reaches the pole")
+        self.assertLessEqual(max(bar[2] for bar in bars), pole[2], "and ends behind it")
+        shot(device, "second_win_at_the_pole")
+        self.finish(match, 1, [100, 0])
+
     def test_a_creative_match_is_built_from_the_book(self):
         match = LocalMatch(self, players=2, mode="CREATIVE", target=50, pieces=1)
         one, two = match.bots

@@ -209,7 +209,10 @@ class Moderation(Scenario):
         bob.wait_in_hub()
         ann.open_tablet()
         ann.click_on(TABLET_HOME + "Players")
-        ann.click_on("Actions/Report")
+        # The owner's own row comes first; Bob's is below it.
+        reports = ann.wait_until(lambda: len(ann.on_screen("Actions/Report")) == 2 and ann.on_screen("Actions/Report"),
+                                 "a row for each player")
+        ann.click(max(reports, key=lambda each: each["screen"][1]))
         ann.click_on("Report/Comment")
         ann.type("called me names")
         ann.device.press("Return")

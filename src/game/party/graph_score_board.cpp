@@ -77,11 +77,13 @@ void GraphScoreBoard::SetupGridLines() {
     }
     // The goal stands a little early, so that a winning line is seen to cross it.
     goalLineAt = goal - std::min(kGoalPullBack, goal / 2);
+    goalEndAt = goal;
     place(goalLinePrefab, goalLineAt);
 }
 
 float GraphScoreBoard::DrawnLength(float from, float length) const {
-    return std::clamp(longestLine - from, 0.0f, length);
+    const float end = goalEndAt > 0 ? std::min(longestLine, goalEndAt) : longestLine;
+    return std::clamp(end - from, 0.0f, length);
 }
 
 void GraphScoreBoard::SetPlayerCount(int numberPlayers) {

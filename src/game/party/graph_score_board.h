@@ -46,6 +46,9 @@ public:
     /// finish pole and a gap beside it.
     float goalLineAt = 0;
     float goalPoleClearance = 0;
+    /// Where a line at the target's score ends, just past the pole; no line is drawn beyond it, however far past the
+    /// target its points go. 0 until the grid is drawn.
+    float goalEndAt = 0;
     float extendPaperDistance = 0;
     /// Where a line must end to keep its last label on the sheet once it is drawn out.
     float longestLine = 0;
@@ -59,8 +62,8 @@ public:
 
     /// Online, the count and the orders include the host's placeholder, which comes first and gets no line.
     void SetPlayerCount(int numberPlayers);
-    /// How much of a piece of `length` that would start at `from` is drawn: what passes the longest line is cut off,
-    /// as the match is won long before.
+    /// How much of a piece of `length` that would start at `from` is drawn: what passes the goal, or the longest line,
+    /// is cut off, as the match is won there.
     float DrawnLength(float from, float length) const;
     void SetPlayerCharacter(int order, Animals character, bool altSkin, Ref<LobbyPlayer> lobbyPl, int handicap);
     void ShowCustomLevelText(const std::string& text);

@@ -42,8 +42,9 @@ struct BoardTest : HostedTest {
         return lines;
     }
 
-    GraphScoreBoard& Board(int players) {
-        HostLocally(players);
+    /// A second board of a test is drawn for the players hosted for the first.
+    GraphScoreBoard& Board(int players, bool host = true) {
+        if (host) HostLocally(players);
         GraphScoreBoard& made = Instantiate<GraphScoreBoard>(Templates::Get("GraphScoreBoard"));
         made.SetPlayerCount(players);
         for (int order = 0; order < players; ++order) {
@@ -107,6 +108,37 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     EXPECT_LT(lightness(goal.text->color), lightness(goal.pieceImage->color) * 0.8f);
     EXPECT_LE(line.nextAttachPosition.x, drawn.longestLine);
     EXPECT_GT(lines[1], start + drawn.targetGoalDistance - 10) << "the goal is where a win ends";
+}
+
+TEST_F(BoardTest, AWinningLineEndsJustPastThePoleHoweverFarPastTheTargetItsPointsGo) {
+    // Two wins against a target between one and two, or a win with its bonuses against a target of one.
+    const struct {
+        int target;
+        std::vector<PointBlock> points;
+    } cases[] = {
+        {80, {{win, 1}, {win, 1}}},
+        {50, {{win, 1}, {first, 1}, {soloWin, 1}}},
+    };
+    bool hosted = false;
+    for (const auto& each : cases) {
+        const int target = each.target;
+        const std::vector<PointBlock>& points = each.points;
+        RoomRules::Instance().SetMaxScore(target);
+        GraphScoreBoard& drawn = Board(2, !std::exchange(hosted, true));
+        drawn.DisplayNewScore(points);
+        drawn.Show(1, true);
+        ASSERT_TRUE(RunUntil([&] {
+            return !drawn.drawingScore && drawn.playerScoreLines[0]->scorePieces.size() == each.points.size();
+        })) << target;
+        const ScoreLine& line = *drawn.playerScoreLines[0];
+        EXPECT_GT(line.nextAttachPosition.x, drawn.goalLineAt) << target << ": it crosses the pole";
+        EXPECT_LE(line.nextAttachPosition.x, drawn.goalEndAt + 1e-3f) << target << ": and stops there";
+        const ScorePiece& last = *line.scorePieces.back();
+        EXPECT_LE(UiRect::Of(last.SceneObject()).AnchoredPosition().x + last.pieceImage->Area().Width(),
+                  drawn.goalEndAt + 1e-3f)
+            << target;
+        DestroyImmediate(drawn.SceneObject());
+    }
 }
 
 TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
