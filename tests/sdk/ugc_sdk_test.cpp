@@ -16,15 +16,17 @@ struct UgcSdkTest : EngineTest {
     UgcSdkTest() : service(dataFolder / "service") {
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
-        SignIn("ann01", "ann-token");
+        SignInAs("ann");
     }
     ~UgcSdkTest() override {
         UgcSdk::Init();
         SettingsFile::Clear();
     }
 
-    static void SignIn(const std::string& userId, const std::string& token) {
-        UgcSdk::Login({"Quib", "test", userId, token});
+    /// Signs in as the account that the test calls `name`, as the game does at start-up.
+    static void SignInAs(std::string_view name) {
+        const ServiceAccount account = AccountNamed(name);
+        UgcSdk::Login({"Quib", "test", account.id, account.token});
     }
 
     /// The service answers in real time, so the frames wait for it.
@@ -67,7 +69,7 @@ TEST_F(UgcSdkTest, ALevelSharedByOnePlayerIsFoundAndFetchedByAnother) {
     EXPECT_EQ(own.total, 2);
 
     UgcSdk::Init();
-    SignIn("bob02", "bob-token");
+    SignInAs("bob");
     // Two requests under way together each keep their own answer.
     const auto barnItem = UgcSdk::GetPublishedItem(barn);
     const auto roofItem = UgcSdk::GetPublishedItem(roof);
@@ -92,7 +94,7 @@ TEST_F(UgcSdkTest, ALevelSharedByOnePlayerIsFoundAndFetchedByAnother) {
         Await(UgcSdk::SearchPublishedItems({.nameText = "RUN", .properties = {{"GameMode", "0"}}}));
     ASSERT_EQ(found.total, 1);
     EXPECT_EQ(found.items[0].id, roof);
-    EXPECT_EQ(Await(UgcSdk::SearchPublishedItems({.owner = "ann01"})).total, 2);
+    EXPECT_EQ(Await(UgcSdk::SearchPublishedItems({.owner = AccountNamed("ann").id})).total, 2);
     EXPECT_EQ(Await(UgcSdk::ListSubscribedItems(1, 10)).total, 0);
 }
 
@@ -102,12 +104,12 @@ TEST_F(UgcSdkTest, FailuresEndTheirOwnTaskWithTheReason) {
     EXPECT_THAT(AwaitFailure(UgcSdk::UploadItemFile(code, "Mine", "<scene/>")), testing::HasSubstr("not a level"));
 
     UgcSdk::Init();
-    SignIn("bob02", "bob-token");
+    SignInAs("bob");
     EXPECT_THAT(AwaitFailure(UgcSdk::DeleteItem(code)), testing::HasSubstr("owner"));
 
     // A wrong token signs nobody in, yet guests may still read.
     UgcSdk::Init();
-    SignIn("ann01", "guessed");
+    UgcSdk::Login({"Quib", "test", AccountNamed("ann").id, AccountNamed("a guess").token});
     EXPECT_EQ(AwaitFailure(UgcSdk::CreateItem("Theirs", "Ann", "First")), "not signed in");
     EXPECT_EQ(Await(UgcSdk::GetPublishedItem(code)).name, "Mine");
 
@@ -122,7 +124,7 @@ TEST_F(UgcSdkTest, ASessionThatTheServiceNoLongerKnowsIsRenewed) {
     // Another service on a folder of its own has never seen the session.
     RunningService other(dataFolder / "other");
     EXPECT_FALSE(SettingsFile::Load(other.settings));
-    EXPECT_EQ(Await(UgcSdk::CreateItem("Fresh", "Ann", "First")).owner, "ann01");
+    EXPECT_EQ(Await(UgcSdk::CreateItem("Fresh", "Ann", "First")).owner, AccountNamed("ann").id);
     EXPECT_EQ(Await(UgcSdk::ListOwnItems(1, 6)).total, 1);
 }
 

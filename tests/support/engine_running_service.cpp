@@ -7,6 +7,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/storage/crypto.h"
+
 namespace tarnwick {
 namespace {
 
@@ -16,6 +18,11 @@ std::string LastWord(std::string line) {
 }
 
 }  // namespace
+
+ServiceAccount AccountNamed(std::string_view name) {
+    return {.id = Crypto::Sha256Hex("id " + std::string(name)).substr(0, 12),
+            .token = Crypto::Sha256Hex("token " + std::string(name))};
+}
 
 RunningService::RunningService(const std::filesystem::path& folder) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick-services");

@@ -5,8 +5,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
+
+/// An account of the form that the game makes (12 and 64 hexadecimal digits), the only one that the service takes.
+struct ServiceAccount {
+    std::string id;
+    std::string token;
+};
+
+/// The account that a test calls `name`: the same in every test, and apart from every other name's.
+ServiceAccount AccountNamed(std::string_view name);
 
 /// The real service on a loopback port of its own, with a data folder of its own. It is the program beside the test's.
 class RunningService {

@@ -19,11 +19,17 @@ struct ScoreboardReportTest : GameTest {
         BootToEmptyScene();
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
-        UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+        SignInAs("ann");
     }
     ~ScoreboardReportTest() override {
         UgcSdk::Init();
         SettingsFile::Clear();
+    }
+
+    /// Signs the content service in as the account that the test calls `name`, as the game does at start-up.
+    static void SignInAs(std::string_view name) {
+        const ServiceAccount account = AccountNamed(name);
+        UgcSdk::Login({"Quib", "test", account.id, account.token});
     }
 
     std::string SharedLevel() {

@@ -27,7 +27,7 @@ struct TerminalDialogsTest : GameTest {
         BootToEmptyScene();
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
-        UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+        SignInAs("ann");
         terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
         for (int i = 0; i < 3; ++i) terminal->doors.portals.emplace_back(Spawn<CustomLevelPortal>("Door"));
         terminal->Initialize();
@@ -38,6 +38,12 @@ struct TerminalDialogsTest : GameTest {
         PickableBuildButton::SelectedEntry = nullptr;
         UgcSdk::Init();
         SettingsFile::Clear();
+    }
+
+    /// Signs the content service in as the account that the test calls `name`, as the game does at start-up.
+    static void SignInAs(std::string_view name) {
+        const ServiceAccount account = AccountNamed(name);
+        UgcSdk::Login({"Quib", "test", account.id, account.token});
     }
 
     template <class T>
@@ -94,7 +100,7 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     PutInSlot(0, barn, "Barn");
     PutInSlot(1, "", "Barn");  // this device's own file of that name: another level
     PutInSlot(2, barn, "Barn");
-    PickableBuildButton& entry = Select(barn, "Barn", "ann01");
+    PickableBuildButton& entry = Select(barn, "Barn", AccountNamed("ann").id);
 
     terminal->dialogs.OpenDelete(entry);
     ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::DeleteDialog);
@@ -102,7 +108,7 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_EQ(terminal->dialogs.deletion->levelNameText->text, "Barn");
 
     // The service refuses another player: the dialog closes, and the favourite, the slots and the selection stay.
-    UgcSdk::Login({"Quib", "test", "bob02", "bob-token"});
+    SignInAs("bob");
     DeleteAndWait();
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
     EXPECT_FALSE(PickableButton::maskAll);
@@ -111,7 +117,7 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_TRUE(SlotHolds(0) && SlotHolds(1) && SlotHolds(2));
     EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &entry);
 
-    UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+    SignInAs("ann");
     terminal->dialogs.OpenDelete(entry);
     DeleteAndWait();
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
@@ -127,13 +133,13 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_TRUE(lookup->failed);
 
     // Only a shared level can be deleted from the service.
-    terminal->dialogs.OpenDelete(Select("", "Mine", "ann01"));
+    terminal->dialogs.OpenDelete(Select("", "Mine", AccountNamed("ann").id));
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
 }
 
 TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCopiesTheCode) {
     const std::string barn = Share("Barn");
-    PickableBuildButton& shared = Select(barn, "Barn", "bob02");
+    PickableBuildButton& shared = Select(barn, "Barn", AccountNamed("bob").id);
     terminal->dialogs.OpenShare(shared);
     ShareDialog& dialog = *terminal->dialogs.share;
     ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::ShareDialog);
@@ -187,7 +193,7 @@ TEST_F(TerminalDialogsTest, EachDialogOverThePaneShowsAloneKeepsTheListBeneathAn
         {Screen::ReportDialog, &Dialogs::OpenReport, &Dialogs::CloseReport},
     };
     Dialogs& dialogs = terminal->dialogs;
-    PickableBuildButton& entry = Select("K7Q2P", "Barn", "bob02");
+    PickableBuildButton& entry = Select("K7Q2P", "Barn", AccountNamed("bob").id);
     for (const Dialog& dialog : kDialogs) {
         SCOPED_TRACE(static_cast<int>(dialog.screen));
         PickableBuildButton::buildMenuCurrentState = Screen::LevelCodesTab;

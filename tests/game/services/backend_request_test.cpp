@@ -94,7 +94,9 @@ TEST_F(BackendTest, QueuedCallsRunOneAFrameAtMostAndSpacedOut) {
 TEST_F(BackendTest, ModeratorsScriptsAnswerOnlyModeratorsAndARefusalCallsNothingBack) {
     SignIn();
     BackendRequestData ban;
-    ban.AddString("playerID", "someone").AddNumber("hours", std::int32_t{36}).AddString("reason", "rude");
+    ban.AddString("playerID", AccountNamed("someone").id)
+        .AddNumber("hours", std::int32_t{36})
+        .AddString("reason", "rude");
     EXPECT_EQ(Run("moderation/bans/set", ban), std::nullopt);
     EXPECT_EQ(Logged("SendScriptRequest Failed: code:40300, status:403"), 1);
 

@@ -27,6 +27,8 @@ struct BillboardTest : EngineTest {
         QuibLogin::Init("test", ScreenOrientation::Landscape, {});
         QuibLogin::Login();
         EXPECT_TRUE(RunUntil([] { return QuibLogin::GetUser().has_value(); }));
+        // The service knows only accounts that signed in, as the game's do at start-up.
+        SignInThisPlayer();
         boards = &Spawn<BillboardManager>("BillboardManager");
         RunFrames();
     }
@@ -91,12 +93,13 @@ struct BillboardTest : EngineTest {
 
     /// Bans this device's player for a day, as a moderator's panel does.
     void BanThisPlayer(const std::string& reason) {
-        File::Write(dataFolder / "service" / "moderators.txt", "mod01\n");
+        const ServiceAccount moderator = AccountNamed("moderator");
+        File::Write(dataFolder / "service" / "moderators.txt", moderator.id + "\n");
         const auto post = [](const std::string& path, const std::string& authorization, const nlohmann::json& body) {
             return PostToBackend(path, authorization, body);
         };
         const auto session = post("/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
-                                  {{"deviceId", "mod01"}, {"token", "mod-token"}});
+                                  {{"deviceId", moderator.id}, {"token", moderator.token}});
         post("/scripts/moderation/bans/set", "Bearer " + session["data"]["authToken"].get<std::string>(),
              {{"scriptName", "moderation/bans/set"},
               {"scriptData", {{"playerID", QuibLogin::GetUser()->userId}, {"hours", 24}, {"reason", reason}}}});
@@ -107,7 +110,6 @@ struct BillboardTest : EngineTest {
 };
 
 TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
-    SignInThisPlayer();
     Post(true, "level:Farm", 12345);
     Post(true, "level:Farm", 20000);
     Post(false, "level:Pyramid", 1);  // its idol

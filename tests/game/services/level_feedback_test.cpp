@@ -19,13 +19,19 @@ struct LevelFeedbackTest : GameTest {
         BootToEmptyScene();
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
-        UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+        SignInAs("ann");
         host = &Spawn<RoutineHost>("Browser");
         host->SceneObject().MakePersistent();
     }
     ~LevelFeedbackTest() override {
         UgcSdk::Init();
         SettingsFile::Clear();
+    }
+
+    /// Signs the content service in as the account that the test calls `name`, as the game does at start-up.
+    static void SignInAs(std::string_view name) {
+        const ServiceAccount account = AccountNamed(name);
+        UgcSdk::Login({"Quib", "test", account.id, account.token});
     }
 
     template <class T>
@@ -112,11 +118,11 @@ TEST_F(LevelFeedbackTest, ADeleteDropsTheFavouriteOnlyOnceTheServiceHasDeleted) 
     std::optional<LevelFeedback::Outcome> outcome;
 
     // Another player's delete is refused, and nothing changes.
-    UgcSdk::Login({"Quib", "test", "bob02", "bob-token"});
+    SignInAs("bob");
     EXPECT_FALSE(Run(LevelFeedback::Delete(barn, "Barn", Into(outcome)), outcome).confirmed);
     EXPECT_TRUE(Save().IsFavorite("Barn", barn));
 
-    UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+    SignInAs("ann");
     EXPECT_TRUE(Run(LevelFeedback::Delete(barn, "Barn", Into(outcome)), outcome).confirmed);
     EXPECT_FALSE(Save().IsFavorite("Barn", barn));
     const auto lookup = UgcSdk::GetPublishedItem(barn);

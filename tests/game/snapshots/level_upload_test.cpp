@@ -22,7 +22,8 @@ struct LevelUploadTest : GameTest {
         BootToEmptyScene();
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
-        UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+        const ServiceAccount ann = AccountNamed("ann");
+        UgcSdk::Login({"Quib", "test", ann.id, ann.token});
         upload = &GameObject::Create("Uploader").AddComponent<LevelUpload>();
         upload->onLoadingChanged = [this](int change) { loading += change; };
         blockCost = PlaceableMetadataList::Instance()->GetPlaceableByIndex(0)->placementCost;
