@@ -7,7 +7,11 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/net/http.h"
 #include "engine/storage/crypto.h"
+#include "engine/storage/file.h"
 
 namespace tarnwick {
 namespace {
@@ -49,6 +53,18 @@ void RunningService::Stop() {
     waitpid(pid, nullptr, 0);
     fclose(output);
     pid = -1;
+}
+
+void RunningService::SignIn(const std::string& userId, const std::string& token, const std::string& name) const {
+    const auto backend = nlohmann::json::parse(File::ReadText(settings)).at("backend");
+    const nlohmann::json body = {{"deviceId", userId}, {"token", token}, {"displayName", name}};
+    const HttpResponse answer =
+        Http::SendAndWait({.method = "POST",
+                           .url = backend.at("address").get<std::string>() + "/auth/device",
+                           .headers = {{"Authorization", "Basic " + backend.at("auth").get<std::string>()},
+                                       {"Content-Type", "application/json"}},
+                           .body = body.dump()});
+    if (answer.status != 200) throw std::runtime_error("the sign-in was refused: " + answer.body);
 }
 
 std::string RunningService::ReadLine() {

@@ -266,6 +266,9 @@ struct ChallengeTimeSendingTest : GameTest {
         QuibLogin::Init("test", ScreenOrientation::Landscape, {});
         QuibLogin::Login();
         EXPECT_TRUE(RunUntil([] { return QuibLogin::GetUser().has_value(); }));
+        // The service knows only accounts that signed in, as the game's do at start-up.
+        const auto& user = *QuibLogin::GetUser();
+        service.SignIn(user.userId, user.accessToken, user.nick);
         Spawn<BillboardManager>("BillboardManager");
         RunFrames();
     }

@@ -27,8 +27,10 @@ struct BillboardTest : EngineTest {
         QuibLogin::Init("test", ScreenOrientation::Landscape, {});
         QuibLogin::Login();
         EXPECT_TRUE(RunUntil([] { return QuibLogin::GetUser().has_value(); }));
-        // The service knows only accounts that signed in, as the game's do at start-up.
-        SignInThisPlayer();
+        // The service knows only accounts that signed in, as the game's do at start-up; the boards name a runner
+        // as the account signed in.
+        const auto& user = *QuibLogin::GetUser();
+        service.SignIn(user.userId, user.accessToken, user.nick);
         boards = &Spawn<BillboardManager>("BillboardManager");
         RunFrames();
     }
@@ -81,14 +83,6 @@ struct BillboardTest : EngineTest {
                                .body = body.dump()});
         EXPECT_EQ(answer.status, 200) << answer.body;
         return nlohmann::json::parse(answer.body, nullptr, false);
-    }
-
-    /// Signs this device's player in to the back end under its nickname, as the game does when it starts: the boards
-    /// name a runner as the account signed in.
-    void SignInThisPlayer() {
-        const auto& user = *QuibLogin::GetUser();
-        PostToBackend("/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
-                      {{"deviceId", user.userId}, {"token", user.accessToken}, {"displayName", user.nick}});
     }
 
     /// Bans this device's player for a day, as a moderator's panel does.
