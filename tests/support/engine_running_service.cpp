@@ -1,13 +1,14 @@
 #include "support/engine_running_service.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cctype>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/net/http.h"
 #include "engine/storage/crypto.h"
@@ -32,8 +33,13 @@ RunningService::RunningService(const std::filesystem::path& folder) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick-services");
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");
+    const pid_t test = getpid();
     pid = fork();
     if (pid == 0) {
+        // However the test ends, an abort included, the service ends with it rather than holding on to the
+        // output that the test's runner waits to see closed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != test) _exit(127);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         // Tests make their accounts from one address, many more than a stranger may.
@@ -55,7 +61,7 @@ void RunningService::Stop() {
     pid = -1;
 }
 
-void RunningService::SignIn(const std::string& userId, const std::string& token, const std::string& name) const {
+std::string RunningService::SignIn(const std::string& userId, const std::string& token, const std::string& name) const {
     const auto backend = nlohmann::json::parse(File::ReadText(settings)).at("backend");
     const nlohmann::json body = {{"deviceId", userId}, {"token", token}, {"displayName", name}};
     const HttpResponse answer =
@@ -64,7 +70,11 @@ void RunningService::SignIn(const std::string& userId, const std::string& token,
                            .headers = {{"Authorization", "Basic " + backend.at("auth").get<std::string>()},
                                        {"Content-Type", "application/json"}},
                            .body = body.dump()});
-    if (answer.status != 200) throw std::runtime_error("the sign-in was refused: " + answer.body);
+    const auto session = nlohmann::json::parse(answer.body, nullptr, false);
+    if (answer.status != 200 || !session.contains("data") || !session["data"].contains("authToken")) {
+        throw std::runtime_error(fmt::format("the sign-in was refused ({}): {}", answer.status, answer.body));
+    }
+    return session["data"]["authToken"].get<std::string>();
 }
 
 std::string RunningService::ReadLine() {

@@ -26,9 +26,9 @@ public:
 
     void Stop();
 
-    /// Signs the account in at the back end under `name`, as the game does at start-up: the service knows no
-    /// account before its first sign-in.
-    void SignIn(const std::string& userId, const std::string& token, const std::string& name) const;
+    /// Signs the account in at the back end under `name`, as the game does at start-up (the service knows no
+    /// account before its first sign-in), and answers the session. A refusal throws, which fails the test.
+    std::string SignIn(const std::string& userId, const std::string& token, const std::string& name) const;
 
     std::string address;
     std::filesystem::path settings;

@@ -89,14 +89,11 @@ struct BillboardTest : EngineTest {
     void BanThisPlayer(const std::string& reason) {
         const ServiceAccount moderator = AccountNamed("moderator");
         File::Write(dataFolder / "service" / "moderators.txt", moderator.id + "\n");
-        const auto post = [](const std::string& path, const std::string& authorization, const nlohmann::json& body) {
-            return PostToBackend(path, authorization, body);
-        };
-        const auto session = post("/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
-                                  {{"deviceId", moderator.id}, {"token", moderator.token}});
-        post("/scripts/moderation/bans/set", "Bearer " + session["data"]["authToken"].get<std::string>(),
-             {{"scriptName", "moderation/bans/set"},
-              {"scriptData", {{"playerID", QuibLogin::GetUser()->userId}, {"hours", 24}, {"reason", reason}}}});
+        const std::string session = service.SignIn(moderator.id, moderator.token, "Moderator");
+        PostToBackend(
+            "/scripts/moderation/bans/set", "Bearer " + session,
+            {{"scriptName", "moderation/bans/set"},
+             {"scriptData", {{"playerID", QuibLogin::GetUser()->userId}, {"hours", 24}, {"reason", reason}}}});
     }
 
     RunningService service;
