@@ -41,8 +41,9 @@ def overlap(one, other):
 
 class HubViews(RoadCollector, Scenario):
     def test_every_shape_opens_on_the_switch_sign_and_the_handicap_board_whole(self):
-        """The first view of every shape shows the mode switch's sign and the handicap board whole, which a newcomer
-        reads before walking anywhere; the view that follows the picked animal still shows the sign whole."""
+        """The first view of every shape shows the mode switch's sign, the handicap board and the first level's door
+        whole, which a newcomer reads before walking anywhere; the view that follows the picked animal still shows the
+        sign whole."""
         device = self.device()
         device.send("session-local")
         device.run(3)
@@ -55,7 +56,8 @@ class HubViews(RoadCollector, Scenario):
                 device.run(4)
                 shot(device, f"hub_views_{shape}_{'picked' if picked else 'first'}")
                 signs = (("Text", "Mode Switch/Sign/Label", "the switch's sign"),
-                         ("Board", "Handicap/Board", "the handicap board"))
+                         ("Board", "Handicap/Board", "the handicap board"),
+                         ("portal_frame", "Level0/Farm/portal_frame", "Clover Farm's door"))
                 for word, ending, what in signs[:1] if picked else signs:
                     found = boxes(device, word, ending)
                     self.assertTrue(found, f"{what} at {shape}")
