@@ -45,6 +45,14 @@ def service_on(parent, address):
     return None
 
 
+def ended(pid):
+    """Whether the process has ended, and only waits for its parent to hear of it."""
+    try:
+        return "\nState:\tZ" in Path(f"/proc/{pid}/status").read_text()
+    except OSError:
+        return True
+
+
 def two_free_ports():
     """A port that is free, and the one after it."""
     while True:
@@ -117,12 +125,21 @@ class ServeRestarts(Scenario):
         self.assertEqual([status for status in statuses if status != 200], [],
                          "the front refused while one service was down")
 
-        # With both gone the front stays, and answers again once they are back.
-        for address in addresses:
-            os.kill(service_on(serve.pid, address), signal.SIGKILL)
-        self.assertTrue(eventually(lambda: sum("it starts again" in line for line in lines) >= 4, 20))
+        # With both gone the front stays, and answers again once they are back. They end while `scripts/serve` is
+        # held, so that it finds both ended at once, as it may when one ends while it starts the other again.
+        victims = [service_on(serve.pid, address) for address in addresses]
+        os.kill(serve.pid, signal.SIGSTOP)
+        try:
+            for victim in victims:
+                os.kill(victim, signal.SIGKILL)
+            self.assertTrue(eventually(lambda: all(ended(victim) for victim in victims), 20))
+        finally:
+            os.kill(serve.pid, signal.SIGCONT)
+        self.assertTrue(eventually(lambda: sum("it starts again" in line for line in lines) >= 4, 20), "".join(lines))
         self.assertIsNone(serve.poll())
-        self.assertTrue(eventually(lambda: answers(front) == 200, 60), "".join(lines))
+        self.assertTrue(eventually(lambda: all(service_on(serve.pid, address) not in (None, *victims) and
+                                               answers(address) == 200 for address in addresses), 60), "".join(lines))
+        self.assertTrue(eventually(lambda: answers(front) == 200, 10))
         self.assertIsNone(serve.poll())
 
         serve.send_signal(signal.SIGTERM)
