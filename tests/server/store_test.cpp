@@ -406,6 +406,41 @@ TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
     EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
 }
 
+TEST_P(StoreTest, PostsOfOnePlayerThatArriveTogetherKeepTheBestOfThemOnEachBoard) {
+    // One player's runs posted from several devices at once share groups: each post is answered only once the
+    // board holds it or better, and the boards keep the lowest time and the most coins of all.
+    constexpr int kDevices = 8;
+    constexpr int kPosts = 30;
+    ASSERT_TRUE(store->AdmitPlayer("solo", "t"));
+    const auto value = [](int device, int post) { return std::int64_t{1000 + (post * 7919 + device * 31) % 5000}; };
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < kDevices; ++device) {
+        devices.emplace_back([&, device] {
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t run = value(device, post);
+                store->Post(Store::Board::Time, "Farm", {"solo", "S", run});
+                store->Post(Store::Board::Points, "Farm", {"solo", "S", run % 40});
+                EXPECT_LE(store->Read(Store::Board::Time, "Farm", "solo", 1).value, run);
+                EXPECT_GE(store->Read(Store::Board::Points, "Farm", "solo", 1).value, run % 40);
+            }
+        });
+    }
+    devices.clear();
+
+    Reopen();
+    std::int64_t lowest = INT64_MAX;
+    std::int64_t most = 0;
+    for (int device = 0; device < kDevices; ++device) {
+        for (int post = 0; post < kPosts; ++post) {
+            lowest = std::min(lowest, value(device, post));
+            most = std::max(most, value(device, post) % 40);
+        }
+    }
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "solo", 5).value, lowest);
+    EXPECT_EQ(store->Read(Store::Board::Points, "Farm", "solo", 5).value, most);
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "solo", 5).leaders.size(), 1U);
+}
+
 TEST_P(StoreTest, ALaterReportOfAPlayerReplacesTheEarlierAndAnotherSeatIsAnother) {
     ASSERT_TRUE(store->AdmitPlayer("ann", "t") && store->AdmitPlayer("bob", "t"));
     const auto report = [&](int seat, int reason) {
