@@ -171,25 +171,19 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 bool Atlas::Lengthen(Page& first) {
     const Int2 size = first.sheet->Size();
     if (size.y >= size.x || !device.CanCopy()) return false;
-    // By half its height, in whole steps of 64 rows. A screen that overflowed the first 4 MB by a little had it
-    // doubled: 12 MB held until the frame was drawn and 8 kept after it, where half again holds 10 and keeps 6.
-    constexpr int kStep = 64;
-    const int height = std::min((size.y * 3 / 2 + kStep - 1) / kStep * kStep, size.x);
-    std::unique_ptr<Sheet> grown = MakePageSheet({size.x, height});
+    std::unique_ptr<Sheet> grown = MakePageSheet({size.x, std::min(2 * size.y, size.x)});
     if (!grown->Get()) return false;
     if (!device.Copy(*first.sheet, *grown)) return false;  // which also draws what was batched from the old page
-    // Every region's edges lie on whole rows, which give its texture coordinates on the grown page as exactly as if it
-    // had been placed there.
-    const auto rows = static_cast<float>(size.y);
-    const auto grownRows = static_cast<float>(height);
+    // Heights are powers of two, so the texture coordinates scale exactly.
+    const float shrink = static_cast<float>(size.y) / static_cast<float>(grown->Size().y);
     for (auto& [key, region] : regions) {
         if (region.sheet != first.sheet.get()) continue;
         region.sheet = grown.get();
-        region.uv.min.y = std::round(region.uv.min.y * rows) / grownRows;
-        region.uv.max.y = std::round(region.uv.max.y * rows) / grownRows;
+        region.uv.min.y *= shrink;
+        region.uv.max.y *= shrink;
     }
     first.sheet = std::move(grown);
-    first.skyline.Lengthen(height);
+    first.skyline.Lengthen(first.sheet->Size().y);
     return true;
 }
 
@@ -222,8 +216,8 @@ AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
 }
 
 // The first page starts a quarter as high as it is wide: a page costs its whole size as soon as it is made (a
-// software driver zeroes it), and a level's screen with all its pieces fills less than that. Starting smaller cost
-// more: a page that grows in the middle of a frame is held beside the one it replaces until the frame is drawn.
+// software driver zeroes it), and a level's screen with all its pieces fills less than that. Heights stay powers of
+// two, which every texture coordinate on the page divides exactly.
 Atlas::Page& Atlas::AddPage(int shrink) {
     const Int2 size = pages.empty() ? Int2(pageSide, pageSide / 4) : Int2(pageSide / shrink);
     Page& page = pages.emplace_back();

@@ -64,7 +64,7 @@ private:
     /// Of `pageSide` divided by `shrink`; the first page is a quarter as high until it grows.
     Page& AddPage(int shrink);
     std::unique_ptr<Sheet> MakePageSheet(Int2 size);
-    /// Makes the first page half as high again, up to square, with what it holds where it was; false if it cannot grow.
+    /// Makes the first page twice as high, up to square, with what it holds where it was; false if it cannot grow.
     bool Lengthen(Page& first);
     /// Empty but for the white corner.
     static void StartPage(Page& page);
