@@ -4,11 +4,12 @@
 --
 -- KIND is "fetch" (a board read), "post" (a time post with the player's credential) or "floor" (a path that nothing
 -- serves, to show what the HTTP layer alone costs under the same load). PREFIX is the boards' path, ending in "/";
--- SIGN the signing constant; PLAYERS how many of the players "runner0", "runner1", ... (token "t" and the id) the
--- boards know. KIND@RATE (say post@2500) paces each of wrk's threads to RATE calls a second, so the run's rate is
--- that times -t, given enough connections: each connection that is free takes the next of the thread's slots and
--- waits for it, and wrk times a call from its sending, so the wait is not in the latency. The first call of each
--- connection goes at once. The figures of all threads come out as one line of JSON when the run ends.
+-- SIGN the signing constant; PLAYERS how many of the bench's players 0, 1, ... the boards know (each id its number
+-- in 12 hexadecimal digits, its token the id after 52 zeros, as services.py makes them). KIND@RATE (say post@2500)
+-- paces each of wrk's threads to RATE calls a second, so the run's rate is that times -t, given enough connections:
+-- each connection that is free takes the next of the thread's slots and waits for it, and wrk times a call from its
+-- sending, so the wait is not in the latency. The first call of each connection goes at once. The figures of all
+-- threads come out as one line of JSON when the run ends.
 
 local bit = require("bit")
 local ffi = require("ffi")
@@ -128,7 +129,7 @@ function init(args)
 end
 
 function request()
-    local user = "runner" .. math.random(0, players - 1)
+    local user = string.format("%012x", math.random(0, players - 1))
     local member, map, stamp = user .. "_Runner", maps[math.random(#maps)], tostring(os.time() * 1000)
     if kind == "fetch" then
         local signature = md5_hex(map .. member .. stamp .. sign)
@@ -140,7 +141,7 @@ function request()
         local signature = md5_hex("Time" .. map .. score .. member .. stamp .. sign)
         local path = prefix .. "PruvLbR?" .. query({{"LbType", "Time"}, {"MapId", map}, {"Score", score},
             {"Member", member}, {"Timestamp", stamp}, {"Sign", signature}})
-        return wrk.format("GET", path, {Authorization = "Basic " .. base64(user .. ":t" .. user)})
+        return wrk.format("GET", path, {Authorization = "Basic " .. base64(user .. ":" .. string.rep("0", 52) .. user)})
     end
     return wrk.format("GET", prefix .. "Nothing?" .. query({{"MapId", map}, {"Timestamp", stamp}}))
 end

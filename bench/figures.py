@@ -212,7 +212,7 @@ def host_ready(rooms=3):
             "cloudProfileId": service.settings["rooms"]["profileId"],
             "name": None,
             "maxPlayers": 5,
-            "playerId": "bench",
+            "playerId": service.ROOM_PLAYER[0],
             "joinCode": "",
             "customProperties": {"GameMode": "2", "State": "1", "CurPlayerCount": "0", "RoomHander": "Bench"},
         }

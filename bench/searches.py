@@ -70,7 +70,7 @@ def load(job):
     latencies = {order: [] for order in ORDERS}
     failures = []
     # One player of each process likes, so that signing in takes no part of the time measured.
-    bearer = services.sign_in(client, settings, f"searcher{seed}")
+    bearer = services.sign_in(client, settings, services.player_id(services.SEARCHERS + seed))
     end = time.monotonic() + seconds
 
     def one(index):

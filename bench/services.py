@@ -75,6 +75,8 @@ SHARED_BOARDS = 95  # beside the five built-in levels: a hundred boards of a tho
 CLIENTS = 200
 WRK_THREADS = 4
 DAY_MS = 24 * 60 * 60 * 1000
+# Where each kind of the bench's players is numbered from: those that fill the boards start at 0.
+RUNNERS, MAKERS, SEARCHERS = 1_000_000, 2_000_000, 3_000_000
 
 
 def level_file(name):
@@ -148,8 +150,20 @@ def board_path(settings, function, query):
     return urllib.parse.urlsplit(settings["boards"]["address"]).path + function + "?" + urllib.parse.urlencode(query)
 
 
+def player_id(number):
+    """The bench's player `number` as the game spells an account: an id of 12 hexadecimal digits, and a token of 64
+    (boards.lua makes the same)."""
+    return f"{number:012x}"
+
+
+def player_token(user_id):
+    return "0" * 52 + user_id
+
+
 def sign_in(client, settings, user_id):
-    status, answer = client.call("POST", content_path(settings, "/sessions"), {"userId": user_id, "token": "t" + user_id},
+    """Signs the account in as the game does, which makes it: every other route knows only accounts made so."""
+    status, answer = client.call("POST", content_path(settings, "/sessions"),
+                                 {"userId": user_id, "token": player_token(user_id)},
                                  {"Authorization": "Basic " + settings["content"]["auth"]})
     assert status == 200, answer
     return {"Authorization": "Bearer " + answer["session"]}
@@ -175,7 +189,7 @@ def upload(client, settings, bearer, name, cover):
 
 
 def board_credential(user_id):
-    return {"Authorization": "Basic " + base64.b64encode(f"{user_id}:t{user_id}".encode()).decode()}
+    return {"Authorization": "Basic " + base64.b64encode(f"{user_id}:{player_token(user_id)}".encode()).decode()}
 
 
 def signed(settings, query, *values):
@@ -229,7 +243,7 @@ def fill_levels(job):
     codes = []
 
     def player(index):
-        bearer = sign_in(client, settings, f"maker{first}x{index}")
+        bearer = sign_in(client, settings, player_id(MAKERS + first + index))
         rng = random.Random(first + index)
         for number in range(first + index, first + count, threads):
             codes.append(upload(client, settings, bearer, f"{rng.choice(WORDS).title()} {rng.choice(WORDS)} {number}",
@@ -247,6 +261,7 @@ def fill_boards(job):
     def player(index):
         user_id = players[index]
         rng = random.Random(user_id)
+        sign_in(client, settings, user_id)
         for map_id in levels:
             status, answer = post_time(client, settings, user_id, map_id, rng.randint(5000, 120000))
             assert status == 200, answer
@@ -263,7 +278,9 @@ def load(job):
 
     def one(index):
         rng = random.Random(seed * 1000 + index)
-        user_id = f"runner{seed}x{index}"
+        user_id = player_id(RUNNERS + seed * 1000 + index)
+        if kind != "search":
+            sign_in(client, settings, user_id)
         mine = []
         while time.monotonic() < end:
             if kind == "search":
@@ -367,7 +384,7 @@ def fill(pool, service, levels, entries, maps, figures, notes):
     notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
 
     # Each player posts on every one of the levels, so that each board holds many entries.
-    players = [f"runner{number}" for number in range(board_players(entries, maps))]
+    players = [player_id(number) for number in range(board_players(entries, maps))]
     start = time.monotonic()
     jobs = [(service.address, service.settings, players[first:first + count], maps)
             for first, count in spread(len(players), PROCESSES * 4)]
@@ -377,7 +394,7 @@ def fill(pool, service, levels, entries, maps, figures, notes):
 
 
 def board_players(entries, maps):
-    """The players of the filled boards, runner0 onwards."""
+    """How many players fill the boards: player_id(0) onwards."""
     return entries // len(maps)
 
 
