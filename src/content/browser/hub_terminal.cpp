@@ -446,7 +446,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) 
     localPicture.preserveAspect = true;
     pane.localLevelImage = localPicture;
     pane.localLevelNameField = AddFieldButton(local, "Name", Job::FeaturedAdminRenameField, Screen::FeaturedLevelTab,
-                                              Box(14, 208, 330, 46), "Snapshot/SpeficyFilename", 60);
+                                              Box(14, 208, 330, 46), "Snapshot/SpecifyFilename", 60);
     pane.localLevelNameField->cantClick = true;
     pane.localLevelTypeText = PaneLine(local, "Type", 262);
     pane.localLevelModsText = PaneLine(local, "Modifiers", 288);

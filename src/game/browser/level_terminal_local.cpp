@@ -146,7 +146,7 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
         newName = first == std::string::npos ? std::string()
                                              : newName.substr(first, newName.find_last_not_of(" \t") - first + 1);
         const std::string suffix = SaveFolders::GetLocalSaveExtraSuffix(oldFile);
-        if (newName.empty()) return fail("Supplied filename was empty.", "Snapshot/SpeficyFilename");
+        if (newName.empty()) return fail("Supplied filename was empty.", "Snapshot/SpecifyFilename");
         if (!IsFilenameValid(newName)) return fail("Supplied filename was invalid.", "Snapshot/InvalidCharacters");
         if (newName == oldName) return input->SetValue(oldName, false);
         // Another type of level under the new name would share its picture, its code and its favourite.

@@ -212,14 +212,14 @@ void GraphScoreBoard::Draw(const PointBlock& block, bool isWin) {
     const auto* line = scorelineRelation.Find(block.playerNumber);
     if (!line) {
         Log::Info("PointBlock Error, player number: {}", block.playerNumber);
-    } else if (!(*line)->Disconnected) {
+    } else if (!(*line)->isDisconnected) {
         (*line)->AddScorePointBlock(block, isWin);
     }
 }
 
 void GraphScoreBoard::MarkComebacks() {
     for (const auto& [number, line] : scorelineRelation) {
-        if (!line->Disconnected && ScoreKeeper::Instance().IsPlayerInLoseStreak(number)) {
+        if (!line->isDisconnected && ScoreKeeper::Instance().IsPlayerInLoseStreak(number)) {
             line->ActivateComeback();
         } else {
             line->DeActivateComeback();

@@ -90,7 +90,7 @@ Color ScoreLine::ConnectedIconColor() const {
 }
 
 void ScoreLine::SetDisconnected(bool disconnect) {
-    Disconnected = disconnect;
+    isDisconnected = disconnect;
     disconnected->SetEnabled(disconnect);
     handicapText->SetEnabled(!disconnect);
     animalImage->color = disconnect ? imageDisconnectedColor : ConnectedIconColor();

@@ -38,7 +38,7 @@ public:
     Color failColor = colors::kWhite;
 
     Animals Animal = Animals::NONE;
-    bool Disconnected = false;
+    bool isDisconnected = false;
     Vec3 nextAttachPosition{0, 0, 0};
     std::vector<Ref<ScorePiece>> scorePieces;
 

@@ -19,7 +19,7 @@ constexpr std::array<AnimalTerms, 12> kAnimalTerms{{
     {"Brimble", {"Brimble Mohawk", "Brimble Suspenders", "BrimbleFootballHelmet", "BrimbleArara"}},
     {"Quandor", {"Quandor Top Hat", "Quandor Bowtie", "QuandorZebra", "QuandorRaceDay"}},
     {"Sheep", {"Sheep Party hat", "Sheep Sash", "SheepGlasses", "BlackSheep"}},
-    {"Raccoon", {"Raccoon Crown", "Raccon NeckTie", "RaccoonHoodie", "RedPanda"}},
+    {"Raccoon", {"Raccoon Crown", "Raccoon NeckTie", "RaccoonHoodie", "RedPanda"}},
     {"Chameleon", {"Chameleon Goggles", "Chameleon Cape", "ChameleonShirt", "Axolotl"}},
     {"Squirrel", {"Squirrel Headphones", "Squirrel Rainboots", "SquirrelWingsuit", "Skunk"}},
     {"Bunny", {"Bunny Propeller", "Bunny Tutu", "BunnyUmbrella", "RegularBunny"}},

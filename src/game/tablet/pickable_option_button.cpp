@@ -125,7 +125,7 @@ void PickableOptionButton::ShowText() {
             break;
         }
         case Job::VSyncToggle:
-            text = Translate(Screen::VSync() ? "Options/Options/VSyncnOn" : "Options/Options/VSyncOff");
+            text = Translate(Screen::VSync() ? "Options/Options/VSyncOn" : "Options/Options/VSyncOff");
             break;
         case Job::ShowVersionToggle:
             if (OptionsForMainPlayer()) text = OptionOnOff(!OptionsSave().hideVersion);
