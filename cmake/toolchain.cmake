@@ -29,6 +29,10 @@ endif()
 if(TARNWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Each program carries the instrumented code of every layer, and a build of them all took 13 GB, a fifth of it the
+  # relocations of a program that may load anywhere and another the line tables. Programs at a fixed address need
+  # none, and the symbolizer reads compressed lines. Both are the linker's alone, so the compiler's cache still serves.
+  add_link_options(-no-pie LINKER:--compress-debug-sections=zlib)
   if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # Clang 14 cannot emit this check for coroutines.
     add_compile_options(-fno-sanitize=function)

@@ -13,6 +13,7 @@
 #include "engine/text/numbers.h"
 #include "server/background_server.h"
 #include "server/content_files.h"
+#include "server/fair_pool.h"
 #include "server/json_body.h"
 #include "server/refusal.h"
 #include "server/routes.h"
@@ -41,6 +42,8 @@ constexpr std::size_t kLongestDescription = 2000;
 constexpr std::size_t kMostProperties = 16;
 constexpr std::size_t kLongestReason = 1024;
 constexpr int kLargestPage = 50;
+// Searches served at once; the others wait their turn, in the order they came.
+constexpr std::size_t kSearchesAtOnce = 8;
 constexpr std::string_view kFilesPath = "/content/files/";
 // An item is made before its file is sent. Those never finished are few for a player, and go after a day.
 constexpr std::int64_t kMostUnpublishedItems = 20;
@@ -242,6 +245,7 @@ public:
         search.highestRate = Rate(request, "highestRate", 1);
         if (search.lowestRate > search.highestRate) throw Refusal(400, "lowestRate is above highestRate");
         const auto [page, perPage] = Paging(request);
+        const FairTurns::Turn turn(searching);
         const auto text = written.Of(store.SearchItems(search, page, perPage),
                                      [this](const Store::Page& found) { return DescribePage(found).dump(); });
         response.set_content(*text, "application/json");
@@ -452,6 +456,8 @@ private:
 
     Store& store;
     mutable WrittenPages written;
+    // However many search at once, so many cores at most serve them, and board fetches and the rest find theirs.
+    mutable FairTurns searching{kSearchesAtOnce};
     const ContentFiles& files;
     const ServiceKeys& keys;
     std::string address;

@@ -60,4 +60,32 @@ private:
     std::deque<Waiter*> queue;
 };
 
+/// Lets so many threads at once into a stretch of work, and the others in the order in which they came, each as one
+/// before it leaves. Those that wait sleep, so a crowd of one kind of call keeps no more of the machine's cores
+/// busy than that, and the other calls find cores free.
+class FairTurns {
+    struct Token {};
+
+public:
+    explicit FairTurns(std::size_t count) : turns(count) {
+        for (Token& turn : turns) pool.Add(turn);
+    }
+
+    class Turn {
+    public:
+        explicit Turn(FairTurns& turns) : turns(turns), mine(turns.pool.Take()) {}
+        ~Turn() { turns.pool.Give(mine); }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        FairTurns& turns;
+        Token& mine;
+    };
+
+private:
+    std::vector<Token> turns;
+    FairPool<Token> pool;
+};
+
 }  // namespace tarnwick

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "server/group_writer.h"
 #include "server/postgres_connection.h"
 #include "server/postgres_notices.h"
 #include "server/store.h"
@@ -54,6 +57,50 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Level>> levels;
     std::size_t entries = 0;
     std::unordered_set<std::string> loading;
+};
+
+/// Board posts that arrive together, checked together and written together: while one group is read or committed,
+/// the posts that come meanwhile gather, and the next group is one statement. So a crowd of posts costs the
+/// database one statement for all their checks and one commit, with one flush of its log, for all their writes,
+/// rather than a statement and a commit each. A caller returns once its group has been read, or committed, that is
+/// once its post is on the database's disk.
+class BoardPosts {
+public:
+    explicit BoardPosts(Pool& pool);
+
+    /// What the post hangs on, as Store::CheckPost answers it, in one state of the database.
+    Store::PostCheck Check(Store::Board board, const std::string& mapId, const Store::Entry& entry,
+                           const std::string& token, bool sharedLevel, std::int64_t now);
+    /// Keeps the value if it is the player's best on that board, and the nickname in any case.
+    void Post(Store::Board board, const std::string& mapId, const Store::Entry& entry);
+
+private:
+    struct Checked {
+        Store::Board board;
+        const std::string& mapId;
+        const std::string& userId;
+        std::int64_t now;
+        // What the database holds; empty where it holds nothing.
+        std::optional<std::pair<std::string, std::string>> digest;
+        std::optional<std::pair<std::string, std::int64_t>> best;
+        std::optional<Store::Ban> ban;
+        bool published = false;
+        std::exception_ptr failure;
+    };
+    struct Posted {
+        Store::Board board;
+        const std::string& mapId;
+        const Store::Entry& entry;
+        std::exception_ptr failure;
+    };
+
+    void Read(const std::vector<Checked*>& group);
+    void Write(const std::vector<Posted*>& group);
+
+    Pool& pool;
+    // Last, since their threads use the rest.
+    GroupWriter<Checked> reader;
+    GroupWriter<Posted> writer;
 };
 
 }  // namespace tarnwick::postgres

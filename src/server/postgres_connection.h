@@ -70,6 +70,33 @@ private:
     std::unique_ptr<PGresult, ClearResult> result;
 };
 
+/// Texts as one array parameter, `{"a","b"}`, each quoted, with quotes and backslashes escaped: any number of values
+/// in one statement, which is then the same statement whatever their number.
+template <typename Texts>
+std::string TextArray(const Texts& texts) {
+    std::string array = "{";
+    for (const auto& text : texts) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char c : std::string_view(text)) {
+            if (c == '"' || c == '\\') array += '\\';
+            array += c;
+        }
+        array += '"';
+    }
+    return array + '}';
+}
+
+/// Whole numbers as one array parameter.
+inline std::string NumberArray(const std::vector<std::int64_t>& numbers) {
+    std::string array = "{";
+    for (const std::int64_t number : numbers) {
+        if (array.size() > 1) array += ',';
+        array += std::to_string(number);
+    }
+    return array + '}';
+}
+
 /// A failure that the same transaction may pass when tried again: two writers met.
 struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -206,7 +233,11 @@ private:
     static constexpr int kAttempts = 5;
     static constexpr std::size_t kMostPrepared = 256;
 
-    void Connect() { connection = Open(address); }
+    void Connect() {
+        connection = Open(address);
+        // A commit waits for the server's own log on its disk, whatever the server's default says.
+        Execute("SET synchronous_commit = on");
+    }
 
     /// The name under which the server keeps the statement parsed and planned for this connection, which saves it
     /// doing so at every call; nothing past so many statements, which then go as they are.

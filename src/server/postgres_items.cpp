@@ -22,9 +22,11 @@ constexpr const char* kProperties =
 constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
 // Matches the index on names, so that a search by name reads only the names that hold its trigrams.
 constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
-// The keys of the notices that stale kept searches: the first any change to what a page shows, the second to what
-// a search matches.
+// The keys of the notices that stale kept searches: the first any change to what a page shows in every order, the
+// next two to what only the order by likes or by subscriptions reads, the last to what a search matches.
 constexpr const char* kPagesKey = "searches";
+constexpr const char* kLikesKey = "likes";
+constexpr const char* kSubscriptionsKey = "subscriptions";
 constexpr const char* kMatchesKey = "matches";
 // How long a count of matches is kept at most.
 constexpr std::chrono::seconds kCountsLast{30};
@@ -100,7 +102,10 @@ std::shared_ptr<const Store::Page> ItemReads::Search(const Store::Search& search
     // Taken before the read, so that an answer is never kept for a later state than its own. Plays change a
     // level's rate all the time: a search by rates is not worth keeping, nor anything while the changes of the
     // other services go unheard.
-    const Notices::Stamp stamp = notices.Before(kPagesKey);
+    const Notices::Stamp stamp = search.order == Store::Order::Likes ? notices.Before(kPagesKey, kLikesKey)
+                                 : search.order == Store::Order::Subscriptions
+                                     ? notices.Before(kPagesKey, kSubscriptionsKey)
+                                     : notices.Before(kPagesKey);
     if (search.lowestRate > 0 || search.highestRate < 1 || !stamp.listening) {
         return std::make_shared<const Store::Page>(Read(search, page, perPage));
     }
@@ -149,6 +154,7 @@ Store::Page ItemReads::Read(const Store::Search& search, int page, int perPage) 
             std::string("SELECT ") + kItemColumns + kProperties + kItemSource + where + order + limit, values);
         for (int row = 0; row < rows.Count(); ++row) found.items.push_back(ReadItem(rows, row));
     }
+    store_rows::KeepOrdersCounts(search.order, found.items);
     return found;
 }
 
@@ -165,7 +171,9 @@ std::int64_t ItemReads::CountMatches(Connection& connection, const Store::Search
     return totals.FindOrRead(store_caches::SearchTotals::Key(search), state, count);
 }
 
-void ItemReads::ChangedCounts() { notices.Changed(kPagesKey); }
+void ItemReads::ChangedLikes() { notices.Changed(kLikesKey); }
+
+void ItemReads::ChangedSubscriptions() { notices.Changed(kSubscriptionsKey); }
 
 void ItemReads::ChangedMatches() {
     notices.Changed(kMatchesKey);

@@ -17,8 +17,9 @@ namespace tarnwick::postgres {
 /// The shared levels as a player reads them: one level, a search, and the lists of one player. Each answer is one
 /// statement, so it sees one state of the database and leaves no session waiting inside a transaction. Searches
 /// read on connections of their own, so that however many arrive at once, the service's other reads do not wait
-/// for them; and their answers are kept, each page until a level's counts or what a search matches change in any
-/// service, a search's count of matches until what it matches changes.
+/// for them; and their answers are kept, each page until what its order reads (a level, and the counts that the
+/// order sorts by) or what a search matches changes in any service, a search's count of matches until what it matches
+/// changes.
 class ItemReads {
 public:
     /// `freshness` as the notices' own: how long an answer is kept at most.
@@ -29,8 +30,9 @@ public:
     /// The newest first of the levels that the condition (a WHERE clause on `items`, its values bound) picks.
     static Store::Page List(Pool& pool, const std::string& where, std::vector<Value> values, int page, int perPage);
 
-    /// After a commit that changed a level's likes or subscriptions.
-    void ChangedCounts();
+    /// After a commit that changed a level's likes, or its subscriptions.
+    void ChangedLikes();
+    void ChangedSubscriptions();
     /// After a commit that changed which levels a search matches: a name, properties, a time, or a publication.
     void ChangedMatches();
 

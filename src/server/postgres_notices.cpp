@@ -29,21 +29,6 @@ std::chrono::milliseconds Longer(std::chrono::milliseconds pause) {
     return pause.count() == 0 ? kFirstRetry : std::min(pause * 2, kLongestRetry);
 }
 
-/// Keys as one array parameter: `{"a","b"}`, each quoted, with quotes and backslashes escaped.
-std::string ArrayOf(const std::set<std::string>& keys) {
-    std::string array = "{";
-    for (const std::string& key : keys) {
-        if (array.size() > 1) array += ',';
-        array += '"';
-        for (const char c : key) {
-            if (c == '"' || c == '\\') array += '\\';
-            array += c;
-        }
-        array += '"';
-    }
-    return array + '}';
-}
-
 }  // namespace
 
 Notices::Notices(std::string address, std::chrono::milliseconds freshness)
@@ -71,6 +56,15 @@ Notices::Stamp Notices::Before(const std::string& key) {
     const std::lock_guard lock(mutex);
     const auto found = generations.find(key);
     return {found == generations.end() ? 0 : found->second.number, all, Clock::now(), listening};
+}
+
+Notices::Stamp Notices::Before(const std::string& key, const std::string& also) {
+    const std::lock_guard lock(mutex);
+    std::uint64_t sum = 0;
+    for (const std::string* each : {&key, &also}) {
+        if (const auto found = generations.find(*each); found != generations.end()) sum += found->second.number;
+    }
+    return {sum, all, Clock::now(), listening};
 }
 
 bool Notices::Holds(const std::string& key, const Stamp& stamp) {
@@ -201,7 +195,7 @@ void Notices::Tell() {
             if (keys.contains(kEverything)) keys = {kEverything};
             connection->Query(
                 std::string("SELECT pg_notify('") + Notices::kChannel + "', key) FROM unnest($1::text[]) AS key",
-                {ArrayOf(keys)});
+                {TextArray(keys)});
             pause = std::chrono::milliseconds{0};
         } catch (const std::exception& failure) {
             // Told once the database answers again; meanwhile the others see the change once what they keep of it

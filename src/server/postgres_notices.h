@@ -37,6 +37,8 @@ public:
         bool listening = false;
     };
     Stamp Before(const std::string& key);
+    /// The same for what two keys name: its `key` is the sum of theirs, which grows once either changes.
+    Stamp Before(const std::string& key, const std::string& also);
     /// Whether what was read after `stamp` still holds.
     bool Holds(const std::string& key, const Stamp& stamp);
     /// Whether nothing that the key names has changed for `quiet`: a key that changes all the time is not worth

@@ -41,11 +41,9 @@ public:
         : pool(address, kConnections),
           notices(address, freshness),
           boards(notices),
-          items(address, notices, freshness) {
-        auto connection = pool.Take();
-        // A commit waits for the server's own log on its disk, whatever the server's default says.
-        connection->Query("SET synchronous_commit = on");
-        postgres::BringUpToDate(*connection);
+          items(address, notices, freshness),
+          posts(pool) {
+        postgres::BringUpToDate(*pool.Take());
         // What it keeps in memory is of use once it hears the other services' changes, which is at once where
         // the database answers.
         if (!notices.AwaitListening(kListening))
@@ -109,15 +107,7 @@ public:
     }
 
     void Post(Board board, const std::string& mapId, const Entry& entry) override {
-        auto connection = pool.Take();
-        connection->Query(board == Board::Time
-                              ? "INSERT INTO board_entries AS e (board, map_id, user_id, nickname, value) "
-                                "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
-                                "nickname = excluded.nickname, value = least(e.value, excluded.value)"
-                              : "INSERT INTO board_entries AS e (board, map_id, user_id, nickname, value) "
-                                "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
-                                "nickname = excluded.nickname, value = greatest(e.value, excluded.value)",
-                          {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, entry.nickname, entry.value});
+        posts.Post(board, mapId, entry);
         notices.Changed(KnownBoards::Key(mapId));
     }
 
@@ -155,24 +145,7 @@ public:
 
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
-        auto connection = pool.Take();
-        // One statement, so one state of the database.
-        const Rows known = connection->Query(
-            "SELECT p.salt, p.token_digest, e.nickname, e.value, b.created, b.seconds, b.reason, "
-            "EXISTS (SELECT 1 FROM items WHERE id = $2 AND version_id IS NOT NULL) "
-            "FROM (SELECT 1) AS one "
-            "LEFT JOIN players p ON p.user_id = $3 "
-            "LEFT JOIN board_entries e ON e.board = $1 AND e.map_id = $2 AND e.user_id = $3 "
-            "LEFT JOIN bans b ON b.user_id = $3 AND (b.seconds = 0 OR b.created + b.seconds > $4)",
-            {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, now});
-        PostCheck check;
-        if (!known.IsNull(0, 0)) check.admitted = store_rows::TokenMatches(known.Text(0, 0), known.Text(0, 1), token);
-        if (!known.IsNull(0, 4)) check.ban = Ban{known.Number(0, 4), known.Number(0, 5), known.Text(0, 6)};
-        check.published = sharedLevel && known.Text(0, 7) == "t";
-        if (!known.IsNull(0, 2)) {
-            check.changes = store_rows::Changes(board, known.Text(0, 2), known.Number(0, 3), entry);
-        }
-        return check;
+        return posts.Check(board, mapId, entry, token, sharedLevel, now);
     }
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
@@ -405,7 +378,7 @@ public:
             connection->Query(liked ? "INSERT INTO likes (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
                                     : "DELETE FROM likes WHERE item_id = $1 AND user_id = $2",
                               {itemId, userId});
-        if (changed.Changed() > 0) items.ChangedCounts();
+        if (changed.Changed() > 0) items.ChangedLikes();
     }
 
     void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) override {
@@ -414,7 +387,7 @@ public:
             subscribed ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
                        : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
             {itemId, userId});
-        if (changed.Changed() > 0) items.ChangedCounts();
+        if (changed.Changed() > 0) items.ChangedSubscriptions();
     }
 
     bool ReportItem(const std::string& itemId, const LevelReport& report) override {
@@ -663,6 +636,7 @@ private:
     Notices notices;
     KnownBoards boards;
     postgres::ItemReads items;
+    postgres::BoardPosts posts;
     std::mutex publishedMutex;  // guards the one below
     // Codes found published, each with the stamp of the read that found it.
     std::unordered_map<std::string, Notices::Stamp> published;

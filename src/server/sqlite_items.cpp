@@ -182,7 +182,11 @@ std::shared_ptr<const Store::Page> SqliteStore::SearchItems(const Search& search
     // Plays change levels' rates, which only searches by rates read: those follow every write of the store. The
     // state is read before the search, so that an answer is never kept for a state later than its own.
     const bool byRate = search.lowestRate > 0 || search.highestRate < 1;
-    const std::uint64_t state = byRate ? mutex.State() : shownState.load();
+    // Each state only grows, so their sum does, and it has grown once either has.
+    const std::uint64_t state = byRate                                 ? mutex.State()
+                                : search.order == Order::Likes         ? shownState + likedState
+                                : search.order == Order::Subscriptions ? shownState + subscribedState
+                                                                       : shownState.load();
     return searches.FindOrRead(store_caches::SearchKey(search, page, perPage), state,
                                [&] { return std::make_shared<const Page>(FindItems(search, page, perPage)); });
 }
@@ -258,6 +262,7 @@ Store::Page SqliteStore::FindItems(const Search& search, int page, int perPage) 
     rows.Bind(walk ? testedValues : narrowedValues).Bind(std::int64_t{perPage}).Bind(first);
     while (rows.Step()) result.items.push_back(ReadItem(rows));
     ReadProperties(*reading.database, result.items);
+    store_rows::KeepOrdersCounts(search.order, result.items);
     return result;
 }
 
@@ -299,13 +304,13 @@ Store::Flags SqliteStore::PlayerFlags(const std::string& itemId, const std::stri
 void SqliteStore::SetLike(const std::string& itemId, const std::string& userId, bool liked) {
     SetFlag(liked ? "INSERT OR IGNORE INTO likes (item_id, user_id) VALUES (?, ?)"
                   : "DELETE FROM likes WHERE item_id = ? AND user_id = ?",
-            itemId, userId);
+            itemId, userId, likedState);
 }
 
 void SqliteStore::SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) {
     SetFlag(subscribed ? "INSERT OR IGNORE INTO subscriptions (item_id, user_id) VALUES (?, ?)"
                        : "DELETE FROM subscriptions WHERE item_id = ? AND user_id = ?",
-            itemId, userId);
+            itemId, userId, subscribedState);
 }
 
 bool SqliteStore::ReportItem(const std::string& itemId, const LevelReport& report) {
@@ -379,10 +384,11 @@ std::int64_t SqliteStore::OwnerBytes(const std::string& itemId) {
     return total.Number(0);
 }
 
-void SqliteStore::SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
+void SqliteStore::SetFlag(const char* sql, const std::string& itemId, const std::string& userId,
+                          std::atomic<std::uint64_t>& state) {
     const std::lock_guard lock(mutex);
     Statement(database, sql).Bind(itemId).Bind(userId).Run();
-    ++shownState;
+    ++state;
 }
 
 void SqliteStore::WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {

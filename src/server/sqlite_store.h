@@ -188,7 +188,8 @@ private:
         SqliteStore& store;
     };
 
-    void SetFlag(const char* sql, const std::string& itemId, const std::string& userId);
+    void SetFlag(const char* sql, const std::string& itemId, const std::string& userId,
+                 std::atomic<std::uint64_t>& state);
 
     static PlayerReport ReadReport(const Statement& row) { return store_rows::ReportFrom(row); }
 
@@ -299,9 +300,12 @@ private:
     SearchTotals totals;
     // One more each time a write has committed that may change which levels a search matches (not their counts).
     std::atomic<std::uint64_t> matchedState = 0;
-    // One more each time a write has committed that may change what a search answers (a level, its counts, its
+    // One more each time a write has committed that may change what a search answers in every order (a level, its
     // owner's name); what players post on boards changes none of it.
     std::atomic<std::uint64_t> shownState = 0;
+    // The same for what only the order by likes, or by subscriptions, reads: a like changes no other order's page.
+    std::atomic<std::uint64_t> likedState = 0;
+    std::atomic<std::uint64_t> subscribedState = 0;
     KnownDigests knownDigests;
     PublishedCodes publishedCodes;
 };

@@ -173,6 +173,8 @@ public:
         std::int64_t total = 0;
     };
     /// Published items only. `page` counts from 0. While nothing changes, the same search answers the same page.
+    /// Of the counts of likes and subscriptions, an item on a page holds only the one that its order sorts by,
+    /// and 0 for the other.
     virtual std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) = 0;
     /// Every item of the owner, published or not, newest first.
     virtual Page OwnItems(const std::string& owner, int page, int perPage) = 0;

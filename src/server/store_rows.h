@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/storage/crypto.h"
 #include "server/store.h"
@@ -48,6 +49,15 @@ Store::Item ItemFrom(const Row& row) {
         item.version = Store::Version{row.Text(12), row.Text(13), row.Text(14), row.Text(15), row.Number(16)};
     }
     return item;
+}
+
+/// A search's page is kept while nothing that its order reads changes, so it holds only the count that its order
+/// sorts by: a like changes no page of the newest levels, and leaves no count there to go stale.
+inline void KeepOrdersCounts(Store::Order order, std::vector<Store::Item>& items) {
+    for (Store::Item& item : items) {
+        if (order != Store::Order::Likes) item.likes = 0;
+        if (order != Store::Order::Subscriptions) item.subscriptions = 0;
+    }
 }
 
 /// From a row of kReportColumns.

@@ -291,6 +291,26 @@ class FrontDoor(Scenario):
                 self.assertEqual(request("GET", f"{front.address}{path}"),
                                  (503, {"error": "the service is not answering"}))
 
+    def test_services_that_were_all_away_at_once_are_answered_through_again_once_back(self):
+        # As when every service takes up the community's new keys at one moment: the front tries each, finds none,
+        # and must not go on refusing players for long after they are back.
+        port = free_port()
+        services = [Service("--public-address", f"http://127.0.0.1:{port}", listen=f"127.0.0.1:{free_port()}")
+                    for _ in range(2)]
+        for service in services:
+            self.addCleanup(service.close)
+        front = Front(services[0], port, others=services[1:])
+        self.addCleanup(front.close)
+        self.assertEqual(request("GET", f"{front.address}/health")[0], 200)
+        for service in services:
+            service.stop()
+        # Asked often enough that each of the front's workers has tried both.
+        self.assertEqual({request("GET", f"{front.address}/health")[0] for _ in range(20)}, {503})
+        for service in services:
+            service.start_again()
+            self.assertEqual(request("GET", f"http://{service.listening}/health")[0], 200)
+        self.assertTrue(eventually(lambda: request("GET", f"{front.address}/health")[0] == 200, 5), front.log())
+
     def test_a_ca_file_that_is_not_there_is_refused_at_start(self):
         folder = self.folder()
         settings = folder / "settings.json"

@@ -4,6 +4,7 @@ hints that name the player's own key, and a held Back that shows what it is abou
 from harness import Scenario, main
 from local_hub import point_pad_cursor_at, walk
 from match import PLACEHOLDER
+from road import RoadCollector
 from saves import read_save, write_save
 from session import Session
 from treehouse import OneMachine, Treehouse, animal, shot
@@ -34,10 +35,15 @@ def whole_on_screen(box, width):
     return left >= 0 and top >= 0 and right <= width and bottom <= 720
 
 
-class HubViews(Scenario):
+def overlap(one, other):
+    return one[0] < other[2] and other[0] < one[2] and one[1] < other[3] and other[1] < one[3]
+
+
+class HubViews(RoadCollector, Scenario):
     def test_every_shape_opens_on_the_switch_sign_and_the_handicap_board_whole(self):
-        """The first view of every shape shows the mode switch's sign and the handicap board whole, which a newcomer
-        reads before walking anywhere; the view that follows the picked animal still shows the sign whole."""
+        """The first view of every shape shows the mode switch's sign, the handicap board and the first level's door
+        whole, which a newcomer reads before walking anywhere; the view that follows the picked animal still shows the
+        sign whole."""
         device = self.device()
         device.send("session-local")
         device.run(3)
@@ -50,13 +56,56 @@ class HubViews(Scenario):
                 device.run(4)
                 shot(device, f"hub_views_{shape}_{'picked' if picked else 'first'}")
                 signs = (("Text", "Mode Switch/Sign/Label", "the switch's sign"),
-                         ("Board", "Handicap/Board", "the handicap board"))
+                         ("Board", "Handicap/Board", "the handicap board"),
+                         ("portal_frame", "Level0/Farm/portal_frame", "Clover Farm's door"))
                 for word, ending, what in signs[:1] if picked else signs:
                     found = boxes(device, word, ending)
                     self.assertTrue(found, f"{what} at {shape}")
                     self.assertTrue(all(whole_on_screen(box, width) for box in found),
                                     f"{what} is cut at {shape}{' once picked' if picked else ''}: {found}")
             device.send("resize", *SHAPES["16x9"])
+
+        # Where the picked animal's view leaves the board out, the way to the doors passes under it whole.
+        device.send("resize", *SHAPES["4x3"])
+        device.run(2)
+        seen = False
+        for _ in range(60):
+            board = boxes(device, "Board", "Handicap/Board")
+            if board and all(whole_on_screen(box, SHAPES["4x3"][0]) for box in board):
+                seen = True
+                shot(device, "hub_views_4x3_board_on_the_way")
+                break
+            device.send("key", "Right", "down")
+            device.step(6)
+            device.send("key", "Right", "up")
+            device.step(2)
+            if animal(device, "SHEEP")["world"][0] > Treehouse.DOORS["FARM"]:
+                break
+        self.assertTrue(seen, "the handicap board never came whole into view on the way to the first door")
+
+    def test_a_crown_doors_mark_of_a_box_to_win_stands_clear_of_its_title_and_the_title_whole_in_view(self):
+        """A save whose next box waits in the manor marks the manor's door: the title above the door shows whole at
+        every shape, and the bobbing mark keeps off its words."""
+        folder = self.seasoned_folder(levels=[2], since_animal=3)
+        device = self.device(data_dir=folder)
+        device.send("session-local")
+        device.run(3)
+        marked = [door["level"] for door in device.send("hub")["doors"] if door["unlock"]]
+        self.assertEqual(marked, ["OLDMANSION"])
+        for language in ("English", "Chinese (Simplified)"):
+            device.send("language", language)
+            for shape, (width, height) in SHAPES.items():
+                device.send("resize", width, height)
+                device.run(4)
+                shot(device, f"hub_views_{shape}_manor_mark_{language.split()[0]}")
+                [title] = [each for each in device.shown("Text") if "OldMansion/Label/" in each["path"]]
+                self.assertTrue(whole_on_screen(title["box"], width),
+                                f"the manor's title is cut at {shape} in {language}: {title['box']}")
+                for _ in range(6):  # over the mark's bob
+                    [mark] = boxes(device, "Unlock", "OldMansion/Unlock")
+                    self.assertFalse(overlap(mark, title["box"]), f"the mark lies on the title at {shape} in {language}")
+                    device.step(9)
+        device.send("resize", *SHAPES["16x9"])
 
     def test_a_prop_names_each_players_own_key_and_a_held_back_fills_before_the_animal_goes(self):
         """A keyboard player at the lectern reads their key, a pad player their button; neither reads of clicks. Back

@@ -6,7 +6,10 @@ from building import pieces
 from clients import big_snapshot
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, OnlineMatch
-from session import HUB
+from session import HUB, state
+from treehouse import shot
+
+SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
 
 
 class OnlineMatchScenario(Scenario):
@@ -111,6 +114,42 @@ class OnlineMatchScenario(Scenario):
                 for device in session.devices:
                     self.assertEqual(match.state(device)["phase"], "PLACE")
                     device.close()
+
+
+class BackFromAMatch(Scenario):
+    def test_back_in_the_tree_house_the_mode_sign_stands_whole_and_no_name_tag_covers_the_players_animal(self):
+        """After a match in a room with a dedicated host, each player's view of the tree house shows the mode switch's
+        sign whole at every shape, and the player's own animal with no name tag over it."""
+        match = OnlineMatch(self, clients=2, dedicated=True, target=50, only="Log", double_box="Off")
+        two, three = match.bots
+        match.wait_for_phase("PLACE", seconds=60)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, FARM_BRIDGE):
+            bot.place(spot)
+        match.wait_for_run()
+        two.run(FARM_ROUTE)
+        three.run(FARM_FALL)
+        session = match.session
+        session.wait_for_all(lambda device: device.scene == HUB, "the tree house", seconds=90, real_time=True)
+        session.run(4)
+        for number, device in enumerate(session.clients, 2):
+            own = [player["animal"] for player in state(device)["players"] if player["own"]][0]
+            for shape, (width, height) in SHAPES.items():
+                device.send("resize", width, height)
+                session.run(2)
+                shot(device, f"back_from_a_match_{number}_{shape}")
+                signs = [each["box"] for each in device.shown("Text") if "Mode Switch/Sign/Label" in each["path"]]
+                self.assertTrue(signs, f"the mode sign at {shape}")
+                for left, top, right, bottom in signs:
+                    self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height,
+                                    f"the mode sign is cut at {shape} for player {number}: {[left, top, right, bottom]}")
+                [body] = [each for each in device.find(own) if each["path"] == own]
+                x, y = body["screen"]
+                over = [each["path"] for each in device.shown("NameTag") if each["box"] and
+                        each["box"][0] <= x <= each["box"][2] and each["box"][1] <= y <= each["box"][3]]
+                self.assertEqual(over, [], f"a name tag over player {number}'s {own} at {shape}")
+            device.send("resize", *SHAPES["16x9"])
 
 
 def layout(device):

@@ -73,10 +73,17 @@ class LostServers(Scenario):
         bob.wait_in_hub()
         os.kill(service.hosts()[0], signal.SIGKILL)
 
-        # The owner and the guest read the same, each in their language, with the one key that leads on.
+        # At once each reads that the room does not answer, and then, on the service's word and long before the link
+        # itself would give up, that it has ended: the same for the owner and the guest, each in their language, with
+        # the one key that leads on.
+        silent = {ann: "● The room is silent", bob: "● 房间没有回应"}
+        for player, line in silent.items():
+            player.wait_until(lambda: player.device.shown("Connection", line), "the word that the room is silent", 5)
+        ann.pictures("host-silent-Ann")
         ended = {ann: ("The room has ended. Back to the room list.", "OK"), bob: ("房间已经结束了，即将返回房间列表。", "确定")}
         for player, (text, key) in ended.items():
             player.wait_until(player.messages, "a message", 40)
+            self.assertNotIn("Client disconnected", player.device.log(), f"{player.name} waited for the link to end")
             table.run(0.5)
             self.assertEqual(player.messages(), [text], player.name)
             self.assertEqual(player.window_keys(), [key], player.name)

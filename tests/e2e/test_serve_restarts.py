@@ -1,6 +1,8 @@
 """`scripts/serve` keeps its services up: one that dies is started again, after a pause that grows while it keeps
 dying, the front answers all along through the others, and `--help` starts nothing."""
 
+import fcntl
+import http.client
 import os
 import re
 import signal
@@ -27,7 +29,7 @@ def answers(address):
             return answer.status
     except urllib.error.HTTPError as error:
         return error.code
-    except OSError:
+    except (OSError, http.client.HTTPException):
         return 0
 
 
@@ -45,6 +47,14 @@ def service_on(parent, address):
     return None
 
 
+def ended(pid):
+    """Whether the process has ended, and only waits for its parent to hear of it."""
+    try:
+        return "\nState:\tZ" in Path(f"/proc/{pid}/status").read_text()
+    except OSError:
+        return True
+
+
 def two_free_ports():
     """A port that is free, and the one after it."""
     while True:
@@ -58,8 +68,8 @@ def two_free_ports():
 
 
 class ServeRestarts(Scenario):
-    def serve(self, *options):
-        home = self.folder()
+    def serve(self, *options, home=None):
+        home = home or self.folder()
         process = subprocess.Popen([SERVE, "--data-dir", home / "data", *map(str, options)],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                    env={**isolated_environment(home), "TARNWICK_BIN": str(BIN)})
@@ -117,17 +127,46 @@ class ServeRestarts(Scenario):
         self.assertEqual([status for status in statuses if status != 200], [],
                          "the front refused while one service was down")
 
-        # With both gone the front stays, and answers again once they are back.
-        for address in addresses:
-            os.kill(service_on(serve.pid, address), signal.SIGKILL)
-        self.assertTrue(eventually(lambda: sum("it starts again" in line for line in lines) >= 4, 20))
+        # With both gone the front stays, and answers again once they are back. They end while `scripts/serve` is
+        # held, so that it finds both ended at once, as it may when one ends while it starts the other again.
+        victims = [service_on(serve.pid, address) for address in addresses]
+        os.kill(serve.pid, signal.SIGSTOP)
+        try:
+            for victim in victims:
+                os.kill(victim, signal.SIGKILL)
+            self.assertTrue(eventually(lambda: all(ended(victim) for victim in victims), 20))
+        finally:
+            os.kill(serve.pid, signal.SIGCONT)
+        self.assertTrue(eventually(lambda: sum("it starts again" in line for line in lines) >= 4, 20), "".join(lines))
         self.assertIsNone(serve.poll())
-        self.assertTrue(eventually(lambda: answers(front) == 200, 60), "".join(lines))
+        self.assertTrue(eventually(lambda: all(service_on(serve.pid, address) not in (None, *victims) and
+                                               answers(address) == 200 for address in addresses), 60), "".join(lines))
+        self.assertTrue(eventually(lambda: answers(front) == 200, 10))
         self.assertIsNone(serve.poll())
 
         serve.send_signal(signal.SIGTERM)
         self.assertEqual(serve.wait(30), 0)
         self.assertEqual([service_on(serve.pid, address) for address in addresses], [None, None])
+
+    def test_the_second_service_waits_for_the_keys_of_the_first_however_long_it_fails(self):
+        # The first cannot start while something else holds its data folder. A second that started meanwhile with
+        # keys of its own would leave the first refused by the database for good once it can start.
+        home = self.folder()
+        (home / "data").mkdir(mode=0o700)
+        held = open(home / "data/service.lock", "w")
+        self.addCleanup(held.close)
+        fcntl.flock(held, fcntl.LOCK_EX)
+        first = two_free_ports()
+        addresses = [f"127.0.0.1:{first}", f"127.0.0.1:{first + 1}"]
+        serve, lines, _ = self.serve("--listen", f"127.0.0.1:{free_port()}", "--service-port", first, "--services", 2,
+                                     "--store", postgres.shared().new_database(), home=home)
+        self.assertTrue(eventually(lambda: sum("ended with status" in line for line in lines) >= 2, 30), "".join(lines))
+        self.assertFalse((home / "data-2/keys.json").exists(), "".join(lines))
+        fcntl.flock(held, fcntl.LOCK_UN)
+
+        self.assertTrue(eventually(lambda: all(answers(address) == 200 for address in addresses), 60), "".join(lines))
+        self.assertEqual((home / "data/keys.json").read_text(), (home / "data-2/keys.json").read_text())
+        self.assertIsNone(serve.poll())
 
     def test_help_tells_the_options_of_both_and_starts_nothing(self):
         home = Path(tempfile.mkdtemp(prefix="tarnwick-"))

@@ -98,5 +98,34 @@ TEST(FairPoolTest, WaitersAreHandedWhatComesBackInTheOrderTheyCameAndBeforeAnybo
     EXPECT_EQ(pool.Waiting(), 0u);
 }
 
+TEST(FairTurnsTest, NoMoreThanItsTurnsAreTakenAtOnceAndEveryCallerHasOne) {
+    constexpr int kTurns = 3;
+    constexpr int kCallers = 16;
+    constexpr int kCalls = 50;
+    FairTurns turns(kTurns);
+    std::atomic<int> inside = 0;
+    std::atomic<int> most = 0;
+    std::atomic<int> served = 0;
+    {
+        std::vector<std::jthread> callers;
+        for (int caller = 0; caller < kCallers; ++caller) {
+            callers.emplace_back([&] {
+                for (int call = 0; call < kCalls; ++call) {
+                    const FairTurns::Turn turn(turns);
+                    const int now = ++inside;
+                    for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                    std::this_thread::yield();
+                    --inside;
+                    ++served;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(served, kCallers * kCalls);
+    EXPECT_LE(most, kTurns);
+    EXPECT_GE(most, 1);
+}
+
 }  // namespace
 }  // namespace tarnwick

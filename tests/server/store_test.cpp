@@ -197,9 +197,22 @@ TEST_P(StoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
     EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L1", "L0"}));
     EXPECT_EQ(ids(tried), std::vector<std::string>{});
 
+    const Store::Search newest{.nameText = "lava"};
+    const Store::Search byFollowers{.nameText = "lava", .order = Store::Order::Subscriptions};
+    const auto newestPage = store->SearchItems(newest, 0, 10);
+    const auto followedPage = store->SearchItems(byFollowers, 0, 10);
     store->SetLike("L0", "bob", true);
     EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L0", "L1"}));
     EXPECT_EQ(store->SearchItems(byLikes, 0, 10)->items.front().likes, 1);
+    // Orders that do not read likes keep their pages through them (a database's pages last a moment at most).
+    if (GetParam() == "SQLite") {
+        EXPECT_EQ(store->SearchItems(newest, 0, 10), newestPage);
+        EXPECT_EQ(store->SearchItems(byFollowers, 0, 10), followedPage);
+    }
+    store->SetSubscription("L1", "bob", true);
+    EXPECT_EQ(ids(byFollowers), (std::vector<std::string>{"L1", "L0"}));
+    EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L0", "L1"}));
+    EXPECT_EQ(ids(newest), (std::vector<std::string>{"L1", "L0"}));
     store->CountLevel("L1", {"attempt", "success"});
     EXPECT_EQ(ids(tried), std::vector<std::string>{"L1"});
     Publish("Lava Tower", 12);
@@ -241,9 +254,12 @@ TEST_P(StoreTest, EveryOrderOfASearchKeepsItsCountsAndOrderThroughLikesSubscript
                         for (const Store::Item& item : answer->items) {
                             const std::size_t i = std::stoul(item.id.substr(1));
                             found.push_back(i);
-                            EXPECT_EQ(item.likes, static_cast<std::int64_t>(likes[item.id].size())) << item.id;
-                            EXPECT_EQ(item.subscriptions, static_cast<std::int64_t>(follows[item.id].size()))
-                                << item.id;
+                            // A page holds the count that its order sorts by, and no other to go stale.
+                            const auto held = [&](Store::Order counted, auto& flags) {
+                                return order == counted ? static_cast<std::int64_t>(flags[item.id].size()) : 0;
+                            };
+                            EXPECT_EQ(item.likes, held(Store::Order::Likes, likes)) << item.id;
+                            EXPECT_EQ(item.subscriptions, held(Store::Order::Subscriptions, follows)) << item.id;
                         }
                     }
                     EXPECT_EQ(found, expected);
@@ -291,11 +307,17 @@ TEST_P(StoreTest, ManySearchesAtOnceEachSeeTheLikesMadeBeforeThem) {
             const std::string id = levels[static_cast<std::size_t>(player)].id;
             for (int like = 1; like <= kLikes; ++like) {
                 store->SetLike(id, "fan" + std::to_string(like), true);
-                for (const Store::Order order : {Store::Order::Likes, Store::Order::Newest}) {
+                store->SetSubscription(id, "fan" + std::to_string(like), true);
+                for (const Store::Order order :
+                     {Store::Order::Likes, Store::Order::Subscriptions, Store::Order::Newest}) {
                     const auto page = store->SearchItems({.nameText = "lava", .order = order}, 0, kPlayers);
                     const auto mine = std::find_if(page->items.begin(), page->items.end(),
                                                    [&](const Store::Item& item) { return item.id == id; });
-                    if (mine == page->items.end() || mine->likes != like) ++wrong;
+                    if (mine == page->items.end()) {
+                        ++wrong;
+                    } else if (order != Store::Order::Newest) {
+                        if ((order == Store::Order::Likes ? mine->likes : mine->subscriptions) != like) ++wrong;
+                    }
                 }
             }
         });
@@ -382,6 +404,41 @@ TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
     // A player's token is the one its first sign-in kept, also when several signed in at once.
     EXPECT_TRUE(store->AdmitPlayer("p3", "tokenp3"));
     EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
+}
+
+TEST_P(StoreTest, PostsOfOnePlayerThatArriveTogetherKeepTheBestOfThemOnEachBoard) {
+    // One player's runs posted from several devices at once share groups: each post is answered only once the
+    // board holds it or better, and the boards keep the lowest time and the most coins of all.
+    constexpr int kDevices = 8;
+    constexpr int kPosts = 30;
+    ASSERT_TRUE(store->AdmitPlayer("solo", "t"));
+    const auto value = [](int device, int post) { return std::int64_t{1000 + (post * 7919 + device * 31) % 5000}; };
+    std::vector<std::jthread> devices;
+    for (int device = 0; device < kDevices; ++device) {
+        devices.emplace_back([&, device] {
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t run = value(device, post);
+                store->Post(Store::Board::Time, "Farm", {"solo", "S", run});
+                store->Post(Store::Board::Points, "Farm", {"solo", "S", run % 40});
+                EXPECT_LE(store->Read(Store::Board::Time, "Farm", "solo", 1).value, run);
+                EXPECT_GE(store->Read(Store::Board::Points, "Farm", "solo", 1).value, run % 40);
+            }
+        });
+    }
+    devices.clear();
+
+    Reopen();
+    std::int64_t lowest = INT64_MAX;
+    std::int64_t most = 0;
+    for (int device = 0; device < kDevices; ++device) {
+        for (int post = 0; post < kPosts; ++post) {
+            lowest = std::min(lowest, value(device, post));
+            most = std::max(most, value(device, post) % 40);
+        }
+    }
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "solo", 5).value, lowest);
+    EXPECT_EQ(store->Read(Store::Board::Points, "Farm", "solo", 5).value, most);
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "solo", 5).leaders.size(), 1U);
 }
 
 TEST_P(StoreTest, ALaterReportOfAPlayerReplacesTheEarlierAndAnotherSeatIsAnother) {

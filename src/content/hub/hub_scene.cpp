@@ -565,9 +565,11 @@ void BuildHub() {
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
     // The first view holds the couch and the newcomer's sign over it, the animals, the lettered doors, the switch
-    // with its sign and the handicaps; from 16:9 the first level's door as well, and at 21:9 everything from the
-    // lectern to the second level's door. Each edge falls in a gap between props. The animals stay inside every view,
-    // so that the frame stands still while they are chosen.
+    // with its sign, the handicaps and the first two levels' doors, and at 21:9 everything from the lectern to the
+    // last level's door. Each edge falls in a gap between props. A view is wider than the frame that the camera's
+    // least height gives its shape once it has come to rest, the crown's names included, or the frame would widen
+    // past the gaps; so a narrow screen sees as far across as 16:9. The animals stay inside every view, so that the
+    // frame stands still while they are chosen.
     GameObject& view = ground.AddChild("Start View", {3.6f, 2.5f});
     view.SetLayer(layers::kIntangible);
     BoxCollider& bounds = AddBoxTrigger(view, {21.2f, 8});
@@ -576,10 +578,10 @@ void BuildHub() {
     shapes.box = bounds;
     shapes.camera = zoom;
     constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
-    constexpr float kPastTheHandicaps = 18.4f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
-    shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheHandicaps},
-                    {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
-                    {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};
+    constexpr float kPastTheSecondDoor = 28.9f, kPastTheFourthDoor = 39.1f;
+    shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheSecondDoor},
+                    {16.0f / 9, kPastTheWardrobe, kPastTheSecondDoor},
+                    {21.0f / 9, kPastTheHatch, kPastTheFourthDoor}};
 
     // The dedicated host's own animal waits out of the way.
     hub.startingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));

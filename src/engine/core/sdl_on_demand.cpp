@@ -169,6 +169,9 @@ SDL_bool SDL_GL_ExtensionSupported(const char* extension) {
     return Forward<SDL_GL_ExtensionSupported>("SDL_GL_ExtensionSupported", extension);
 }
 void* SDL_GL_GetProcAddress(const char* proc) { return Forward<SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress", proc); }
+int SDL_GL_SetAttribute(SDL_GLattr attr, int value) {
+    return Forward<SDL_GL_SetAttribute>("SDL_GL_SetAttribute", attr, value);
+}
 int SDL_GL_UnbindTexture(SDL_Texture* texture) {
     return Forward<SDL_GL_UnbindTexture>("SDL_GL_UnbindTexture", texture);
 }

@@ -214,6 +214,10 @@ int NetClient::RoundTripMs() {
     return IsConnected() && session->transport ? session->transport->RoundTripMs(Transport::kHostPeer) : 0;
 }
 
+int NetClient::SilentMs() {
+    return IsConnected() && session->transport ? session->transport->SilentMs(Transport::kHostPeer) : 0;
+}
+
 MessageHandlers& NetClient::Handlers() {
     static MessageHandlers handlers;
     return handlers;

@@ -32,6 +32,8 @@ public:
     /// The id that the host gave this client; kNoConnection before that.
     static ConnectionId Connection();
     static int RoundTripMs();
+    /// Milliseconds since the host was last heard, a live link's pings included; 0 on the host and when not connected.
+    static int SilentMs();
     /// What this machine's client has sent to its host and received from it since the program started, in bytes of
     /// messages; the host's own client counts what it hands over in memory.
     static std::uint64_t BytesSent();

@@ -145,6 +145,14 @@ int Transport::RoundTripMs(PeerId peer) const {
     return found == peers.end() ? 0 : static_cast<int>(found->second->roundTripTime);
 }
 
+int Transport::SilentMs(PeerId peer) const {
+    const auto found = peers.find(peer);
+    if (found == peers.end() || found->second->lastReceiveTime == 0) return 0;
+    // What ENet received in its last service can be stamped a moment after the time read here.
+    const enet_uint32 now = enet_time_get(), heard = found->second->lastReceiveTime;
+    return now > heard ? static_cast<int>(now - heard) : 0;
+}
+
 int Transport::Port() const { return host.address.port; }
 
 Transport::PeerId Transport::Remember(ENetPeer& peer) {

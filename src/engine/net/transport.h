@@ -57,6 +57,8 @@ public:
     void Disconnect(PeerId peer);
 
     int RoundTripMs(PeerId peer) const;
+    /// Milliseconds since anything came from the peer, its acknowledgements and pings too; 0 for an unknown peer.
+    int SilentMs(PeerId peer) const;
     int Port() const;
 
 private:

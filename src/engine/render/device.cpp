@@ -113,7 +113,6 @@ Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
         captureTarget = std::make_unique<Sheet>(*renderer, size, Sheet::Use::Target);
     }
     if (!captureTarget->Get()) return {size.x, size.y};
-    Bitmap picture;
     DrawInto(*captureTarget, [&] {
         Clear(colors::kClear);  // of the last picture
         draw();
@@ -121,10 +120,14 @@ Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
         // Only once the driver has drawn it: while the frame is drawn its art is rasterised, the driver builds its
         // shaders and holds the frame's work sorted into tiles, the moment when the process holds the most.
         fences.Finish();
-        picture = Bitmap(size.x, size.y);
-        ReadPixels(picture);
     });
+    // What the frame left, in the driver and in the batches' buffers (about a megabyte for a level's screen), goes
+    // before the picture comes: pictures are seldom taken, and the next frame that draws grows the buffers again.
     FinishAnEmptyFrame();
+    std::vector<SDL_Vertex>().swap(vertices);
+    std::vector<int>().swap(indices);
+    Bitmap picture(size.x, size.y);
+    DrawInto(*captureTarget, [&] { ReadPixels(picture); });
     Unpremultiply(picture);
     return picture;
 }
@@ -218,10 +221,20 @@ void Device::AddTriangle(int a, int b, int c) {
     indices.push_back(c);
 }
 
+// SDL copies each batch's triangles into a queue of its own, whose buffer keeps the size of the most it ever held, and
+// the graphics driver copies them once more as it draws them: a level's screen full of pieces held 3 MB in the two.
+// Run in slices, with the queue emptied after each, they hold one slice.
 void Device::Flush() {
-    if (!indices.empty()) {
+    constexpr std::size_t kSlice = 3 * 4096;  // indices
+    for (std::size_t first = 0; first < indices.size(); first += kSlice) {
+        const std::size_t count = std::min(kSlice, indices.size() - first);
+        if (queuedIndices + count > kSlice) {
+            SDL_RenderFlush(renderer.get());
+            queuedIndices = 0;
+        }
         SDL_RenderGeometry(renderer.get(), batchSheet->Get(), vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+                           indices.data() + first, static_cast<int>(count));
+        queuedIndices += count;
         ++drawCalls;
     }
     vertices.clear();

@@ -86,6 +86,7 @@ private:
     Sheet* batchSheet = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::size_t queuedIndices = 0;  // handed to SDL since it last ran its queue
 };
 
 }  // namespace tarnwick

@@ -41,6 +41,8 @@ bool IsUnseenByAccident() {
 
 std::optional<std::string> CreateDevice(const Display::Options& options) {
     if (IsUnseenByAccident()) return "there is no display";
+    // The renderer draws in order and never tests depth: a depth buffer would only hold the window's size again.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Device::WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                  options.width, options.height, SDL_WINDOW_RESIZABLE));
     if (!window) return SDL_GetError();

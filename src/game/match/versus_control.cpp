@@ -279,11 +279,14 @@ void VersusControl::LateUpdate() {
 void VersusControl::ShowWhoseTurn() {
     if (!turnText) return;
     turnText->text = IsHotSeat() ? WhoseTurn() : "";
+    // The line moves only when the stopwatch comes or goes: reading a rectangle lays out every canvas that is due,
+    // which each frame of a run would otherwise pay for whether anything is drawn or not.
+    const bool clockUp = digitalClockInstance && digitalClockInstance->Visible();
+    if (clockUp == turnTextUnderClock) return;
     UiRect& line = UiRect::Of(turnText->SceneObject());
     if (!turnTextHome) turnTextHome = line.AnchoredPosition();
-    const bool clockUp = digitalClockInstance && digitalClockInstance->Visible();
-    const Vec2 place = *turnTextHome - Vec2(0, clockUp ? turnTextDropUnderClock : 0);
-    if (line.AnchoredPosition() != place) line.SetAnchoredPosition(place);
+    line.SetAnchoredPosition(*turnTextHome - Vec2(0, clockUp ? turnTextDropUnderClock : 0));
+    turnTextUnderClock = clockUp;
 }
 
 std::string VersusControl::WhoseTurn() {

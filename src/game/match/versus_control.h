@@ -200,6 +200,7 @@ private:
     Ref<WinMessage> winMessageInstance;
     Ref<DigitalClock> digitalClockInstance;
     std::optional<Vec2> turnTextHome;
+    bool turnTextUnderClock = false;
     Ref<LastTurnMessage> lastTurnMessageInstance;
     Ref<ScorecardPopupMessage> scorecardPopupInstance;
     Ref<SuicideNote> suicideNoteInstance;

@@ -2,12 +2,20 @@
 
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
+#include "game/net/host_silence.h"
 #include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 
 void ConnectionQualityIndicator::Update() {
     const Ref<LobbyManager> session = LobbyManager::Instance();
+    // A host that went silent has no round trip left to grade: the last one stands, however good it was.
+    if (session && HostIsSilent(*session)) {
+        qualityText->SetEnabled(true);
+        qualityText->text = "● " + Translate("Network/Host Silent");
+        qualityText->color = poorColour;
+        return;
+    }
     ShowQuality(session && session->IsInOnlineGame() ? session->GetConnectionQuality() : ConnectionQuality::GREAT);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/net/game_player.h"
+#include "game/net/host_silence.h"
 #include "game/net/lobby_player.h"
 #include "game/net/message_relay.h"
 #include "game/net/messages.h"
@@ -57,6 +58,7 @@ void LobbyManager::Update() {
         for (const auto& player : std::exchange(localPlayerBacklog, {})) AddLocalPlayer(*player);
     }
     if (IsHost && !SessionSupervisor::Instance().IsStopping()) DisconnectBrokenClients();
+    WatchHostSilence(*this);
 }
 
 void LobbyManager::OnDestroy() {

@@ -1,6 +1,8 @@
 // Losing the host, rejoining its room, and tearing the session down.
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
+#include "engine/core/time.h"
 #include "engine/net/net_client.h"
 #include "game/core/game_state.h"
 #include "game/core/main_menu_in_play.h"
@@ -8,6 +10,7 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
 #include "game/frame/ui_extension.h"
+#include "game/net/host_silence.h"
 #include "game/net/loading_screen.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -23,6 +26,11 @@ namespace {
 
 // A room counts its host, so with more than this it has no seat left.
 constexpr int kMaxPlayersBeforeJoining = 4;
+
+// A live host is heard at least twice a second, by its pings alone, and a dedicated one builds a scene in less.
+constexpr int kHostSilenceMs = 1000;
+// While the host stays silent and its room lives on at the service, the service is asked again after this.
+constexpr float kAskAgainSeconds = 2;
 
 // The steps of a rejoin are free functions: the lobby manager that starts it is gone before it ends.
 
@@ -82,6 +90,25 @@ void RejoinFromMainMenu(const std::string& roomUuid, const std::string& password
     LeaveSession();
 }
 
+// The session that was told its room ended, once: the link's own end, which comes later, says nothing more.
+Ref<LobbyManager> roomEndedFor;
+// The session whose silent host is asked after just now, and when it may be asked again.
+Ref<LobbyManager> askingFor;
+float nextAsk = 0;  // unscaled seconds
+const bool forgetsTheAsking = Resets::Add(Resets::Session, [] {
+    askingFor = nullptr;
+    nextAsk = 0;
+});
+
+void TellRoomEnded(LobbyManager& lobby) {
+    if (roomEndedFor == &lobby) return;
+    roomEndedFor = &lobby;
+    Log::Info("The room has ended with its host");
+    UIExtension::CloseWaiting(*GameEntry::UI);
+    EndReconnect();
+    Tell("房间已经结束了，即将返回房间列表。", LeaveForRoomList);
+}
+
 template <class T>
 void DetachAllBelow(GameObject& parent) {
     for (const auto& held : parent.GetComponentsInChildren<T>(Search::IncludeInactive)) {
@@ -91,6 +118,23 @@ void DetachAllBelow(GameObject& parent) {
 
 }  // namespace
 
+bool HostIsSilent(const LobbyManager& lobby) {
+    return !lobby.IsHost && lobby.isInOnlineGame && !SessionStart::Instance().startLocal &&
+           NetClient::SilentMs() > kHostSilenceMs;
+}
+
+void WatchHostSilence(LobbyManager& lobby) {
+    const RoomManager& rooms = RoomManager::Instance();
+    const bool settled = !lobby.isReconnect && rooms.curRoomData && !rooms.isJoining;
+    if (roomEndedFor == &lobby || askingFor || !settled || !HostIsSilent(lobby) || Time::Unscaled() < nextAsk) return;
+    askingFor = &lobby;
+    RoomManager::Instance().AskAfterRoom(rooms.curRoomData->roomUuid, [](RoomManager::RoomFate fate) {
+        const Ref<LobbyManager> asking = std::exchange(askingFor, nullptr);
+        nextAsk = Time::Unscaled() + kAskAgainSeconds;
+        if (asking && fate == RoomManager::RoomFate::Ended && NetClient::IsActive()) TellRoomEnded(*asking);
+    });
+}
+
 void LobbyManager::OnClientDisconnect() {
     Log::Info("[LobbyManager] Client disconnected");
     const bool wasClient = !std::exchange(IsHost, false) && !SessionStart::Instance().startLocal;
@@ -98,7 +142,7 @@ void LobbyManager::OnClientDisconnect() {
     isClientDisconnected = true;
     GameEntry::UI->SetAlpha(1);
     GameEntry::UI->SetRayCastEnable(true);
-    if (!wasClient) return;
+    if (!wasClient || roomEndedFor == this) return;
 
     const RoomManager& rooms = RoomManager::Instance();
     if (wasKicked) return Tell("你已被踢出房间", [] {});
@@ -117,6 +161,7 @@ void LobbyManager::OnClientDisconnect() {
     RoomManager::Instance().AskAfterRoom(roomUuid, [lobby = instance, roomUuid](RoomManager::RoomFate fate) {
         UIExtension::CloseWaiting(*GameEntry::UI);
         if (fate == RoomManager::RoomFate::Ended) {
+            if (lobby) return TellRoomEnded(*lobby);
             EndReconnect();
             return Tell("房间已经结束了，即将返回房间列表。", LeaveForRoomList);
         }

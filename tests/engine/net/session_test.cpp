@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <thread>
 
 #include "engine/net/session_fixture.h"
 #include "engine/physics/rigidbody.h"
@@ -250,6 +251,21 @@ TEST_F(SessionTest, AClientThatTheHostTurnsAwayKnowsWhy) {
         lobby->StopSession();
     }
     EXPECT_EQ(NetClient::RefusedFor(), Refusal::None);
+}
+
+// A host that dies says nothing, and the link itself gives up only after a long silence: the client can tell how long
+// its host has been quiet, counting the link's own acknowledgements, and a word from the host ends the count.
+TEST_F(SessionTest, AClientKnowsHowLongItsHostHasBeenSilent) {
+    EXPECT_EQ(NetClient::SilentMs(), 0) << "not connected";
+    const auto host = JoinScriptedHost();
+    host->Settle();
+    RunFrames(3);  // what the host last sent is in
+    constexpr int kQuietMs = 300;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kQuietMs));
+    RunFrames(3);
+    EXPECT_GE(NetClient::SilentMs(), kQuietMs);
+    host->Settle();
+    EXPECT_LT(NetClient::SilentMs(), kQuietMs);
 }
 
 TEST_F(SessionTest, MalformedDataCostsOnlyItsSenderTheConnection) {

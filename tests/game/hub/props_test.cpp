@@ -146,12 +146,25 @@ TEST_F(Props, ADoorsUnlockMarkKeepsClearOfItsTitle) {
 class FirstView : public HubTest, public testing::WithParamInterface<Int2> {
 public:
     ~FirstView() override { Screen::SetResolution(1280, 720, false); }
+
+protected:
+    void ExpectNoPropCutOnceSettled(bool grown);
 };
 
-TEST_P(FirstView, CutsNoPropAtEitherEdge) {
+// As a player sees it, once the camera has come to rest: the least height of its frame grows for a while after the
+// house opens. A young tree, and one whose crown has grown every door, whose names make the view taller.
+TEST_P(FirstView, CutsNoPropAtEitherEdge) { ExpectNoPropCutOnceSettled(false); }
+
+TEST_P(FirstView, CutsNoPropAtEitherEdgeOnceTheCrownHasGrown) { ExpectNoPropCutOnceSettled(true); }
+
+void FirstView::ExpectNoPropCutOnceSettled(bool grown) {
     Screen::SetResolution(GetParam().x, GetParam().y, false);
-    EnterHub(1);
-    RunFrames(2);
+    EnterHub(1, [grown] {
+        for (int level = 0; grown && level < SaveFileData::numLevels; ++level) {
+            MainSave().Stat<StatBoolArray>("LevelsUnlocked").Set(level, true);
+        }
+    });
+    RunFrames(600);
     const Rect view = hub->mainCamera->GetCameraView();
     constexpr std::array kProps{"Rule Book/", "Wardrobe/",    "Couch/",           "Sign/",       "Level Counter/",
                                 "hatch",      "Mode Switch/", "Handicap/",        "Portal",      "Flash Arrow",
