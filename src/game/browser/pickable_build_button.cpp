@@ -321,13 +321,12 @@ bool PickableBuildButton::VisibleByJob() const {
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return true;
     const BuildScreenStates screen = buildMenuCurrentState;
-    const auto selectedEntry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+    const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
     const bool listEntrySelected = SelectedEntry && SelectedEntry->job != LevelSlot;
     const auto pane = terminal->quickInfoPane;
     switch (job) {
         case LoadLevelApply:
-            if (IsListScreen(screen))
-                return listEntrySelected && selectedEntry && !terminal->doors.Holds(*selectedEntry);
+            if (IsListScreen(screen)) return listEntrySelected && entry && !terminal->doors.Holds(*entry);
             if (screen == BuildScreenStates::LevelCodesTab)
                 return terminal->codes.validated && !terminal->doors.HoldsTypedCode();
             return true;
@@ -347,7 +346,7 @@ bool PickableBuildButton::VisibleByJob() const {
         case FeaturedUpvoteButton:
         case FeaturedDownvoteButton: return SelectedEntryIsShared();
         case FeaturedReportButton: return SelectedEntryIsShared() && !SelectedEntryIsOwnShared();
-        case ToggleFavorite: return static_cast<bool>(selectedEntry);
+        case ToggleFavorite: return static_cast<bool>(entry);
         case CopyCodeToClipboard: return SelectedEntryHasCode();
         case GetCode: return SelectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
         case Descramble: return false;

@@ -35,8 +35,8 @@ public:
     InputEvent(int player, InputKey key, float valuef, bool changed)
         : InputEvent(player, key, valuef, valuef != 0, changed) {}
 
-    /// True for the event with which `key` goes down.
-    bool IsPress(InputKey key) const { return Key == key && Valueb && changed; }
+    /// True for the event with which `pressedKey` goes down.
+    bool IsPress(InputKey pressedKey) const { return Key == pressedKey && Valueb && changed; }
 
     /// Hides the event from the receivers after this one.
     void Consume() { consumed = true; }

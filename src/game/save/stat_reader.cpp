@@ -107,26 +107,26 @@ std::string StatReaderPoints::GetValue() const { return CountNamed(statToTrack, 
 // Levels
 
 std::string StatReaderLevels::GetValue() const {
-    const int level = static_cast<int>(Level);
+    const int index = static_cast<int>(Level);
     switch (statToTrack) {
-        case StatToTrackKind::Games: return std::to_string(ReaderEntry<StatCountArray>("LevelsPlayed", level));
-        case StatToTrackKind::Rounds: return std::to_string(ReaderEntry<StatCountArray>("TotalLevelRounds", level));
+        case StatToTrackKind::Games: return std::to_string(ReaderEntry<StatCountArray>("LevelsPlayed", index));
+        case StatToTrackKind::Rounds: return std::to_string(ReaderEntry<StatCountArray>("TotalLevelRounds", index));
         case StatToTrackKind::Time: {
-            const int seconds = static_cast<int>(ReaderEntry<StatFloatArray>("TotalLevelTime", level));
+            const int seconds = static_cast<int>(ReaderEntry<StatFloatArray>("TotalLevelTime", index));
             return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
         }
-        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("LevelsUnlocked", level));
+        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("LevelsUnlocked", index));
     }
     return "0";
 }
 
 void StatReaderLevels::OnClick(int button) {
     Log::Info("CLICK");
-    const int level = static_cast<int>(Level);
-    if (statToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", level);
+    const int index = static_cast<int>(Level);
+    if (statToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", index);
     if (statToTrack == StatToTrackKind::Games) {
-        if (button == kPrimary) ReadersSave().IncrementStat("LevelsPlayed", level);
-        if (button == kSecondary) ReadersSave().DecrementStat("LevelsPlayed", level);
+        if (button == kPrimary) ReadersSave().IncrementStat("LevelsPlayed", index);
+        if (button == kSecondary) ReadersSave().DecrementStat("LevelsPlayed", index);
     }
     Reload();
 }
@@ -136,15 +136,15 @@ void StatReaderLevels::OnClick(int button) {
 int StatReaderCharacter::CountOnes(int value) { return value > 0 ? std::popcount(static_cast<unsigned>(value)) : 0; }
 
 std::string StatReaderCharacter::GetValue() const {
-    const int animal = static_cast<int>(Animal);
+    const int index = static_cast<int>(Animal);
     switch (statToTrack) {
-        case StatToTrackKind::Wins: return std::to_string(ReaderEntry<StatCountArray>("CharacterWins", animal));
-        case StatToTrackKind::Goals: return std::to_string(ReaderEntry<StatCountArray>("CharacterSuccess", animal));
-        case StatToTrackKind::Deaths: return std::to_string(ReaderEntry<StatCountArray>("CharacterDeaths", animal));
-        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("CharactersUnlocked", animal));
+        case StatToTrackKind::Wins: return std::to_string(ReaderEntry<StatCountArray>("CharacterWins", index));
+        case StatToTrackKind::Goals: return std::to_string(ReaderEntry<StatCountArray>("CharacterSuccess", index));
+        case StatToTrackKind::Deaths: return std::to_string(ReaderEntry<StatCountArray>("CharacterDeaths", index));
+        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("CharactersUnlocked", index));
         case StatToTrackKind::Outfits: {
             const int total = OutfitRecords(Animal);
-            const int owned = std::min(CountOnes(ReaderEntry<StatCountArray>("OutfitsUnlocked", animal)), total);
+            const int owned = std::min(CountOnes(ReaderEntry<StatCountArray>("OutfitsUnlocked", index)), total);
             return std::to_string(owned) + "/" + std::to_string(total);
         }
     }

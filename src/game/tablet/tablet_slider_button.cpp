@@ -7,10 +7,10 @@
 
 namespace tarnwick {
 
-void TabletSliderButton::SetValue(float value, bool sendEvent) {
-    Value = value;
+void TabletSliderButton::SetValue(float newValue, bool sendEvent) {
+    Value = newValue;
     for (const Ref<Image>& part : {sliderImage, markerImage}) {
-        if (part) part->SceneObject().SetLocalPosition(Vec2(barArea->Width() * value, 0));
+        if (part) part->SceneObject().SetLocalPosition(Vec2(barArea->Width() * newValue, 0));
     }
     if (sendEvent) onValueChange.Emit();
 }

@@ -15,7 +15,7 @@ public:
     float Value = 0;
     Signal<> onValueChange;
 
-    void SetValue(float value, bool sendEvent);
+    void SetValue(float newValue, bool sendEvent);
     void OnAccept(Ref<PickCursor> cursor) override;
 
 private:
