@@ -49,9 +49,9 @@ void SetUpGameState(GameState& state) {
     state.touchController = root.AddChild("Mobile").AddComponent<TouchController>();
     PadControllers::ListenForCheats(*state.touchController);
     if (const Template chatBox = Templates::Find("ChatSystemPrefab")) {
-        GameState::ChatSystem = Instantiate<ChatDisplay>(chatBox);
-        GameState::ChatSystem->SceneObject().MakePersistent();
-        Controller::AddGlobalReceiver(GameState::ChatSystem);
+        GameState::chatSystem = Instantiate<ChatDisplay>(chatBox);
+        GameState::chatSystem->SceneObject().MakePersistent();
+        Controller::AddGlobalReceiver(GameState::chatSystem);
     }
     state.ListPieces();
 

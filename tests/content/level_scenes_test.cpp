@@ -23,7 +23,7 @@ using LevelScenesTest = GameTest;
 // listed or struck out, or its players lose their boards.
 TEST_F(LevelScenesTest, TheListedScenesAreExactlyTheLevelsThatTheGameBuilds) {
     for (const std::string_view scene : kLevelScenes) EXPECT_TRUE(Scenes::Exists(scene)) << scene;
-    for (int level = 0; level < LevelCount; ++level) {
+    for (int level = 0; level < levelCount; ++level) {
         const std::string scene = GameState::GetLevelSceneName(static_cast<LevelName>(level));
         EXPECT_EQ(IsLevelScene(scene), Scenes::Exists(scene)) << scene;
     }

@@ -49,7 +49,7 @@ public:
         return home->pleaseUpdateButton->SceneObject().ActiveSelf();
     }
     void PressNews() {
-        news->Visible = true;
+        news->visible = true;
         news->OnAccept(nullptr);
     }
 

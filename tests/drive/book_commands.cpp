@@ -18,7 +18,7 @@ namespace {
 const Command books("books", [](Arguments&, Json& answer) {
     answer["books"] = Json::array();
     for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
-        if (!book->Visible) continue;
+        if (!book->visible) continue;
         Json items = Json::array();
         Json sheets = Json::array();
         for (const auto& page : book->inventoryPages) {
@@ -28,7 +28,7 @@ const Command books("books", [](Arguments&, Json& answer) {
             if (page->pageNumber != book->currentPage) continue;
             for (const auto& pickable : page->pickableOnPage) {
                 const Ref<PickableBlock> item = pickable->ThisPickableBlock();
-                if (item && item->Visible) items.push_back(item->Name());
+                if (item && item->visible) items.push_back(item->Name());
             }
         }
         answer["books"].push_back({{"name", book->SceneObject().Name()},
@@ -51,7 +51,7 @@ const Command raise("book-raise", [](Arguments& args, Json& answer) {
 const Command turn("book-turn", [](Arguments& args, Json&) {
     const int page = args.Int();
     for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
-        if (book->Visible) book->GotoPage(page);
+        if (book->visible) book->GotoPage(page);
     }
 });
 

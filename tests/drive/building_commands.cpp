@@ -41,7 +41,7 @@ const Command endless("build-endlessly", [](Arguments&, Json&) {
 
 const Command pieces("pieces", [](Arguments&, Json& answer) {
     answer["pieces"] = Json::array();
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (!piece->markedForDestruction && (piece->placed || piece->pickedUp)) {
             answer["pieces"].push_back(DescribePiece(*piece));
         }

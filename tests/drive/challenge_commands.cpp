@@ -109,7 +109,7 @@ const Command challengeState("challenge", [](Arguments&, Json& answer) {
             seen["waiting"] = character->waiting;
             seen["success"] = character->success.Get();
             seen["down"] = character->dead || character->dying;
-            seen["retry"] = character->WantsToRetry.Get();
+            seen["retry"] = character->wantsToRetry.Get();
         }
         answer["players"].push_back(seen);
     }
@@ -124,8 +124,8 @@ const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     QuibLogin::Login();
     for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
     if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
-    if (GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow)) {
-        GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>()->OnOk();
+    if (GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow)) {
+        GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>()->OnOk();
     }
     answer["id"] = QuibLogin::GetUser()->userId;
 });

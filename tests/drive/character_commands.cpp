@@ -44,10 +44,10 @@ const Command spawnCharacters("character-spawn", [](Arguments&, Json&) {
     if (const auto match = GameControl::Current()) Destroy(match->SceneObject());
     for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) {
         auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
-        character.AnimalType = player->PickedAnimal.Get();
+        character.animalType = player->pickedAnimal.Get();
         character.Disable(true);
         NetHost::Spawn(character.SceneObject(), player->OwnerConnection());
-        player->CmdAssignCharacter(character.SceneObject(), player->networkNumber, player->localNumber);
+        player->cmdAssignCharacter(character.SceneObject(), player->networkNumber, player->localNumber);
     }
 });
 
@@ -56,7 +56,7 @@ const Command startCharacter("character-start", [](Arguments& args, Json&) {
     const float x = args.Float();
     OwnCharacter().Enable();
     OwnCharacter().PositionCharacter({x, args.Float(), 0}, true);
-    for (const auto& character : Character::AllCharacters) ZoomCamera::CurrentZoomCamera->AddTarget(*character);
+    for (const auto& character : Character::allCharacters) ZoomCamera::currentZoomCamera->AddTarget(*character);
 });
 
 // POST-DEATH-MODE: a party game by that rule, with names shown and idle players left alone.
@@ -75,7 +75,7 @@ const Command idleLimit("character-idle-limit", [](Arguments& args, Json&) {
 
 const Command characters("characters", [](Arguments&, Json& answer) {
     answer["characters"] = Json::array();
-    for (const auto& character : Character::AllCharacters)
+    for (const auto& character : Character::allCharacters)
         answer["characters"].push_back(DescribeCharacter(*character));
 });
 

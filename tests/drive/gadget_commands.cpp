@@ -49,7 +49,7 @@ Json Describe(const Ref<Placeable>& piece) {
 const Command gadgets("gadgets", [](Arguments&, Json& answer) {
     answer["scale"] = Time::Scale();
     answer["characters"] = answer["pieces"] = Json::array();
-    for (const auto& character : Character::AllCharacters) {
+    for (const auto& character : Character::allCharacters) {
         if (!character) continue;
         answer["characters"].push_back({{"number", character->networkNumber.Get()},
                                         {"jetpack", character->pickedUpJetpack},
@@ -57,7 +57,7 @@ const Command gadgets("gadgets", [](Arguments&, Json& answer) {
                                         {"down", character->dead || character->dying},
                                         {"size", character->SceneObject().LocalScale().x}});
     }
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (!piece || !piece->placed || !piece->isSaveable) continue;
         if (Json seen = Describe(piece); !seen.is_null()) answer["pieces"].push_back(std::move(seen));
     }

@@ -38,7 +38,7 @@ Json Doors(const LevelSelectController& hub) {
         if (!portal || portal->IsCustom()) continue;
         Json voters = Json::array();
         for (const auto& [character, arrow] : portal->votes) {
-            if (character) voters.push_back(EnumName(character->AnimalType.Get()));
+            if (character) voters.push_back(EnumName(character->animalType.Get()));
         }
         doors.push_back({{"level", EnumName(portal->destination)},
                          {"voters", voters},
@@ -73,8 +73,8 @@ Json Unlocks(const LevelSelectController& hub) {
         if (!player || !unlock) continue;
         waiting.push_back({{"player", player->networkNumber.Get()},
                            {"kind", KindName(unlock->unlockType)},
-                           {"level", EnumName(unlock->AssociatedLevel)},
-                           {"animal", EnumName(unlock->AssociatedCharacter)}});
+                           {"level", EnumName(unlock->associatedLevel)},
+                           {"animal", EnumName(unlock->associatedCharacter)}});
     }
     return {{"waiting", waiting}, {"in", EnumName(hub.unlocks.WaitingIn())}};
 }

@@ -40,7 +40,7 @@ Json PixelOf(const Camera& camera, Vec3 world) {
 
 Json DescribeBuilder(PiecePlacementCursor& cursor) {
     Json seen{{"out", cursor.Enabled()}, {"piece", nullptr}};
-    if (const auto camera = ZoomCamera::CurrentZoomCamera; camera && camera->useCamera) {
+    if (const auto camera = ZoomCamera::currentZoomCamera; camera && camera->useCamera) {
         seen["screen"] = PixelOf(*camera->useCamera, cursor.SceneObject().Position());
     }
     seen["world"] = ToJson(cursor.SceneObject().Position2D());
@@ -58,9 +58,9 @@ Json DescribeContestant(const GameControl& match, GamePlayer& player) {
         {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
         {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
         {"placements", versus ? versus->PlacementsLeft(player.networkNumber) : 0},
-        {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->picking}};
+        {"picking", player.partyPickCursor && player.partyPickCursor->Enabled() && player.partyPickCursor->picking}};
     if (const auto cursor = player.cursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
-    if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.uiCamera) {
+    if (const auto picker = player.partyPickCursor; picker && picker->Enabled() && match.uiCamera) {
         seen["pick_screen"] = PixelOf(*match.uiCamera, picker->SceneObject().Position());
     }
     const auto book = match.invBookInstance ? match.invBookInstance->GetCursor(player.networkNumber) : nullptr;
@@ -107,7 +107,7 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     } else if (rule == "box") {
         rules.partyBoxMode = EnumFromName<PartyBoxMode>(args.Word()).value();
     } else if (rule == "double_box") {
-        rules.DoublePartyBox = EnumFromName<DoublePartyBox>(args.Word()).value();
+        rules.doublePartyBox = EnumFromName<DoublePartyBox>(args.Word()).value();
     } else if (rule == "pieces") {
         rules.creativePiecesPerRound = args.Int();
     } else if (rule == "place_time") {
@@ -155,7 +155,7 @@ const Command matchPad("match-pad", [](Arguments& args, Json&) {
 // X Y of the level.
 const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
     const float x = args.Float();
-    answer["screen"] = PixelOf(*ZoomCamera::CurrentZoomCamera->useCamera, {x, args.Float(), 0});
+    answer["screen"] = PixelOf(*ZoomCamera::currentZoomCamera->useCamera, {x, args.Float(), 0});
 });
 
 const Command matchState("match", [](Arguments&, Json& answer) {

@@ -13,7 +13,7 @@ namespace {
 /// `ready`.
 const Command teleporters("teleporters", [](Arguments&, Json& answer) {
     answer["teleporters"] = Json::array();
-    for (const auto& teleporter : Teleporter::AllTeleporters) {
+    for (const auto& teleporter : Teleporter::allTeleporters) {
         if (!teleporter || !teleporter->placed || teleporter->markedForDestruction) continue;
         answer["teleporters"].push_back({{"id", teleporter->id},
                                          {"at", ToJson(teleporter->SceneObject().Position2D())},
@@ -45,7 +45,7 @@ const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
 /// `teleporter-bomb ID` destroys that teleporter as a bomb does, here and on every other machine.
 const Command bomb("teleporter-bomb", [](Arguments& args, Json&) {
     const int id = args.Int();
-    for (const auto& teleporter : std::vector(Teleporter::AllTeleporters)) {
+    for (const auto& teleporter : std::vector(Teleporter::allTeleporters)) {
         if (teleporter && teleporter->id == id) return teleporter->DestroySelf(true, true, true);
     }
     throw std::runtime_error("no teleporter has that id");

@@ -38,14 +38,14 @@ const Command toggle("rule-toggle", [](Arguments& args, Json&) {
 
 /// `rule-always TYPE on|off` ticks a point type's box; `rule-bar TYPE` presses its bar.
 const Command always("rule-always", [](Arguments& args, Json&) {
-    const auto widget = SceneTablet().rulesScreen->PointWidget(static_cast<pointBlockType>(args.Int()));
+    const auto widget = SceneTablet().rulesScreen->PointWidget(static_cast<PointBlockType>(args.Int()));
     if (!widget) throw std::runtime_error("no such type of point");
     if (widget->alwaysAwardCheckboxDisableGroup->disabled) throw std::runtime_error("the box is locked");
     widget->alwaysAwardCheckbox->SetValue(args.Word() == "on", true);
 });
 
 const Command bar("rule-bar", [](Arguments& args, Json&) {
-    const auto widget = SceneTablet().rulesScreen->PointWidget(static_cast<pointBlockType>(args.Int()));
+    const auto widget = SceneTablet().rulesScreen->PointWidget(static_cast<PointBlockType>(args.Int()));
     if (!widget) throw std::runtime_error("no such type of point");
     widget->OnClickButton();
 });

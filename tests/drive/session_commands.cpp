@@ -33,7 +33,7 @@ public:
     std::map<std::string, int> countById;
 
     void HandleEvent(GameEvent& e) override {
-        ++countById[std::to_string(e.As<NetworkMessageReceivedEvent>()->Message.id)];
+        ++countById[std::to_string(e.As<NetworkMessageReceivedEvent>()->message.id)];
     }
 };
 
@@ -56,7 +56,7 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     RunUntilScene(GameState::kMainMenuScene);
     RunFrames(2);
     // Nobody signs in, so the procedures stay where they are and leave the session to these commands.
-    GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
+    GameEntry::kUi->CloseWindow(UIWindowId::UILoginWindow);
     DataManager::Instance().onlineMode = mode;
     SessionStart::Instance().startLocal = mode == OnlineModeEnum::LOCAL;
     // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.
@@ -78,15 +78,15 @@ void BecomeDedicatedHost(int port) {
     CountMessages();
     RunUntilScene(GameState::kHubScene);
     RunFrames(2);
-    GameEntry::Procedure->ChangeToState<ProcedureHostPostReady>();
+    GameEntry::procedure->ChangeToState<ProcedureHostPostReady>();
 }
 
 Json Describe(const LobbyPlayer& player) {
     return {{"number", player.networkNumber.Get()},
             {"own", player.IsOwnPlayer()},
             {"name", player.playerName.Get()},
-            {"colour", player.PlayerColor->ToHex()},
-            {"animal", EnumName(player.PickedAnimal.Get())},
+            {"colour", player.playerColor->ToHex()},
+            {"animal", EnumName(player.pickedAnimal.Get())},
             {"status", static_cast<int>(player.playerStatus.Get())},
             {"outfits", player.characterOutfitsList.Items()}};
 }
@@ -142,7 +142,7 @@ void PutAwayPickersCursors() {
 // On the host: NUMBER ANIMAL [OUTFIT...], as if that player had picked it in the hub.
 const Command animal("session-animal", [](Arguments& args, Json&) {
     LobbyPlayer& player = *LobbyManager::Instance()->GetLobbyPlayer(args.Int());
-    player.PickedAnimal = static_cast<Animals>(args.Int());
+    player.pickedAnimal = static_cast<Animals>(args.Int());
     player.playerStatus = LobbyPlayer::Status::CHARACTER;
     player.characterOutfitsList.Clear();
     while (!args.Empty()) player.characterOutfitsList.Add(args.Int());

@@ -56,7 +56,7 @@ const Setup sheetScene([] { Scenes::Register("ItemSheet", BuildItemSheet); });
 
 // Starts a run on the sheet, and shows the guides of everything there.
 const Command sheetRun("sheet-run", [](Arguments&, Json&) {
-    for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
+    for (const auto& piece : std::vector(Placeable::allPlaceables)) {
         if (piece->isSubElement) continue;
         if (GoesOff(*piece)) {
             piece->SetPickedUp(true);
@@ -67,11 +67,11 @@ const Command sheetRun("sheet-run", [](Arguments&, Json&) {
     }
     RunFrames(2);
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (const auto block = piece.As<ActiveBlock>(); block && block->placed) block->SetActive(true);
     }
     RunFrames(2);
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         for (const auto& guide : piece->placementGuides) guide->SetEnabled(true);
     }
 });
@@ -154,7 +154,7 @@ const Command tableReset("table-reset", [](Arguments&, Json&) { GameEventManager
 
 Json StandingPieces() {
     Json pieces = Json::array();
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (piece->isSubElement || piece->isSetPiece || !piece->placed || piece->markedForDestruction) {
             continue;
         }

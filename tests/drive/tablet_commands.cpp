@@ -45,9 +45,9 @@ const Command rules("rules", [](Arguments&, Json& answer) {
     Json modifiers = Json::object();
     for (const ModifierRow& row : ModifierRow::All()) modifiers[row.key] = row.Get(mods);
     Json points = Json::array();
-    for (int type = 0; type <= static_cast<int>(pointBlockType::fourth); ++type) {
-        const auto point = static_cast<pointBlockType>(type);
-        if (type == static_cast<int>(pointBlockType::suicide)) continue;
+    for (int type = 0; type <= static_cast<int>(PointBlockType::Fourth); ++type) {
+        const auto point = static_cast<PointBlockType>(type);
+        if (type == static_cast<int>(PointBlockType::Suicide)) continue;
         points.push_back(
             {settings.PointTypeValue(point), settings.PointTypeEnabled(point), settings.AlwaysAwardPointType(point)});
     }
@@ -61,7 +61,7 @@ const Command rules("rules", [](Arguments&, Json& answer) {
         {"time", settings.MaxTime()},
         {"placeTime", settings.placeTime},
         {"runTimer", settings.runTimerLimit},
-        {"doubleBox", static_cast<int>(settings.DoublePartyBox)},
+        {"doubleBox", static_cast<int>(settings.doublePartyBox)},
         {"pieces", settings.creativePiecesPerRound},
         {"respawn", static_cast<int>(settings.respawnMode)},
         {"respawns", settings.numRespawns},
@@ -96,7 +96,7 @@ const Command preset("rule-preset",
 
 /// `rule-point TYPE plus|minus`, as the point page's keys do.
 const Command point("rule-point", [](Arguments& args, Json&) {
-    const auto type = static_cast<pointBlockType>(args.Int());
+    const auto type = static_cast<PointBlockType>(args.Int());
     Rules().StepPoint(type, args.Word() == "plus");
 });
 

@@ -19,7 +19,7 @@ const Command box("unlock-box", [](Arguments& args, Json&) {
                           : kind == "outfit" ? library->allOutfitUnlocks
                                              : library->allCharacterUnlocks;
     UnLockInfo& unlock = *records.at(number);
-    unlock.DisplayName = args.Empty() ? "" : args.Rest();
+    unlock.displayName = args.Empty() ? "" : args.Rest();
     unlock.isLocal = true;
     unlock.forPlayerLocalNumber = 1;
     match->CreateUnlockBox(unlock);

@@ -16,7 +16,7 @@ const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
     if (!prop) throw std::runtime_error("no wardrobe");
     answer["open"] = prop->spriteRenderer && prop->spriteRenderer->sprite == prop->spriteAvailable;
     answer["panels"] = Json::array();
-    for (const auto& [character, panel] : OutfitChangeProp::OutfitControllers) {
+    for (const auto& [character, panel] : OutfitChangeProp::outfitControllers) {
         if (!character || !panel || !panel->backgroundSprite || !panel->backgroundSprite->ActiveSelf()) continue;
         static constexpr const char* kTypes[]{"Accessory", "Body", "Head", "Skin"};
         Json rows = Json::object();
@@ -29,7 +29,7 @@ const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
         const auto selected = panel->row >= 0 && panel->row < std::ssize(rowsShown)
                                   ? static_cast<std::size_t>(rowsShown[panel->row]->outfitType)
                                   : std::size(kTypes);
-        answer["panels"].push_back({{"animal", EnumName(character->AnimalType.Get())},
+        answer["panels"].push_back({{"animal", EnumName(character->animalType.Get())},
                                     {"rows", rows},
                                     {"selected", selected < std::size(kTypes) ? kTypes[selected] : ""}});
     }
@@ -40,7 +40,7 @@ const Command worn("worn", [](Arguments& args, Json& answer) {
     const std::string animal = args.Word();
     answer["outfits"] = Json::array();
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
-        if (EnumName(character->AnimalType.Get()) != animal || !character->outfitArt) continue;
+        if (EnumName(character->animalType.Get()) != animal || !character->outfitArt) continue;
         for (const auto& outfit : character->outfitArt->outfits) {
             if (outfit->on && outfit->IsSelectable()) answer["outfits"].push_back(outfit->outfitString);
         }

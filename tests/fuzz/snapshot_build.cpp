@@ -23,7 +23,7 @@ QuickSaver& Saver() {
 
 void ClearLevel() {
     std::vector<Ref<GameObject>> roots;
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (piece) roots.push_back(&piece->SceneObject().Root());
     }
     for (const auto& root : roots) {

@@ -79,7 +79,7 @@ Character& CharacterTest::AddPlayer(Vec2 feet) {
 
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
     character.associatedGamePlayer = player;
-    character.AnimalType = players == 1 ? Animals::RACCOON : Animals::SHEEP;
+    character.animalType = players == 1 ? Animals::RACCOON : Animals::SHEEP;
     character.networkNumber = players;
     character.localNumber = players;
     character.picked = true;

@@ -68,7 +68,7 @@ std::unique_ptr<ScriptedPeer> HostedTest::JoinDevice(int players) {
 void HostedTest::EnterLevel(const std::string& scene, const std::vector<ScriptedPeer*>& devices) {
     for (const auto& player : lobby->GetLobbyPlayers()) {
         player->playerStatus = LobbyPlayer::Status::CHARACTER;
-        if (player->PickedAnimal == Animals::NONE) player->PickedAnimal = static_cast<Animals>(player->Slot() + 1);
+        if (player->pickedAnimal == Animals::NONE) player->pickedAnimal = static_cast<Animals>(player->Slot() + 1);
     }
     lobby->ServerChangeScene(scene);
     ++sceneChanges;

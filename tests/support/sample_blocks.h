@@ -13,8 +13,8 @@ inline Template SampleBlock(const std::string& name, Rarity rarity = Rarity::Nor
         auto& piece = root.AddComponent<Placeable>();
         piece.name = name;
         piece.baseRarity = rarity;
-        piece.PickableBlock = root.AddChild("Pickable").AddComponent<PickableBlock>();
-        piece.PickableBlock->placeablePrefab = piece;
+        piece.pickableBlock = root.AddChild("Pickable").AddComponent<PickableBlock>();
+        piece.pickableBlock->placeablePrefab = piece;
         for (const Template& other : overrides)
             piece.filterOverride.push_back(other.Prototype().GetComponent<Placeable>());
     });

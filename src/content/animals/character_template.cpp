@@ -103,7 +103,7 @@ BoxCollider& AddSolidBox(GameObject& part, float bottom, float top) {
 
 CheckCollidingPlayer& AddContactSensor(Character& character, Collider& collider) {
     auto& sensor = collider.SceneObject().AddComponent<CheckCollidingPlayer>();
-    sensor.AssociatedCharacter = character;
+    sensor.associatedCharacter = character;
     sensor.checkTagMask = Tag::Hazard;
     sensor.ignoreTagMask = Tag::Player;
     sensor.mainColliders = {collider};

@@ -17,21 +17,21 @@ namespace {
 std::array<EmoteSystem::Catalogue, 3> EmoteCatalogues() {
     using enum EmoteMeanings;
     using Emotes = EmoteSystem::Emotes;
-    const Emotes manners{EMOTE_Thanks, EMOTE_NoProblem, EMOTE_Sorry, EMOTE_Whoops};
+    const Emotes manners{EmoteThanks, EmoteNoProblem, EmoteSorry, EmoteWhoops};
     return {{
-        {{TITLE_Compliment, TITLE_Reactions, TITLE_Apology, TITLE_Information},
-         {Emotes{EMOTE_GreatRun, EMOTE_WellPlayed, EMOTE_GoodGame, EMOTE_Amazing},
-          Emotes{EMOTE_Hahaha, EMOTE_Ouch, EMOTE_Expletive, EMOTE_Nooo}, manners,
-          Emotes{EMOTE_SoClose, EMOTE_TooEasy, EMOTE_Impossible, EMOTE_HurryUp}}},
-        {{TITLE_Design, TITLE_Reactions, TITLE_Compliment, TITLE_Information},
-         {Emotes{EMOTE_Higher, EMOTE_GlueHere, EMOTE_Lower, EMOTE_Bomb},
-          Emotes{EMOTE_OMG, EMOTE_UhOh, EMOTE_NotThere, EMOTE_NotThatOne},
-          Emotes{EMOTE_GoodIdea, EMOTE_WellDone, EMOTE_Thanks, EMOTE_Wow},
-          Emotes{EMOTE_OverHere, EMOTE_MoreTraps, EMOTE_Thinking, EMOTE_HurryUp}}},
-        {{TITLE_Greetings, TITLE_Reactions, TITLE_Apology, TITLE_Information},
-         {Emotes{EMOTE_Hello, EMOTE_NiceOutfit, EMOTE_Goodbye, EMOTE_GoodGame},
-          Emotes{EMOTE_Yes, EMOTE_Yeah, EMOTE_No, EMOTE_Okay}, manners,
-          Emotes{EMOTE_OverHere, EMOTE_Rematch, EMOTE_BeRightBack, EMOTE_WaitingForAFriend}}},
+        {{TitleCompliment, TitleReactions, TitleApology, TitleInformation},
+         {Emotes{EmoteGreatRun, EmoteWellPlayed, EmoteGoodGame, EmoteAmazing},
+          Emotes{EmoteHahaha, EmoteOuch, EmoteExpletive, EmoteNooo}, manners,
+          Emotes{EmoteSoClose, EmoteTooEasy, EmoteImpossible, EmoteHurryUp}}},
+        {{TitleDesign, TitleReactions, TitleCompliment, TitleInformation},
+         {Emotes{EmoteHigher, EmoteGlueHere, EmoteLower, EmoteBomb},
+          Emotes{EmoteOmg, EmoteUhOh, EmoteNotThere, EmoteNotThatOne},
+          Emotes{EmoteGoodIdea, EmoteWellDone, EmoteThanks, EmoteWow},
+          Emotes{EmoteOverHere, EmoteMoreTraps, EmoteThinking, EmoteHurryUp}}},
+        {{TitleGreetings, TitleReactions, TitleApology, TitleInformation},
+         {Emotes{EmoteHello, EmoteNiceOutfit, EmoteGoodbye, EmoteGoodGame},
+          Emotes{EmoteYes, EmoteYeah, EmoteNo, EmoteOkay}, manners,
+          Emotes{EmoteOverHere, EmoteRematch, EmoteBeRightBack, EmoteWaitingForAFriend}}},
     }};
 }
 

@@ -63,8 +63,8 @@ constexpr OutfitDesign kOutfitDesigns[] = {
     {Animals::ROBOT, "Tutu", "robot_tutu", OutfitType::Body, Bit(Outfit::Bunny::Tutu)},
     {Animals::ROBOT, "Umbrella", "robot_umbrella", OutfitType::Accessory, Bit(Outfit::Bunny::Umbrella), kOverScarf},
     {Animals::ROBOT, "RegularBunny", "robot_regular_bunny", OutfitType::Skin, Bit(Outfit::Bunny::RegularBunny)},
-    {Animals::ELEPHANT, "Zestrel_Body", "elephant_aerobics", OutfitType::Body, Bit(Outfit::Elephant::Zestrel_Body)},
-    {Animals::ELEPHANT, "Zestrel_Head", "elephant_headband", OutfitType::Head, Bit(Outfit::Elephant::Zestrel_Head),
+    {Animals::ELEPHANT, "Zestrel_Body", "elephant_aerobics", OutfitType::Body, Bit(Outfit::Elephant::ZestrelBody)},
+    {Animals::ELEPHANT, "Zestrel_Head", "elephant_headband", OutfitType::Head, Bit(Outfit::Elephant::ZestrelHead),
      kOverScarf},
     {Animals::ELEPHANT, "Oxpecker", "elephant_oxpecker", OutfitType::Accessory, Bit(Outfit::Elephant::Oxpecker),
      kOverScarf},
@@ -98,7 +98,7 @@ void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesig
     auto& outfit = drawer.SceneObject().AddChild(design.name).AddComponent<Outfit>();
     outfit.outfitString = design.name;
     outfit.outfitType = design.type;
-    outfit.AssociatedCharacter = animal.animal;
+    outfit.associatedCharacter = animal.animal;
     outfit.outfitMaskNumber = design.bit;
     outfit.layerNumber = design.overScarf ? 3 : 1;  // the scarf lies at 2
     const bool mirrors = ArtMatcher::MirrorsWhenSitting(animal.animal);

@@ -117,7 +117,7 @@ Ref<Animator> AnimateRaise(GameObject& moved, const char* parameter) {
 std::vector<Ref<Placeable>> BookItems() {
     std::vector<Ref<Placeable>> items;
     for (const auto& item : AllItems()) {
-        if (!item->isSetPiece && item->filterOverride.empty() && item->PickableBlock) items.push_back(item);
+        if (!item->isSetPiece && item->filterOverride.empty() && item->pickableBlock) items.push_back(item);
     }
     return items;
 }
@@ -158,14 +158,14 @@ void AddItem(InventoryPage& sheet, const Placeable& item, const ItemGrid& grid, 
     const Vec2 at = grid.At(place);
     const Vec2 slot = grid.Slot();
     AddSliced(sheet.SceneObject(), "slot", at, slot);
-    Instantiate(Template::Of(item.PickableBlock->SceneObject()), sheet.SceneObject(), [&](GameObject& picture) {
+    Instantiate(Template::Of(item.pickableBlock->SceneObject()), sheet.SceneObject(), [&](GameObject& picture) {
         picture.SetLocalPosition(at);
         auto& block = *picture.GetComponent<PickableBlock>();
         // The tallest pictures are shrunk into their slot; hovering grows them from there.
         const Vec2 room = (slot - Vec2(0.4f, 0.4f)) / block.pictureSize;
         picture.SetLocalScale(std::min({1.0f, room.x, room.y}));
         block.spriteLayer = sorting::kUI1;
-        block.InLobby = inHub;
+        block.inLobby = inHub;
         if (!inHub) AddDamageButtons(sheet, block, at, slot);
     });
 }
@@ -329,7 +329,7 @@ void AddPageTabs(InventoryBook& book, GameObject& binding, int tabs) {
         button.job = PickableInventoryButton::ButtonJobs::GOTOPAGE;
         button.gotoPage = i;
         // No sheet shows the tabs: they stand on the binding.
-        button.Visible = true;
+        button.visible = true;
         button.sprite = AddSprite(tab, "book/book#tab", {}, sorting::kUI1, -395);
         GameObject& label = tab.AddChild("Label", {0.45f, 0});
         AddWorldCanvas(label, {40, 40}, kPixelsPerUnit, sorting::kUI1, -390);

@@ -68,7 +68,7 @@ void AddSettingsPlates(GameObject& face, float y) {
 
 /// After the items, while players build: the mode to play the level in next, and the button that plays it so.
 void AddPlaySheet(InventoryBook& book) {
-    InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
+    InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::NonePage);
     sheet.amongItems = sheet.buildingModesOnly = true;
     book::AddHeading(sheet, "FreePlay/PlayLevel");
     book::AddTurnArrow(sheet, false);

@@ -106,7 +106,7 @@ void AddBackgroundGrid(GameObject& face) {
 }  // namespace
 
 void AddCustomizationSheet(InventoryBook& book) {
-    InventoryPage& sheet = AddSheet(book, "Decorate", PageTypes::nonePage);
+    InventoryPage& sheet = AddSheet(book, "Decorate", PageTypes::NonePage);
     sheet.amongItems = sheet.buildingModesOnly = sheet.blankLevelOnly = true;
     AddHeading(sheet, "BlankLevel/Decorate");
     AddTurnArrow(sheet, false);

@@ -163,7 +163,7 @@ void AddLanguagesSheet(InventoryBook& book) {
     GameObject& face = SheetCanvas(sheet);
     using Language = PickableButtonLanguages::ButtonLanguages;
     float y = 2.4f;
-    for (const auto& [language, ownName] : {std::pair{Language::en, "English"}, {Language::zhCN, "简体中文"}}) {
+    for (const auto& [language, ownName] : {std::pair{Language::En, "English"}, {Language::ZhCn, "简体中文"}}) {
         auto& button = AddPlate<PickableButtonLanguages>(face, ownName, "", {0, y}, {5.2f, 1.1f});
         button.job = language;
         button.buttonText->text = ownName;
@@ -269,7 +269,7 @@ void AddAnimalSheet(InventoryBook& book) {
     SheetText(face, "Tablet/Stat/Animals", {-2.55f, 4.0f}, {4.0f, 0.55f}, align::kLeft, 21);
     AddColumnHeads(face, {"Tablet/Stat/Wins", "Tablet/Stat/Goals", "Tablet/Stat/Deaths"}, 4.0f);
     GameObject& animals = AddLineColumn(face, "Animals", 4.3f, 6.4f);
-    for (int animal = static_cast<int>(Animals::BRIMBLE); animal < static_cast<int>(Animals::HOST_USE); ++animal) {
+    for (int animal = static_cast<int>(Animals::BRIMBLE); animal < static_cast<int>(Animals::HostUse); ++animal) {
         const auto which = static_cast<Animals>(animal);
         auto& line = AddFigureLine<PickableCharacterStatButton>(animals, "Animal" + std::to_string(animal),
                                                                 Character::GetLocalizedTermInSheet(which));

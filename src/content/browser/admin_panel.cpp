@@ -592,8 +592,8 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, LevelTerminal& terminal) {
     const Ref<LevelTerminal> owner = terminal;
     AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow,
                   [owner](Ref<PickCursor>) {
-                      if (owner && PickableBuildButton::SelectedEntry)
-                          owner->moderation.OpenLevelReports(PickableBuildButton::SelectedEntry);
+                      if (owner && PickableBuildButton::selectedEntry)
+                          owner->moderation.OpenLevelReports(PickableBuildButton::selectedEntry);
                   });
 }
 

@@ -27,13 +27,13 @@ constexpr float kFlank = 0.32f;
 constexpr Puff kPuffs[] = {
     {POOF, "Poof", "poof", 0.4f, {0, 0}, {1.8f, 1.8f}},
     {JUMP, "Jump Smoke", "jump", 0.3f, {0, kFeet}},
-    {WALL_L, "Wall Smoke Left", "wall", 0.3f, {-kFlank, 0}},
-    {WALL_R, "Wall Smoke Right", "wall", 0.3f, {kFlank, 0}, {-1, 1}},
+    {WallL, "Wall Smoke Left", "wall", 0.3f, {-kFlank, 0}},
+    {WallR, "Wall Smoke Right", "wall", 0.3f, {kFlank, 0}, {-1, 1}},
     {LAND, "Land Dust", "land", 0.32f, {0, kFeet}},
     {UIPOOF, "UI Poof", "poof", 0.35f, {0, 0}},
     {MULTIJUMP, "Multi-jump Smoke", "ring", 0.3f, {0, kFeet}},
-    {ANIMALCANNON_SMOKE, "Cannon Smoke", "blast", 0.45f, {0, 0}},
-    {ANIMALCANNON_BLUR, "Cannon Blur", "blur", 0.22f, {0, 0}},
+    {AnimalCannonSmoke, "Cannon Smoke", "blast", 0.45f, {0, 0}},
+    {AnimalCannonBlur, "Cannon Blur", "blur", 0.22f, {0, 0}},
 };
 
 void BuildPuff(GameObject& root, const Puff& puff) {

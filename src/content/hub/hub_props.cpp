@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/light_gradient_control.h"
-#include "game/blocks/mode_dependant_color.h"
+#include "game/blocks/mode_dependent_color.h"
 #include "game/character/collision_tag.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
@@ -284,7 +284,7 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     // The board takes the colour of the mode that it names.
     auto& board = AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1)
                       .SceneObject()
-                      .AddComponent<ModeDependantColor>();
+                      .AddComponent<ModeDependentColor>();
     board.partyModeColor = Color::Hex(0xffd2ec);
     board.creativeModeColor = colors::kWhite;
     board.challengeModeColor = Color::Hex(0xc6e4ff);
@@ -363,7 +363,7 @@ HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
             pads.reduce = zone;
             pads.reduceAnim = press;
         } else if (std::string_view(kind) == "plus") {
-            pads.Add = zone;
+            pads.add = zone;
             pads.addAnim = press;
         } else {
             pads.reset = zone;

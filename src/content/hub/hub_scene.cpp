@@ -199,29 +199,29 @@ HubBackdrop AddBackdrop() {
 
 /// The groups of pictures that each mode recolours, by the theme's colour index.
 enum ThemeGroup : std::size_t {
-    kSkyGroup,
-    kCloudGroup,
-    kGrassGroup,
-    kMidGrassGroup,
-    kBackGrassGroup,
-    kBranchGroup,
-    kFoliageGroup,
-    kBackFoliageGroup,
-    kSunriseGroup,
-    kButtonGroup,
-    kStarGroup,
-    kCounterGroup,
-    kBoardGroup,
-    kPlatformGroup,
-    kBuntingGroup,
-    kFlagGroup,
-    kRaceLampGroup,
-    kCellarDirtGroup,
-    kCellarWallGroup,
-    kRootsGroup,
-    kLampGlowGroup,
+    SkyGroup,
+    CloudGroup,
+    GrassGroup,
+    MidGrassGroup,
+    BackGrassGroup,
+    BranchGroup,
+    FoliageGroup,
+    BackFoliageGroup,
+    SunriseGroup,
+    ButtonGroup,
+    StarGroup,
+    CounterGroup,
+    BoardGroup,
+    PlatformGroup,
+    BuntingGroup,
+    FlagGroup,
+    RaceLampGroup,
+    CellarDirtGroup,
+    CellarWallGroup,
+    RootsGroup,
+    LampGlowGroup,
 };
-static_assert(kLampGlowGroup + 1 == TreehouseModeTheme::kColours);
+static_assert(LampGlowGroup + 1 == TreehouseModeTheme::kColours);
 
 /// Each of a sheet's pictures of one kind keeps its own colours under the group's tint.
 template <typename Kind>
@@ -360,35 +360,35 @@ std::array<Ref<SceneLight>, 3> AddLights(GameObject& parent, Vec2 ball) {
 void AddModeColours(PartyModeToggle& toggle, const HubBackdrop& backdrop, const RaceDecor& race, Color turf) {
     toggle.cs.resize(TreehouseModeTheme::kColours);
     auto& cs = toggle.cs;
-    cs[kSkyGroup].shapes.push_back(backdrop.veil);
-    TintAll<Renderer>(cs[kCloudGroup], backdrop.clouds);
-    TintAll<ShapeRenderer>(cs[kMidGrassGroup], backdrop.nearWoods);
-    TintAll<SpriteRenderer>(cs[kBackFoliageGroup], backdrop.nearWoods);
-    TintAll<ShapeRenderer>(cs[kBackGrassGroup], backdrop.farWoods);
-    TintAll<ShapeRenderer>(cs[kSunriseGroup], backdrop.sun);
-    TintAll<ShapeRenderer>(cs[kStarGroup], backdrop.stars);
-    TintAll<ShapeRenderer>(cs[kBuntingGroup], race.bunting);
-    TintAll<ShapeRenderer>(cs[kFlagGroup], race.flags);
-    TintAll<ShapeRenderer>(cs[kRaceLampGroup], race.lamps);
-    TintAll<ShapeRenderer>(cs[kLampGlowGroup], race.glow);
+    cs[SkyGroup].shapes.push_back(backdrop.veil);
+    TintAll<Renderer>(cs[CloudGroup], backdrop.clouds);
+    TintAll<ShapeRenderer>(cs[MidGrassGroup], backdrop.nearWoods);
+    TintAll<SpriteRenderer>(cs[BackFoliageGroup], backdrop.nearWoods);
+    TintAll<ShapeRenderer>(cs[BackGrassGroup], backdrop.farWoods);
+    TintAll<ShapeRenderer>(cs[SunriseGroup], backdrop.sun);
+    TintAll<ShapeRenderer>(cs[StarGroup], backdrop.stars);
+    TintAll<ShapeRenderer>(cs[BuntingGroup], race.bunting);
+    TintAll<ShapeRenderer>(cs[FlagGroup], race.flags);
+    TintAll<ShapeRenderer>(cs[RaceLampGroup], race.lamps);
+    TintAll<ShapeRenderer>(cs[LampGlowGroup], race.glow);
     for (const auto& shape : GameObject::FindAllOfType<ShapeRenderer>(Search::IncludeInactive)) {
-        if (shape->topColor == turf) cs[kGrassGroup].shapes.push_back(shape);
-        if (shape->topColor == kCellarBack) cs[kCellarDirtGroup].shapes.push_back(shape);
-        if (shape->topColor == kCellarWall) cs[kCellarWallGroup].shapes.push_back(shape);
+        if (shape->topColor == turf) cs[GrassGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarBack) cs[CellarDirtGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarWall) cs[CellarWallGroup].shapes.push_back(shape);
     }
     const std::vector<std::pair<std::string, ThemeGroup>> sprites{
-        {"hub/treehouse#trunk", kBranchGroup},         {"hub/treehouse#leaves", kFoliageGroup},
-        {"hub/treehouse#leaves_light", kFoliageGroup}, {"hub/treehouse#mode_button", kButtonGroup},
-        {"hub/treehouse#counter", kCounterGroup},      {"hub/treehouse#board", kBoardGroup},
-        {"hub/treehouse#sign_board", kBoardGroup},     {"hub/treehouse#deck", kPlatformGroup},
-        {"hub/treehouse#roots", kRootsGroup}};
+        {"hub/treehouse#trunk", BranchGroup},         {"hub/treehouse#leaves", FoliageGroup},
+        {"hub/treehouse#leaves_light", FoliageGroup}, {"hub/treehouse#mode_button", ButtonGroup},
+        {"hub/treehouse#counter", CounterGroup},      {"hub/treehouse#board", BoardGroup},
+        {"hub/treehouse#sign_board", BoardGroup},     {"hub/treehouse#deck", PlatformGroup},
+        {"hub/treehouse#roots", RootsGroup}};
     for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>(Search::IncludeInactive)) {
         for (const auto& [name, group] : sprites) {
             if (sprite->sprite.Name() == name) cs[group].sprites.push_back(sprite);
         }
     }
-    for (const auto& shape : cs[kStarGroup].tinted) shape->materialColor = colors::kClear;
-    for (const ThemeGroup group : {kBuntingGroup, kFlagGroup, kRaceLampGroup, kLampGlowGroup}) {
+    for (const auto& shape : cs[StarGroup].tinted) shape->materialColor = colors::kClear;
+    for (const ThemeGroup group : {BuntingGroup, FlagGroup, RaceLampGroup, LampGlowGroup}) {
         for (const auto& shape : cs[group].tinted) shape->materialColor = colors::kClear;
     }
 
@@ -470,12 +470,12 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
 Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 position) {
     GameObject& spot = parent.AddChild(fmt::format("Start {}", EnumName(animal)), position);
     auto& point = spot.AddComponent<LobbyStartPoint>();
-    point.AssociatedCharacter = animal;
-    if (animal != Animals::HOST_USE) AddSprite(spot, "hub/treehouse#start_mat", {0, -0.42f}, sorting::kBackground1, 0);
+    point.associatedCharacter = animal;
+    if (animal != Animals::HostUse) AddSprite(spot, "hub/treehouse#start_mat", {0, -0.42f}, sorting::kBackground1, 0);
     // A fair's machine offers only the animals that everybody has from the start.
     const bool earned =
         std::find(kStartAnimals.begin(), kStartAnimals.begin() + 4, animal) == kStartAnimals.begin() + 4;
-    if (earned && animal != Animals::HOST_USE) spot.AddComponent<ExhibitionBuildCharacterExcluder>();
+    if (earned && animal != Animals::HostUse) spot.AddComponent<ExhibitionBuildCharacterExcluder>();
     // Characters stand at the root, as in a level: their rays pass over what lies with them below one parent.
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
     character.SceneObject().SetName(EnumName(animal));
@@ -584,7 +584,7 @@ void BuildHub() {
                     {21.0f / 9, kPastTheHatch, kPastTheFourthDoor}};
 
     // The dedicated host's own animal waits out of the way.
-    hub.startingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
+    hub.startingPoints.push_back(AddStartPoint(ground, Animals::HostUse, {kRight - 0.9f, 0.44f}));
 
     // From the shaft: the lectern, the wardrobe and the couch, each clear of the next, and the newcomer's sign over
     // the couch that it speaks of, under the blank page's deck. The wardrobe stands away from every door, whose vote

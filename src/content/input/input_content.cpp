@@ -46,7 +46,7 @@ void BuildControllerDisconnect(GameObject& root) {
 
         auto& prompt = object.AddComponent<XboxReconnectPrompt>();
         prompt.background = card;
-        prompt.Message =
+        prompt.message =
             kit::Label(object, fmt::format("Input/Reconnect{}", slot + 1), kit::kSmallText, Placement::Fill({20, 10}));
         prompt.button =
             AddControllerGlyph(object, "Button", InputKey::Accept, Placement::At(align::kTopLeft, {6, -6}, {40, 40}));

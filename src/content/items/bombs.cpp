@@ -31,7 +31,7 @@ T& AddBomb(GameObject& root, const BombLook& look) {
     bomb.sfxEventName = "Metal";
     bomb.fuseSoundString = "SFX_Pieces_Bomb_Fuse";
     bomb.explodeSoundString = look.explodeSound;
-    bomb.Challenge = 0;
+    bomb.challenge = 0;
     bomb.orientationAlt = bomb.orientation = OrientMode::NONE;
     AddFootprint(bomb, cells.boxes, Surface::Bare);
 

@@ -7,7 +7,7 @@
 #include "game/blocks/bee_swarm.h"
 #include "game/blocks/beehive.h"
 #include "game/blocks/blackhole.h"
-#include "game/blocks/harzard_kill_sound.h"
+#include "game/blocks/hazard_kill_sound.h"
 #include "game/blocks/punching_block.h"
 #include "game/blocks/punching_block_hazard.h"
 #include "game/blocks/punching_block_trigger.h"
@@ -138,7 +138,7 @@ void BuildBeehive(GameObject& root) {
     sting.SetEnabled(false);
     hive.beeHazard = sting;
     hive.bees = swarm.AddComponent<BeeSwarm>();
-    swarm.AddComponent<HarzardKillSound>().eventName = "SFX_Pieces_Beehive_Sting";
+    swarm.AddComponent<HazardKillSound>().eventName = "SFX_Pieces_Beehive_Sting";
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;

@@ -101,7 +101,7 @@ void Register(const Item& item, int blockNumber) {
         item.build(root);
         root.GetComponent<PlaceableMetadata>()->blockSerializeIndex = blockNumber;
         // Last, because the pickable copies the finished art.
-        root.GetComponent<Placeable>()->PickableBlock =
+        root.GetComponent<Placeable>()->pickableBlock =
             Templates::Get(pickableName).Prototype().GetComponent<PickableBlock>();
     });
     Templates::Register(pickableName, [piece](GameObject& root) { BuildPickable(root, piece); });

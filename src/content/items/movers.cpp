@@ -49,7 +49,7 @@ void BuildFloatingPlatform(GameObject& root) {
     auto& platform = AddPiece<MovingPlatform>(root, "FloatingPlatform", Cells(3, 1));
     MarkAsMover(platform, "Wood");
     platform.killType = "FloatingPlatform";
-    platform.Challenge = 0.2f;
+    platform.challenge = 0.2f;
     platform.moveSpeed = 2;
     platform.moveAngle = 90;
     platform.maxDistance = 4;

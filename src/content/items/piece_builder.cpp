@@ -7,7 +7,7 @@
 #include "engine/text/strings.h"
 #include "game/blocks/attachment_indicator.h"
 #include "game/blocks/check_colliding.h"
-#include "game/blocks/harzard_kill_sound.h"
+#include "game/blocks/hazard_kill_sound.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/multipiece_part.h"
 #include "game/blocks/placeable_metadata.h"
@@ -183,7 +183,7 @@ GameObject& AddSolid(Placeable& piece, const std::vector<Rect>& boxes, Ref<GameO
 
 GameObject& AddHazard(Placeable& piece, std::string killSound, Ref<GameObject> parent) {
     GameObject& hazard = AddRunObject(piece, "Hazard", Tag::Hazard, parent);
-    hazard.AddComponent<HarzardKillSound>().eventName = std::move(killSound);
+    hazard.AddComponent<HazardKillSound>().eventName = std::move(killSound);
     return hazard;
 }
 
@@ -201,7 +201,7 @@ void MarkAsTrap(Placeable& piece, std::string killType, float challenge) {
     piece.category = PieceCategory::TRAP;
     piece.placeableTag = PieceTag::Hazard;
     piece.killType = std::move(killType);
-    piece.Challenge = challenge;
+    piece.challenge = challenge;
 }
 
 }  // namespace tarnwick

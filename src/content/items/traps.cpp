@@ -132,7 +132,7 @@ void BuildSwingingAxe(GameObject& root) {
 void BuildWreckingBall(GameObject& root) {
     constexpr float kLength = 2.6f;
     Swing swing = AddSwing(root, "WreckingBall", "WreckingBall", kLength, "SFX_Pieces_WreckingBall_Swing");
-    swing.piece.Challenge = 0.6f;
+    swing.piece.challenge = 0.6f;
     AddArt(swing.piece, "items/hazards#pivot");
     AddArt(swing.piece, "items/hazards#chain", {}, swing.arm);
     swing.piece.rotateLocked = AddArt(swing.piece, "items/hazards#wrecking_ball", {}, swing.head).SceneObject();
@@ -267,7 +267,7 @@ void BuildFireHydrant(GameObject& root) {
     hydrant.category = PieceCategory::MOVINGPLATFORM;
     hydrant.placeableTag = PieceTag::StaticBlock | PieceTag::MovingPlatform;
     hydrant.sfxEventName = "Metal";
-    hydrant.Challenge = 0.3f;
+    hydrant.challenge = 0.3f;
     hydrant.riseHeight = 3;
     AddFootprint(hydrant, cells.boxes, Surface::Solid);
     AddSolid(hydrant, cells.boxes);

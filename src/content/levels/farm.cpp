@@ -110,7 +110,7 @@ void BuildDuck(GameObject& root) {
             .OffsetFrom("RandomOffset")
             .Rotation({{1, 0}, {1.2f, -38}, {1.4f, -20}, {1.6f, -38}, {1.9f, 0}}, Ease::InOut)
             .Squash({{4.4f, 1}, {4.5f, 1.15f}, {4.65f, 0.94f}, {4.8f, 1}}, Ease::InOut)
-            .Event(4.45f, voice, &AnimationTriggersSoundLimited::playSound);
+            .Event(4.45f, voice, &AnimationTriggersSoundLimited::PlaySound);
 }
 
 constexpr float kHoneyRise = 0.04f;  // above the ground
@@ -150,7 +150,7 @@ void BuildSkep(GameObject& root) {
         flight.X({{0, r}, {t / 4, 0}, {t / 2, -r}, {3 * t / 4, 0}, {t, r}}, Ease::InOut)
             .Y({{0, 0}, {t / 4, 0.35f + phase * 0.2f}, {t / 2, 0}, {3 * t / 4, -0.3f}, {t, 0}}, Ease::InOut)
             .ScaleX({{0, -1}, {t / 2 - 0.01f, -1}, {t / 2, 1}, {t - 0.01f, 1}, {t, -1}});
-        if (phase == 0) flight.Event(0.1f, hum, &AnimationTriggersSound::playSound);
+        if (phase == 0) flight.Event(0.1f, hum, &AnimationTriggersSound::PlaySound);
     }
 }
 

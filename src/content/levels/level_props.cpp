@@ -100,7 +100,7 @@ void BuildNeonSign(GameObject& root) {
         .Clip("ElectricityLoop", 3.2f)
         .Loop()
         .Alpha(glow, {{0, 0.3f}, {0.08f, 1}, {0.14f, 0.5f}, {0.2f, 1}, {2.9f, 1}, {2.95f, 0.6f}, {3.2f, 1}})
-        .Event(0.02f, buzz, &AnimationTriggersSound::playSound);
+        .Event(0.02f, buzz, &AnimationTriggersSound::PlaySound);
     glow.SceneObject().AddComponent<AnimationElement>();
 }
 
@@ -122,7 +122,7 @@ void AddSway(GameObject& object, float degrees, float seconds) {
 SpinObject& AddSpin(GameObject& object, float degreesPerSecond) {
     auto& spin = object.AddComponent<SpinObject>();
     spin.speed = degreesPerSecond / 60;
-    spin.Clockwise = true;
+    spin.clockwise = true;
     return spin;
 }
 

@@ -215,7 +215,7 @@ void BuildAtticLift(GameObject& root) {
     GameObject& shade = cage.AddChild("Shade");
     AddSprite(shade, "levels/oldhouse#lift-shade", {}, sorting::kDefault, 4);
     auto& floor = shade.AddComponent<ForceGlobalPosition>();
-    floor.Y = true;
+    floor.y = true;
     floor.position = WithZ(machine.Position2D());
     // The cable hangs from the beam to the cage's roof, 1.25 above its floor: one cell of picture, stretched.
     constexpr float kRoof = 1.25f, kBeam = 1.4f;

@@ -73,7 +73,7 @@ void BuildSails(GameObject& root) {
     auto& sails = AddSetPiece<FerrisWheel>(root, "Sails", Cells(1, 1), map.id * 10 + 1);
     sails.useSpriteParts = false;
     sails.rotateSpeed = map.Number("speed", 14);
-    sails.Clockwise = !map.Flag("counterClockwise");
+    sails.clockwise = !map.Flag("counterClockwise");
     sails.ferrisWheelSoundEvent = "SFX_Level_Windmill_Sails";
 
     const float radius = map.Number("radius", 5);

@@ -28,7 +28,7 @@ PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, con
     indicator.joining = prompt("JoinIndicator/Joining");
     indicator.chooseCharacter = prompt("JoinIndicator/Choose Character");
     indicator.pickLevel = prompt("JoinIndicator/Pick Level");
-    indicator.Ready = prompt("JoinIndicator/Ready");
+    indicator.ready = prompt("JoinIndicator/Ready");
 
     Text& shadow = kit::Value(root, "AnimalNameShadow", kit::kTitleText, line(12, 40));
     indicator.animalNameShadow = kit::Outlined(shadow, kit::kPlum);

@@ -72,13 +72,13 @@ void BackToHub() {
 void PassLeaderboards(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                       const std::string& metadataJson) {
     if (const auto challenge = GameObject::FindFirstOfType<ChallengeControl>()) {
-        challenge->RpcPassLeaderboardData(noCoinsListJson, allCoinsListJson, metadataJson);
+        challenge->rpcPassLeaderboardData(noCoinsListJson, allCoinsListJson, metadataJson);
     }
 }
 
 AllPlacementInfo ListPieces() {
     AllPlacementInfo all;
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (piece)
             all.placementList.push_back({piece->SceneObject().Name(), piece->id, piece->SceneObject().Position()});
     }
@@ -102,13 +102,13 @@ RoomDoor* DoorInSlot(int slot) {
 AnimalPicking* PickingHub() { return LevelSelectController::lastInstance.Get(); }
 
 void FollowToMainMenu() {
-    if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
-        GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
+    if (GameEntry::procedure && GameEntry::procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
+        GameEntry::procedure->ChangeToState<ProcedureMainMenu>();
     }
 }
 
 void ReportAway(bool away, int networkNumber) {
-    SendToHost(MsgAFKPlayer{.isAFK = away, .PlayerNetworkNumber = networkNumber});
+    SendToHost(MsgAFKPlayer{.isAFK = away, .playerNetworkNumber = networkNumber});
 }
 
 bool ReenterTreeHouse() {

@@ -89,7 +89,7 @@ void BuildCountdown(GameObject& root) {
                              .Scale({{0, 0.5f}, {0.25f, 1.2f}}, Ease::Back)
                              .On(burst)
                              .Scale({{0, 1}, {0.25f, 1.2f}}, Ease::Back)
-                             .Event(0.8f, countdown, &CountdownDisplay::done);
+                             .Event(0.8f, countdown, &CountdownDisplay::Done);
 }
 
 void BuildPlacementEndingMessage(GameObject& root) {
@@ -109,9 +109,9 @@ void BuildPlacementEndingMessage(GameObject& root) {
     message.timeText->wrap = false;
     hud::Backs(dial, *message.timeText);
     hud::PopsOn(message.timeText->SceneObject(), WordsWhileEnabled(*message.timeText));
-    message.MessageText =
+    message.messageText =
         kit::Outlined(kit::Label(screen, "InGameText/Hurry Up", 36, Placement::At(align::kTop, {0, -170}, {700, 50})));
-    hud::PopsOn(message.MessageText->SceneObject(), WordsWhileEnabled(*message.MessageText));
+    hud::PopsOn(message.messageText->SceneObject(), WordsWhileEnabled(*message.messageText));
 }
 
 void BuildRunTimer(GameObject& root) {

@@ -24,7 +24,7 @@ SpriteRenderer& AddBoardSprite(GameObject& parent, Sprite sprite, Vec2 position,
 }
 
 /// Names are words of the current language, so the pictures that stand for them are blank.
-std::vector<Sprite> BlankNames() { return std::vector<Sprite>(AnimalCount); }
+std::vector<Sprite> BlankNames() { return std::vector<Sprite>(animalCount); }
 
 void BuildCheckbox(GameObject& root) {
     auto& frame = root.AddComponent<SpriteRenderer>();

@@ -27,22 +27,22 @@ constexpr int kRows = 4;
 constexpr float kLongestLabel = 210;
 
 struct PointLook {
-    pointBlockType type;
+    PointBlockType type;
     const char* term;
     Color color;
 };
 
 constexpr PointLook kPointLooks[] = {
-    {pointBlockType::win, "goal", kit::kTeal},
-    {pointBlockType::soloWin, "solo", kit::kBlue},
-    {pointBlockType::trap, "trap", kit::kOrange},
-    {pointBlockType::comeback, "comeback", Color::Hex(0xa274d0)},
-    {pointBlockType::first, "first", Color::Hex(0x7cc04f)},
-    {pointBlockType::coin, "coin", kit::kYellow},
-    {pointBlockType::winDead, "postmortem", Color::Hex(0xa9a0bd)},
-    {pointBlockType::second, "second", kit::kPink},
-    {pointBlockType::third, "third", Color::Hex(0xd39a62)},
-    {pointBlockType::fourth, "fourth", Color::Hex(0x8fb3b0)},
+    {PointBlockType::Win, "goal", kit::kTeal},
+    {PointBlockType::SoloWin, "solo", kit::kBlue},
+    {PointBlockType::Trap, "trap", kit::kOrange},
+    {PointBlockType::Comeback, "comeback", Color::Hex(0xa274d0)},
+    {PointBlockType::First, "first", Color::Hex(0x7cc04f)},
+    {PointBlockType::Coin, "coin", kit::kYellow},
+    {PointBlockType::WinDead, "postmortem", Color::Hex(0xa9a0bd)},
+    {PointBlockType::Second, "second", kit::kPink},
+    {PointBlockType::Third, "third", Color::Hex(0xd39a62)},
+    {PointBlockType::Fourth, "fourth", Color::Hex(0x8fb3b0)},
 };
 
 Placement FromLeft(Vec2 offset, Vec2 size) { return Placement::Corner(align::kLeft, offset, size); }
@@ -252,10 +252,10 @@ void BuildGraphScoreBoard(GameObject& root) {
 
 void BuildScorecardPopup(GameObject& root) {
     auto& popup = root.AddComponent<ScorecardPopupMessage>();
-    popup.Message = hud::AddCanvas(root, hud::kBannerOrder);
-    popup.Message->SetEnabled(false);
+    popup.message = hud::AddCanvas(root, hud::kBannerOrder);
+    popup.message->SetEnabled(false);
     GameObject& note =
-        AddRect(popup.Message->SceneObject(), "Note", Placement::At(align::kBottom, {0, -140}, {760, 100}));
+        AddRect(popup.message->SceneObject(), "Note", Placement::At(align::kBottom, {0, -140}, {760, 100}));
     GameObject& card = AddImage(note, "Card", "ui/kit#dark_card", Placement::Top(76, 0, 0)).SceneObject();
     const auto headline = [&](const char* term) -> Text& {
         Text& text = kit::Label(card, term, 38, Placement::Fill({26, 6, 29, 10}));
@@ -282,7 +282,7 @@ void BuildScorecardPopup(GameObject& root) {
                          .Float(*rect, "Height", read, write, {{0.5f, -140}, {0.85f, 70}}, Ease::Back)
                          .Rotation({{0.5f, -8}, {0.85f, 1.2f}}, Ease::Back)
                          .Event(0.5f,
-                                [canvas = popup.Message] {
+                                [canvas = popup.message] {
                                     if (canvas->IsEnabled()) Audio::PostEvent("UI_Banner_NoScore");
                                 })
                          .To("Down", {when::Off("Enabled")}, 0.25f);

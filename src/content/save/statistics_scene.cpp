@@ -117,7 +117,7 @@ void AddTables(GameObject& board) {
     AddTable<StatReaderLevels>(
         board, "Level",
         {FARM, ROOFTOPS, OLDMANSION, WATERFALL, PYRAMID, WINDMILL, BLANKLEVEL, CRUMBLINGBRIDGE, ROLLERCOASTER},
-        &StatReaderLevels::Level,
+        &StatReaderLevels::level,
         {std::pair{"Games", LevelKind::Games},
          {"Rounds", LevelKind::Rounds},
          {"Time", LevelKind::Time},
@@ -128,7 +128,7 @@ void AddTables(GameObject& board) {
     AddTable<StatReaderCharacter>(
         board, "Animal",
         {BRIMBLE, QUANDOR, SHEEP, RACCOON, CHAMELEON, SQUIRREL, ROBOT, ELEPHANT, MONKEY, SNAKE, HIPPO, TURTLE},
-        &StatReaderCharacter::Animal,
+        &StatReaderCharacter::animal,
         {std::pair{"Wins", AnimalKind::Wins},
          {"Goals", AnimalKind::Goals},
          {"Deaths", AnimalKind::Deaths},

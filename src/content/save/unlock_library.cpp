@@ -31,7 +31,7 @@ UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
     const UnlockType type = outfit == 0 ? UnlockType::Character : UnlockType::Outfit;
     const std::string name = fmt::format("{} {}", EnumName(animal), outfit);
     auto& record = AddRecord(root, name, type, PictureOf(animal, outfit));
-    record.AssociatedCharacter = animal;
+    record.associatedCharacter = animal;
     record.outfitPart = outfit;
     return record;
 }
@@ -46,10 +46,10 @@ void BuildUnlockLibrary(GameObject& root) {
                 library.allOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
         }
     }
-    for (int number = 0; number < LevelCount; ++number) {
+    for (int number = 0; number < levelCount; ++number) {
         const auto level = static_cast<LevelName>(number);
         auto& record = AddRecord(root, EnumName(level), UnlockType::Level, LevelPicture(level));
-        record.AssociatedLevel = level;
+        record.associatedLevel = level;
         library.allLevelUnlocks.push_back(record);
     }
 }

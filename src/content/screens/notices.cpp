@@ -58,7 +58,7 @@ void BuildUserMessageManager(GameObject& root) {
     auto& manager = root.AddComponent<UserMessageManager>();
     manager.messageHolderPrefab = Template("MessagingSystem", BuildNoticeOverlay);
     ToastUtils::onToast.Connect(manager, [&manager](const std::string& text) {
-        manager.UserMessage(text, kToastTime, UserMessageManager::UserMsgPriority::hi, false);
+        manager.UserMessage(text, kToastTime, UserMessageManager::UserMsgPriority::Hi, false);
     });
 }
 

@@ -31,7 +31,7 @@
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/common_ui.h"
 #include "game/startup/load_scene.h"
-#include "game/startup/net_work_listener.h"
+#include "game/startup/network_listener.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_host_pre_ready.h"
 #include "game/startup/start_game_state.h"
@@ -164,7 +164,7 @@ void AddRunLongObjects() {
     AddBackgroundLibrary();
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
-    GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
+    GameObject::Create("NetworkListener").AddComponent<NetworkListener>();
     // Elsewhere the tablet keeps the room's rules; where nobody looks there is none.
     if (!Ui::IsWatched()) GameObject::Create("Rules Without Tablet").AddComponent<RulesWithoutTablet>();
     GameObject::Create("BillboardManager").AddComponent<BillboardManager>();

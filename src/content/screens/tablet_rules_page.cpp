@@ -30,7 +30,7 @@ namespace tarnwick::tablet_screens {
 namespace {
 
 struct PointLine {
-    pointBlockType type;
+    PointBlockType type;
     const char* term;
 };
 
@@ -105,19 +105,19 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({30, 66, 30, 0}));
     AddGrid(rows, {455, 52}, {14, 6}, 2);
     screen.clientDisableGroups.push_back(rows.AddComponent<TabletDisableGroup>());
-    using enum pointBlockType;
+    using enum PointBlockType;
     const PointLine kRows[] = {
-        {win, "Scoreboard/pointType/goal"},           {soloWin, "Scoreboard/pointType/solo"},
-        {winDead, "Scoreboard/pointType/postmortem"}, {first, "Scoreboard/pointType/first"},
-        {second, "Scoreboard/pointType/second"},      {third, "Scoreboard/pointType/third"},
-        {fourth, "Scoreboard/pointType/fourth"},      {trap, "Scoreboard/pointType/trap"},
-        {comeback, "Scoreboard/pointType/comeback"},  {coin, "Scoreboard/pointType/coin"},
+        {Win, "Scoreboard/pointType/goal"},           {SoloWin, "Scoreboard/pointType/solo"},
+        {WinDead, "Scoreboard/pointType/postmortem"}, {First, "Scoreboard/pointType/first"},
+        {Second, "Scoreboard/pointType/second"},      {Third, "Scoreboard/pointType/third"},
+        {Fourth, "Scoreboard/pointType/fourth"},      {Trap, "Scoreboard/pointType/trap"},
+        {Comeback, "Scoreboard/pointType/comeback"},  {Coin, "Scoreboard/pointType/coin"},
     };
     for (const PointLine& described : kRows) BuildPointRow(rows, screen, described);
 }
 
 Sprite FirstArt(const Placeable& item) {
-    for (const auto& art : item.PickableBlock->artSprites) {
+    for (const auto& art : item.pickableBlock->artSprites) {
         if (art && art->sprite) return art->sprite;
     }
     return {};
@@ -130,7 +130,7 @@ Sprite PictureOf(const Placeable& item, const std::map<std::string, int>& firstA
     if (!first || firstArtUses.at(first.Name()) < 2) return first;
     Sprite largest;
     float largestArea = 0;
-    for (const auto& art : item.PickableBlock->artSprites) {
+    for (const auto& art : item.pickableBlock->artSprites) {
         if (!art || !art->sprite) continue;
         const Vec2 size = art->sprite.Size() * art->SceneObject().LocalScale().x;
         if (size.x * size.y > largestArea) {
@@ -154,7 +154,7 @@ Placement PicturePlace(const Sprite& picture) {
 
 void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item,
                      const std::map<std::string, int>& firstArtUses) {
-    PickableBlock& pickable = *item.PickableBlock;
+    PickableBlock& pickable = *item.pickableBlock;
     pickable.EnsureSerializeIndex();
     Image& card = AddImage(grid, item.name, "ui/tablet#line", Placement::Sized(222, 110));
     GameObject& object = card.SceneObject();
@@ -235,7 +235,7 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
     AddGrid(grid, {222, 110}, {12, 8}, 4);
     grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
     const auto listed = [](const Placeable& item) {
-        return !item.isSetPiece && item.filterOverride.empty() && item.PickableBlock;
+        return !item.isSetPiece && item.filterOverride.empty() && item.pickableBlock;
     };
     auto& order = page.AddComponent<PlaceableOrderForTabletUi>();
     std::map<std::string, int> firstArtUses;

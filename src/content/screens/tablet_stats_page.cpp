@@ -102,7 +102,7 @@ void BuildAnimalStats(GameObject& pages, TabletStatsScreen& screen) {
     ColumnHeads(page, {"Tablet/Stat/Wins", "Tablet/Stat/Goals", "Tablet/Stat/Deaths"});
     // The animals that players pick, without the placeholder of a host with no window.
     AddStatRows(contents, screen.animalStats, TabletStatData::Kind::Animal, static_cast<int>(Animals::BRIMBLE),
-                static_cast<int>(Animals::HOST_USE));
+                static_cast<int>(Animals::HostUse));
     GameObject& totals = AddRect(page, "Totals", Placement::Bottom(52, 6, 20));
     AddRow(totals, 10);
     AddFigures(totals, screen,

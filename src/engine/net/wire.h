@@ -24,7 +24,7 @@ struct MalformedData : std::runtime_error {
 };
 
 /// A plain struct that travels field by field. It lists its fields once, in wire order:
-/// `static auto Fields(auto& m) { return std::tie(m.PlayerNumber, m.Position); }`
+/// `static auto Fields(auto& m) { return std::tie(m.playerNumber, m.position); }`
 template <class T>
 concept WireRecord = requires(T& record) {
     T::Fields(record);

@@ -71,8 +71,8 @@ namespace {
 
 void CheckCipherArguments(ByteView data, ByteView key) {
     if (data.empty()) throw std::invalid_argument("data cannot be empty");
-    if (key.size() != CryptoEngine::AES_KEY_SIZE) {
-        throw std::invalid_argument(fmt::format("{0} must be length of {1}", "key", CryptoEngine::AES_KEY_SIZE));
+    if (key.size() != CryptoEngine::kAesKeySize) {
+        throw std::invalid_argument(fmt::format("{0} must be length of {1}", "key", CryptoEngine::kAesKeySize));
     }
 }
 

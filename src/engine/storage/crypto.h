@@ -33,7 +33,7 @@ namespace tarnwick {
 /// std::runtime_error when the cipher refuses the input); the forms with a key text give nothing on any failure.
 class CryptoEngine {
 public:
-    static constexpr std::size_t AES_KEY_SIZE = 32;
+    static constexpr std::size_t kAesKeySize = 32;
     static constexpr std::size_t kBlockSize = 16;
 
     static std::optional<std::string> AesEncrypt(std::string_view text, std::string_view keyText);

@@ -24,14 +24,14 @@ constexpr LayerMask kSolidGround = MaskOf(layers::kDefault, layers::kFixed, laye
 
 void AnimalCannon::Awake() {
     ActiveBlock::Awake();
-    AddUnique(AllAnimalCannon, this);
+    AddUnique(allAnimalCannon, this);
     CharacterAfterlife::respawning.Connect(*this, &AnimalCannon::LetGo);
     SetHearing(ContactPhase::Stay, false);
 }
 
 void AnimalCannon::OnDestroy() {
     ActiveBlock::OnDestroy();
-    Remove(AllAnimalCannon, this);
+    Remove(allAnimalCannon, this);
 }
 
 void AnimalCannon::LetGo(Character& character) {
@@ -100,7 +100,7 @@ void AnimalCannon::Load(Character& character) {
 Color AnimalCannon::ColourOf(const Character& character) const {
     Color colour = colors::kClear;
     for (const auto& row : GameTuning::Instance().characterColors) {
-        if (row.type == character.AnimalType) colour = row.mainColor;
+        if (row.type == character.animalType) colour = row.mainColor;
     }
     return colour;
 }
@@ -129,7 +129,7 @@ void AnimalCannon::ProcessChrsInCannon() {
             if (info.time >= 0) {
                 info.time = 0;
                 info.launched = true;
-                if (character->dying) character->AddDeathTimerTimer(timeToLaunch * 0.5f);
+                if (character->dying) character->AddDeathTimer(timeToLaunch * 0.5f);
                 character->PositionCharacter(SceneObject().Position(), false);
                 character->Unfreeze();
                 character->facing = facingDirection;
@@ -174,9 +174,9 @@ void AnimalCannon::ShootCharacter(Character& character) {
 void AnimalCannon::SmokePoofSpawn() {
     SmokePool& smoke = SmokePool::Instance();
     if (smokeTransform)
-        smoke.SpawnSmokeTransform(SmokePool::SmokeType::ANIMALCANNON_SMOKE, *smokeTransform, colors::kWhite);
+        smoke.SpawnSmokeTransform(SmokePool::SmokeType::AnimalCannonSmoke, *smokeTransform, colors::kWhite);
     if (blurTransform)
-        smoke.SpawnSmokeTransform(SmokePool::SmokeType::ANIMALCANNON_BLUR, *blurTransform, nextSmokeColor);
+        smoke.SpawnSmokeTransform(SmokePool::SmokeType::AnimalCannonBlur, *blurTransform, nextSmokeColor);
     nextSmokeColor = defaultSmokeColor;
 }
 

@@ -25,7 +25,7 @@ public:
         bool launched = false;
     };
 
-    static inline std::vector<Ref<AnimalCannon>> AllAnimalCannon;
+    static inline std::vector<Ref<AnimalCannon>> allAnimalCannon;
 
     /// Triggers "Add", "Launch" and "ShootProjectile".
     Ref<Animator> cannonAnimator;

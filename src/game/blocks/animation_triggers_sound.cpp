@@ -15,7 +15,7 @@ void AnimationTriggersSound::Play(const std::string& eventName, Ref<GameObject> 
     Audio::PostEvent(eventName, on ? on : SceneObject());
 }
 
-void AnimationTriggersSoundLimited::playSound() {
+void AnimationTriggersSoundLimited::PlaySound() {
     if (limitRecurrence) {
         if (Time::PreciseNow() < quietUntil) return;
         quietUntil = Time::PreciseNow() + doNotPlayTime;

@@ -18,7 +18,7 @@ public:
     /// Only one request is ever heard.
     bool soundToggle = false;
 
-    virtual void playSound() { Play(eventName, go); }
+    virtual void PlaySound() { Play(eventName, go); }
 
 private:
     /// An animator's first events come as it starts.
@@ -36,7 +36,7 @@ public:
     bool limitRecurrence = false;
     float doNotPlayTime = 0;
 
-    void playSound() override;
+    void PlaySound() override;
 
 private:
     /// A time and not a flag, which would stay set if its setter went with the scene.

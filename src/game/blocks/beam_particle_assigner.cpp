@@ -17,7 +17,7 @@ void BeamParticleAssigner::HandleEvent(GameEvent&) {
     if (HasAuthority()) {
         if (const Ref<MatchInPlay> match = MatchInPlay::Current()) {
             for (const auto& player : match->TurnOrder()) {
-                if (player && player->characterInstance) RpcSpawnBeams(player->characterInstance);
+                if (player && player->characterInstance) rpcSpawnBeams(player->characterInstance);
             }
         }
     }

@@ -21,7 +21,7 @@ public:
     void HandleEvent(GameEvent& e) override;
     void SpawnBeams(Ref<Character> character);
 
-    ClientCall<&BeamParticleAssigner::SpawnBeams> RpcSpawnBeams{*this, "RpcSpawnBeams"};
+    ClientCall<&BeamParticleAssigner::SpawnBeams> rpcSpawnBeams{*this, "RpcSpawnBeams"};
 
 private:
     void Start() override;

@@ -11,7 +11,7 @@ namespace tarnwick {
 void BeamParticles::SetCharacter(Character& character) {
     emitter = character;
     const auto& colours = GameTuning::Instance().characterColors;
-    const int animal = static_cast<int>(character.AnimalType.Get());
+    const int animal = static_cast<int>(character.animalType.Get());
     if (colours.empty()) return;
     const Color main = colours.at(std::clamp(animal - 1, 0, static_cast<int>(colours.size()) - 1)).mainColor;
     if (particles) particles->startColor = Gradient{{0.8f, main}, {1, main}};

@@ -80,7 +80,7 @@ void Beehive::Touch(Collider& other) {
             return;
         }
     }
-    character->CmdRequestBees(netSurrogate->NetID());
+    character->cmdRequestBees(netSurrogate->NetID());
     beesRequested = true;
 }
 

@@ -24,7 +24,7 @@ void Blackhole::FixedUpdate() {
     if (disabled || !isActive) return;
     blackholeBurstTimer += Time::kStep;
     // A copy: a pull may kill, and the characters' list may change under it.
-    reached.assign(Character::AllCharacters.begin(), Character::AllCharacters.end());
+    reached.assign(Character::allCharacters.begin(), Character::allCharacters.end());
     for (const auto& character : reached) {
         if (!character) continue;
         const Vec2 offset = character->SceneObject().Position2D() - SceneObject().Position2D();
@@ -136,7 +136,7 @@ void BlackholeBurst::Start() {
     Color color = colors::kBlack;
     if (target) {
         for (const auto& entry : GameTuning::Instance().characterColors) {
-            if (entry.type == target->AnimalType)
+            if (entry.type == target->animalType)
                 color = Random::Value() > 0.2f ? entry.mainColor : entry.secondaryColor;
         }
     }

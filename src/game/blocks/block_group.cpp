@@ -39,7 +39,7 @@ void BlockGroup::EnsureFiltered() {
 Ref<PickableBlock> BlockGroup::GetRandomPickableBlockPrefab() {
     EnsureFiltered();
     const Ref<Placeable> item = weightedList->GetRandomPlaceablePrefab();
-    return item ? item->PickableBlock : nullptr;
+    return item ? item->pickableBlock : nullptr;
 }
 
 bool BlockGroup::LacksVariety() {

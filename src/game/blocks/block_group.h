@@ -15,7 +15,7 @@ public:
     /// Prototypes. Listing one twice does not make it likelier.
     std::vector<Ref<Placeable>> randomPool;
     // The levels that the group suits.
-    float Challenge = 0;
+    float challenge = 0;
     float area = 0;
 
     int numberUniqueBlocks = 0;

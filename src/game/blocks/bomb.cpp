@@ -55,7 +55,7 @@ void Bomb::Place(int playerNumber) {
     for (const auto& object : killzone->inBlastZone) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>(); piece && !piece->inDestructible)
-            piece->Protected = true;
+            piece->isProtected = true;
     }
     if (!bombArmed) return;
     bombAnimator->SetBool("Placed", true);
@@ -83,7 +83,7 @@ void Bomb::OnExplode() {
 }
 
 void Bomb::ExplodeSound() {
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->ShakeCamera();
+    if (ZoomCamera::currentZoomCamera) ZoomCamera::currentZoomCamera->ShakeCamera();
     Audio::PostEvent(explodeSoundString, SceneObject());
 }
 

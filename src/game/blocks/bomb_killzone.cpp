@@ -97,7 +97,7 @@ void BombKillzone::OnTriggerExit(Collider& other) {
 void BombKillzone::AddBlock(Placeable& piece) { List(piece); }
 
 bool BombKillzone::List(Placeable& piece) {
-    if (piece.pickedUp || (piece.inDestructible && !paints) || piece.Protected || !piece.InteractableInCurrentMode())
+    if (piece.pickedUp || (piece.inDestructible && !paints) || piece.isProtected || !piece.InteractableInCurrentMode())
         return false;
     const Ref<GameObject> object = piece.SceneObject();
     if (std::ranges::find(inBlastZone, object) != inBlastZone.end()) return true;

@@ -26,7 +26,7 @@ Ref<Jetpack> FindJetpack(NetId id) { return Reported(Jetpack::GetJetpackFromSurr
 
 /// The host's own players ask within one step, before any grant has arrived and made the item look taken.
 bool Character::Reserve(NetId item) {
-    for (const Ref<Character>& character : AllCharacters) {
+    for (const Ref<Character>& character : allCharacters) {
         const std::vector<NetId>& granted = character->grantsOnTheirWay;
         if (std::find(granted.begin(), granted.end(), item) != granted.end()) return false;
     }
@@ -35,7 +35,7 @@ bool Character::Reserve(NetId item) {
 }
 
 void Character::HostRequestGrabCoin(NetId id) {
-    if (const auto coin = FindCoin(id); coin && !coin->carrier && Reserve(id)) RpcGrantCoin(id);
+    if (const auto coin = FindCoin(id); coin && !coin->carrier && Reserve(id)) rpcGrantCoin(id);
 }
 
 void Character::OnGrantCoin(NetId id) {
@@ -46,8 +46,8 @@ void Character::OnGrantCoin(NetId id) {
 
 void Character::HostFinishedWithCoin(NetId id) {
     if (!FindCoin(id)) return;
-    ClaimPoint(pointBlockType::coin, networkNumber);
-    RpcFinishedWithCoin(id);
+    ClaimPoint(PointBlockType::Coin, networkNumber);
+    rpcFinishedWithCoin(id);
 }
 
 void Character::OnFinishedWithCoin(NetId id) {
@@ -55,7 +55,7 @@ void Character::OnFinishedWithCoin(NetId id) {
 }
 
 void Character::HostDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn) {
-    if (FindCoin(id)) RpcDroppedCoin(id, coinPosition, returnToCoinSpawn);
+    if (FindCoin(id)) rpcDroppedCoin(id, coinPosition, returnToCoinSpawn);
 }
 
 void Character::OnDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn) {
@@ -64,7 +64,7 @@ void Character::OnDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpaw
 }
 
 void Character::HostRequestBees(NetId id) {
-    if (const auto hive = FindHive(id); hive && !hive->followedCharacter && Reserve(id)) RpcGrantBees(id);
+    if (const auto hive = FindHive(id); hive && !hive->followedCharacter && Reserve(id)) rpcGrantBees(id);
 }
 
 void Character::OnGrantBees(NetId id) {
@@ -76,14 +76,14 @@ void Character::OnGrantBees(NetId id) {
 }
 
 void Character::TryPickUpJetpack(NetId netSurrogateId) {
-    if (!std::exchange(jetpackTouched, true)) CmdRequestGrabJetpack(netSurrogateId);
+    if (!std::exchange(jetpackTouched, true)) cmdRequestGrabJetpack(netSurrogateId);
 }
 
 void Character::HostRequestGrabJetpack(NetId id) {
     if (const auto jetpack = FindJetpack(id); jetpack && !jetpack->carrier && Reserve(id)) {
-        RpcGrantJetpack(id);
+        rpcGrantJetpack(id);
     } else {
-        RpcSetJetPackTouched(false);
+        rpcSetJetPackTouched(false);
     }
 }
 

@@ -13,7 +13,7 @@ void CloudScroller::Start() {
 }
 
 void CloudScroller::Update() {
-    if (GameState::DebugMode && Input::GetKeyDown(KeyCode::C)) cloudsEnabled = !cloudsEnabled;
+    if (GameState::debugMode && Input::GetKeyDown(KeyCode::C)) cloudsEnabled = !cloudsEnabled;
     if (!cloudsEnabled) return;
 
     const float left = cloudStart->Position().x;

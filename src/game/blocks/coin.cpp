@@ -38,7 +38,7 @@ bool Coin::TakenBy(Character& character) const {
     return !(character.isGhost ? character.zombieLocallyDead : character.locallyDead);
 }
 
-void Coin::Request(Character& character, NetId surrogate) { character.CmdRequestGrabCoin(surrogate); }
+void Coin::Request(Character& character, NetId surrogate) { character.cmdRequestGrabCoin(surrogate); }
 
 void Coin::SetCarrier(Character& character) {
     character.coinsCollected += 1;
@@ -96,7 +96,7 @@ void Coin::WatchCarrier() {
         // Sent once a death: until its echo comes back the carrier is still ours, and dying.
         if (controlled && !dropSent && netSurrogate) {
             dropSent = true;
-            carrier->CmdDroppedCoin(netSurrogate->NetID(), SceneObject().Position2D(), freeplay);
+            carrier->cmdDroppedCoin(netSurrogate->NetID(), SceneObject().Position2D(), freeplay);
         } else if (!controlled && !freeplay) {
             carrier = nullptr;
         }
@@ -106,7 +106,7 @@ void Coin::WatchCarrier() {
         if (ModeIs(GameMode::FREEPLAY)) {
             StartReturn();
         } else if (carrier->HasAuthority() && netSurrogate) {
-            carrier->CmdFinishedWithCoin(netSurrogate->NetID());
+            carrier->cmdFinishedWithCoin(netSurrogate->NetID());
         }
         DoAwardAnimation();
         if (AlwaysRespawn()) markedForDestruction = false;

@@ -199,7 +199,7 @@ void CrumblingBlock::SetInitialDamageLevel(int damage, bool allowDamageReset) {
 }
 
 void CrumblingBlock::ResetDamage() {
-    Protected = false;
+    isProtected = false;
     falling = false;
     fallAudioPlayed = false;
     fallTime = 0;

@@ -25,7 +25,7 @@ void FallingIceSpawner::FixedUpdate() {
     if (!HasAuthority() || paused || scoreboard || fallingIcePrefabs.empty()) return;
     shooterTimer -= Time::kStep;
     if (shooterTimer >= 0) return;
-    CmdSpawnIceBlock();
+    cmdSpawnIceBlock();
     shooterTimer = averagePeriod + Random::Range(-randomRange, randomRange);
 }
 
@@ -36,7 +36,7 @@ void FallingIceSpawner::SpawnIceBlock() {
     const Vec2 position = startPoint + along * (endPoint - startPoint);
     const auto turn = static_cast<float>(Random::Range(0, 360));
     const float spin = Random::Range(-maxRotateSpeed, maxRotateSpeed);
-    RpcSpawnIceBlock(kind, position, turn, spin, Random::Range(minScale, maxScale));
+    rpcSpawnIceBlock(kind, position, turn, spin, Random::Range(minScale, maxScale));
 }
 
 void FallingIceSpawner::OnSpawnIceBlock(int iceType, Vec2 position, float rotation, float rotateSpeed, float scale) {

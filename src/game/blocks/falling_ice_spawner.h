@@ -33,8 +33,8 @@ private:
     void OnSpawnIceBlock(int iceType, Vec2 position, float rotation, float rotateSpeed, float scale);
 
 public:
-    ClientCall<&FallingIceSpawner::OnSpawnIceBlock> RpcSpawnIceBlock{*this, "RpcSpawnIceBlock"};
-    Command<&FallingIceSpawner::SpawnIceBlock> CmdSpawnIceBlock{*this, "CmdSpawnIceBlock"};
+    ClientCall<&FallingIceSpawner::OnSpawnIceBlock> rpcSpawnIceBlock{*this, "RpcSpawnIceBlock"};
+    Command<&FallingIceSpawner::SpawnIceBlock> cmdSpawnIceBlock{*this, "CmdSpawnIceBlock"};
 };
 
 }  // namespace tarnwick

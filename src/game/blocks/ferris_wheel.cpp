@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 FerrisWheel::RotationDirections FerrisWheel::RotationDirection() const {
-    return Clockwise ? RotationDirections::Clockwise : RotationDirections::CounterClockwise;
+    return clockwise ? RotationDirections::Clockwise : RotationDirections::CounterClockwise;
 }
 
 void FerrisWheel::SetRotationDirection(RotationDirections direction) {
@@ -16,7 +16,7 @@ void FerrisWheel::SetRotationDirection(RotationDirections direction) {
         Log::Error("Ferris Wheel cannot have rotation direction: None");
         return;
     }
-    Clockwise = direction == RotationDirections::Clockwise;
+    clockwise = direction == RotationDirections::Clockwise;
     UpdatePlatformScales();
 }
 
@@ -25,7 +25,7 @@ void FerrisWheel::Flip(bool sprintDown) {
     const OrientMode mode = sprintDown && orientationAlt != OrientMode::NONE ? orientationAlt : orientation;
     if (mode == OrientMode::FLIPX || mode == OrientMode::FLIPY) {
         SceneObject().SetLocalScale(Vec3(1, 1, 1));
-        Clockwise = !Clockwise;
+        clockwise = !clockwise;
     }
     UpdatePlatformScales();
 }
@@ -41,7 +41,7 @@ std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> FerrisWheel::Cars() con
 
 void FerrisWheel::Act(float deltaTime) {
     if (!spinnerNew) return;
-    const float sign = Clockwise ? -1.0f : 1.0f;
+    const float sign = clockwise ? -1.0f : 1.0f;
     spinnerNew->Rotate(Modifiers::Instance().RotatorSpeed() * rotateSpeed * deltaTime * sign / CalculateMassRatio());
     for (const auto& [car, target] : Cars()) car->MoveTo(positionTargets[target]->Position2D(), deltaTime);
 }
@@ -71,7 +71,7 @@ void FerrisWheel::UpdatePlatformScales() {
     for (const auto& guide : placementGuides) {
         if (!guide) continue;
         const Vec3 scale = guide->SceneObject().LocalScale();
-        guide->SceneObject().SetLocalScale(Vec3(std::abs(scale.x) * (Clockwise ? 1 : -1), scale.y, scale.z));
+        guide->SceneObject().SetLocalScale(Vec3(std::abs(scale.x) * (clockwise ? 1 : -1), scale.y, scale.z));
     }
 }
 

@@ -10,7 +10,7 @@ class FerrisWheelCar;
 class FerrisWheel : public MultipieceBlock {
 public:
     float rotateSpeed = 30;  // degrees a second
-    bool Clockwise = true;
+    bool clockwise = true;
     std::string ferrisWheelSoundEvent;
     /// On the wheel, one for each car, in the order of the parts.
     std::vector<Ref<GameObject>> positionTargets;

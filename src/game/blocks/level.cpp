@@ -164,7 +164,7 @@ void Level::HandleEvent(GameEvent& e) {
         if (const auto goal = placed->placedBlock.As<GoalBlock>()) AddUnique(goalBlocks, goal);
     }
     if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
-        if (const auto goal = GetGoalBlockByID(destroyed->BlockID)) Remove(goalBlocks, goal);
+        if (const auto goal = GetGoalBlockByID(destroyed->blockId)) Remove(goalBlocks, goal);
     }
 
     if (const auto* wish = e.As<SetCustomBackgroundEvent>()) SendToHost(MsgSetCustomBackground{wish->newBackground});

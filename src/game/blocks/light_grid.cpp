@@ -191,7 +191,7 @@ void LightGrid::HandleEvent(GameEvent& e) {
                     cell && cell->cellState == LightCell::State::LIT;
             }
         }
-        RpcReportSolidCells(rpcCellArray);
+        rpcReportSolidCells(rpcCellArray);
     } else if (e.Is<LevelResetEvent>()) {
         // In hot seat each turn of a round begins with a reset: what earlier runners lit, and the floor they stand
         // on, belong to the whole round.

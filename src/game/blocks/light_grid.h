@@ -102,7 +102,7 @@ private:
     bool running = false;
 
 public:
-    ClientCall<&LightGrid::ReportSolidCells> RpcReportSolidCells{*this, "RpcReportSolidCells"};
+    ClientCall<&LightGrid::ReportSolidCells> rpcReportSolidCells{*this, "RpcReportSolidCells"};
 };
 
 }  // namespace tarnwick

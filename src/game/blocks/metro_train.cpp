@@ -45,8 +45,8 @@ void MetroTrainMove::Reset() {
 void MetroTrainMove::HandleEvent(GameEvent& e) {
     TravellingCarrier::HandleEvent(e);
     // Whoever is home is not shoved about by the train going by.
-    if (const auto* success = e.As<PlayerSucceedEvent>(); success && success->Character) {
-        success->Character->TemporaryIgnoreCollision(colliders);
+    if (const auto* success = e.As<PlayerSucceedEvent>(); success && success->character) {
+        success->character->TemporaryIgnoreCollision(colliders);
     }
 }
 

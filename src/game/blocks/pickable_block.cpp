@@ -40,15 +40,15 @@ void PickableBlock::Awake() {
 
 void PickableBlock::Start() {
     if (!inventoryBook) inventoryBook = GetComponentInParent<PickablesBook>(Search::IncludeInactive);
-    if (FindPartyBox) MoveIntoPartyBox();
-    if (UseStartPosition && !inventoryBook) {
-        SceneObject().SetLocalPosition(StartPosition.Get());
+    if (findPartyBox) MoveIntoPartyBox();
+    if (useStartPosition && !inventoryBook) {
+        SceneObject().SetLocalPosition(startPosition.Get());
     } else {
-        StartPosition = SceneObject().LocalPosition();
+        startPosition = SceneObject().LocalPosition();
     }
     ChangeArtLayer(spriteLayer);
     crossOut->color = GameTuning::Instance().disabledXoutColor;
-    Enable(Visible);
+    Enable(visible);
 }
 
 void PickableBlock::MoveIntoPartyBox() {
@@ -67,18 +67,18 @@ void PickableBlock::EnsureSerializeIndex() {
 }
 
 bool PickableBlock::Available() const {
-    return (!InLobby && RoomRules::Instance().gameMode == GameMode::FREEPLAY) ||
+    return (!inLobby && RoomRules::Instance().gameMode == GameMode::FREEPLAY) ||
            placeablePrefab->IsAllowedByItemFilter();
 }
 
 std::string PickableBlock::SFXEventName() const { return placeablePrefab->sfxEventName; }
 
 void PickableBlock::Enable(bool enable) {
-    Visible = enable;
+    visible = enable;
     for (const auto& collider : pickColliders) collider->SetEnabled(enable);
     for (const auto& sprite : artSprites) sprite->SetEnabled(enable);
     for (const auto& particles : particleSystems) particles->SceneObject().SetActive(enable);
-    crossOut->SetEnabled(enable && !InPartybox && !Available());
+    crossOut->SetEnabled(enable && !inPartybox && !Available());
     if (buttonText) buttonText->SetEnabled(enable);
     if (twitchLogo) twitchLogo->SetEnabled(enable && isTwitchItem);
     if (enable) Update();
@@ -90,8 +90,8 @@ void PickableBlock::Disable() {
 }
 
 void PickableBlock::EnableEverywhere(bool enable) {
-    Visible = enable;
-    RpcEnable(enable);
+    visible = enable;
+    rpcEnable(enable);
 }
 
 void PickableBlock::OnAccept(Ref<PickCursor>) {
@@ -121,11 +121,11 @@ void PickableBlock::SetTextCanvasOrder(int order) {
 }
 
 bool PickableBlock::ReactsToCursors() const {
-    return !hoveredCursors.empty() && (InPartybox || InLobby || Available());
+    return !hoveredCursors.empty() && (inPartybox || inLobby || Available());
 }
 
 void PickableBlock::Update() {
-    if (!Visible || paused) {
+    if (!visible || paused) {
         if (std::exchange(animating, false)) {
             animator->SetBool("Keep Active", false);
             animator->SetTrigger("ImmediateHold");
@@ -134,7 +134,7 @@ void PickableBlock::Update() {
     }
     if (inventoryBook) {
         if (!inventoryBook->IsOpen()) return;
-        deactivatedInBook = InLobby && !inventoryBook->EditsRules();
+        deactivatedInBook = inLobby && !inventoryBook->EditsRules();
     }
     RemoveAbsent(hoveredCursors);
     GrowWhileHovered();
@@ -158,12 +158,12 @@ void PickableBlock::AnimateWhileHovered() {
 }
 
 void PickableBlock::LateUpdate() {
-    if (!Visible || paused) return;
+    if (!visible || paused) return;
     const GameTuning& tuning = GameTuning::Instance();
     const Color tint = tuning.HighlightColor(ReactsToCursors() ? Count(hoveredCursors) : 0);
     float alpha = deactivatedInBook ? tuning.cantChangeBecauseNotHostAlpha : 1;
-    if (!InPartybox && !Available()) {
-        alpha *= InLobby ? tuning.disabledObjectAlpha : tuning.disabledObjectInGameAlpha;
+    if (!inPartybox && !Available()) {
+        alpha *= inLobby ? tuning.disabledObjectAlpha : tuning.disabledObjectInGameAlpha;
     }
     for (std::size_t i = 0; i < artSprites.size(); ++i) {
         const Color color = nonDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
@@ -180,13 +180,13 @@ void PickableBlock::DeactivateItem() { SetFrequency(0, EditsRules()); }
 
 void PickableBlock::SetFrequency(int frequency, bool sendNetworkMessage, bool force) {
     RoomRules& rules = RoomRules::Instance();
-    frequency = Clamp(frequency, 0, BlockData::MaxFrequency);
+    frequency = Clamp(frequency, 0, BlockData::maxFrequency);
     if (force || frequency != rules.GetBlockFrequency(blockSerializeIndex)) {
         rules.SetBlockFrequency(blockSerializeIndex, frequency);
         if (sendNetworkMessage) SendToHost(MsgSetBlockFrequency{blockSerializeIndex, frequency});
     }
     // On a closed page the cross would float over the level.
-    crossOut->SetEnabled(Visible && frequency < 1);
+    crossOut->SetEnabled(visible && frequency < 1);
 }
 
 void PickableBlock::FollowFrequencyMessages(const GameEvent& e) {

@@ -49,15 +49,15 @@ public:
     bool playUiHoverSoundOn = true;
     bool playUiSelectSound = true;
 
-    Synced<bool> Visible{*this, false};
+    Synced<bool> visible{*this, false};
     /// It lies in the hub's book.
-    Synced<bool> InLobby{*this, false};
-    Synced<bool> InPartybox{*this, false};
+    Synced<bool> inLobby{*this, false};
+    Synced<bool> inPartybox{*this, false};
     Synced<std::string> spriteLayer{*this, "Default"};
-    Synced<Vec3> StartPosition{*this};
+    Synced<Vec3> startPosition{*this};
     /// When it starts it moves into the party box.
-    Synced<bool> FindPartyBox{*this, false};
-    Synced<bool> UseStartPosition{*this, false};
+    Synced<bool> findPartyBox{*this, false};
+    Synced<bool> useStartPosition{*this, false};
     Synced<bool> isTwitchItem{*this, false};
 
     /// A fresh one from the template whose prototype this is.
@@ -109,8 +109,8 @@ private:
     bool animating = false;
 
 public:
-    ClientCall<&PickableBlock::Enable> RpcEnable{*this, "RpcEnable", Receivers::Others};
-    Command<&PickableBlock::EnableEverywhere> CmdEnable{*this, "CmdEnable"};
+    ClientCall<&PickableBlock::Enable> rpcEnable{*this, "RpcEnable", Receivers::Others};
+    Command<&PickableBlock::EnableEverywhere> cmdEnable{*this, "CmdEnable"};
 };
 
 }  // namespace tarnwick

@@ -43,7 +43,7 @@ void Placeable::Awake() {
         orientation = OrientMode::ROTATE;
         orientationAlt = OrientMode::FLIPY;
     }
-    AllPlaceables.emplace_back(this);
+    allPlaceables.emplace_back(this);
     relativeAttachPosition = SceneObject().LocalPosition();
     TakeIdentifier();
     spriteSortOrder = std::make_unique<SortOrder>(SceneObject(), limitToArtSprites);
@@ -65,7 +65,7 @@ void Placeable::OnObjectChanged(ObjectChange change) {
 
 void Placeable::OnDestroy() {
     ChangeListener(false);
-    Remove(AllPlaceables, this);
+    Remove(allPlaceables, this);
 }
 
 void Placeable::ChangeListener(bool adding) {
@@ -120,7 +120,7 @@ void Placeable::SetInitialSequenceID(int id) {
 }
 
 Ref<Placeable> Placeable::FindByID(int id) {
-    for (const auto& piece : AllPlaceables) {
+    for (const auto& piece : allPlaceables) {
         if (piece && piece->id == id) return piece;
     }
     return nullptr;
@@ -137,11 +137,11 @@ Vec3 Placeable::GetTransformedPlacementOffset() const {
 }
 
 void Placeable::ApplyTransformFromMessage(const MsgBookPiecePicked& message) {
-    if (!message.SetTransform) return;
-    SceneObject().SetPosition(message.PiecePosition);
-    SceneObject().SetLocalRotation(message.PieceRotation.Angle());
-    SceneObject().SetLocalScale(message.PieceScale);
-    SetRotationDirection(message.PieceRotationDirection);
+    if (!message.setTransform) return;
+    SceneObject().SetPosition(message.piecePosition);
+    SceneObject().SetLocalRotation(message.pieceRotation.Angle());
+    SceneObject().SetLocalScale(message.pieceScale);
+    SetRotationDirection(message.pieceRotationDirection);
 }
 
 void Placeable::SnapRotation() { SceneObject().SetRotation(90 * Round(SceneObject().Rotation() / 90)); }

@@ -42,7 +42,7 @@ public:
     using ModifierList = std::vector<PhysicsModifier>;
 
     /// Every live piece, in the order they were made.
-    static inline std::vector<Ref<Placeable>> AllPlaceables;
+    static inline std::vector<Ref<Placeable>> allPlaceables;
 
     Placeable();
     ~Placeable() override;
@@ -60,12 +60,12 @@ public:
     PieceTag placeableTag = PieceTag::None;
     Rarity baseRarity = Rarity::Normal;
     /// Of a prototype, as are the entries of FilterOverride.
-    Ref<tarnwick::PickableBlock> PickableBlock;
+    Ref<tarnwick::PickableBlock> pickableBlock;
     /// The entries of the item filter that stand for this item, if not its own.
     std::vector<Ref<Placeable>> filterOverride;
     float useGluedVariantModifier = 0;
     float area = 1;
-    float Challenge = 0;
+    float challenge = 0;
     int placementCost = 1;
     bool isSetPiece = false;
     bool isNetworked = false;
@@ -101,7 +101,7 @@ public:
     bool constrainY = false;
     bool permanent = false;
     /// Set while a bomb holds it.
-    bool Protected = false;
+    bool isProtected = false;
     bool placementLock = false;
     bool inDestructible = false;
     bool duplicable = true;

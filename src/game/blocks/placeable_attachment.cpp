@@ -214,9 +214,9 @@ void Placeable::DestroySelfIn(bool destroyChildren, bool useSmoke, float seconds
 
 void Placeable::SendDestroyedMessage() const {
     if (!LobbyManager::Instance()) return;
-    SendToHost(MsgPieceDestroyed{.BlockID = id,
-                                 .SceneLoadNumber = SessionSupervisor::Instance().sceneLoadCounter,
-                                 .MachineNetworkNumber = LobbyManager::Instance()->ALocalNetworkNumber()});
+    SendToHost(MsgPieceDestroyed{.blockId = id,
+                                 .sceneLoadNumber = SessionSupervisor::Instance().sceneLoadCounter,
+                                 .machineNetworkNumber = LobbyManager::Instance()->ALocalNetworkNumber()});
 }
 
 void Placeable::CreateSmokePoof() {

@@ -48,7 +48,7 @@ Ref<Placeable> PlaceableMetadataList::GetPlaceableByIndex(int index) const {
 
 Ref<PickableBlock> PlaceableMetadataList::GetPickableByIndex(int index) const {
     const auto placeable = GetPlaceableByIndex(index);
-    return placeable ? placeable->PickableBlock : nullptr;
+    return placeable ? placeable->pickableBlock : nullptr;
 }
 
 int PlaceableMetadataList::GetIndexForPlaceable(std::string_view name) const {
@@ -98,7 +98,7 @@ Ref<PickableBlock> PlaceableMetadataList::GetPickableForVariantIndex(const Picka
         Log::Error("GetPickableForVariantIndex: Null placeable found");
         return nullptr;
     }
-    return variant->PickableBlock;
+    return variant->pickableBlock;
 }
 
 const PlaceableMetadataList::NameMap& PlaceableMetadataList::NameToIndexMap() const {

@@ -126,7 +126,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
         if (IsSolidPlayer(tags)) {
             const auto sensor = other.GetComponent<CheckCollidingPlayer>();
             const auto character = other.GetComponentInParent<Character>();
-            if (sensor && sensor->AssociatedCharacter && sensor->AssociatedCharacter->inBlackHole) {
+            if (sensor && sensor->associatedCharacter && sensor->associatedCharacter->inBlackHole) {
                 hits = false;
             } else if (destroyedByAttractorRepulsor) {
                 hits = character && character->HasAuthority();
@@ -180,7 +180,7 @@ void Projectile::StartUnstableCrash() {
 
 void Projectile::SendDestroyed() const {
     if (!launchedFrom) return;
-    SendToHost(MsgProjectileDestroyed{.LauncherID = launchedFrom->id, .ProjectileNumber = projectileNumber});
+    SendToHost(MsgProjectileDestroyed{.launcherId = launchedFrom->id, .projectileNumber = projectileNumber});
 }
 
 void Projectile::EndFlight() {
@@ -272,8 +272,8 @@ void Projectile::HandleEvent(GameEvent& e) {
         paused ? Pause() : Unpause();
     } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         const auto* message = received->Read<MsgProjectileDestroyed>();
-        if (!message || !launchedFrom || launchedFrom->id != message->LauncherID ||
-            projectileNumber != message->ProjectileNumber) {
+        if (!message || !launchedFrom || launchedFrom->id != message->launcherId ||
+            projectileNumber != message->projectileNumber) {
             return;
         }
         if (destroyedByAttractorRepulsor && animator) {

@@ -12,7 +12,7 @@ void RegisterListeners::Awake() {
 }
 
 void RegisterListeners::Update() {
-    Ref<Component> camera = ZoomCamera::CurrentZoomCamera;
+    Ref<Component> camera = ZoomCamera::currentZoomCamera;
     if (!camera) camera = Camera::Main();
     if (camera) SceneObject().SetPosition(WithZ(camera->SceneObject().Position2D()));
 }

@@ -24,7 +24,7 @@ void RotateBlock::Start() {
 }
 
 RotateBlock::RotationDirections RotateBlock::RotationDirection() const {
-    return Clockwise ? RotationDirections::Clockwise : RotationDirections::CounterClockwise;
+    return clockwise ? RotationDirections::Clockwise : RotationDirections::CounterClockwise;
 }
 
 void RotateBlock::SetRotationDirection(RotationDirections direction) {
@@ -32,7 +32,7 @@ void RotateBlock::SetRotationDirection(RotationDirections direction) {
         Log::Error("Rotating block cannot have rotation direction: None");
         return;
     }
-    Clockwise = direction == RotationDirections::Clockwise;
+    clockwise = direction == RotationDirections::Clockwise;
     UpdatePlacementGuides();
 }
 
@@ -41,7 +41,7 @@ void RotateBlock::Flip(bool sprintDown) {
     const OrientMode mode = sprintDown && orientationAlt != OrientMode::NONE ? orientationAlt : orientation;
     if (mode != OrientMode::FLIPX && mode != OrientMode::FLIPY) return;
     SceneObject().SetLocalScale(Vec3(1, 1, 1));
-    Clockwise = !Clockwise;
+    clockwise = !clockwise;
     UpdatePlacementGuides();
 }
 
@@ -116,11 +116,11 @@ void RotateBlock::Reset() {
 void RotateBlock::UpdatePlacementGuides() {
     const float s = placementIndicatorInitialScale;
     for (const auto& guide : placementGuides) {
-        if (guide) guide->SceneObject().SetLocalScale(Vec3(s * (Clockwise ? -1 : 1), s, s));
+        if (guide) guide->SceneObject().SetLocalScale(Vec3(s * (clockwise ? -1 : 1), s, s));
     }
     if (!counterRotateHolder) return;
-    counterRotateHolder->SetLocalScale(Vec3(Clockwise ? 1 : -1, 1, 1));
-    if (const auto spin = counterRotateHolder->GetComponent<SpinObject>()) spin->Clockwise = Clockwise;
+    counterRotateHolder->SetLocalScale(Vec3(clockwise ? 1 : -1, 1, 1));
+    if (const auto spin = counterRotateHolder->GetComponent<SpinObject>()) spin->clockwise = clockwise;
 }
 
 void RotateBlock::ShowSpinner(bool shown) {

@@ -15,7 +15,7 @@ public:
     float rotateSpeed = 120;  // degrees a second
     /// Before each turn.
     float interval = 1.5f;  // seconds
-    bool Clockwise = true;
+    bool clockwise = true;
     /// It stays still and turns its Spinner instead.
     bool isAnchor = false;
     Ref<GameObject> spinner;
@@ -44,7 +44,7 @@ protected:
     void Start() override;
 
 private:
-    float Sign() const { return Clockwise ? -1.0f : 1.0f; }
+    float Sign() const { return clockwise ? -1.0f : 1.0f; }
     void Turn(float step);
     void UpdatePlacementGuides();
     void ShowSpinner(bool shown);

@@ -12,7 +12,7 @@ void SpinObject::Start() {
 }
 
 void SpinObject::Update() {
-    if (!paused && !scoreboard) SceneObject().Rotate((Clockwise ? -speed : speed) * Time::Delta() * 60);
+    if (!paused && !scoreboard) SceneObject().Rotate((clockwise ? -speed : speed) * Time::Delta() * 60);
 }
 
 void SpinObject::HandleEvent(GameEvent& e) {

@@ -9,7 +9,7 @@ namespace tarnwick {
 class SpinObject : public Component, public IGameEventListener {
 public:
     float speed = 0;  // degrees in a sixtieth of a second
-    bool Clockwise = false;
+    bool clockwise = false;
     bool randomSpeed = false;
     float randomMin = 0;
     float randomMax = 0;

@@ -37,7 +37,7 @@ void Spraypaint::OnExplode() {
         if (!piece || !piece->canSetCustomColor) continue;
         piece->SetColor(customColor);
         piece->RemoveBombTint();
-        piece->Protected = false;
+        piece->isProtected = false;
         piece->Tint();
     }
 }

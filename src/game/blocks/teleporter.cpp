@@ -43,8 +43,8 @@ bool Within(float value, float a, float b) { return value >= std::min(a, b) && v
 
 void Teleporter::Awake() {
     ActiveBlock::Awake();
-    AllTeleporters.reserve(128);
-    AddUnique(AllTeleporters, this);
+    allTeleporters.reserve(128);
+    AddUnique(allTeleporters, this);
     CharacterAfterlife::respawning.Connect(*this, &Teleporter::LetGo);
     // It does its work in its own step, in every phase.
     actUpdateMode = ActMode::NEVER;
@@ -57,7 +57,7 @@ void Teleporter::Start() {
 
 void Teleporter::OnDestroy() {
     ActiveBlock::OnDestroy();
-    Remove(AllTeleporters, this);
+    Remove(allTeleporters, this);
 }
 
 float Teleporter::TimeToTeleport() const {
@@ -103,7 +103,7 @@ void Teleporter::ConnectToAnotherTeleporter(int ignoreMe) {
     };
     Ref<Teleporter> twin = free(saved) ? saved : nullptr;
     if (!twin) {
-        for (const auto& other : AllTeleporters) {
+        for (const auto& other : allTeleporters) {
             if (free(other)) {
                 twin = other;
                 break;
@@ -133,7 +133,7 @@ Routine Teleporter::FollowHostsPairing(int ignoreMe) {
     const int twinID = netSurrogate->IntVal();
     // A peer wrote the colour: one that does not read keeps the grid as it is, and the pair stands all the same.
     const std::optional<Color> colour = ParseColorText(netSurrogate->StringVal());
-    for (const auto& other : std::vector(AllTeleporters)) {
+    for (const auto& other : std::vector(allTeleporters)) {
         if (!other || other->id != twinID || other == this) continue;
         PairWith(*other, colour.value_or(grid ? grid->color : colors::kWhite));
     }

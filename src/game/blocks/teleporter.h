@@ -23,12 +23,12 @@ class SpriteRenderer;
 class Teleporter : public ActiveBlock {
 public:
     /// Every live teleporter, in the order they were made.
-    static inline std::vector<Ref<Teleporter>> AllTeleporters;
+    static inline std::vector<Ref<Teleporter>> allTeleporters;
     /// The colour of the last pair made on this machine; the next pair gets another.
     static inline Color lastColorUsed = colors::kClear;
     // Each level hands out its colours from the first.
     static inline const bool forgetsColours = Resets::Add(Resets::Scene, [] {
-        RemoveAbsent(AllTeleporters);
+        RemoveAbsent(allTeleporters);
         lastColorUsed = colors::kClear;
     });
 

@@ -32,13 +32,13 @@ Placeable::ModifierList TreadmillPart::GetPhysicsModifier() {
     if (std::abs(angularVel) > 0.001f) {
         belt.direction = SceneObject().Position2D();
         belt.magnitude = angularVel;
-        belt.Switch = belt.Mode == 0;
-        belt.Mode = 1;
+        belt.modeSwitched = belt.mode == 0;
+        belt.mode = 1;
     } else {
         belt.direction = Normalized(velocity);
         belt.magnitude = Length(velocity);
-        belt.Switch = belt.Mode == 1;
-        belt.Mode = 0;
+        belt.modeSwitched = belt.mode == 1;
+        belt.mode = 0;
     }
     return pms;
 }

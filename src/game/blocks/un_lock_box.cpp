@@ -41,7 +41,7 @@ void DelayScoreboard() {
 void UnLockBox::Start() {
     if (!animator) animator = GetComponentInChildren<Animator>();
     if (!rb) rb = GetComponent<Rigidbody>();
-    zoomCamera = ZoomCamera::CurrentZoomCamera;
+    zoomCamera = ZoomCamera::currentZoomCamera;
     placed = true;
     if (currentUnLockInfo) SetupUnlockTextAndImage(*currentUnLockInfo);
 }
@@ -92,10 +92,10 @@ void UnLockBox::WriteUnlock() const {
     StatTracker& tracker = StatTracker::Instance();
     const Ref<SaveFileData> save = tracker.GetSaveFileDataForLocalPlayer(unlock.forPlayerLocalNumber, false);
     if (!save) return;
-    const int animal = static_cast<int>(unlock.AssociatedCharacter);
+    const int animal = static_cast<int>(unlock.associatedCharacter);
     switch (unlock.unlockType) {
         case UnlockType::Level:
-            save->Stat<StatBoolArray>("LevelsUnlocked").Set(static_cast<int>(unlock.AssociatedLevel), true);
+            save->Stat<StatBoolArray>("LevelsUnlocked").Set(static_cast<int>(unlock.associatedLevel), true);
             save->Stat<StatCount>("GamesSinceLastLevelUnlocked").Set(-1);
             break;
         case UnlockType::Outfit:

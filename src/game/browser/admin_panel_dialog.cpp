@@ -62,7 +62,7 @@ int DaysInCivilMonth(int year, int month) {
 
 void AdminNotice(const std::string& term, bool tieToScene) {
     if (const Ref<UserMessageManager> messages = UserMessageManager::Instance()) {
-        messages->UserMessage(Translate(term), 2, UserMessageManager::UserMsgPriority::lo, tieToScene);
+        messages->UserMessage(Translate(term), 2, UserMessageManager::UserMsgPriority::Lo, tieToScene);
     }
 }
 

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 void QualityBars::ShowQuality(const GameObject& object) {
     // It comes from a peer.
-    const auto index = static_cast<std::size_t>(Quality);
+    const auto index = static_cast<std::size_t>(quality);
     if (index >= qualitySprites.size()) return;
     if (!qualityImage) qualityImage = object.GetComponentInChildren<Image>();
     qualityImage->sprite = qualitySprites[index];

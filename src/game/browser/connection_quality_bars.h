@@ -20,7 +20,7 @@ struct QualityBars {
     Ref<Image> qualityImage;
     /// By quality.
     std::array<Sprite, 4> qualitySprites;
-    ConnectionQuality Quality = ConnectionQuality::GREAT;
+    ConnectionQuality quality = ConnectionQuality::GREAT;
 
 protected:
     void ShowQuality(const GameObject& object);

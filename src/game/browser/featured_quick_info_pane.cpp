@@ -235,11 +235,11 @@ void FeaturedQuickInfoPane::HideAllRankings() {
 }
 
 void FeaturedQuickInfoPane::LoadRecords() {
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     const auto widget = selected ? selected->Entry() : nullptr;
     if (!widget || widget->Code().empty()) return;
     HideAllRankings();
-    if (!BillboardManager::Instance) return;
+    if (!BillboardManager::instance) return;
     showScoreLoadingSpinner = true;
     const std::string code = widget->Code();
     boardsFor = code;
@@ -250,7 +250,7 @@ void FeaturedQuickInfoPane::LoadRecords() {
     who.playerIds = {ownId};
     who.playerNames = {user ? user->nick : ""};
     const Ref<FeaturedQuickInfoPane> self = this;
-    BillboardManager::Instance->GetMapUserScore(
+    BillboardManager::instance->GetMapUserScore(
         code, member,
         [self, code, who](const MapRankResponse& answer) {
             // An answer for a level that is no longer selected would fill the wrong boards.
@@ -284,7 +284,7 @@ void FeaturedQuickInfoPane::PopulateScoreEntries(const std::vector<TimeData>& re
         std::vector<UserInfo> users;
         for (std::size_t i = 0; i < record.playerIds.size(); ++i) {
             UserInfo user;
-            user.AccountID = record.playerIds[i];
+            user.accountId = record.playerIds[i];
             user.username = i < record.playerNames.size() ? record.playerNames[i] : "";
             users.push_back(user);
         }
@@ -314,7 +314,7 @@ void FeaturedQuickInfoPane::Update() {
     if (scoreLoadingSpinner) scoreLoadingSpinner->SetActive(showScoreLoadingSpinner);
     // The picture of the selected level, or of the level in the selected slot.
     LevelThumbnailCache::Picture picture;
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
     if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::levelTerminal) {
         const auto portal =

@@ -33,20 +33,20 @@ void TerminalNotice(const std::string& term, bool failure, const std::string& su
     if (!messages) return;
     const std::string text = suffix.empty() ? Translate(term) : Translate(term) + " " + suffix;
     using Priority = UserMessageManager::UserMsgPriority;
-    messages->UserMessage(text, 2, failure ? Priority::hi : Priority::lo, true);
+    messages->UserMessage(text, 2, failure ? Priority::Hi : Priority::Lo, true);
 }
 
 void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm) {
     if (!ban) return TerminalNotice(failureTerm, true);
     Audio::PostEvent("UI_Snapshot_Error");
     if (const Ref<UserMessageManager> messages = UserMessageManager::Instance()) {
-        messages->UserMessage(BanWords(*ban), 4, UserMessageManager::UserMsgPriority::hi, true);
+        messages->UserMessage(BanWords(*ban), 4, UserMessageManager::UserMsgPriority::Hi, true);
     }
 }
 
 bool LevelTerminal::HostView() const {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    return lobby && (lobby->IsOnlineHomeOwnerOrOfflineHost() || lobby->IsHost);
+    return lobby && (lobby->IsOnlineHomeOwnerOrOfflineHost() || lobby->isHost);
 }
 
 void LevelTerminal::Awake() {
@@ -59,7 +59,7 @@ void LevelTerminal::Awake() {
 
 void LevelTerminal::OnDestroy() {
     Controller::RemoveGlobalReceiver(this);
-    if (PickableBuildButton::levelTerminal == this) PickableBuildButton::SelectedEntry = nullptr;
+    if (PickableBuildButton::levelTerminal == this) PickableBuildButton::selectedEntry = nullptr;
 }
 
 void LevelTerminal::Start() {
@@ -71,7 +71,7 @@ void LevelTerminal::Start() {
 
 void LevelTerminal::Initialize() {
     PickableBuildButton::levelTerminal = this;
-    PickableBuildButton::SelectedEntry = nullptr;
+    PickableBuildButton::selectedEntry = nullptr;
     tabs.clear();
     if (tabContainer) {
         for (const auto& child : tabContainer->Children()) {
@@ -223,19 +223,19 @@ void LevelTerminal::Update() {
 
 void LevelTerminal::ReceiveEvent(InputEvent& e) {
     if (computerDisabled) return;
-    const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
+    const Ref<InventoryBook> book = GameRuleProp::gameRuleBook;
     if (!book || book->cursors.empty() || book->currentScreenpage != book->secondScreenPage || !book->screenMode)
         return;
-    if (!e.Valueb || !e.changed || Controller::InputFieldIsActive()) return;
+    if (!e.valueb || !e.changed || Controller::InputFieldIsActive()) return;
     if (moderation.TakesWheel(e)) return;
     // The wheel and the bumpers turn the pages, or step through the levels while one is shown.
-    if (e.Key == InputKey::RotateRight) OnClickNext();
-    if (e.Key == InputKey::RotateLeft) OnClickPrev();
+    if (e.key == InputKey::RotateRight) OnClickNext();
+    if (e.key == InputKey::RotateLeft) OnClickPrev();
 }
 
 Ref<PickCursor> LevelTerminal::GetPickCursorForController(const Controller& controller) const {
     const int mask = controller.GetControlMask();
-    const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
+    const Ref<InventoryBook> book = GameRuleProp::gameRuleBook;
     if (!book) return nullptr;
     for (int player = 4; player >= 1; --player) {
         if (mask & (1 << (player - 1))) {
@@ -272,7 +272,7 @@ void LevelTerminal::HandleEvent(GameEvent& e) {
     } else if (e.As<LanguageChangeEvent>()) {
         // The words that code puts together follow the language as the terms do.
         SetShowMods(showMods, false);
-        const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+        const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
         if (featuredQuickInfoEnabled && selected && selected->Entry()) ShowQuickLevelInfo(selected->Entry());
         for (const auto& slot : GetCurrentEntrySlots()) {
             const auto entry = slot ? slot->GetComponentInChildren<SnapshotEntry>() : nullptr;
@@ -281,7 +281,7 @@ void LevelTerminal::HandleEvent(GameEvent& e) {
                                   entry->publicMark && entry->publicMark->SceneObject().ActiveSelf());
         }
     } else if (const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e)) {
-        const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
+        const Ref<InventoryBook> book = GameRuleProp::gameRuleBook;
         if (!rule->entered && book && book->cursors.empty()) {
             for (int i = 0; i < 3; ++i) BackOutOfSubmenu(true);
         }
@@ -331,7 +331,7 @@ void LevelTerminal::MemorizeBreadcrumbs() {
     crumbs.difficultyDropdownIndex = index(difficultyDropdown);
     crumbs.levelTypeDropdownIndex = index(levelTypeDropdown);
     crumbs.showMods = showMods;
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     if (crumbs.selectedTab != BuildScreenStates::LevelCodesTab && featuredQuickInfoEnabled && selected) {
         if (const auto entry = selected->Entry()) crumbs.localFilename = entry->featuredLevelData.name;
     }

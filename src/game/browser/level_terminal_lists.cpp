@@ -108,13 +108,13 @@ void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::It
     ReadLevelType(record, item.properties);
 
     // One's own levels have counters too, and one's own level not yet published has none to ask for.
-    if (!BillboardManager::Instance || !record.isPublished) return;
+    if (!BillboardManager::instance || !record.isPublished) return;
     const Ref<LevelTerminal> self = const_cast<LevelTerminal*>(this);
     const std::string code = item.id;
-    BillboardManager::Instance->UploadMapData(
+    BillboardManager::instance->UploadMapData(
         true, "", code,
         [self, code](const MapResponse& answer) {
-            if (self) self->ShowCounts(code, answer.Data);
+            if (self) self->ShowCounts(code, answer.data);
         },
         [](const FailedResponse&) {});
 }

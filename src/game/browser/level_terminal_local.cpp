@@ -194,7 +194,7 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
 
 void LevelTerminal::OnClickConfirmDeleteLocalFile() {
     if (quickInfoPane) quickInfoPane->OnClickCancelDeleteFile();
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return;
     const std::string name = entry->SnapshotName();

@@ -27,7 +27,7 @@ using FilterTypes = SortingFilter::FilterTypes;
 
 /// The entry of the selected button, when it stands in a slot of the page.
 Ref<SnapshotEntry> SelectedPageEntry() {
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     return entry && entry->indexOnCurrentPage != -1 ? entry : nullptr;
 }
@@ -193,7 +193,7 @@ Ref<PickableBuildButton> LevelTerminal::ButtonInSlot(int index) const {
 }
 
 void LevelTerminal::ClearFeaturedLevelPage() {
-    if (PickableBuildButton::SelectedEntry) PickableBuildButton::DeselectLastSelected();
+    if (PickableBuildButton::selectedEntry) PickableBuildButton::DeselectLastSelected();
     for (const auto& page : displaySlotDefs) {
         for (const DisplaySlotDef* def : {&page.grid, &page.list}) {
             for (const auto& slot : def->slots) {
@@ -283,7 +283,7 @@ Routine LevelTerminal::SelectOnNextFrame(int index, std::string name) {
 }
 
 void LevelTerminal::TryRefreshCurrentScreen() {
-    const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
+    const Ref<InventoryBook> book = GameRuleProp::gameRuleBook;
     if (CurrentlyLoading() || !book || !book->screenMode || book->currentScreenpage != book->secondScreenPage) return;
     if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
 }

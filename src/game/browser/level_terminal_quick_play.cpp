@@ -19,7 +19,7 @@ void LevelTerminal::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested) {
     const auto warpWhenLoaded = [self, cursor](bool loaded) {
         if (loaded && self) self->CloseComputerAndWarpToPortal(cursor, 0);
     };
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     if (selected) {
         const auto entry = selected->Entry();
         if (!entry) return;

@@ -18,27 +18,27 @@ void CountShare(Ref<LevelTerminal> terminal, std::string code) {
     };
     const auto shown = [terminal](const MapResponse& answer) {
         Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.msg, answer.suc ? "True" : "False",
-                   answer.Data.share, answer.Data.success, answer.Data.attempt);
+                   answer.data.share, answer.data.success, answer.data.attempt);
         if (!terminal) return;
-        if (terminal->quickInfoPane) terminal->quickInfoPane->SetShareText(answer.Data.share);
+        if (terminal->quickInfoPane) terminal->quickInfoPane->SetShareText(answer.data.share);
         terminal->RemoveLoadingOperation();
     };
     const auto counted = [terminal, code, shown, failed](const MapResponse&) {
         Log::Error("{}上传地图尝试信息{}", R"(["share"])", code);
-        if (terminal && BillboardManager::Instance)
-            BillboardManager::Instance->UploadMapData(true, "", code, shown, failed);
+        if (terminal && BillboardManager::instance)
+            BillboardManager::instance->UploadMapData(true, "", code, shown, failed);
     };
-    BillboardManager::Instance->UploadMapData(false, R"(["share"])", code, counted, failed);
+    BillboardManager::instance->UploadMapData(false, R"(["share"])", code, counted, failed);
 }
 
 }  // namespace
 
 void LevelTerminal::Share() {
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty()) return;
     CopyCodeToClipboard(selected);
-    if (!BillboardManager::Instance) return;
+    if (!BillboardManager::instance) return;
     // The statistics client shows the new count on the pane and lets go of the loading operation.
     AddLoadingOperation();
     CountShare(this, entry->Code());

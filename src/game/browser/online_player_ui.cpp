@@ -40,7 +40,7 @@ void Offer(const Ref<PickableOnlineSettingButton>& button, bool shown, bool pres
 bool MayKickHere() {
     if (!TabletOnlinePlayersScreen::InHub()) return true;
     if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return SessionSupervisor::LocalPlayerIsHomeOwner();
-    return LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
+    return LobbyManager::Instance() && LobbyManager::Instance()->isHost;
 }
 
 void SetTerm(const Ref<Text>& label, const char* term) {
@@ -91,7 +91,7 @@ void OnlinePlayerUI::HandleEvent(GameEvent& e) {
     const auto* received = e.As<NetworkMessageReceivedEvent>();
     if (!received || !lobbyPlayer || !connectionBars) return;
     if (const auto* quality = received->Read<MsgConnectionQuality>()) {
-        if (quality->NetworkPlayerNumber == lobbyPlayer->networkNumber) connectionBars->Quality = quality->Quality;
+        if (quality->networkPlayerNumber == lobbyPlayer->networkNumber) connectionBars->quality = quality->quality;
     }
 }
 
@@ -104,11 +104,11 @@ void OnlinePlayerUI::LateUpdate() {
             // As the tablet's rows do, until the name arrives.
             const std::string shown = player.playerName.Get().empty() ? "***" : player.playerName.Get();
             if (name->text != shown) name->text = shown;
-            if (player.PlayerColor.Get().a > 0) name->color = player.PlayerColor;
+            if (player.playerColor.Get().a > 0) name->color = player.playerColor;
         }
         // A player of another platform has no profile that a press could show here.
         if (!playerName->pickColliders.empty() && player.initialized &&
-            player.platform.Get() != LobbyPlayer::LocalMachinePlatform) {
+            player.platform.Get() != LobbyPlayer::localMachinePlatform) {
             playerName->pickColliders.clear();
         }
     }
@@ -124,7 +124,7 @@ void OnlinePlayerUI::RefreshButtons() {
     Offer(muteButton, !own, true);
     Offer(reportButton, !own, UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player));
     // A vote is against the whole device, so it is cast at the device's first player; the host is never sent away.
-    const bool kickable = !own && !player.IsHost && player.localNumber <= 1;
+    const bool kickable = !own && !player.isHost && player.localNumber <= 1;
     Offer(kickButton, kickable && MayKickHere(), true);
     SetTerm(muteLabel, player.muted ? "Network/Unmute" : "Network/Mute");
     const bool votes = !TabletOnlinePlayersScreen::InHub();

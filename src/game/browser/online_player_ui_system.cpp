@@ -60,7 +60,7 @@ void OnlinePlayerUISystem::Update() { UpdateVotesRequired(); }
 bool OnlinePlayerUISystem::PageOpen() const {
     if (!inventoryPage) return true;
     const Ref<InventoryBook> book = inventoryPage->inventoryBook;
-    return book && book->Visible && !book->screenMode && book->currentPage == inventoryPage->pageNumber;
+    return book && book->visible && !book->screenMode && book->currentPage == inventoryPage->pageNumber;
 }
 
 // Panels
@@ -79,7 +79,7 @@ void OnlinePlayerUISystem::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
                             [&](const auto& panel) { return panel && panel->lobbyPlayer == &lobbyPlayer; }))
         return;
     // In a room the host's player is the invisible placeholder of the machine that runs it.
-    if (lobbyPlayer.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) return;
+    if (lobbyPlayer.isHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) return;
     const int number = lobbyPlayer.networkNumber;
     if (number < 1 || number > Count(onlinePlayerUis)) return Log::Error("Invalid network number!");
     if (!onlinePlayerUiPrefab || GetNumOnlinePlayerUIs() >= Count(slotPositions)) {
@@ -124,7 +124,7 @@ void OnlinePlayerUISystem::PlacePanels() {
 int OnlinePlayerUISystem::VotesRequired() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return 0;
-    if (lobby->IsHost) return lobby->NumActiveConnections() - 2;
+    if (lobby->isHost) return lobby->NumActiveConnections() - 2;
     // Each connection is a device, whose first player stands for it; one still waiting for its number counts too.
     int devices = 0;
     for (const auto& player : lobby->GetLobbyPlayers()) devices += player && player->localNumber <= 1 ? 1 : 0;
@@ -176,7 +176,7 @@ void OnlinePlayerUISystem::VoteToKickPlayer() {
     ShowKickQuestion(false);
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!player || !lobby) return;
-    if (InHubScene() && lobby->IsHost) return lobby->IssueKickMessage(player->networkNumber, KickReasons::HOST);
+    if (InHubScene() && lobby->isHost) return lobby->IssueKickMessage(player->networkNumber, KickReasons::HOST);
 
     player->votedToKick = !player->votedToKick;
     for (const auto& local : PlayerManager::Instance()) {
@@ -220,7 +220,7 @@ void OnlinePlayerUISystem::HandleEvent(GameEvent& e) {
         if (!created->lobbyPlayerObj) return;
         if (const auto player = created->lobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
-        RemovePlayer(removed->PlayerNumber);
+        RemovePlayer(removed->playerNumber);
     } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         const auto* votes = received->Read<MsgUpdateVoteKickCounts>();
         if (!votes) return;

@@ -35,7 +35,7 @@ bool IsDialog(BuildScreenStates screen) {
 
 /// Only the player's own shared levels can be deleted from the service.
 bool SelectedEntryIsOwnShared() {
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty() || entry->featuredLevelData.isLocal) return false;
     // Listed among the player's own, or made by them; the service refuses a delete by anybody else either way.
@@ -46,14 +46,14 @@ bool SelectedEntryIsOwnShared() {
 
 /// A level that somebody shared, rather than one of this device.
 bool SelectedEntryIsShared() {
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     return entry && !entry->Code().empty() && !entry->featuredLevelData.isLocal;
 }
 
 /// A shared level with no published version yet: the moderators have it, and nobody plays it until they let it out.
 bool SelectedEntryAwaitsReview() {
-    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto selected = PickableBuildButton::selectedEntry;
     return SelectedEntryIsShared() && selected->Entry()->featuredLevelData.updateTime.empty();
 }
 
@@ -72,14 +72,14 @@ bool PickableBuildButton::IsListEntry(BuildButtonJobs job) {
 }
 
 bool PickableBuildButton::SelectedEntryHasCode() {
-    const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+    const auto entry = selectedEntry ? selectedEntry->Entry() : nullptr;
     return entry && !entry->Code().empty();
 }
 
 void PickableBuildButton::Awake() {
     PickableButton::Awake();
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
-    Visible = true;
+    visible = true;
 }
 
 void PickableBuildButton::HandleEvent(GameEvent& e) {
@@ -101,8 +101,8 @@ int PickableBuildButton::SiblingIndex() const { return SceneObject().SiblingInde
 // Selection
 
 bool PickableBuildButton::SlotEntryIsSelectedInOtherPane() const {
-    if (job != LevelSlot || !SelectedEntry || SelectedEntry == this) return false;
-    const auto selected = SelectedEntry->Entry();
+    if (job != LevelSlot || !selectedEntry || selectedEntry == this) return false;
+    const auto selected = selectedEntry->Entry();
     const auto own = Entry();
     if (!selected || !own || selected->SnapshotName() != own->SnapshotName()) return false;
     return (selected->Code().empty() && own->Code().empty()) ||
@@ -110,9 +110,9 @@ bool PickableBuildButton::SlotEntryIsSelectedInOtherPane() const {
 }
 
 void PickableBuildButton::Select(bool allowDeselect) {
-    if (allowDeselect && (SlotEntryIsSelectedInOtherPane() || SelectedEntry == this)) return DeselectLastSelected();
-    if (SelectedEntry) SelectedEntry->selected = false;
-    SelectedEntry = this;
+    if (allowDeselect && (SlotEntryIsSelectedInOtherPane() || selectedEntry == this)) return DeselectLastSelected();
+    if (selectedEntry) selectedEntry->selected = false;
+    selectedEntry = this;
     selected = true;
     if (!levelTerminal) return;
     if (job == LevelSlot) {
@@ -123,8 +123,8 @@ void PickableBuildButton::Select(bool allowDeselect) {
 }
 
 void PickableBuildButton::DeselectLastSelected() {
-    if (SelectedEntry) SelectedEntry->selected = false;
-    SelectedEntry = nullptr;
+    if (selectedEntry) selectedEntry->selected = false;
+    selectedEntry = nullptr;
     if (levelTerminal) levelTerminal->OnSelectEntry(nullptr);
 }
 
@@ -140,12 +140,12 @@ bool PickableBuildButton::LoadIntoSlot(LevelSlotEnum slot) {
             terminal->doors.LoadTypedCode(index, true, {});
             return true;
         case BuildScreenStates::FeaturedLevelTab: {
-            if (!SelectedEntry) return false;
-            const auto entry = SelectedEntry->Entry();
+            if (!selectedEntry) return false;
+            const auto entry = selectedEntry->Entry();
             if (!entry || entry->featuredLevelData.isLocal || entry->featuredLevelData.code.empty()) {
-                terminal->doors.LoadLocal(SelectedEntry, index, true, {});
+                terminal->doors.LoadLocal(selectedEntry, index, true, {});
             } else if (!entry->featuredLevelData.archived) {
-                terminal->doors.LoadListed(SelectedEntry, index, true, {});
+                terminal->doors.LoadListed(selectedEntry, index, true, {});
             }
             return true;
         }
@@ -172,8 +172,8 @@ void PickableBuildButton::PressSlot() {
         if (terminal->codes.validated && !terminal->doors.HoldsTypedCode()) LoadIntoSlot(controlsLevelSlot);
         return;
     }
-    if (SelectedEntry && SelectedEntry->job != LevelSlot) {
-        const auto entry = SelectedEntry->Entry();
+    if (selectedEntry && selectedEntry->job != LevelSlot) {
+        const auto entry = selectedEntry->Entry();
         if (entry && !terminal->doors.Holds(*entry)) LoadIntoSlot(controlsLevelSlot);
     }
 }
@@ -190,7 +190,7 @@ void PickableBuildButton::SetComputerSlotAppearance(const std::string& levelName
 void PickableBuildButton::ClearComputerSlotContents() {
     if (slotText) slotText->text = Translate("Snapshot/Empty");
     if (levelImage) levelImage->color = colors::kWhite.WithAlpha(0);
-    if (SelectedEntry == this) DeselectLastSelected();
+    if (selectedEntry == this) DeselectLastSelected();
     slotHasLevel = false;
 }
 
@@ -198,7 +198,7 @@ void PickableBuildButton::ClearComputerSlotContents() {
 
 void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
     const Ref<LevelTerminal> terminal = levelTerminal;
-    const Ref<PickableBuildButton> selected = SelectedEntry;
+    const Ref<PickableBuildButton> selected = selectedEntry;
     const auto pane = terminal ? terminal->quickInfoPane : nullptr;
     if (terminal && !terminal->computerDisabled) {
         switch (job) {
@@ -321,8 +321,8 @@ bool PickableBuildButton::VisibleByJob() const {
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return true;
     const BuildScreenStates screen = buildMenuCurrentState;
-    const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
-    const bool listEntrySelected = SelectedEntry && SelectedEntry->job != LevelSlot;
+    const auto entry = selectedEntry ? selectedEntry->Entry() : nullptr;
+    const bool listEntrySelected = selectedEntry && selectedEntry->job != LevelSlot;
     const auto pane = terminal->quickInfoPane;
     switch (job) {
         case LoadLevelApply:
@@ -335,12 +335,12 @@ bool PickableBuildButton::VisibleByJob() const {
         case ArchivedCodeNotification: return terminal->codes.archived;
         case Delete:
         case Rename:
-        case ContextualButtonBackground: return static_cast<bool>(SelectedEntry) && !(pane && pane->localDeleteEnabled);
+        case ContextualButtonBackground: return static_cast<bool>(selectedEntry) && !(pane && pane->localDeleteEnabled);
         case SaveCopy:
         case FeaturedShareButton:
-        case Share: return static_cast<bool>(SelectedEntry);
-        case ShareReddit: return SelectedEntry && outside_links::kLevelShareThread.IsSet();
-        case ShareTwitter: return SelectedEntry && outside_links::kPostPage.IsSet();
+        case Share: return static_cast<bool>(selectedEntry);
+        case ShareReddit: return selectedEntry && outside_links::kLevelShareThread.IsSet();
+        case ShareTwitter: return selectedEntry && outside_links::kPostPage.IsSet();
         case FeaturedShareAndroidButton: return SelectedEntryHasCode();
         case DeleteLevelButton: return SelectedEntryIsOwnShared();
         case FeaturedUpvoteButton:
@@ -348,7 +348,7 @@ bool PickableBuildButton::VisibleByJob() const {
         case FeaturedReportButton: return SelectedEntryIsShared() && !SelectedEntryIsOwnShared();
         case ToggleFavorite: return static_cast<bool>(entry);
         case CopyCodeToClipboard: return SelectedEntryHasCode();
-        case GetCode: return SelectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
+        case GetCode: return selectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
         case Descramble: return false;
         case DeleteYes:
         case DeleteSlash:
@@ -359,7 +359,7 @@ bool PickableBuildButton::VisibleByJob() const {
         case FeaturedNextMode:
         case FeaturedPrevMode:
         case FeaturedQuickPlayModeIndicator:
-            if (IsListScreen(screen)) return SelectedEntry && !SelectedEntryAwaitsReview();
+            if (IsListScreen(screen)) return selectedEntry && !SelectedEntryAwaitsReview();
             if (screen == BuildScreenStates::LevelCodesTab) return terminal->codes.validated;
             return true;
         case Next: return terminal->ShouldShowNext();
@@ -375,10 +375,10 @@ bool PickableBuildButton::Highlighted(bool visible) const {
     const BuildScreenStates screen = buildMenuCurrentState;
     switch (job) {
         case LevelSlot: {
-            if (SelectedEntry == this) return true;
+            if (selectedEntry == this) return true;
             const int slot = static_cast<int>(controlsLevelSlot);
             if (screen == BuildScreenStates::LevelCodesTab) return terminal->doors.HoldsTypedCodeIn(slot);
-            const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+            const auto entry = selectedEntry ? selectedEntry->Entry() : nullptr;
             return entry && terminal->doors.HoldsIn(*entry, slot);
         }
         case LevelCodes: return screen == BuildScreenStates::LevelCodesTab;
@@ -458,8 +458,8 @@ void PickableBuildButton::Update() {
         // An empty slot takes a press only when there is a level to put into it.
         const Ref<LevelTerminal> terminal = levelTerminal;
         bool pressable = terminal && terminal->doors.Populated(static_cast<int>(controlsLevelSlot));
-        if (terminal && !pressable && SelectedEntry && SelectedEntry->job != LevelSlot) {
-            const auto entry = SelectedEntry->Entry();
+        if (terminal && !pressable && selectedEntry && selectedEntry->job != LevelSlot) {
+            const auto entry = selectedEntry->Entry();
             pressable = entry && !terminal->doors.Holds(*entry);
         }
         if (terminal && !pressable && buildMenuCurrentState == BuildScreenStates::LevelCodesTab)

@@ -152,7 +152,7 @@ public:
     bool selected = false;
 
     static inline BuildScreenStates buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
-    static inline Ref<PickableBuildButton> SelectedEntry;
+    static inline Ref<PickableBuildButton> selectedEntry;
     static inline Ref<LevelTerminal> levelTerminal;
     static inline const bool forgetsTab =
         Resets::Add(Resets::Engine, [] { buildMenuCurrentState = BuildScreenStates::LevelCodesTab; });

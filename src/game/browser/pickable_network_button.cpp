@@ -59,13 +59,13 @@ const bool forgetsListedRooms = Resets::Add(Resets::Engine, [] { listedRooms.cle
 
 void Notice(const std::string& term, float seconds, bool tiedToScene) {
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(Translate(term), seconds, Priority::hi, tiedToScene);
+        notices->UserMessage(Translate(term), seconds, Priority::Hi, tiedToScene);
     }
 }
 
 bool UsesRelay() { return SessionStart::Instance().useEngineRelay; }
 
-bool HostsHere() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsHost; }
+bool HostsHere() { return !LobbyManager::Instance() || LobbyManager::Instance()->isHost; }
 
 /// Regions come from the relay service's region store, which only some operators run.
 bool RegionsOffered() { return !RelaySettings::RegionStore().empty(); }
@@ -141,7 +141,7 @@ void PickableNetworkButton::Start() {
 
 void PickableNetworkButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     SetAlpha(deactivatedInBook || isAFK ? 0.5f : 1);
     ApplyVisibilityRule();
 }
@@ -260,7 +260,7 @@ void PickableNetworkButton::ApplyVisibilityRule() {
         case Job::ShowLobbyCode:
         case Job::MyLobbyCode:
         case Job::LobbyCodeHelpMessage: return Show(UsesRelay());
-        case Job::DebugBackground: return Show(GameState::DebugMode);
+        case Job::DebugBackground: return Show(GameState::debugMode);
         case Job::InviteFriends: return;
         default: return Show(true);
     }
@@ -466,19 +466,19 @@ void PickableNetworkButton::StartHosting() {
     home->PrepareOnlinePlay();
     // The room's mode, tag and password are asked as the room list asks them.
     const auto create = [home](GameMode mode, LobbyTags tag, const std::string& password) {
-        UIExtension::OpenWaiting(*GameEntry::UI);
+        UIExtension::OpenWaiting(*GameEntry::kUi);
         RoomManager::Instance().CreateRoom(
             mode, tag, password,
             [home](const RoomData&) {
-                UIExtension::CloseWaiting(*GameEntry::UI);
+                UIExtension::CloseWaiting(*GameEntry::kUi);
                 if (home) home->GoToLobbyScene();
             },
             [](const std::string& text) {
-                UIExtension::CloseWaiting(*GameEntry::UI);
-                UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
+                UIExtension::CloseWaiting(*GameEntry::kUi);
+                UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
             });
     };
-    GameEntry::UI->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create, {}});
+    GameEntry::kUi->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create, {}});
 }
 
 void PickableNetworkButton::JoinGame() {
@@ -538,12 +538,12 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
     home->PrepareOnlinePlay();
     RoomManager& rooms = RoomManager::Instance();
     rooms.isJoining = true;
-    UIExtension::OpenWaiting(*GameEntry::UI);
+    UIExtension::OpenWaiting(*GameEntry::kUi);
     const auto join = [home](const std::string& uuid, const std::string& password) {
         RoomManager::Instance().JoinRoom(
             uuid, password,
             [home](const RoomData&) {
-                UIExtension::CloseWaiting(*GameEntry::UI);
+                UIExtension::CloseWaiting(*GameEntry::kUi);
                 if (home) home->GoToLobbyScene();
             },
             [](const std::string& text) { EndJoin(text); });
@@ -552,14 +552,14 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
         if (room.IsFull()) return EndJoin("房间已满");
         if (room.roomState == RoomState::Gameing) return EndJoin("游戏中不支持加入");
         if (room.roomPassword.empty()) return join(room.roomUuid, "");
-        UIExtension::CloseWaiting(*GameEntry::UI);
+        UIExtension::CloseWaiting(*GameEntry::kUi);
         const std::string uuid = room.roomUuid;
         const auto withPassword = [join, uuid](const std::string& password) {
-            UIExtension::OpenWaiting(*GameEntry::UI);
+            UIExtension::OpenWaiting(*GameEntry::kUi);
             join(uuid, password);
         };
-        GameEntry::UI->OpenWindow(UIWindowId::UIJoinRoomWindow,
-                                  UIJoinRoomWindowData{withPassword, [] { EndJoin(""); }});
+        GameEntry::kUi->OpenWindow(UIWindowId::UIJoinRoomWindow,
+                                   UIJoinRoomWindowData{withPassword, [] { EndJoin(""); }});
     };
     rooms.QueryRoom(roomUuid, onRoom, [](const std::string&) { EndJoin("房间不存在"); });
 }
@@ -569,11 +569,11 @@ void PickableNetworkButton::EndJoin(const std::string& text) {
     RoomManager::Instance().isJoining = false;
     RoomManager::Instance().curRoomData.reset();
     PickableButton::ResetMasks();
-    UIExtension::CloseWaiting(*GameEntry::UI);
+    UIExtension::CloseWaiting(*GameEntry::kUi);
     Log::Info("The join ended here: {}", text);
     if (text.empty()) return;
     Audio::PostEvent("UI_Online_JoinFailed");
-    UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
+    UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
 }
 
 }  // namespace tarnwick

@@ -40,7 +40,7 @@ double PickableNetworkButton::CalcMatchQuality(const std::string& skills) {
     std::optional<std::vector<Rating>> players = ReadSkills(skills);
     if (!players || players->empty()) return -1;
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
-    players->push_back({save.SkillMean, save.SkillStdDev});
+    players->push_back({save.skillMean, save.skillStdDev});
     try {
         return SkillCalculator{}.MatchQuality(*players);
     } catch (const std::domain_error&) {

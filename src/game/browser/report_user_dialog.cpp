@@ -61,14 +61,14 @@ void ReportUserDialog::ActivateCommentInputField(Ref<PickCursor>) {
 
 void ReportUserDialog::OnClickSubmit() {
     const Ref<DropdownEntry> reason = reasonDropdown ? reasonDropdown->selectedDropdownEntry : nullptr;
-    if (!reason) return Notice("Network/ReportPlayerSelectReason", UserMessageManager::UserMsgPriority::hi);
+    if (!reason) return Notice("Network/ReportPlayerSelectReason", UserMessageManager::UserMsgPriority::Hi);
     if (reportInformation) {
         reportInformation->reportReason = static_cast<UserReports::ReportReason>(reason->entryValue);
         reportInformation->reportComments = commentInputField ? commentInputField->Value() : "";
         UserReports::Submit(*reportInformation);
     }
     if (onlinePlayerUISystem) onlinePlayerUISystem->HideReportDialog();
-    Notice("Network/ReportSubmitted", UserMessageManager::UserMsgPriority::lo);
+    Notice("Network/ReportSubmitted", UserMessageManager::UserMsgPriority::Lo);
 }
 
 void ReportUserDialog::OnClickCancel() {

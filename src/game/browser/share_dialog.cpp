@@ -69,7 +69,7 @@ void ShareDialog::UpdateCodeInfoText(bool codeGenerated, bool sharedBefore) {
 }
 
 void ShareDialog::GetCode(std::function<void(const std::string&)> then) {
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (!selected || !terminal) return then("");
     if (codeText) codeText->text = Translate("Snapshot/Ellipsis");
@@ -86,14 +86,14 @@ void ShareDialog::GetCode(std::function<void(const std::string&)> then) {
 }
 
 void ShareDialog::OnClickGenerateCode() {
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     if (!selected || !levelTerminal) return;
     if (PickableBuildButton::SelectedEntryHasCode()) return levelTerminal->CopyCodeToClipboard(selected);
     GetCode([](const std::string&) {});
 }
 
 void ShareDialog::ShareOn(bool forum) {
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return;
     const auto post = [forum](const std::string& name, const std::string& code) {
@@ -113,7 +113,7 @@ void ShareDialog::ShareOn(bool forum) {
 void ShareDialog::HandleEvent(GameEvent& e) {
     const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e);
     if (!rule || !rule->entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog) return;
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) {
         if (levelTerminal) levelTerminal->dialogs.CloseShare();

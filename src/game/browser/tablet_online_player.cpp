@@ -26,7 +26,7 @@ void Show(const auto& part, bool shown) {
 /// This device hosts the session, or in an online room one of its players owns the room.
 bool LocalPlayerMayKick() {
     if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return SessionSupervisor::LocalPlayerIsHomeOwner();
-    return LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
+    return LobbyManager::Instance() && LobbyManager::Instance()->isHost;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void TabletOnlinePlayer::Initialize(LobbyPlayer& player) {
     lobbyPlayer = player;
     networkNumber = player.networkNumber;
     playerNameButton->SetInteractable(false);
-    playerNameText->color = player.PlayerColor.Get();
+    playerNameText->color = player.playerColor.Get();
     playerNameText->text = kUnknownName;
     shownName.clear();
     kickCount = 0;
@@ -67,8 +67,8 @@ void TabletOnlinePlayer::ShowWhenInitialized() {
                               UserReports::PlayerReportedThisSession(player));
     muteButton->SetDisabled(player.IsOwnPlayer());
     // In a room the host's player is the invisible placeholder, which nobody needs to see.
-    if (player.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) SceneObject().SetActive(false);
-    Show(hostIndicatorText, player.IsHost.Get());
+    if (player.isHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) SceneObject().SetActive(false);
+    Show(hostIndicatorText, player.isHost.Get());
     waitingForLocalNumber = player.localNumber == 0;
     Show(secondaryPlayerSpacer, player.localNumber > 1);
     RefreshKickButton();
@@ -129,7 +129,7 @@ void TabletOnlinePlayer::RefreshKickButton() {
     if (waitingForLocalNumber || lobbyPlayer->localNumber >= 2) return Show(voteKickButton, false);
 
     Show(voteKickButton, true);
-    voteKickButton->SetDisabled(!mayPress || lobbyPlayer->emoteSystem || lobbyPlayer->IsHost);
+    voteKickButton->SetDisabled(!mayPress || lobbyPlayer->emoteSystem || lobbyPlayer->isHost);
 }
 
 void TabletOnlinePlayer::SetVoteKickCount(int amount, int numVotesRequired) {

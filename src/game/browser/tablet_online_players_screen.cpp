@@ -89,15 +89,15 @@ void TabletOnlinePlayersScreen::HandleEvent(GameEvent& e) {
             if (const auto player = created->lobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
         }
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
-        RemovePlayer(removed->PlayerNumber);
+        RemovePlayer(removed->playerNumber);
     } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
         if (const auto* votes = received->Read<MsgUpdateVoteKickCounts>()) {
             if (const auto row = RowOf(activePlayerSlots, votes->networkNumber)) {
                 row->SetVoteKickCount(votes->votes, VotesRequired());
             }
         } else if (const auto* quality = received->Read<MsgConnectionQuality>()) {
-            const auto row = RowOf(activePlayerSlots, quality->NetworkPlayerNumber);
-            if (row && row->connectionQualityBars) row->connectionQualityBars->Quality = quality->Quality;
+            const auto row = RowOf(activePlayerSlots, quality->networkPlayerNumber);
+            if (row && row->connectionQualityBars) row->connectionQualityBars->quality = quality->quality;
         }
     }
 }
@@ -205,13 +205,13 @@ bool TabletOnlinePlayersScreen::KicksAtOnce() {
     // In the hub the host takes a vote from the room's owner as a kick, so the owner is asked about a kick.
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !InHub()) return false;
-    return lobby->IsHost || (InOnlineRoomGame() && SessionSupervisor::LocalPlayerIsHomeOwner());
+    return lobby->isHost || (InOnlineRoomGame() && SessionSupervisor::LocalPlayerIsHomeOwner());
 }
 
 void TabletOnlinePlayersScreen::OnKickPromptConfirm(Ref<PickCursor>) {
     subdialogController->TransitionRightTo(mainDialog, Sound::None);
     if (const Ref<LobbyPlayer> player = std::exchange(kickedLobbyPlayer, nullptr); player && LobbyManager::Instance()) {
-        if (LobbyManager::Instance()->IsHost && InHub()) {
+        if (LobbyManager::Instance()->isHost && InHub()) {
             LobbyManager::Instance()->IssueKickMessage(player->networkNumber, KickReasons::HOST);
         } else if (KicksAtOnce()) {
             SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, true});
@@ -297,7 +297,7 @@ void TabletOnlinePlayersScreen::OnClickConfirmReport(Ref<PickCursor>) {
     reportedNetworkNumber = -1;
     reportInformation.reset();
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage("Network/ReportSubmitted", kReportNoticeTime, UserMessageManager::UserMsgPriority::lo,
+        notices->UserMessage("Network/ReportSubmitted", kReportNoticeTime, UserMessageManager::UserMsgPriority::Lo,
                              true);
     }
 }

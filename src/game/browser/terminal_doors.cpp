@@ -76,7 +76,7 @@ void TerminalDoors::Fill(int slot, const SnapshotInfo& info, bool selectEntry, c
     if (selectEntry) {
         const auto listed = terminal.FindSnapshotInDisplayList(info.code, info.snapshotName);
         const auto button = listed ? listed->GetComponent<PickableBuildButton>() : nullptr;
-        if (button && button != PickableBuildButton::SelectedEntry) {
+        if (button && button != PickableBuildButton::selectedEntry) {
             button->Select(false);
         } else if (const Ref<PickableBuildButton> own = button ? nullptr : Slot(slot)) {
             own->Select(false);

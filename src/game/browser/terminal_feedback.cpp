@@ -17,7 +17,7 @@ namespace tarnwick {
 namespace {
 
 Ref<SnapshotEntry> SelectedWidget() {
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     return selected ? selected->Entry() : nullptr;
 }
 

@@ -117,8 +117,8 @@ bool TerminalModeration::BackOut() {
 bool TerminalModeration::TakesWheel(const InputEvent& e) {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     if (screen != BuildScreenStates::AdminPanelDialog && screen != BuildScreenStates::ViewReportsDialog) return false;
-    const bool down = e.Key == InputKey::RotateRight;
-    if (!down && e.Key != InputKey::RotateLeft) return true;
+    const bool down = e.key == InputKey::RotateRight;
+    if (!down && e.key != InputKey::RotateLeft) return true;
     const Ref<PickCursor> cursor = e.sender ? terminal.GetPickCursorForController(*e.sender) : nullptr;
     if (!cursor) return true;
     if (screen == BuildScreenStates::AdminPanelDialog && panel) {

@@ -20,7 +20,7 @@ Sprite ShownPicture(const SnapshotEntry& entry) {
 
 void ShowSelectedLevelPicture(const Ref<Image>& image) {
     if (!image) return;
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     const LevelThumbnailCache::Picture picture = entry ? entry->Thumbnail() : nullptr;
     image->texture = picture;

@@ -28,7 +28,7 @@ void UserInfoPopupEntry::Initialize(UserInfoPopup& popup, EntryType type, const 
                                                                        : "Snapshot/UserInfo/ShowLevelsBy");
     }
     if (nameTag) {
-        nameTag->Initialize(user.username, user.platformID, user.AccountID, user.platform, user.shouldBeAnonymous);
+        nameTag->Initialize(user.username, user.platformID, user.accountId, user.platform, user.shouldBeAnonymous);
         nameTag->accountIdOld = user.accountIdOld;
         // The entry is what is pressed; the tag inside it only shows the name.
         nameTag->isClickable = false;
@@ -64,7 +64,7 @@ void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<LevelTerminal> 
     std::set<std::string> seen;
     int added = 0;
     for (const UserInfo& user : users) {
-        if (!seen.insert(user.AccountID).second) continue;
+        if (!seen.insert(user.accountId).second) continue;
         added += AddEntriesForUser(user);
     }
     if (added == 0) {
@@ -82,7 +82,7 @@ void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<LevelTerminal> 
 
 int UserInfoPopup::AddEntriesForUser(const UserInfo& user) {
     std::vector<UserInfoPopupEntry::EntryType> types;
-    if (user.platform == LobbyPlayer::LocalMachinePlatform && user.platform != SocialPlatform::Nintendo &&
+    if (user.platform == LobbyPlayer::localMachinePlatform && user.platform != SocialPlatform::Nintendo &&
         !user.shouldBeAnonymous) {
         types.push_back(UserInfoPopupEntry::EntryType::ShowProfileFor);
     }
@@ -117,7 +117,7 @@ void UserInfoPopup::ShowLevelsForUser(LevelTerminal& terminal, const UserInfo& u
     SortingFilter filter;
     filter.filterType = SortingFilter::FilterTypes::Sorted;
     filter.ugcType = SortingFilter::UgcTypes::New;
-    filter.restrictToUserId = user.AccountID;
+    filter.restrictToUserId = user.accountId;
     terminal.ShowLevelsByPlayer(user.username, user.platformID, filter, user.platform, user.shouldBeAnonymous, false,
                                 startPage);
 }

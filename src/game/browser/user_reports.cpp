@@ -18,11 +18,11 @@ std::string UserReports::PlayerKey(const LobbyPlayer& player) {
 }
 
 std::string UserReports::DeviceAccount(const LobbyPlayer& player) {
-    if (!player.AccountID.Get().empty() || !LobbyManager::Instance()) return player.AccountID.Get();
+    if (!player.accountId.Get().empty() || !LobbyManager::Instance()) return player.accountId.Get();
     // Only a device's main player carries its account; the guests beside it share the device's id.
     for (const auto& other : LobbyManager::Instance()->GetLobbyPlayers()) {
-        if (other->platformUniqueID.Get() == player.platformUniqueID.Get() && !other->AccountID.Get().empty()) {
-            return other->AccountID.Get();
+        if (other->platformUniqueID.Get() == player.platformUniqueID.Get() && !other->accountId.Get().empty()) {
+            return other->accountId.Get();
         }
     }
     return "";
@@ -31,7 +31,7 @@ std::string UserReports::DeviceAccount(const LobbyPlayer& player) {
 UserReports::ReportInformation UserReports::NewReport(const LobbyPlayer& reporter, const LobbyPlayer& reported) {
     const auto& snapshot = GameState::Instance().currentSnapshotInfo;
     return {.reporterUsername = reporter.playerName,
-            .reporterAccountID = reporter.AccountID,
+            .reporterAccountID = reporter.accountId,
             .reporterPlatform = static_cast<int>(reporter.platform.Get()),
             .reporterPlatformID = reporter.platformUniqueID,
             .reportedUsername = reported.playerName,

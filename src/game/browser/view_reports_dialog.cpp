@@ -137,7 +137,7 @@ void ViewReportsDialog::HandleEvent(GameEvent& e) {
     if (!rule || !rule->entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog)
         return;
     if (!levelTerminal) return;
-    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::selectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return levelTerminal->moderation.CloseLevelReports();
     DisplayLevelData(shownCode, levelNameText ? levelNameText->text : "");

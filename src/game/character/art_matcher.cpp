@@ -76,8 +76,8 @@ void ArtMatcher::WearIfForced(Outfit& outfit) const {
 bool ArtMatcher::IsShown(const Outfit& outfit) const {
     const Outfit& deciding = outfit.Deciding();
     if (!deciding.on) return false;
-    if (!character->HasAuthority()) return character->Visible;
-    return (character->Visible || spectatorMode) && (deciding.unlocked || deciding.tempUnlocked);
+    if (!character->HasAuthority()) return character->visible;
+    return (character->visible || spectatorMode) && (deciding.unlocked || deciding.tempUnlocked);
 }
 
 void ArtMatcher::Draw(Outfit& outfit, int frame) const {
@@ -88,7 +88,7 @@ void ArtMatcher::Draw(Outfit& outfit, int frame) const {
     }
     SpriteRenderer& renderer = *outfit.outputSpriteRenderer;
     renderer.sprite = outfit.outputSprites.at(frame);
-    renderer.flipX = character->sitting && MirrorsWhenSitting(character->AnimalType);
+    renderer.flipX = character->sitting && MirrorsWhenSitting(character->animalType);
     renderer.sortingLayer = followTarget->sortingLayer;
     renderer.sortingOrder = followTarget->sortingOrder + outfit.OrderFromBody(frame);
 

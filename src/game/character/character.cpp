@@ -20,14 +20,14 @@
 
 namespace tarnwick {
 
-std::vector<Ref<Character>> Character::AllCharacters;
+std::vector<Ref<Character>> Character::allCharacters;
 
 Character::Character() = default;
 
 Character::~Character() = default;
 
 void Character::Awake() {
-    AllCharacters.emplace_back(this);
+    allCharacters.emplace_back(this);
     chrRigidBody = GetComponent<Rigidbody>();
     positionSmoother = GetComponent<PositionSmoother>();
     if (spectatorImage) spectatorAnimator = spectatorImage->GetComponent<Animator>();
@@ -45,22 +45,22 @@ void Character::Start() {
     giveUp.SetHoldingRespawns(false);
     ChangeListener(true);
 
-    SetSprites(AnimalType);
+    SetSprites(animalType);
     SetupJetPackArt(false);
     if (associatedGamePlayer) SetOutfitsFromArray(associatedGamePlayer->characterOutfitsList.Items());
-    Audio::SetSwitch("Character", EnumName(AnimalType.Get()), SceneObject());
+    Audio::SetSwitch("Character", EnumName(animalType.Get()), SceneObject());
     StopLoopSounds();
 
-    if (HasAuthority() && FindPlayerOnSpawn) {
+    if (HasAuthority() && findPlayerOnSpawn) {
         Log::Info("{} Finding player {}", SceneObject().Name(), localNumber.Get());
-        CmdSetLocalPlayerID(localNumber);
+        cmdSetLocalPlayerId(localNumber);
     }
-    setRaycastsEnabled(picked);
+    SetRaycastsEnabled(picked);
     if (characterControlClonerInput) static_cast<CharacterTuning&>(*this) = *characterControlClonerInput;
 }
 
 void Character::OnDestroy() {
-    std::erase(AllCharacters, this);
+    std::erase(allCharacters, this);
     ChangeListener(false);
     afterlife.DestroyFlies();
     if (IsServer()) HostClearExtraCorpse();
@@ -92,7 +92,7 @@ void Character::FixedUpdate() {
         ClientUpdate(true);
     }
 
-    if (HasAuthority() && WantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
+    if (HasAuthority() && wantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         KillCharacter("Retry", true, 0, true);
         afterlife.Decide();
     }
@@ -129,7 +129,7 @@ bool Character::HasJetpack() {
 float Character::AnimatorSpeed() const { return isZombie ? Modifiers::Instance().zombieAnimatorSpeed : 1; }
 
 bool Character::CollidesWithPlayers() const {
-    return Modifiers::Instance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
+    return Modifiers::Instance().PlayerPlayerCollisions() && animalType != Animals::HostUse;
 }
 
 void Character::SetInBlackHole(bool value) {
@@ -139,7 +139,7 @@ void Character::SetInBlackHole(bool value) {
 
 void Character::SetPlayerColor(Color color) {
     playerColor = color;
-    if (HasAuthority() && !IsServer()) CmdSetPlayerColor(color);
+    if (HasAuthority() && !IsServer()) cmdSetPlayerColor(color);
 }
 
 void Character::SetReverb(bool value) {

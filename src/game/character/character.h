@@ -68,7 +68,7 @@ public:
     enum class ColliderStates { Standing, Crouching, Dead };
 
     /// Corpses too.
-    static std::vector<Ref<Character>> AllCharacters;
+    static std::vector<Ref<Character>> allCharacters;
 
     Character();
     ~Character() override;
@@ -78,15 +78,15 @@ public:
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
     Synced<bool> picked{*this};
-    Synced<bool> FindPlayerOnSpawn{*this};
+    Synced<bool> findPlayerOnSpawn{*this};
     Synced<int> flipSpriteX{*this, 1};
     Synced<AnimState> currentAnim{*this};
     Synced<SecondaryAnimState> secondaryAnim{*this};
     Synced<bool> isExtraCorpse{*this};
-    Synced<Animals> AnimalType{*this};
+    Synced<Animals> animalType{*this};
     Synced<Color> playerColor{*this};
-    Synced<int> LastFlagID{*this, -1};  // the goal block touched last; -1 for the level's own goal
-    Synced<bool> WantsToRetry{*this};
+    Synced<int> lastFlagId{*this, -1};  // the goal block touched last; -1 for the level's own goal
+    Synced<bool> wantsToRetry{*this};
     Synced<bool> onGround{*this};
     Synced<bool> dying{*this};
     Synced<bool> dead{*this};  // for good, or as a ghost
@@ -138,7 +138,7 @@ public:
 
     // ---- Whose it is ----
 
-    int PlayerNumber = 0;
+    int playerNumber = 0;
     Ref<Player> localPlayer;
     Ref<LobbyPlayer> associatedLobbyPlayer;
     Ref<GamePlayer> associatedGamePlayer;
@@ -146,15 +146,15 @@ public:
 
     // ---- As the session drives it (character_network.cpp) ----
 
-    Animals Kind() const override { return AnimalType; }
+    Animals Kind() const override { return animalType; }
     void SetNetworkNumber(int number) override { networkNumber = number; }
     void SetLocalPlayer(Ref<Player> player) override;
     void SetLobbyPlayer(Ref<LobbyPlayer> player) override { associatedLobbyPlayer = player; }
     void SetGamePlayer(Ref<GamePlayer> player) override { associatedGamePlayer = player; }
-    void SendLocalPlayerID(int number) override { CmdSetLocalPlayerID(number); }
+    void SendLocalPlayerID(int number) override { cmdSetLocalPlayerId(number); }
     bool IsPicked() const override { return picked; }
     void MarkPicked(bool value) override { picked = value; }
-    void SendPicked(bool value) override { CmdSetPicked(value); }
+    void SendPicked(bool value) override { cmdSetPicked(value); }
     bool InMenu() const override { return inMenu; }
     bool IsSitting() const override { return sitting; }
     void EnterPlay(bool playSound) override { Enable(playSound); }
@@ -175,7 +175,7 @@ public:
     // ---- Its condition ----
 
     bool active = false;  // somebody plays it; until then it notices no hazard
-    bool Visible = true;
+    bool visible = true;
     bool disabled = false;
     bool frozen = true;
     bool firstFrame = false;  // the next movement step is skipped
@@ -183,7 +183,7 @@ public:
     bool softPause = false;  // its player's menu is open, and the world runs on
     bool scoreboard = false;
     bool inMenu = false;
-    bool Ready = false;    // has voted in the hub
+    bool ready = false;    // has voted in the hub
     bool sitting = false;  // on the couch
     bool waiting = false;  // held at the start line
     bool suggestDance = false;
@@ -259,7 +259,7 @@ public:
     void LowerBodyEnable(bool on);
     /// Swaps the living body for the lying one, or back.
     void DeadColliderSwitch(bool enabled, bool resetPosition);
-    void setRaycastsEnabled(bool on);
+    void SetRaycastsEnabled(bool on);
     void SetPlayerPlayerColliders(bool on, ColliderStates state);
     void SetNonLocalColliderMode(NonLocalColliderMode mode, bool collidesWithPlayers);
     void SetLayerRecursively(int layer) { SceneObject().SetLayerRecursively(layer); }
@@ -324,7 +324,7 @@ public:
     void OnRunTimerHit();
     bool CanBeKilled(bool force) const;
     void OnHitLevelBottom();
-    void AddDeathTimerTimer(float time);
+    void AddDeathTimer(float time);
 
     // ---- character_copy.cpp: the steps of copies that nobody here plays ----
 
@@ -375,7 +375,7 @@ public:
     void SetAnimatorInt(AnimParam param, int value);
     void SetAnimState(AnimState state) { SetAnimatorInt(AnimParam::STATE, static_cast<int>(state)); }
     void SetAnimState(SecondaryAnimState state) { SetAnimatorInt(AnimParam::SECONDARYSTATE, static_cast<int>(state)); }
-    void setAnimatorIntLocal(AnimParam param, int value);
+    void SetAnimatorIntLocal(AnimParam param, int value);
     void SetAnimatorFloat(AnimParam param, float value);
     void AnimatorTrigger(AnimParam param);
     void SitDown() override { SetAnimState(AnimState::SIT); }
@@ -461,7 +461,7 @@ private:
     void HostSpawnExtraCorpse() { afterlife.HostSpawnCorpse(); }
     void HostClearExtraCorpse() { afterlife.HostClearCorpse(); }
     void OnSucceeded();
-    void OnShowSprite(bool show) { Visible = show; }
+    void OnShowSprite(bool show) { visible = show; }
     void OnFreeze();
     void OnPositioned(Vec3 position) { PositionCharacter(position); }
     void OnSwitchFreeMode();
@@ -473,7 +473,7 @@ private:
     void LoseLife() { afterlife.LoseLife(); }
     void OnFindLocalPlayer(int number);
     void OnGetLocalController(int number);
-    void OnSetReady(bool ready) { Ready = ready; }
+    void OnSetReady(bool ready) { this->ready = ready; }
     void OnEnableAFKWarning(float timeLeft);
     void OnDisableAFKWarning() { idleWatch.Disable(false); }
     void OnAnimatorTrigger(AnimParam param);
@@ -516,97 +516,97 @@ private:
 public:
     // ---- From the host to the copies ----
 
-    ClientCall<&Character::Enable> RpcEnable{*this, "RpcEnable", kOthers};
-    ClientCall<&Character::Disable> RpcDisable{*this, "RpcDisable", kOthers};
-    ClientCall<&Character::OnShowSprite> RpcShowSprite{*this, "RpcShowSprite", kOthers};
-    ClientCall<&Character::OnFreeze> RpcFreeze{*this, "RpcFreeze", kOthers};
-    ClientCall<&Character::SetOutfitsFromArray> RpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
+    ClientCall<&Character::Enable> rpcEnable{*this, "RpcEnable", kOthers};
+    ClientCall<&Character::Disable> rpcDisable{*this, "RpcDisable", kOthers};
+    ClientCall<&Character::OnShowSprite> rpcShowSprite{*this, "RpcShowSprite", kOthers};
+    ClientCall<&Character::OnFreeze> rpcFreeze{*this, "RpcFreeze", kOthers};
+    ClientCall<&Character::SetOutfitsFromArray> rpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
                                                                            kOthers};
-    ClientCall<&Character::SetupDeathOnCopy> RpcSetupDeath{*this, "RpcSetupDeath", kOthers};
-    ClientCall<&Character::SetLobbyCollider> RpcSetLobbyCollider{*this, "RpcSetLobbyCollider", kOthers};
-    ClientCall<&Character::OnSwitchFreeMode> RpcSwitchFreeMode{*this, "RpcSwitchFreeMode", kOthers};
-    ClientCall<&Character::OnPositioned> RpcPositionCharacter{*this, "RpcPositionCharacter", kOthers};
-    ClientCall<&Character::OnEnableAFKWarning> RpcEnableAFKWarning{*this, "RpcEnableAFKWarning", kOthers};
-    ClientCall<&Character::OnDisableAFKWarning> RpcDisableAFKWarning{*this, "RpcDisableAFKWarning", kOthers};
-    ClientCall<&Character::ComeBackAsGhost> RpcComeBackAsGhost{*this, "RpcComeBackAsGhost"};
-    ClientCall<&Character::ComeBackAsZombie> RpcComeBackAsZombie{*this, "RpcComeBackAsZombie"};
-    ClientCall<&Character::Respawn> RpcRespawn{*this, "RpcRespawn"};
-    ClientCall<&Character::LoseLife> RpcLoseLife{*this, "RpcLoseLife"};
-    ClientCall<&Character::OnAgonize> RpcAgonize{*this, "RpcAgonize"};
-    ClientCall<&Character::OnRemoteJetpackState> RpcSetRemoteJetpackState{*this, "RpcSetRemoteJetpackState", kOthers};
-    ClientCall<&Character::OnAnimatorTrigger> RpcAnimatorTrigger{*this, "RpcAnimatorTrigger", kOthers};
-    ClientCall<&Character::SetBubble> RpcSetBubble{*this, "RpcSetBubble", kOthers};
-    ClientCall<&Character::OnAudioEvent> RpcAudioEvent{*this, "RpcAudioEvent", kOthers};
-    ClientCall<&Character::AudioEventExact> RpcAudioEventExact{*this, "RpcAudioEventExact", kOthers};
-    ClientCall<&Character::SetAnimatorFloat> RpcSetAnimatorFloat{*this, "RpcSetAnimatorFloat", kOthers};
-    ClientCall<&Character::SpawnDustCloudAt> RpcSpawnDustCloud{*this, "RpcSpawnDustCloud", kOthers};
-    ClientCall<&Character::SpawnJumpCloudAt> RpcSpawnJumpCloud{*this, "RpcSpawnJumpCloud", kOthers};
-    ClientCall<&Character::SpawnWallJumpCloudAt> RpcSpawnWallJumpCloud{*this, "RpcSpawnWallJumpCloud", kOthers};
-    ClientCall<&Character::OnHoneyStickers> RpcSpawnHoneyStickers{*this, "RpcSpawnHoneyStickers", kOthers};
-    ClientCall<&Character::SetAnimatorInt> RpcSetAnimatorInt{*this, "RpcSetAnimatorInt", kOthers};
-    ClientCall<&Character::OnGrantCoin> RpcGrantCoin{*this, "RpcGrantCoin"};
-    ClientCall<&Character::OnFinishedWithCoin> RpcFinishedWithCoin{*this, "RpcFinishedWithCoin", kOthers};
-    ClientCall<&Character::OnDroppedCoin> RpcDroppedCoin{*this, "RpcDroppedCoin"};
-    ClientCall<&Character::OnGrantBees> RpcGrantBees{*this, "RpcGrantBees"};
-    ClientCall<&Character::OnGrantJetpack> RpcGrantJetpack{*this, "RpcGrantJetpack"};
-    ClientCall<&Character::OnJetPackTouched> RpcSetJetPackTouched{*this, "RpcSetJetPackTouched"};
-    ClientCall<&Character::OnExtraCorpseSpawned> RpcOnExtraCorpseSpawned{*this, "RpcOnExtraCorpseSpawned"};
-    ClientCall<&Character::OnGetLocalController> RpcGetLocalController{*this, "RpcGetLocalController"};
-    ClientCall<&Character::OnFindLocalPlayer> RpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
-    ClientCall<&Character::OnSucceeded> RpcSendPlayerSuccessEvent{*this, "RpcSendPlayerSuccessEvent"};
-    ClientCall<&Character::setRaycastsEnabled> RpcSetRaycastsEnabled{*this, "RpcSetRaycastsEnabled"};
-    ClientCall<&Character::OnSetReady> RpcSetReady{*this, "RpcSetReady"};
+    ClientCall<&Character::SetupDeathOnCopy> rpcSetupDeath{*this, "RpcSetupDeath", kOthers};
+    ClientCall<&Character::SetLobbyCollider> rpcSetLobbyCollider{*this, "RpcSetLobbyCollider", kOthers};
+    ClientCall<&Character::OnSwitchFreeMode> rpcSwitchFreeMode{*this, "RpcSwitchFreeMode", kOthers};
+    ClientCall<&Character::OnPositioned> rpcPositionCharacter{*this, "RpcPositionCharacter", kOthers};
+    ClientCall<&Character::OnEnableAFKWarning> rpcEnableAfkWarning{*this, "RpcEnableAFKWarning", kOthers};
+    ClientCall<&Character::OnDisableAFKWarning> rpcDisableAfkWarning{*this, "RpcDisableAFKWarning", kOthers};
+    ClientCall<&Character::ComeBackAsGhost> rpcComeBackAsGhost{*this, "RpcComeBackAsGhost"};
+    ClientCall<&Character::ComeBackAsZombie> rpcComeBackAsZombie{*this, "RpcComeBackAsZombie"};
+    ClientCall<&Character::Respawn> rpcRespawn{*this, "RpcRespawn"};
+    ClientCall<&Character::LoseLife> rpcLoseLife{*this, "RpcLoseLife"};
+    ClientCall<&Character::OnAgonize> rpcAgonize{*this, "RpcAgonize"};
+    ClientCall<&Character::OnRemoteJetpackState> rpcSetRemoteJetpackState{*this, "RpcSetRemoteJetpackState", kOthers};
+    ClientCall<&Character::OnAnimatorTrigger> rpcAnimatorTrigger{*this, "RpcAnimatorTrigger", kOthers};
+    ClientCall<&Character::SetBubble> rpcSetBubble{*this, "RpcSetBubble", kOthers};
+    ClientCall<&Character::OnAudioEvent> rpcAudioEvent{*this, "RpcAudioEvent", kOthers};
+    ClientCall<&Character::AudioEventExact> rpcAudioEventExact{*this, "RpcAudioEventExact", kOthers};
+    ClientCall<&Character::SetAnimatorFloat> rpcSetAnimatorFloat{*this, "RpcSetAnimatorFloat", kOthers};
+    ClientCall<&Character::SpawnDustCloudAt> rpcSpawnDustCloud{*this, "RpcSpawnDustCloud", kOthers};
+    ClientCall<&Character::SpawnJumpCloudAt> rpcSpawnJumpCloud{*this, "RpcSpawnJumpCloud", kOthers};
+    ClientCall<&Character::SpawnWallJumpCloudAt> rpcSpawnWallJumpCloud{*this, "RpcSpawnWallJumpCloud", kOthers};
+    ClientCall<&Character::OnHoneyStickers> rpcSpawnHoneyStickers{*this, "RpcSpawnHoneyStickers", kOthers};
+    ClientCall<&Character::SetAnimatorInt> rpcSetAnimatorInt{*this, "RpcSetAnimatorInt", kOthers};
+    ClientCall<&Character::OnGrantCoin> rpcGrantCoin{*this, "RpcGrantCoin"};
+    ClientCall<&Character::OnFinishedWithCoin> rpcFinishedWithCoin{*this, "RpcFinishedWithCoin", kOthers};
+    ClientCall<&Character::OnDroppedCoin> rpcDroppedCoin{*this, "RpcDroppedCoin"};
+    ClientCall<&Character::OnGrantBees> rpcGrantBees{*this, "RpcGrantBees"};
+    ClientCall<&Character::OnGrantJetpack> rpcGrantJetpack{*this, "RpcGrantJetpack"};
+    ClientCall<&Character::OnJetPackTouched> rpcSetJetPackTouched{*this, "RpcSetJetPackTouched"};
+    ClientCall<&Character::OnExtraCorpseSpawned> rpcOnExtraCorpseSpawned{*this, "RpcOnExtraCorpseSpawned"};
+    ClientCall<&Character::OnGetLocalController> rpcGetLocalController{*this, "RpcGetLocalController"};
+    ClientCall<&Character::OnFindLocalPlayer> rpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
+    ClientCall<&Character::OnSucceeded> rpcSendPlayerSuccessEvent{*this, "RpcSendPlayerSuccessEvent"};
+    ClientCall<&Character::SetRaycastsEnabled> rpcSetRaycastsEnabled{*this, "RpcSetRaycastsEnabled"};
+    ClientCall<&Character::OnSetReady> rpcSetReady{*this, "RpcSetReady"};
 
     // ---- From the owner to the host, which passes them on ----
 
-    Command<&Character::RpcEnable> CmdEnable{*this, "CmdEnable"};
-    Command<&Character::RpcDisable> CmdDisable{*this, "CmdDisable"};
-    Command<&Character::RpcShowSprite> CmdShowSprite{*this, "CmdShowSprite"};
-    Command<&Character::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
-    Command<&Character::RpcCommunicateOutfitsArray> CmdCommunicateOutfitsArray{*this, "CmdCommunicateOutfitsArray"};
-    Command<&Character::RpcSetupDeath> CmdSetupDeath{*this, "CmdSetupDeath"};
-    Command<&Character::RpcSetLobbyCollider> CmdSetLobbyCollider{*this, "CmdSetLobbyCollider"};
-    Command<&Character::RpcSwitchFreeMode> CmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
-    Command<&Character::RpcPositionCharacter> CmdPositionCharacter{*this, "CmdPositionCharacter"};
-    Command<&Character::RpcEnableAFKWarning> CmdEnableAFKWarning{*this, "CmdEnableAFKWarning"};
-    Command<&Character::RpcDisableAFKWarning> CmdDisableAFKWarning{*this, "CmdDisableAFKWarning"};
-    Command<&Character::RpcComeBackAsGhost> CmdComeBackAsGhost{*this, "CmdComeBackAsGhost"};
-    Command<&Character::RpcComeBackAsZombie> CmdComeBackAsZombie{*this, "CmdComeBackAsZombie"};
-    Command<&Character::RpcRespawn> CmdRespawn{*this, "CmdRespawn"};
-    Command<&Character::RpcLoseLife> CmdLoseLife{*this, "CmdLoseLife"};
-    Command<&Character::RpcAgonize> CmdAgonize{*this, "CmdAgonize"};
-    Command<&Character::RpcSetRemoteJetpackState> CmdSetRemoteJetpackState{*this, "CmdSetRemoteJetpackState"};
-    Command<&Character::RpcAnimatorTrigger> CmdAnimatorTrigger{*this, "CmdAnimatorTrigger"};
-    Command<&Character::RpcSetBubble> CmdSetBubble{*this, "CmdSetBubble"};
-    Command<&Character::RpcAudioEvent> CmdAudioEvent{*this, "CmdAudioEvent"};
-    Command<&Character::RpcAudioEventExact> CmdAudioEventExact{*this, "CmdAudioEventExact"};
-    Command<&Character::RpcSetAnimatorFloat> CmdSetAnimatorFloat{*this, "CmdSetAnimatorFloat"};
-    Command<&Character::RpcSpawnDustCloud> CmdSpawnDustCloud{*this, "CmdSpawnDustCloud"};
-    Command<&Character::RpcSpawnJumpCloud> CmdSpawnJumpCloud{*this, "CmdSpawnJumpCloud"};
-    Command<&Character::RpcSpawnWallJumpCloud> CmdSpawnWallJumpCloud{*this, "CmdSpawnWallJumpCloud"};
-    Command<&Character::RpcSpawnHoneyStickers> CmdSpawnHoneyStickers{*this, "CmdSpawnHoneyStickers"};
+    Command<&Character::rpcEnable> cmdEnable{*this, "CmdEnable"};
+    Command<&Character::rpcDisable> cmdDisable{*this, "CmdDisable"};
+    Command<&Character::rpcShowSprite> cmdShowSprite{*this, "CmdShowSprite"};
+    Command<&Character::rpcFreeze> cmdFreeze{*this, "CmdFreeze"};
+    Command<&Character::rpcCommunicateOutfitsArray> cmdCommunicateOutfitsArray{*this, "CmdCommunicateOutfitsArray"};
+    Command<&Character::rpcSetupDeath> cmdSetupDeath{*this, "CmdSetupDeath"};
+    Command<&Character::rpcSetLobbyCollider> cmdSetLobbyCollider{*this, "CmdSetLobbyCollider"};
+    Command<&Character::rpcSwitchFreeMode> cmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
+    Command<&Character::rpcPositionCharacter> cmdPositionCharacter{*this, "CmdPositionCharacter"};
+    Command<&Character::rpcEnableAfkWarning> cmdEnableAfkWarning{*this, "CmdEnableAFKWarning"};
+    Command<&Character::rpcDisableAfkWarning> cmdDisableAfkWarning{*this, "CmdDisableAFKWarning"};
+    Command<&Character::rpcComeBackAsGhost> cmdComeBackAsGhost{*this, "CmdComeBackAsGhost"};
+    Command<&Character::rpcComeBackAsZombie> cmdComeBackAsZombie{*this, "CmdComeBackAsZombie"};
+    Command<&Character::rpcRespawn> cmdRespawn{*this, "CmdRespawn"};
+    Command<&Character::rpcLoseLife> cmdLoseLife{*this, "CmdLoseLife"};
+    Command<&Character::rpcAgonize> cmdAgonize{*this, "CmdAgonize"};
+    Command<&Character::rpcSetRemoteJetpackState> cmdSetRemoteJetpackState{*this, "CmdSetRemoteJetpackState"};
+    Command<&Character::rpcAnimatorTrigger> cmdAnimatorTrigger{*this, "CmdAnimatorTrigger"};
+    Command<&Character::rpcSetBubble> cmdSetBubble{*this, "CmdSetBubble"};
+    Command<&Character::rpcAudioEvent> cmdAudioEvent{*this, "CmdAudioEvent"};
+    Command<&Character::rpcAudioEventExact> cmdAudioEventExact{*this, "CmdAudioEventExact"};
+    Command<&Character::rpcSetAnimatorFloat> cmdSetAnimatorFloat{*this, "CmdSetAnimatorFloat"};
+    Command<&Character::rpcSpawnDustCloud> cmdSpawnDustCloud{*this, "CmdSpawnDustCloud"};
+    Command<&Character::rpcSpawnJumpCloud> cmdSpawnJumpCloud{*this, "CmdSpawnJumpCloud"};
+    Command<&Character::rpcSpawnWallJumpCloud> cmdSpawnWallJumpCloud{*this, "CmdSpawnWallJumpCloud"};
+    Command<&Character::rpcSpawnHoneyStickers> cmdSpawnHoneyStickers{*this, "CmdSpawnHoneyStickers"};
 
     // ---- From the owner to the host, which stores or decides ----
 
-    Command<&Character::dying> CmdSetDying{*this, "CmdSetDying"};
-    Command<&Character::dead> CmdSetDead{*this, "CmdSetDead"};
-    Command<&Character::HostSetSuccess> CmdSetSuccess{*this, "CmdSetSuccess"};
-    Command<&Character::playerColor> CmdSetPlayerColor{*this, "CmdSetPlayerColor"};
-    Command<&Character::flipSpriteX> CmdSetScaleX{*this, "CmdSetScaleX"};
-    Command<&Character::LastFlagID> CmdSetLastFlagID{*this, "CmdSetLastFlagID"};
-    Command<&Character::WantsToRetry> CmdSetWantsToRetry{*this, "CmdSetWantsToRetry"};
-    Command<&Character::setAnimatorIntLocal> CmdSetAnimatorInt{*this, "CmdSetAnimatorInt"};
-    Command<&Character::HostSetPicked> CmdSetPicked{*this, "CmdSetPicked"};
-    Command<&Character::HostSetLocalPlayerID> CmdSetLocalPlayerID{*this, "CmdSetLocalPlayerID"};
-    Command<&Character::HostGetLocalController> CmdGetLocalController{*this, "CmdGetLocalController"};
-    Command<&Character::HostKick> CmdIShouldBeKicked{*this, "CmdIShouldBeKicked"};
-    Command<&Character::HostSpawnExtraCorpse> CmdSpawnExtraCorpse{*this, "CmdSpawnExtraCorpse"};
-    Command<&Character::HostClearExtraCorpse> CmdClearExtraCorpse{*this, "CmdClearExtraCorpse"};
-    Command<&Character::HostRequestGrabCoin> CmdRequestGrabCoin{*this, "CmdRequestGrabCoin"};
-    Command<&Character::HostFinishedWithCoin> CmdFinishedWithCoin{*this, "CmdFinishedWithCoin"};
-    Command<&Character::HostDroppedCoin> CmdDroppedCoin{*this, "CmdDroppedCoin"};
-    Command<&Character::HostRequestBees> CmdRequestBees{*this, "CmdRequestBees"};
-    Command<&Character::HostRequestGrabJetpack> CmdRequestGrabJetpack{*this, "CmdRequestGrabJetpack"};
+    Command<&Character::dying> cmdSetDying{*this, "CmdSetDying"};
+    Command<&Character::dead> cmdSetDead{*this, "CmdSetDead"};
+    Command<&Character::HostSetSuccess> cmdSetSuccess{*this, "CmdSetSuccess"};
+    Command<&Character::playerColor> cmdSetPlayerColor{*this, "CmdSetPlayerColor"};
+    Command<&Character::flipSpriteX> cmdSetScaleX{*this, "CmdSetScaleX"};
+    Command<&Character::lastFlagId> cmdSetLastFlagId{*this, "CmdSetLastFlagID"};
+    Command<&Character::wantsToRetry> cmdSetWantsToRetry{*this, "CmdSetWantsToRetry"};
+    Command<&Character::SetAnimatorIntLocal> cmdSetAnimatorInt{*this, "CmdSetAnimatorInt"};
+    Command<&Character::HostSetPicked> cmdSetPicked{*this, "CmdSetPicked"};
+    Command<&Character::HostSetLocalPlayerID> cmdSetLocalPlayerId{*this, "CmdSetLocalPlayerID"};
+    Command<&Character::HostGetLocalController> cmdGetLocalController{*this, "CmdGetLocalController"};
+    Command<&Character::HostKick> cmdIShouldBeKicked{*this, "CmdIShouldBeKicked"};
+    Command<&Character::HostSpawnExtraCorpse> cmdSpawnExtraCorpse{*this, "CmdSpawnExtraCorpse"};
+    Command<&Character::HostClearExtraCorpse> cmdClearExtraCorpse{*this, "CmdClearExtraCorpse"};
+    Command<&Character::HostRequestGrabCoin> cmdRequestGrabCoin{*this, "CmdRequestGrabCoin"};
+    Command<&Character::HostFinishedWithCoin> cmdFinishedWithCoin{*this, "CmdFinishedWithCoin"};
+    Command<&Character::HostDroppedCoin> cmdDroppedCoin{*this, "CmdDroppedCoin"};
+    Command<&Character::HostRequestBees> cmdRequestBees{*this, "CmdRequestBees"};
+    Command<&Character::HostRequestGrabJetpack> cmdRequestGrabJetpack{*this, "CmdRequestGrabJetpack"};
 };
 
 }  // namespace tarnwick

@@ -21,7 +21,7 @@ namespace {
 constexpr float kReturnProtection = 1;
 
 void KeepInView(Character& character) {
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(character);
+    if (ZoomCamera::currentZoomCamera) ZoomCamera::currentZoomCamera->AddTarget(character);
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ void CharacterAfterlife::Decide() {
     const Rule rule = Modifiers::Instance().PostDeathBehavior();
 
     if (rule == Rule::Ghost && c.isGhost) {
-        if (c.WantsToRetry) return;
+        if (c.wantsToRetry) return;
     } else if (rule == Rule::Ghost && !c.diedInPit) {
         if (!c.locallyDead && !RespawnIfAllowed()) ExtractSoul();
         return;
-    } else if (rule == Rule::Zombie && !c.isZombie && !c.succeeding && !c.diedInPit && !c.WantsToRetry) {
+    } else if (rule == Rule::Zombie && !c.isZombie && !c.succeeding && !c.diedInPit && !c.wantsToRetry) {
         Zombify();
         return;
     } else if (RespawnIfAllowed()) {
@@ -57,7 +57,7 @@ bool CharacterAfterlife::RespawnIfAllowed() {
 bool CharacterAfterlife::AttemptRespawn() {
     if (!c.associatedGamePlayer || c.associatedGamePlayer->lives < 1) return false;
     PrepareRespawn();
-    c.CmdRespawn();
+    c.cmdRespawn();
     return true;
 }
 
@@ -80,7 +80,7 @@ void CharacterAfterlife::Respawn() {
     c.StartInvincibleTimer(kReturnProtection);
 
     KeepInView(c);
-    if (const auto camera = ZoomCamera::CurrentZoomCamera; camera && c.HasAuthority()) {
+    if (const auto camera = ZoomCamera::currentZoomCamera; camera && c.HasAuthority()) {
         camera->ForceShowAllPlayer(false);
         camera->RecheckLocalOnly();
     }
@@ -102,13 +102,13 @@ void CharacterAfterlife::LoseLife() {
 // ---- Ghosts and zombies ----
 
 void CharacterAfterlife::ExtractSoul() {
-    c.CmdSpawnExtraCorpse();
-    c.CmdComeBackAsGhost();
+    c.cmdSpawnExtraCorpse();
+    c.cmdComeBackAsGhost();
     c.isGhost = c.locallyDead = waitingToRise = true;
 }
 
 void CharacterAfterlife::Zombify() {
-    c.CmdComeBackAsZombie();
+    c.cmdComeBackAsZombie();
     c.isZombie = waitingToRise = true;
     c.zombieLocallyDead = false;
     c.giveUp.Reset();
@@ -161,7 +161,7 @@ void CharacterAfterlife::DestroyFlies() {
 void CharacterAfterlife::BecomeCorpseOf(const Character& owner) {
     const GamePlayer& player = *owner.associatedGamePlayer;
     c.associatedGamePlayer = owner.associatedGamePlayer;
-    c.SceneObject().SetName(std::string(EnumName(owner.AnimalType.Get())));
+    c.SceneObject().SetName(std::string(EnumName(owner.animalType.Get())));
     c.networkNumber = player.networkNumber.Get();
     c.localNumber = player.localNumber.Get();
     c.playerColor = owner.playerColor.Get();
@@ -170,7 +170,7 @@ void CharacterAfterlife::BecomeCorpseOf(const Character& owner) {
     c.picked = true;
     c.isExtraCorpse = true;
     c.currentAnim = AnimState::DIE;
-    c.SetSprites(owner.AnimalType);
+    c.SetSprites(owner.animalType);
     c.SetOutfitsFromArray(player.characterOutfitsList.Items());
 
     c.Enable(false);
@@ -186,7 +186,7 @@ void CharacterAfterlife::HostSpawnCorpse() {
     corpse = Instantiate<Character>(Templates::Get(c.SceneObject().TemplateName()));
     corpse->afterlife.BecomeCorpseOf(c);
     NetHost::Spawn(corpse->SceneObject(), c.OwnerConnection());
-    c.RpcOnExtraCorpseSpawned();
+    c.rpcOnExtraCorpseSpawned();
 }
 
 void CharacterAfterlife::HostClearCorpse() {
@@ -195,7 +195,7 @@ void CharacterAfterlife::HostClearCorpse() {
 
 void CharacterAfterlife::LinkCorpseIfDue() {
     if (!waitingForCorpse) return;
-    const auto& all = Character::AllCharacters;
+    const auto& all = Character::allCharacters;
     const auto found = std::find_if(all.begin(), all.end(), [this](const Ref<Character>& other) {
         return other != &c && other->isExtraCorpse && other->networkNumber == c.networkNumber.Get();
     });
@@ -209,7 +209,7 @@ void CharacterAfterlife::LinkCorpseIfDue() {
 
 void CharacterAfterlife::DropCorpse() {
     const bool hasOne = corpse || waitingForCorpse || (waitingToRise && !c.isZombie);
-    if (hasOne && c.HasAuthority()) c.CmdClearExtraCorpse();
+    if (hasOne && c.HasAuthority()) c.cmdClearExtraCorpse();
 }
 
 }  // namespace tarnwick

@@ -61,7 +61,7 @@ void Character::DeadColliderSwitch(bool enabled, bool resetPosition) {
     if (enabled && resetPosition) deadCollider->SceneObject().SetLocalPosition(WithZ(deadColliderInitialPosition));
 }
 
-void Character::setRaycastsEnabled(bool on) {
+void Character::SetRaycastsEnabled(bool on) {
     for (const auto& fan : {leftRay, rightRay, feet}) fan->raycastEnabled = on;
 }
 
@@ -102,7 +102,7 @@ void Character::PositionCharacter(Vec3 position, bool groundScaleOffset) {
     previousPosition = position;
     positionSmoother->Teleport(position);
     SceneObject().SetRotation(0);
-    if (HasAuthority()) CmdPositionCharacter(position);
+    if (HasAuthority()) cmdPositionCharacter(position);
 }
 
 Vec3 Character::SpawnFeetOffset() {

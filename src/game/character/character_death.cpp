@@ -102,10 +102,10 @@ void Character::SetupDeath(const std::string& cause, bool deathFreezeOn, int cau
     if (!HasAuthority()) return;
     CountDeath(cause);
     if (causedByPlayerNumber != networkNumber) {
-        ClaimPoint(pointBlockType::trap, causedByPlayerNumber);
+        ClaimPoint(PointBlockType::Trap, causedByPlayerNumber);
     }
     SetDying(true);
-    CmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
+    cmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
     GameEventManager::SendEvent(
         PlayerKilledEvent(associatedGamePlayer ? associatedGamePlayer->localPlayer : nullptr, cause));
 }
@@ -123,13 +123,13 @@ void Character::CountDeath(const std::string& cause) {
     save->IncrementStat(diedInPit || cause == "World" ? "DeathsByHazard" : "DeathsByTrap");
     if (diedInPit) save->IncrementStat("DeathsByFalling");
     if (const char* statistic = EntryFor(kTrapStatistics, cause)) save->IncrementStat(statistic);
-    save->IncrementStat("CharacterDeaths", static_cast<int>(AnimalType.Get()));
+    save->IncrementStat("CharacterDeaths", static_cast<int>(animalType.Get()));
     save->IncrementStat("TotalDeaths");
     AchievementChecker::Instance().DeathAchievementChecks(*save);
 }
 
 void Character::SetLocalDeadCmdDeadAvoidRespawn() {
-    CmdSetDead(true);
+    cmdSetDead(true);
     locallyDead = true;
 }
 
@@ -158,12 +158,12 @@ void Character::OnHitLevelBottom() {
     diedInPit = true;
 }
 
-void Character::AddDeathTimerTimer(float time) {
+void Character::AddDeathTimer(float time) {
     if (dying) deathTimer += time;
 }
 
 void Character::OnAgonize() {
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(*this);
+    if (ZoomCamera::currentZoomCamera) ZoomCamera::currentZoomCamera->AddTarget(*this);
     agonyTimer = maxDeathDelay;
 }
 

@@ -27,7 +27,7 @@ void Character::AudioEvent(const std::string& suffix, Ref<GameObject> target, bo
     if (name.empty()) return;
     const char* variant = ignoreGhostZombie ? "" : isZombie ? "_Zombie" : isGhost ? "_Ghost" : "";
     Audio::PostEvent("SFX_" + name + variant + suffix, target ? target : SceneObject());
-    if (HasAuthority()) CmdAudioEvent(suffix);
+    if (HasAuthority()) cmdAudioEvent(suffix);
 }
 
 void Character::OnAudioEvent(const std::string& suffix) {
@@ -37,7 +37,7 @@ void Character::OnAudioEvent(const std::string& suffix) {
 
 void Character::AudioEventExact(const std::string& audioEventName) {
     Audio::PostEvent(audioEventName, SceneObject());
-    if (HasAuthority()) CmdAudioEventExact(audioEventName);
+    if (HasAuthority()) cmdAudioEventExact(audioEventName);
 }
 
 void Character::StopLoopSounds() {
@@ -48,11 +48,11 @@ void Character::SetAnimatorInt(AnimParam param, int value) {
     if (animator->GetInteger(AnimToString(param)) == value) return;
     animator->SetInteger(AnimToString(param), value);
     if (!HasAuthority()) return;
-    setAnimatorIntLocal(param, value);
-    CmdSetAnimatorInt(param, value);
+    SetAnimatorIntLocal(param, value);
+    cmdSetAnimatorInt(param, value);
 }
 
-void Character::setAnimatorIntLocal(AnimParam param, int value) {
+void Character::SetAnimatorIntLocal(AnimParam param, int value) {
     if (param == AnimParam::STATE) currentAnim = static_cast<AnimState>(value);
     if (param == AnimParam::SECONDARYSTATE) secondaryAnim = static_cast<SecondaryAnimState>(value);
 }
@@ -61,7 +61,7 @@ void Character::SetAnimatorFloat(AnimParam param, float value) { animator->SetFl
 
 void Character::AnimatorTrigger(AnimParam param) {
     animator->SetTrigger(AnimToString(param));
-    if (HasAuthority()) CmdAnimatorTrigger(param);
+    if (HasAuthority()) cmdAnimatorTrigger(param);
 }
 
 void Character::OnAnimatorTrigger(AnimParam param) {
@@ -71,17 +71,17 @@ void Character::OnAnimatorTrigger(AnimParam param) {
 
 void Character::SpawnDustCloud() {
     SpawnDustCloudAt(SceneObject().Position());
-    if (HasAuthority()) CmdSpawnDustCloud(SceneObject().Position());
+    if (HasAuthority()) cmdSpawnDustCloud(SceneObject().Position());
 }
 
 void Character::SpawnJumpCloud(bool multiJump) {
     SpawnJumpCloudAt(SceneObject().Position(), multiJump);
-    if (HasAuthority()) CmdSpawnJumpCloud(SceneObject().Position(), multiJump);
+    if (HasAuthority()) cmdSpawnJumpCloud(SceneObject().Position(), multiJump);
 }
 
 void Character::SpawnWallJumpCloud(bool onRight) {
     SpawnWallJumpCloudAt(onRight, SceneObject().Position());
-    if (HasAuthority()) CmdSpawnWallJumpCloud(onRight, SceneObject().Position());
+    if (HasAuthority()) cmdSpawnWallJumpCloud(onRight, SceneObject().Position());
 }
 
 void Character::SpawnDustCloudAt(Vec3 position) { SpawnCloud(SmokeType::LAND, position); }
@@ -94,7 +94,7 @@ void Character::SpawnJumpCloudAt(Vec3 position, bool multiJump) {
 }
 
 void Character::SpawnWallJumpCloudAt(bool onRight, Vec3 position) {
-    SpawnCloud(onRight ? SmokeType::WALL_R : SmokeType::WALL_L, position);
+    SpawnCloud(onRight ? SmokeType::WallR : SmokeType::WallL, position);
 }
 
 void Character::RefreshScale() {
@@ -107,7 +107,7 @@ void Character::SetBubble(int animId, bool value, Color color) {
     if (invincibilityAnimator->GetBool(AnimatorId(animId)) == value) return;
     invincibilityAnimator->SetBool(AnimatorId(animId), value);
     invincibilityBubbleSr->color = color.WithAlpha(invincibilityBubbleSr->color.a);
-    if (HasAuthority()) CmdSetBubble(animId, value, color);
+    if (HasAuthority()) cmdSetBubble(animId, value, color);
 }
 
 void Character::SpawnHoneyStickers() {
@@ -115,7 +115,7 @@ void Character::SpawnHoneyStickers() {
         const auto honey = modifier.source ? modifier.source->GetComponent<StickySurface>() : nullptr;
         if (honey) honey->TriggerStickiness(SceneObject());
     }
-    if (HasAuthority()) CmdSpawnHoneyStickers();
+    if (HasAuthority()) cmdSpawnHoneyStickers();
 }
 
 void Character::SetupJetPackArt(bool enabled) {
@@ -125,7 +125,7 @@ void Character::SetupJetPackArt(bool enabled) {
     }
     GameTuning::AnimalColors paint;
     for (const auto& row : GameTuning::Instance().characterColors) {
-        if (row.type == AnimalType) paint = row;
+        if (row.type == animalType) paint = row;
     }
     jetPackSr->colorShift = {
         .hue = paint.jetpackHue, .saturation = paint.jetpackSat, .value = paint.jetpackVal, .colorize = true};
@@ -141,7 +141,7 @@ void Character::SetJetpackEmitting(bool on) {
 }
 
 void Character::ShowJetpackFlame(bool burning) {
-    const bool unseen = AnimalType == Animals::NONE || AnimalType == Animals::HOST_USE;
+    const bool unseen = animalType == Animals::NONE || animalType == Animals::HostUse;
     burning && !unseen ? jetpackParticles->Play() : jetpackParticles->Stop();
 }
 

@@ -82,7 +82,7 @@ void CharacterGiveUp::Step() {
     }
 
     heldFor += Time::kStep / std::max(Time::Scale(), 0.01f);
-    if (!ring->Visible) ring->Show();
+    if (!ring->visible) ring->Show();
     SetFill(heldFor / c.suicideTime);
     if (heldFor <= c.suicideTime) return;
     HideIndicator();
@@ -100,14 +100,14 @@ void CharacterGiveUp::Act() {
         SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, c.SceneObject().Position(), scale);
         c.Disable(true);
         GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(c.networkNumber, GamePhase::PLACE));
-        c.CmdSwitchFreeMode();
+        c.cmdSwitchFreeMode();
         heldFor = 0;
         return;
     }
 
     if (CanAskToRespawn()) {
         c.afterlife.PrepareRespawn();
-        c.CmdRespawn();
+        c.cmdRespawn();
     } else if (c.dying && !c.isZombie) {
         return;
     } else if (c.CanBeKilled(false)) {
@@ -123,7 +123,7 @@ void CharacterGiveUp::ShowLobbyHold(float share) {
     lobbyHold = share;
     if (share <= 0) return ring->Hide();
     ring->SetText(Translate("InLobby/GiveUpAnimal"));
-    if (!ring->Visible) ring->Show();
+    if (!ring->visible) ring->Show();
     ring->SetFillAmount(share);
 }
 

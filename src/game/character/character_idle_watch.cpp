@@ -58,7 +58,7 @@ void CharacterIdleWatch::SetTime(float timeLeft, float showWarningTime) {
     if (timeLeft > 0 && !std::exchange(enabled, true)) {
         idleTime = static_cast<float>(GameTuning::Instance().currentLobbyAfkAutoKickTime) - timeLeft;
         if (c.HasAuthority() && LobbyManager::Instance()) {
-            c.CmdEnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
+            c.cmdEnableAfkWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
         }
     }
     if (timeLeft > 0 && timeLeft < showWarningTime && !c.ignoreAFK) {
@@ -75,7 +75,7 @@ void CharacterIdleWatch::Disable(bool initializing) {
     Hide(initializing);
     enabled = false;
     idleTime = 0;
-    if (!initializing && c.HasAuthority()) c.CmdDisableAFKWarning();
+    if (!initializing && c.HasAuthority()) c.cmdDisableAfkWarning();
 }
 
 // Only its own player can answer the warning, so it shows on that player's machine alone: over everybody's animal
@@ -86,7 +86,7 @@ void CharacterIdleWatch::Show() {
     if (!player) return Hide(false);
     if (std::exchange(visible, true)) return;
     constexpr float kLineHeight = 0.8f;  // units at the normal size
-    c.afkWarningCanvas->SetLocalPosition(warningPlace + Vec2(0, kLineHeight * static_cast<float>(player->Number - 1)));
+    c.afkWarningCanvas->SetLocalPosition(warningPlace + Vec2(0, kLineHeight * static_cast<float>(player->number - 1)));
     c.afkWarningCanvas->SetActive(true);
 }
 

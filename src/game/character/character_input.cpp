@@ -30,8 +30,8 @@ void Steer(float value, float& held, float& input, float& responseTime) {
 }
 
 void Press(const InputEvent& e, bool& held, bool& wentDown) {
-    held = e.Valueb;
-    if (e.changed && e.Valueb) wentDown = true;
+    held = e.valueb;
+    if (e.changed && e.valueb) wentDown = true;
 }
 
 void EnterOrLeaveMenu(Character& c, bool entered) {
@@ -49,22 +49,22 @@ bool IsAnybodyStillJoining() {
 }  // namespace
 
 void Character::ReceiveEvent(InputEvent& e) {
-    if (softPause || tempLockInput || Controller::FullScreenComputerIsActive) return;
+    if (softPause || tempLockInput || Controller::fullScreenComputerIsActive) return;
     const Modifiers& rules = Modifiers::Instance();
 
-    switch (e.Key) {
+    switch (e.key) {
         case InputKey::Up:
-        case InputKey::Down: ((e.Key == InputKey::Up) != rules.CameraFlippedOnY() ? up : down) = e.valuef; break;
+        case InputKey::Down: ((e.key == InputKey::Up) != rules.CameraFlippedOnY() ? up : down) = e.valuef; break;
         case InputKey::Left:
         case InputKey::Right:
-            if ((e.Key == InputKey::Left) == (rules.MirrorControls() == rules.CameraFlippedOnX())) {
+            if ((e.key == InputKey::Left) == (rules.MirrorControls() == rules.CameraFlippedOnX())) {
                 Steer(e.valuef, left, leftInput, leftResponseTime);
             } else {
                 Steer(e.valuef, right, rightInput, rightResponseTime);
             }
             break;
         case InputKey::Jump:
-            jump = e.Valueb;
+            jump = e.valueb;
             if (e.IsPress(InputKey::Jump) && lastJumpDownTimer > kJumpDebounce) {
                 jumpDown = true;
                 lastJumpDownTimer = 0;
@@ -76,26 +76,26 @@ void Character::ReceiveEvent(InputEvent& e) {
                 break;
             }
             Press(e, suicide, suicideDown);
-            if (e.changed && !e.Valueb) backDownOnEnable = false;
+            if (e.changed && !e.valueb) backDownOnEnable = false;
             break;
         case InputKey::Sprint:
         case InputKey::RightTrigger: Press(e, sprint, sprintDown); break;
         case InputKey::Inventory: Press(e, dance, danceDown); break;
-        case InputKey::LeftTrigger: leftTrigger = e.Valueb; break;
+        case InputKey::LeftTrigger: leftTrigger = e.valueb; break;
         case InputKey::Up2: up2 = e.valuef; break;
         case InputKey::Down2: down2 = e.valuef; break;
         case InputKey::Left2: left2 = e.valuef; break;
         case InputKey::Right2: right2 = e.valuef; break;
         case InputKey::RotateLeft:
         case InputKey::RotateRight:
-            (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight) = e.Valueb;
-            if (!e.IsPress(e.Key)) break;
-            (e.Key == InputKey::RotateLeft ? rotateLeftDown : rotateRightDown) = true;
+            (e.key == InputKey::RotateLeft ? rotateLeft : rotateRight) = e.valueb;
+            if (!e.IsPress(e.key)) break;
+            (e.key == InputKey::RotateLeft ? rotateLeftDown : rotateRightDown) = true;
             CheckCameraToggle();
             cameraChangeTimeout = kChordTime;
             break;
         case InputKey::Accept:
-            if (e.IsPress(e.Key) && standingAtProp && !inMenu) standingAtProp->Use(associatedLobbyPlayer, e.Key);
+            if (e.IsPress(e.key) && standingAtProp && !inMenu) standingAtProp->Use(associatedLobbyPlayer, e.key);
             break;
         default: break;
     }
@@ -104,7 +104,7 @@ void Character::ReceiveEvent(InputEvent& e) {
 void Character::CheckCameraToggle() {
     if (disabled || frozen || !LobbyManager::Instance() || LobbyManager::Instance()->allLocal) return;
     const bool together = (rotateLeftDown && rotateRightDown) || (rotateLeft && rotateRight && cameraChangeTimeout > 0);
-    if (together && ZoomCamera::CurrentZoomCamera) ZoomCamera::ToggleLocalOnly();
+    if (together && ZoomCamera::currentZoomCamera) ZoomCamera::ToggleLocalOnly();
 }
 
 void Character::LockInputTemporarily(float duration) {
@@ -136,9 +136,9 @@ void Character::HandleEvent(GameEvent& e) {
         paused = pause->paused;
         paused ? Pause(false) : Unpause(false);
     } else if (const auto* menu = e.As<SoftPauseEvent>()) {
-        if (menu->PlayerNumber == networkNumber) menu->softPaused ? Pause(true) : Unpause(true);
+        if (menu->playerNumber == networkNumber) menu->softPaused ? Pause(true) : Unpause(true);
     } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
-        if (rules->PlayerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->entered);
+        if (rules->playerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->entered);
     } else if (const auto* hold = e.As<HoldRespawnEvent>()) {
         giveUp.SetHoldingRespawns(hold->hold);
         giveUp.RefreshIndicator();

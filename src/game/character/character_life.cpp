@@ -40,7 +40,7 @@ void SwitchBody(Character& c, bool on) {
 
 void ForgetLastRun(Character& c) {
     c.canJump = c.jumping = c.forcedJump = c.justLanded = c.onWall = c.dancing = c.suggestDance = false;
-    c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.Ready = c.sitting = false;
+    c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.ready = c.sitting = false;
     c.succeeding = c.deathFrozen = c.diedInPit = c.locallyDead = c.agonyStarted = false;
     c.isGhost = c.isZombie = c.zombieLocallyDead = c.lastJetpackState = false;
     c.deathTimer = c.deathSettleTimer = c.boringDeathTimer = c.agonyTimer = 0;
@@ -89,7 +89,7 @@ void Character::Enable(bool playSound) {
     const bool inCharge = HasAuthority() && !isExtraCorpse;
     afterlife.DropCorpse();
     ForgetLastRun(*this);
-    firstFrame = Visible = true;
+    firstFrame = visible = true;
     idleWatch.Forget();
     idleWatch.Hide(false);
     if (inCharge) {
@@ -116,12 +116,12 @@ void Character::Enable(bool playSound) {
         for (const char* suffix : {"_GameStart_Drop", "_Dance_Stop"}) OnAudioEvent(suffix);
     }
     if (!inCharge) return;
-    CmdEnable(playSound);
+    cmdEnable(playSound);
 }
 
 void Character::Disable(bool moveAway) {
     disabled = true;
-    Visible = jetpackTouched = pickedUpJetpack = false;
+    visible = jetpackTouched = pickedUpJetpack = false;
     ClearVelocity();
     SwitchBody(*this, false);
     SetLobbyCollider(false);
@@ -135,7 +135,7 @@ void Character::Disable(bool moveAway) {
     SetJetpackEmitting(false);
     StopLoopSounds();
 
-    if (HasAuthority()) CmdDisable(moveAway);
+    if (HasAuthority()) cmdDisable(moveAway);
     afterlife.DropCorpse();
 }
 
@@ -153,13 +153,13 @@ void Character::Freeze(bool hide, bool freezeAnimator, bool disableColliders) {
     if (freezeAnimator) animator->speed = 0;
     HoldStill(*this);
     StopLoopSounds();
-    if (hide) Visible = false;
+    if (hide) visible = false;
     if (disableColliders) SwitchBody(*this, false);
     ShowTouchControls(false);
 
     if (!HasAuthority()) return;
-    CmdFreeze();
-    if (hide) CmdShowSprite(false);
+    cmdFreeze();
+    if (hide) cmdShowSprite(false);
 }
 
 void Character::OnFreeze() { HoldStill(*this); }
@@ -167,10 +167,10 @@ void Character::OnFreeze() { HoldStill(*this); }
 void Character::Unfreeze() {
     if (disabled) return;
     frozen = false;
-    Visible = true;
+    visible = true;
     animator->speed = AnimatorSpeed();
     chrRigidBody->SetVelocity(pauseVel);
-    if (HasAuthority()) CmdShowSprite(true);
+    if (HasAuthority()) cmdShowSprite(true);
 
     if (!dead || isGhost) {
         SwitchBody(*this, true);
@@ -221,34 +221,34 @@ void Character::OnGoalTouched(Collider& goal) {
 
     if (const auto body = goal.AttachedBody()) {
         const auto flag = body->GetComponent<GoalFlag>();
-        LastFlagID = flag ? flag->FlagID() : -1;
+        lastFlagId = flag ? flag->FlagID() : -1;
     }
     AudioEvent("_CatchFlag");
     if (HasAuthority()) {
         SendToHost(MsgCharacterSuccess{networkNumber});
-        CmdSetLastFlagID(LastFlagID);
+        cmdSetLastFlagId(lastFlagId);
     }
     succeeding = true;
 }
 
 void Character::SetSuccess(bool value) {
     success = value;
-    if (HasAuthority()) CmdSetSuccess(value);
+    if (HasAuthority()) cmdSetSuccess(value);
 }
 
 void Character::SetDying(bool value) {
     dying = value;
-    if (HasAuthority()) CmdSetDying(value);
+    if (HasAuthority()) cmdSetDying(value);
 }
 
 void Character::SetDead(bool value) {
     dead = value;
-    if (HasAuthority()) CmdSetDead(value);
+    if (HasAuthority()) cmdSetDead(value);
 }
 
 void Character::SetWantsToRetry(bool value) {
-    WantsToRetry = value;
-    if (HasAuthority()) CmdSetWantsToRetry(value);
+    wantsToRetry = value;
+    if (HasAuthority()) cmdSetWantsToRetry(value);
 }
 
 void Character::SetPickedImmediate(bool value) {
@@ -258,7 +258,7 @@ void Character::SetPickedImmediate(bool value) {
 
 void Character::SetLobbyCollider(bool enable) {
     lobbyCollider->SetEnabled(enable);
-    if (HasAuthority()) CmdSetLobbyCollider(enable);
+    if (HasAuthority()) cmdSetLobbyCollider(enable);
 }
 
 void Character::OnAuthorityGained() {
@@ -269,7 +269,7 @@ void Character::SettleIntoAuthority() {
     SetPlayerColor(playerColor);
     if (disabled || Scenes::ActiveName() != GameState::kHubScene) return;
     SetLobbyCollider(true);
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->RecheckLocalOnly();
+    if (ZoomCamera::currentZoomCamera) ZoomCamera::currentZoomCamera->RecheckLocalOnly();
 }
 
 }  // namespace tarnwick

@@ -64,11 +64,11 @@ void NameAnimalInHub(const Character& character, bool wearsSkin) {
         return;
     }
     PlayerJoinIndicator& indicator = *indicators[number - 1];
-    if (indicator.altSkin != wearsSkin) indicator.setAnimalName(character.AnimalType, wearsSkin);
+    if (indicator.altSkin != wearsSkin) indicator.SetAnimalName(character.animalType, wearsSkin);
 }
 
 Color BodyTint(const Character& character) {
-    if (character.isZombie) return CharacterSpriteManager::Instance()->GetZombieColour(character.AnimalType);
+    if (character.isZombie) return CharacterSpriteManager::Instance()->GetZombieColour(character.animalType);
     const GameTuning& tuning = GameTuning::Instance();
     const std::size_t cursors = character.hoveredCursors.size();
     if (character.picked) return cursors > 0 ? tuning.characterNegativeColor : tuning.neutralColor;
@@ -78,7 +78,7 @@ Color BodyTint(const Character& character) {
 }  // namespace
 
 void Character::SetSprites(Animals animal) {
-    AnimalType = animal;
+    animalType = animal;
     const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     const auto library = sprites ? sprites->GetCharacterSprites(animal) : std::nullopt;
     if (!library) return;
@@ -138,7 +138,7 @@ void Character::OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits) {
     if (picked) NameAnimalInHub(*this, AnyWornSkin(allOutfits));
 }
 
-void Character::TellEverybodyAboutOutfits() { CmdCommunicateOutfitsArray(GetOutfitsAsArray()); }
+void Character::TellEverybodyAboutOutfits() { cmdCommunicateOutfitsArray(GetOutfitsAsArray()); }
 
 void Character::EnableZombieOutfit(bool enable) {
     if (!outfitArt) return;
@@ -167,23 +167,23 @@ void Character::Tint() {
     AnimalFigure& figure = *sprite->GetComponent<AnimalFigure>();
     figure.scarfColor = picked ? playerColor : AnimalFigure::kPlainScarf;
     figure.ghostly = isGhost && !isZombie;
-    figure.bodyReplaced = bodyHidden && Visible;
+    figure.bodyReplaced = bodyHidden && visible;
     if (spectatorImage) spectatorImage->GetComponent<AnimalFigure>()->scarfColor = figure.scarfColor;
 }
 
 std::string Character::CharacterSFXName() const {
-    return AnimalType == Animals::SNAKE && customItemSoundFx ? "HoverboardSnake" : CharacterSFXNameNoCustom();
+    return animalType == Animals::SNAKE && customItemSoundFx ? "HoverboardSnake" : CharacterSFXNameNoCustom();
 }
 
 std::string Character::CharacterSFXNameNoCustom() const {
-    const AnimalNames names = NamesOf(AnimalType);
+    const AnimalNames names = NamesOf(animalType);
     return WearsSkin(*this) ? names.skinSound : names.sound;
 }
 
-std::string Character::LocalizedName() const { return GetLocalizedAnimal(AnimalType, WearsSkin(*this)); }
+std::string Character::LocalizedName() const { return GetLocalizedAnimal(animalType, WearsSkin(*this)); }
 
 std::string Character::LocalizedNameWinMessage() const {
-    return GetLocalizedAnimalWinMessage(AnimalType, WearsSkin(*this));
+    return GetLocalizedAnimalWinMessage(animalType, WearsSkin(*this));
 }
 
 std::string Character::GetLocalizedAnimal(Animals animal, bool altSkin) { return LocalizedAnimal(animal, altSkin); }

@@ -57,7 +57,7 @@ std::optional<ModType> Admit(Character& character, const PhysicsModifier& modifi
 PhysicsModifier MotionOfTurning(const PhysicsModifier& turning, Vec2 position) {
     const Vec2 arm = position - turning.direction;
     auto motion = PhysicsModifier::Carrying(Vec2(-arm.y, arm.x) * turning.magnitude * kDegToRad, turning.source);
-    motion.Mode = turning.Mode;
+    motion.mode = turning.mode;
     return motion;
 }
 
@@ -84,7 +84,7 @@ void Accumulate(CharacterMotion& sums, const PhysicsModifier& modifier, float si
             sums.wallFrictionModifier += amount;
             break;
         case ModType::Treadmill:
-            if (modifier.Mode == 0) sums.baseHorizontalMotion += modifier.direction.x * amount;
+            if (modifier.mode == 0) sums.baseHorizontalMotion += modifier.direction.x * amount;
             break;
         case ModType::Rotation: break;  // stored as BaseMotion
     }
@@ -102,7 +102,7 @@ void Character::ApplyPhysicsModifier(const PhysicsModifier& modifier) {
 
     PhysicsModifier applied = modifier;
     applied.modifierType = *type;
-    if (type == ModType::Rotation || (type == ModType::Treadmill && modifier.Mode == 1)) {
+    if (type == ModType::Rotation || (type == ModType::Treadmill && modifier.mode == 1)) {
         applied = MotionOfTurning(modifier, SceneObject().Position2D());
     }
     Accumulate(*this, applied, 1);

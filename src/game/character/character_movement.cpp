@@ -43,7 +43,7 @@ void Character::FullUpdate() {
 }
 
 float Character::Fall(float vy) {
-    if (sitting || Ready) return 0;
+    if (sitting || ready) return 0;
     const float transition = jumpCapTransitionTime.Evaluate(timeSinceJump);
     gravityTransitionTime = loGravity ? 0 : MoveTowards(gravityTransitionTime, transition, Time::kStep);
 
@@ -90,7 +90,7 @@ void Character::ResetVariables() {
     if (jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame())
         return;
     if (HasAuthority()) {
-        CmdSetRemoteJetpackState(jetpacking);
+        cmdSetRemoteJetpackState(jetpacking);
     } else {
         SetJetpackEmitting(lastJetpackState);
     }

@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 void Character::SetLocalPlayer(Ref<Player> player) {
-    PlayerNumber = player ? player->Number : 0;
+    playerNumber = player ? player->number : 0;
     localPlayer = player;
 }
 
@@ -21,19 +21,19 @@ void Character::HostSetSuccess(bool value) {
     success = value;
     if (!value) return;
     if (lastDeath.empty()) lastDeath = "Won";
-    RpcSendPlayerSuccessEvent();
+    rpcSendPlayerSuccessEvent();
 }
 
 void Character::OnSucceeded() { GameEventManager::SendEvent(PlayerSucceedEvent(this)); }
 
 void Character::HostSetPicked(bool value) {
     picked = value;
-    RpcSetRaycastsEnabled(value);
+    rpcSetRaycastsEnabled(value);
 }
 
 void Character::HostSetLocalPlayerID(int number) {
     localNumber = number;
-    RpcFindLocalPlayer(number);
+    rpcFindLocalPlayer(number);
 }
 
 void Character::OnFindLocalPlayer(int number) {
@@ -42,7 +42,7 @@ void Character::OnFindLocalPlayer(int number) {
     if (localPlayer) localPlayer->SetPlayerCharacter(this);
 
     // Those played on this device are drawn above all others.
-    const int rank = static_cast<int>(AnimalType.Get()) + (number < 1 ? 0 : AnimalCount);
+    const int rank = static_cast<int>(animalType.Get()) + (number < 1 ? 0 : animalCount);
     SetDrawingOrder(10 * rank);
 }
 
@@ -52,7 +52,7 @@ void Character::OnSwitchFreeMode() {
 
 void Character::HostGetLocalController(int number) {
     Log::Info("Finding local controller {}", number);
-    RpcGetLocalController(number);
+    rpcGetLocalController(number);
 }
 
 void Character::OnGetLocalController(int number) {

@@ -12,7 +12,7 @@ void CharacterOpacityController::Update() {
 }
 
 float CharacterOpacityController::TargetOpacity() const {
-    if (character->AnimalType == Animals::HOST_USE || invisibleFrames > invisibleFramesThreshold) return 0;
+    if (character->animalType == Animals::HostUse || invisibleFrames > invisibleFramesThreshold) return 0;
     return character->isGhost && !character->isZombie ? GameTuning::Instance().ghostAlpha : 1;
 }
 

@@ -23,7 +23,7 @@ bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->I
 
 void OfferTouchControls(const Character& c) {
     const bool own = LobbyManager::Instance() && c.networkNumber == LobbyManager::Instance()->ALocalNetworkNumber();
-    if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.inMenu || c.paused || c.sitting) return;
+    if (!own || !TouchPanel::Instance() || !c.picked || !c.visible || c.inMenu || c.paused || c.sitting) return;
     TouchPanel::Instance()->SetCharacterControlsVisible(true);
     if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) TouchPanel::Instance()->SetButtonSprite("Back", "重置");
 }
@@ -45,16 +45,16 @@ void Character::Update() {
 }
 
 void Character::LateUpdate() {
-    sprite->SetEnabled(Visible && !bodyHidden);
-    if (HasJetpack()) jetPackSr->SetEnabled(Visible);
+    sprite->SetEnabled(visible && !bodyHidden);
+    if (HasJetpack()) jetPackSr->SetEnabled(visible);
     afterlife.LinkCorpseIfDue();
     Tint();
 }
 
 void Character::UpdateGuideSelectTag() {
-    const bool free = Visible && !active && !picked && networkNumber == 0 && !associatedGamePlayer;
+    const bool free = visible && !active && !picked && networkNumber == 0 && !associatedGamePlayer;
     const Ref<HubInPlay> hub = HubInPlay::Current();
-    guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
+    guideSelectTag->SetActive(free && animalType != Animals::HostUse && hub && hub->SelfJoinedPlayersNoSelect());
 }
 
 void Character::UpdateNameText() {
@@ -78,7 +78,7 @@ void Character::FadeNameTag() {
     if (hideNameTimer > 0) {
         fade(0, 3);
         hideNameTimer -= Time::Delta();
-    } else if (nameTag->Currentname().empty() || !IsOnline() || !Visible || isExtraCorpse) {
+    } else if (nameTag->Currentname().empty() || !IsOnline() || !visible || isExtraCorpse) {
         alpha = 0;
     } else if (leftTrigger) {
         // The emote wheel takes its place, and a keyboard's stays open after the key is released.

@@ -30,7 +30,7 @@ void ChatButtonPanel::OnClickButton(int index) {
     if (!emoteSystem || emoteSystem->emoteLimitRemaining <= 0) return;
     --emoteSystem->emoteLimitRemaining;
     const EmoteMeanings emote = EmoteAt(index);
-    ChatDisplay::NewChatMessage(EmoteSystem::EmoteConverter(emote), emote, emoteSystem->LobbyPlayer->networkNumber);
+    ChatDisplay::NewChatMessage(EmoteSystem::EmoteConverter(emote), emote, emoteSystem->lobbyPlayer->networkNumber);
 }
 
 void ChatButtonPanel::Update() {

@@ -64,7 +64,7 @@ void CheckCollidingPlayer::OnCollisionEnter(const Collision& collision) { Touch(
 void CheckCollidingPlayer::OnCollisionStay(const Collision& collision) { Touch(collision.other.SceneObject()); }
 
 void CheckCollidingPlayer::Touch(const GameObject& touched) {
-    if (AssociatedCharacter && !AssociatedCharacter->active) return;
+    if (associatedCharacter && !associatedCharacter->active) return;
     const Tag tags = CollisionTag::Of(touched);
     bool isHazard = false;
     if (TagComparer::DoTagMatch(tagComparer, tags, isHazard)) return;
@@ -103,11 +103,11 @@ void CheckCollidingPlayer::NotePit(const GameObject& pit) {
 }
 
 void CheckCollidingPlayer::PassPhysicsModifier(const GameObject& touched) {
-    if (!AssociatedCharacter || HasAny(CollisionTag::Of(touched), Tag::NoPhysicModifier)) return;
+    if (!associatedCharacter || HasAny(CollisionTag::Of(touched), Tag::NoPhysicModifier)) return;
     const auto passOn = [&](auto* source) {
         if (!source) return;
         for (const PhysicsModifier& modifier : source->GetPhysicsModifiers()) {
-            AssociatedCharacter->ApplyPhysicsModifier(modifier);
+            associatedCharacter->ApplyPhysicsModifier(modifier);
         }
     };
     passOn(PieceAtOrAbove(touched));

@@ -14,7 +14,7 @@ class Character;
 /// modifiers of whatever it touches.
 class CheckCollidingPlayer : public Component {
 public:
-    Ref<Character> AssociatedCharacter;
+    Ref<Character> associatedCharacter;
     Tag checkTagMask = Tag::None;  // what counts as a hazard
     Tag ignoreTagMask = Tag::None;
     std::vector<Ref<Collider>> mainColliders;

@@ -54,7 +54,7 @@ void EmoteSystem::Start() {
         uiCamera = lobby->GetCurrentUICamera();
     }
     GameEventManager::ChangeListener<GameStartEvent, StartPhaseEvent>(*this, true);
-    SetEmoteContext(EmoteContext::CONTEXT_LOBBY);
+    SetEmoteContext(EmoteContext::ContextLobby);
     HideEmoteUI();
     StartRoutine(Refill());
 }
@@ -88,9 +88,9 @@ void EmoteSystem::TakeTouchButtons() {
 void EmoteSystem::HandleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
     if (!start || start->phase == GamePhase::PLACE) {
-        SetEmoteContext(EmoteContext::CONTEXT_BUILD);
+        SetEmoteContext(EmoteContext::ContextBuild);
     } else if (start->phase == GamePhase::PLAY || start->phase == GamePhase::SUDDENDEATH) {
-        SetEmoteContext(EmoteContext::CONTEXT_RUN);
+        SetEmoteContext(EmoteContext::ContextRun);
     }
 }
 
@@ -101,20 +101,20 @@ void EmoteSystem::HideEmoteUI() {
 }
 
 void EmoteSystem::ReceiveEvent(InputEvent& e) {
-    if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame() || !LobbyPlayer) return;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame() || !lobbyPlayer) return;
     const bool fromPad = !e.sender || !e.sender->IsKeyboard();
-    if (e.Key == InputKey::LeftTrigger) {
+    if (e.key == InputKey::LeftTrigger) {
         if (fromPad) {
             OnPadTrigger(e.valuef);
-        } else if (e.IsPress(e.Key)) {
+        } else if (e.IsPress(e.key)) {
             Open();
             ShowForAWhile();
         }
         return;
     }
 
-    const auto direction = WheelDirectionOf(e.Key);
-    if (!direction || !e.IsPress(e.Key)) return;
+    const auto direction = WheelDirectionOf(e.key);
+    if (!direction || !e.IsPress(e.key)) return;
     if (!fromPad && state == EmoteState::Nothing) Open();
     if (!fromPad && state != EmoteState::EmoteSent) ShowForAWhile();
     if (state == EmoteState::SelectingCategory) {
@@ -156,7 +156,7 @@ void EmoteSystem::ChooseCategory(EmoteDirections direction) {
 void EmoteSystem::ChooseMessage(EmoteDirections direction, bool fromPad) {
     if (emoteLimitRemaining < 1) {
         if (const auto notices = UserMessageManager::Instance()) {
-            notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::lo, false);
+            notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::Lo, false);
         }
         return;
     }
@@ -165,11 +165,11 @@ void EmoteSystem::ChooseMessage(EmoteDirections direction, bool fromPad) {
     triggerNeedsReleasing = fromPad;
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Confirm");
-    ChatDisplay::NewChatMessage(shownTexts[direction], possibleContent[direction], LobbyPlayer->networkNumber);
+    ChatDisplay::NewChatMessage(shownTexts[direction], possibleContent[direction], lobbyPlayer->networkNumber);
 }
 
 void EmoteSystem::SetLabels(const Emotes& emotes) {
-    const Ref<Player> player = LobbyPlayer->localPlayer;
+    const Ref<Player> player = lobbyPlayer->localPlayer;
     const bool numbered = player && player->controller && player->controller->IsKeyboard();
     shownTexts = EmoteArrayConvert(emotes);
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -178,7 +178,7 @@ void EmoteSystem::SetLabels(const Emotes& emotes) {
 }
 
 void EmoteSystem::Update() {
-    if (!LobbyPlayer) {
+    if (!lobbyPlayer) {
         Destroy(SceneObject());
         return;
     }
@@ -219,25 +219,25 @@ bool EmoteSystem::Place() {
 
 std::optional<Vec2> EmoteSystem::FollowedPoint() const {
     const Camera& scene = *(sceneCamera ? sceneCamera : uiCamera);
-    if (GamePlayer && GamePlayer->characterInstance) {
+    if (gamePlayer && gamePlayer->characterInstance) {
         const bool builds = RoomRules::Instance().gameMode != GameMode::CHALLENGE;
-        if (const Ref<PlayerCursor> picker = GamePlayer->PartyPickCursor.face; IsPointing(picker)) {
+        if (const Ref<PlayerCursor> picker = gamePlayer->partyPickCursor.face; IsPointing(picker)) {
             return ScreenPointOf(*picker, uiCamera ? *uiCamera : scene);
         }
-        const Ref<PlayerCursor> builder = GamePlayer->cursorInstance.face;
+        const Ref<PlayerCursor> builder = gamePlayer->cursorInstance.face;
         if (builds && IsPointing(builder)) return ScreenPointOf(*builder, scene);
-        if (IsRunning(*GamePlayer->characterInstance)) return ScreenPointOf(*GamePlayer->characterInstance, scene);
+        if (IsRunning(*gamePlayer->characterInstance)) return ScreenPointOf(*gamePlayer->characterInstance, scene);
         return std::nullopt;
     }
-    const Ref<Character> character = LobbyPlayer->characterInstance;
+    const Ref<Character> character = lobbyPlayer->characterInstance;
     if (character && character->Enabled() && !character->inMenu) return ScreenPointOf(*character, scene);
-    const Ref<PlayerCursor> cursor = LobbyPlayer->cursorInstance.face;
+    const Ref<PlayerCursor> cursor = lobbyPlayer->cursorInstance.face;
     if (cursor && cursor->Enabled()) return ScreenPointOf(*cursor, scene);
     return std::nullopt;
 }
 
 Vec2 EmoteSystem::ParkingPoint() const {
-    const int number = GamePlayer ? GamePlayer->networkNumber : LobbyPlayer->networkNumber;
+    const int number = gamePlayer ? gamePlayer->networkNumber : lobbyPlayer->networkNumber;
     return Screen::Size() * Vec2(Lerp(0.2f, 0.8f, InverseLerp(1, 4, static_cast<float>(number))), 0.25f);
 }
 

@@ -23,7 +23,7 @@ class UiRect;
 /// player's character or cursor. The template is "EmoteSystem".
 class EmoteSystem : public EmoteWheel, public IGameEventListener {
 public:
-    enum class EmoteContext { CONTEXT_RUN, CONTEXT_BUILD, CONTEXT_LOBBY };
+    enum class EmoteContext { ContextRun, ContextBuild, ContextLobby };
     enum class EmoteState { Nothing, SelectingCategory, SelectingMessage, EmoteSent };
     enum EmoteDirections { UP, RIGHT, DOWN, LEFT };
     /// By direction.
@@ -45,8 +45,8 @@ public:
     Ref<CanvasGroup> emoteCanvasGroup;
     Ref<Animator> animator;
 
-    Ref<tarnwick::LobbyPlayer> LobbyPlayer;
-    Ref<tarnwick::GamePlayer> GamePlayer;
+    Ref<tarnwick::LobbyPlayer> lobbyPlayer;
+    Ref<tarnwick::GamePlayer> gamePlayer;
     Ref<Camera> sceneCamera, uiCamera;
     int emoteLimitRemaining = kEmoteLimit;
 
@@ -56,8 +56,8 @@ public:
 
     EmoteState State() const { return state; }
     void SetEmoteContext(EmoteContext context);
-    void SetLobbyPlayer(Ref<tarnwick::LobbyPlayer> player) override { LobbyPlayer = player; }
-    void SetGamePlayer(Ref<tarnwick::GamePlayer> player) override { GamePlayer = player; }
+    void SetLobbyPlayer(Ref<tarnwick::LobbyPlayer> player) override { lobbyPlayer = player; }
+    void SetGamePlayer(Ref<tarnwick::GamePlayer> player) override { gamePlayer = player; }
     void ShowPortraitOf(Animals animal) override;
     void TakeTouchButtons() override;
     void HideEmoteUI();

@@ -54,13 +54,13 @@ constexpr auto kEmoteTerms = std::to_array<std::string_view>({"",
                                                               "NotThere",
                                                               "MoreTraps",
                                                               "NiceOutfit"});
-static_assert(kEmoteTerms.size() == static_cast<std::size_t>(EmoteMeanings::EMOTE_NiceOutfit) + 1);
+static_assert(kEmoteTerms.size() == static_cast<std::size_t>(EmoteMeanings::EmoteNiceOutfit) + 1);
 
 }  // namespace
 
 std::string EmoteSystem::EmoteConverter(EmoteMeanings emote) {
-    if (emote == EmoteMeanings::EMOTE_Expletive) return GetExpletive(4, 6);
-    if (emote == EmoteMeanings::CHAT_Text) Log::Info("no emote Selected, was a text message");
+    if (emote == EmoteMeanings::EmoteExpletive) return GetExpletive(4, 6);
+    if (emote == EmoteMeanings::ChatText) Log::Info("no emote Selected, was a text message");
     const auto index = static_cast<std::size_t>(emote);  // it may come from a peer
     if (index >= kEmoteTerms.size() || kEmoteTerms[index].empty()) return "error: emote failed";
     return Translate("Emote/" + std::string(kEmoteTerms[index]));

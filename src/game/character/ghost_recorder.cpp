@@ -86,7 +86,7 @@ void GhostRecorder::Reset() {
 
 void GhostRecorder::UpdateCharacter() {
     if (!trackedChar) return;
-    ghostData.SetCharacterInfo(trackedChar->AnimalType, trackedChar->GetOutfitsAsArray(),
+    ghostData.SetCharacterInfo(trackedChar->animalType, trackedChar->GetOutfitsAsArray(),
                                trackedChar->nameTag->Currentname());
 }
 

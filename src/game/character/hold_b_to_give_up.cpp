@@ -17,7 +17,7 @@ void HoldBToGiveUp::Awake() {
 }
 
 void HoldBToGiveUp::Show() {
-    Visible = true;
+    visible = true;
     SwitchGraphics(true);
 }
 
@@ -49,13 +49,13 @@ void HoldBToGiveUp::Update() {
         return;
     }
     const float pulse = 0.75f + 0.25f * std::sin(std::numbers::pi_v<float> * Time::Unscaled());
-    const float target = pulsing ? pulse : Visible ? 1 : 0;
+    const float target = pulsing ? pulse : visible ? 1 : 0;
     fadeT = MoveTowards(fadeT, target, Time::UnscaledDelta());
 
     const GameMode mode = RoomRules::Instance().gameMode;
     const Curve& fadeIn = mode == GameMode::CHALLENGE || mode == GameMode::FREEPLAY ? fadeInCurveFast : fadeInCurve;
     canvasGroup->alpha = std::min((target > fadeT ? fadeIn : fadeInCurveOff).Evaluate(fadeT), maxOpacity);
-    if (!Visible && canvasGroup->alpha <= 0) SwitchGraphics(false);
+    if (!visible && canvasGroup->alpha <= 0) SwitchGraphics(false);
 }
 
 void HoldBToGiveUp::LateUpdate() {

@@ -26,12 +26,12 @@ public:
     Curve fadeInCurve, fadeInCurveFast, fadeInCurveOff;
 
     /// Asked for; it may still be fading.
-    bool Visible = false;
+    bool visible = false;
     float maxOpacity = 1;
 
     void Show();
     /// Fades out.
-    void Hide() { Visible = pulsing = false; }
+    void Hide() { visible = pulsing = false; }
     void InstantHide();
     void SetPulse(bool pulse) { pulsing = pulse; }
     void SetFillAmount(float amount);

@@ -51,7 +51,7 @@ void MovementStep::Run() {
     c.giveUp.Step();
     if (c.disabled) return;  // giving up in free play took it out of the level
 
-    if (c.Ready || c.waiting) {
+    if (c.ready || c.waiting) {
         StandReady();
     } else if (c.succeeding) {
         Celebrate();
@@ -247,7 +247,7 @@ bool MovementStep::Turn(int direction) {
 void MovementStep::FlipSprite(int direction) {
     if (direction != 0 && direction != c.flipSpriteX) {
         c.flipSpriteX = direction;
-        c.CmdSetScaleX(direction);
+        c.cmdSetScaleX(direction);
     }
     if (c.animator->IsInState("SlideToGroundMirror") || c.animator->IsInState("SlideToGroundTwist")) return;
     c.animator->SceneObject().SetLocalScale(Vec2(c.flipSpriteX.Get(), 1));

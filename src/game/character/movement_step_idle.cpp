@@ -18,7 +18,7 @@ constexpr float kAgonyHopDelay = 0.1f;
 }  // namespace
 
 void MovementStep::StandReady() {
-    if (c.Ready) StrikePose(c.sitting ? AnimState::SIT : AnimState::WIN);
+    if (c.ready) StrikePose(c.sitting ? AnimState::SIT : AnimState::WIN);
     if (c.waiting) {
         vx = vy = 0;
     } else if (c.onGround) {
@@ -49,7 +49,7 @@ void MovementStep::Celebrate() {
     c.SetAnimState(SecondaryAnimState::NONE);
     if (!c.success) {
         c.success = true;
-        c.CmdSetSuccess(true);
+        c.cmdSetSuccess(true);
         c.succeedTimer = 0;
         if (c.HasJetpack()) vy = 0;
     }
@@ -119,7 +119,7 @@ void MovementStep::LieDead() {
     vy = fall + c.blackholeY + WindFactor() * c.windY;
 
     const bool agonyRule = rules.PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony;
-    if (agonyRule && c.agonyStarted && !c.WantsToRetry) {
+    if (agonyRule && c.agonyStarted && !c.wantsToRetry) {
         HopInAgony(carried);
         c.SetJetpackEmitting(false);
         return;
@@ -139,7 +139,7 @@ void MovementStep::LieDead() {
                    c.deathTimer)) {
         c.boringDeathTimer = 0;
     } else if (agonyRule && !std::exchange(c.agonyStarted, true)) {
-        c.CmdAgonize();
+        c.cmdAgonize();
     }
 }
 
@@ -172,7 +172,7 @@ void MovementStep::HopInAgony(float carried) {
     c.SpawnJumpCloud(false);
     if (direction != 0) c.facing = direction;
     FlipSprite(c.facing);
-    c.CmdAgonize();
+    c.cmdAgonize();
 }
 
 }  // namespace tarnwick

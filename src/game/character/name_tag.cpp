@@ -21,7 +21,7 @@ void NameTag::LateUpdate() {
     nameCanvasGroup->alpha = currentAlpha;
     if (!player) return;
     nameBox->text = player->playerName;
-    nameBox->color = player->PlayerColor;
+    nameBox->color = player->playerColor;
 }
 
 const std::string& NameTag::Currentname() const { return nameBox->text; }
@@ -31,9 +31,9 @@ void NameTag::SetNameBoxText(const std::string& name, const Character& character
 }
 
 void NameTag::ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer) {
-    if (lobbyPlayer) nameBox->color = lobbyPlayer->PlayerColor;
+    if (lobbyPlayer) nameBox->color = lobbyPlayer->playerColor;
     if (gamePlayer) {
-        nameBox->color = gamePlayer->PlayerColor;
+        nameBox->color = gamePlayer->playerColor;
         player = gamePlayer;
     }
     const bool playerNamed = gamePlayer || (player && !player->playerName->empty());
@@ -47,12 +47,12 @@ void NameTag::MatchLayerOrder(const SpriteRenderer& renderer) {
 
 void NameTag::UpdateIcons(Ref<LobbyPlayer> lobbyPlayer, Ref<Image> platformIcon, Ref<Image> verifiedIcon,
                           bool usePlayerColor) {
-    const bool marked = LobbyPlayer::LocalMachinePlatform == SocialPlatform::PSN && lobbyPlayer;
+    const bool marked = LobbyPlayer::localMachinePlatform == SocialPlatform::PSN && lobbyPlayer;
     const SocialPlatform platform = marked ? lobbyPlayer->platform.Get() : SocialPlatform::Undefined;
     const bool foreign = platform != SocialPlatform::Undefined && platform != SocialPlatform::PSN;
     if (platformIcon) {
         platformIcon->SetEnabled(foreign);
-        if (foreign && usePlayerColor) platformIcon->color = lobbyPlayer->PlayerColor;
+        if (foreign && usePlayerColor) platformIcon->color = lobbyPlayer->playerColor;
     }
     if (verifiedIcon)
         verifiedIcon->SetEnabled(platform == SocialPlatform::PSN && lobbyPlayer->hasVerifiedSocialAccount);

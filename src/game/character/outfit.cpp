@@ -10,7 +10,7 @@ namespace tarnwick {
 
 void Outfit::Awake() {
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
-    unlocked = (save.GetStat<StatCountArray>("OutfitsUnlocked")->At(AssociatedCharacter) & outfitMaskNumber) != 0;
+    unlocked = (save.GetStat<StatCountArray>("OutfitsUnlocked")->At(associatedCharacter) & outfitMaskNumber) != 0;
     GameEventManager::ChangeListener<CheatUnlockEvent, CheatUnlockOutFitEvent>(*this, true);
 }
 

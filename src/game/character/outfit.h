@@ -17,7 +17,7 @@ class Outfit : public Component, public IGameEventListener {
 public:
     enum class OutfitType { Accessory, Body, Head, Skin, FollowOutfit, Zombie };
     /// The first four types are those that players choose.
-    static constexpr int NumOutfitTypes = 4;
+    static constexpr int numOutfitTypes = 4;
     /// The length of the array in which worn pieces travel: for each type the piece's index, or -1.
     static constexpr int kOutfitArrayLength = 6;
 
@@ -29,7 +29,7 @@ public:
     enum class Chameleon { Goggles = 1, Cape = 2, Shirt = 4, Axolotl = 8, Zombie = 16 };
     enum class Squirrel { Headphones = 1, RainBoots = 2, WingSuit = 4, Skunk = 8, Zombie = 16 };
     enum class Bunny { Propeller = 1, Tutu = 2, Umbrella = 4, RegularBunny = 8, Zombie = 16 };
-    enum class Elephant { Zestrel_Body = 1, Zestrel_Head = 2, Oxpecker = 4, Mammoth = 8, Zombie = 16 };
+    enum class Elephant { ZestrelBody = 1, ZestrelHead = 2, Oxpecker = 4, Mammoth = 8, Zombie = 16 };
     enum class Monkey { Letterman = 1, ChefHat = 2, Backpack = 4, RobotMonkey = 8, Zombie = 16 };
     enum class Snake { Scarf = 1, Cap = 2, Hoverboard = 4, Cobra = 8, Zombie = 16 };
     enum class Hippo { Boots = 1, Floater = 2, Balloon = 4, Triceratops = 8, Zombie = 16 };
@@ -37,7 +37,7 @@ public:
 
     std::string outfitString;
     OutfitType outfitType = OutfitType::Accessory;
-    Animals AssociatedCharacter = Animals::NONE;
+    Animals associatedCharacter = Animals::NONE;
     int outfitMaskNumber = 0;  // its bit in that animal's enumeration
     Ref<Outfit> followThisOutfit;
     bool hidesAnimalBody = false;
@@ -64,7 +64,7 @@ public:
     bool tempUnlocked = false;  // shown although this machine's player does not own it
     Ref<SpriteRenderer> outputSpriteRenderer;
 
-    bool IsSelectable() const { return static_cast<int>(outfitType) < NumOutfitTypes; }
+    bool IsSelectable() const { return static_cast<int>(outfitType) < numOutfitTypes; }
     /// The piece that decides whether this one is worn and owned: the one it follows, else itself.
     const Outfit& Deciding() const { return followThisOutfit ? *followThisOutfit : *this; }
     /// What to add to the body's sorting order in that frame.

@@ -24,7 +24,7 @@ namespace {
 constexpr float kInputLockAfterClosing = 0.2f;  // seconds
 constexpr const char* kArrowSound = "UI_Lobby_Arrow_Selection";
 
-bool Released(const InputEvent& e, InputKey key) { return e.Key == key && e.changed && !e.Valueb; }
+bool Released(const InputEvent& e, InputKey key) { return e.key == key && e.changed && !e.valueb; }
 
 /// 0 and 1 wrap round through 0 ... last.
 int Wrap(int value, int last) { return value > last ? 0 : value < 0 ? last : value; }
@@ -248,7 +248,7 @@ void OutfitController::Close(bool unFreeze) {
 
 void OutfitController::ReceiveEvent(InputEvent& e) {
     if (!characterUsing) return;
-    if (outfitChangeProp && e.Key == outfitChangeProp->usedInputKey && e.changed && !e.Valueb) {
+    if (outfitChangeProp && e.key == outfitChangeProp->usedInputKey && e.changed && !e.valueb) {
         outfitChangeProp->usedInputKey = InputKey::NoKey;
         return;
     }
@@ -262,15 +262,15 @@ void OutfitController::ReceiveEvent(InputEvent& e) {
         Close(false);
         return;
     }
-    if (e.Key == ChangeMode) return;
+    if (e.key == ChangeMode) return;
 
     UpdateNumOutfits();
-    if (!e.changed || !e.Valueb) return;
+    if (!e.changed || !e.valueb) return;
     const bool mirrored = Modifiers::Instance().CameraFlippedOnY();
-    const int sideways = e.Key == OrthoRight || e.Key == RotateRight ? 1
-                         : e.Key == OrthoLeft || e.Key == RotateLeft ? -1
+    const int sideways = e.key == OrthoRight || e.key == RotateRight ? 1
+                         : e.key == OrthoLeft || e.key == RotateLeft ? -1
                                                                      : 0;
-    const int upwards = e.Key == OrthoUp ? 1 : e.Key == OrthoDown ? -1 : 0;
+    const int upwards = e.key == OrthoUp ? 1 : e.key == OrthoDown ? -1 : 0;
     if (sideways == 0 && upwards == 0) return;
     if (sideways != 0) Step(mirrored ? -sideways : sideways);
     if (upwards != 0) MoveRow(mirrored ? -upwards : upwards);
@@ -298,7 +298,7 @@ void OutfitController::Release(bool unFreeze) {
     if (outfitChangeProp) outfitChangeProp->Release(false);
     const Ref<Player> local = player ? player->localPlayer : nullptr;
     if (local && local->assocLobbyPlayer && characterUsing) {
-        local->assocLobbyPlayer->CmdSetOutfitsFromArray(characterUsing->GetOutfitsAsArray());
+        local->assocLobbyPlayer->cmdSetOutfitsFromArray(characterUsing->GetOutfitsAsArray());
     }
     SetUseController(nullptr);
     if (unFreeze && characterUsing) {

@@ -50,7 +50,7 @@ private:
 /// the panel closes.
 class OutfitController : public Component, public InputReceiver {
 public:
-    static constexpr int numRows = Outfit::NumOutfitTypes;
+    static constexpr int numRows = Outfit::numOutfitTypes;
 
     std::vector<Ref<OutfitRowController>> outfitRowControllers;
     /// The prop that opened the panel.

@@ -14,7 +14,7 @@ class Character;
 /// What each character in the hub could wear, for the wardrobe to browse.
 class OutfitManager : public Component, public IGameEventListener {
 public:
-    using OutfitsByType = std::array<std::vector<Ref<Outfit>>, Outfit::NumOutfitTypes>;
+    using OutfitsByType = std::array<std::vector<Ref<Outfit>>, Outfit::numOutfitTypes>;
 
     std::map<Ref<Character>, OutfitsByType> characterOutfitsAll;
     std::map<Ref<Character>, OutfitsByType> characterOutfitsUnlocked;

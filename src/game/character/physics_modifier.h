@@ -33,9 +33,9 @@ struct PhysicsModifier {
     ModType modifierType = ModType::BaseMotion;
     float magnitude = 0;
     Vec2 direction{0, 0};
-    float elapsed = 0;    // for the source's own use
-    bool Switch = false;  // likewise
-    int Mode = 0;
+    float elapsed = 0;          // for the source's own use
+    bool modeSwitched = false;  // likewise
+    int mode = 0;
     /// A character takes one modifier from each source.
     Ref<GameObject> source;
 

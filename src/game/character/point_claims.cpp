@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-bool ClaimPoint(pointBlockType type, int playerNumber) {
+bool ClaimPoint(PointBlockType type, int playerNumber) {
     const RoomRules& rules = RoomRules::Instance();
     if (!rules.PointTypeEnabled(type)) return false;
     SendToHost(MsgPointAwarded{playerNumber, type, rules.AlwaysAwardPointType(type)});

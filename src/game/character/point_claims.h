@@ -6,6 +6,6 @@ namespace tarnwick {
 
 /// Claims a point for a player (by network number) by way of the host, which passes it on to every machine's score.
 /// False when the rules have that kind of point switched off.
-bool ClaimPoint(pointBlockType type, int playerNumber);
+bool ClaimPoint(PointBlockType type, int playerNumber);
 
 }  // namespace tarnwick

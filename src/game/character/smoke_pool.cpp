@@ -8,8 +8,7 @@ namespace tarnwick {
 namespace {
 
 using enum SmokePool::SmokeType;
-constexpr std::array kFillOrder{
-    JUMP, LAND, POOF, UIPOOF, WALL_L, WALL_R, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMALCANNON_BLUR};
+constexpr std::array kFillOrder{JUMP, LAND, POOF, UIPOOF, WallL, WallR, MULTIJUMP, AnimalCannonSmoke, AnimalCannonBlur};
 
 }  // namespace
 

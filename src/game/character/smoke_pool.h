@@ -15,7 +15,7 @@ class SmokeEffect;
 /// played again, so that a puff creates nothing.
 class SmokePool : public Component {
 public:
-    enum class SmokeType { POOF, JUMP, WALL_L, WALL_R, LAND, UIPOOF, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMALCANNON_BLUR };
+    enum class SmokeType { POOF, JUMP, WallL, WallR, LAND, UIPOOF, MULTIJUMP, AnimalCannonSmoke, AnimalCannonBlur };
 
     /// The rings fill at one effect a frame; start-up waits for this.
     bool initialized = false;

@@ -21,7 +21,7 @@ enum class Animals {
     SNAKE,
     HIPPO,
     TURTLE,
-    HOST_USE,
+    HostUse,
 };
 
 constexpr auto EnumMembers(Animals) {
@@ -40,11 +40,11 @@ constexpr auto EnumMembers(Animals) {
         {SNAKE, "SNAKE"},
         {HIPPO, "HIPPO"},
         {TURTLE, "TURTLE"},
-        {HOST_USE, "HOST_USE"},
+        {HostUse, "HOST_USE"},
     });
 }
 
 /// The length of a table indexed by animal, NONE and HOST_USE included.
-inline constexpr int AnimalCount = static_cast<int>(Animals::HOST_USE) + 1;
+inline constexpr int animalCount = static_cast<int>(Animals::HostUse) + 1;
 
 }  // namespace tarnwick

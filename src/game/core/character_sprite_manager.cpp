@@ -10,7 +10,7 @@ std::shared_ptr<const CharacterSpriteManager> spriteManagerInUse;
 // The content registers it with the engine it runs in.
 const bool forgetsSpriteManager = Resets::Add(Resets::Engine, [] { spriteManagerInUse.reset(); });
 
-bool HasNoPictures(Animals animal) { return animal == Animals::NONE || animal == Animals::HOST_USE; }
+bool HasNoPictures(Animals animal) { return animal == Animals::NONE || animal == Animals::HostUse; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::optional<CharacterSpriteLibrary> CharacterSpriteManager::GetCharacterSprite
     if (HasNoPictures(animal)) {
         const Sprite blank = defaultBlankSprite;
         CharacterSpriteLibrary library{blank, blank, blank, blank, blank, blank, nullptr, nullptr};
-        if (animal == Animals::HOST_USE) {
+        if (animal == Animals::HostUse) {
             library.characterSpriteOverride = characterSpriteOverrides.at(0);
             library.spectatorSpriteOverride = spectatorSpriteOverrides.at(0);
         }

@@ -85,13 +85,13 @@ Routine GameState::OpenRedditUrlInASecond() {
 }
 
 void GameState::ToggleDebugMode() {
-    DebugMode = !DebugMode;
-    DebugModeUI = DebugMode;
+    debugMode = !debugMode;
+    debugModeUi = debugMode;
 }
 
 void GameState::ToggleDebugModeNoSpecialUI() {
-    DebugMode = !DebugMode;
-    DebugModeUI = false;
+    debugMode = !debugMode;
+    debugModeUi = false;
 }
 
 }  // namespace tarnwick

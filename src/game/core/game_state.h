@@ -67,12 +67,12 @@ public:
     static GameState& Instance();
 
     static inline bool wasDestroyed = false;
-    static inline Ref<ChatDisplay> ChatSystem;
+    static inline Ref<ChatDisplay> chatSystem;
 
-    static inline bool DebugMode = false;
-    static inline bool DebugModeUI = false;
+    static inline bool debugMode = false;
+    static inline bool debugModeUi = false;
     static inline const bool forgetsModes =
-        Resets::Add(Resets::Engine, [] { wasDestroyed = DebugMode = DebugModeUI = false; });
+        Resets::Add(Resets::Engine, [] { wasDestroyed = debugMode = debugModeUi = false; });
 
     static inline GameStateServices services;
     static inline const bool forgetsServices = Resets::Add(Resets::Engine, [] { services = {}; });

@@ -71,7 +71,7 @@ constexpr auto EnumMembers(LevelName) {
 }
 
 /// The levels numbered from 0, which have statistics, names and music.
-inline constexpr int LevelCount = static_cast<int>(LevelName::METRO) + 1;
+inline constexpr int levelCount = static_cast<int>(LevelName::METRO) + 1;
 
 /// Everything a level is called. Its scene names it in level files and on the boards, and its map is
 /// `levels/<scene>.tmj`; the title is a localisation term. The sound events are matched exactly.
@@ -86,7 +86,7 @@ struct LevelFacts {
 };
 
 /// One row for each numbered level, in the order of LevelName.
-inline constexpr LevelFacts kLevels[LevelCount] = {
+inline constexpr LevelFacts kLevels[levelCount] = {
     {LevelName::FARM, "Farm", "LevelNames/The Farm", "MUS_Level_Farm", "SFX_Level_Farm_Ambiance",
      "UI_Hover_Level_Farm_Ambiance"},
     {LevelName::ROOFTOPS, "Rooftops", "LevelNames/Rooftops", "MUS_Level_Rooftop", "SFX_Level_Rooftops",
@@ -128,7 +128,7 @@ inline constexpr LevelFacts kLevels[LevelCount] = {
 };
 
 static_assert([] {
-    for (int number = 0; number < LevelCount; ++number) {
+    for (int number = 0; number < levelCount; ++number) {
         if (static_cast<int>(kLevels[number].level) != number) return false;
     }
     return true;
@@ -137,7 +137,7 @@ static_assert([] {
 /// The row of a numbered level; none for RANDOM and the prototypes.
 constexpr const LevelFacts* FactsOf(LevelName level) {
     const int number = static_cast<int>(level);
-    return number >= 0 && number < LevelCount ? &kLevels[number] : nullptr;
+    return number >= 0 && number < levelCount ? &kLevels[number] : nullptr;
 }
 
 constexpr bool IsPrototypeLevel(LevelName level) {

@@ -7,34 +7,34 @@
 namespace tarnwick {
 
 /// What a point is awarded for. Preset files hold the names, messages the numbers.
-enum class pointBlockType {
-    win,
-    winDead,
-    soloWin,
-    first,
-    trap,
-    suicide,
-    comeback,
-    coin,
-    second,
-    third,
-    fourth,
+enum class PointBlockType {
+    Win,
+    WinDead,
+    SoloWin,
+    First,
+    Trap,
+    Suicide,
+    Comeback,
+    Coin,
+    Second,
+    Third,
+    Fourth,
 };
 
-constexpr auto EnumMembers(pointBlockType) {
-    using enum pointBlockType;
-    return std::to_array<EnumMember<pointBlockType>>({
-        {win, "win"},
-        {winDead, "winDead"},
-        {soloWin, "soloWin"},
-        {first, "first"},
-        {trap, "trap"},
-        {suicide, "suicide"},
-        {comeback, "comeback"},
-        {coin, "coin"},
-        {second, "second"},
-        {third, "third"},
-        {fourth, "fourth"},
+constexpr auto EnumMembers(PointBlockType) {
+    using enum PointBlockType;
+    return std::to_array<EnumMember<PointBlockType>>({
+        {Win, "win"},
+        {WinDead, "winDead"},
+        {SoloWin, "soloWin"},
+        {First, "first"},
+        {Trap, "trap"},
+        {Suicide, "suicide"},
+        {Comeback, "comeback"},
+        {Coin, "coin"},
+        {Second, "second"},
+        {Third, "third"},
+        {Fourth, "fourth"},
     });
 }
 

@@ -10,7 +10,7 @@ enum class PortalID { CUSTOMA = 16, CUSTOMB, CUSTOMC, CUSTOMD };
 
 constexpr PortalID PortalOf(LevelName level) {
     const int number = static_cast<int>(level);
-    return static_cast<PortalID>(level >= LevelName::SPACELEVEL && number < LevelCount ? number + 4 : number);
+    return static_cast<PortalID>(level >= LevelName::SPACELEVEL && number < levelCount ? number + 4 : number);
 }
 
 }  // namespace tarnwick

@@ -8,14 +8,14 @@ namespace tarnwick {
 
 /// Who is signed in. All are empty until a login succeeds.
 struct SDKRuntimeData {
-    static inline std::string UserID;
-    static inline std::string UserNick;
+    static inline std::string userId;
+    static inline std::string userNick;
     /// A guest has none.
-    static inline std::string AccessToken;
+    static inline std::string accessToken;
     static inline const bool forgetsUser = Resets::Add(Resets::Engine, [] {
-        UserID.clear();
-        UserNick.clear();
-        AccessToken.clear();
+        userId.clear();
+        userNick.clear();
+        accessToken.clear();
     });
 };
 

@@ -11,7 +11,7 @@ namespace tarnwick {
 
 /// Who built a shared level.
 struct AuthorInfo {
-    std::string AccountID;
+    std::string accountId;
     std::string displayName;
     std::string platformID;
     SocialPlatform platform{};

@@ -13,7 +13,7 @@ void BookPauseMenu::PauseFor(Ref<PickCursor> cursor) {
     Pause();
 }
 
-bool BookPauseMenu::HearsBackOf(const PickCursor& cursor) const { return Visible && pausingCursor == &cursor; }
+bool BookPauseMenu::HearsBackOf(const PickCursor& cursor) const { return visible && pausingCursor == &cursor; }
 
 void BookPauseMenu::OnBack() {
     const Ref<PickCursor> cursor = pausingCursor;

@@ -42,13 +42,13 @@ void Cursor::Start() {
     SetColor(cursorColor);
     SetSprites(cursorAnimal);
     if (IsOwner()) {
-        if (FindPlayerOnSpawn) {
+        if (findPlayerOnSpawn) {
             Log::Info("{} Finding player {}", SceneObject().Name(), localNumber);
-            CmdSetLocalPlayerID(localNumber);
+            cmdSetLocalPlayerId(localNumber);
         }
-        if (FindControllerOnSpawn) {
+        if (findControllerOnSpawn) {
             Log::Info("{} Finding controller {}", SceneObject().Name(), localNumber);
-            CmdGetLocalController(localNumber);
+            cmdGetLocalController(localNumber);
         }
         GameEventManager::SendEvent(NetworkCursorSpawnedEvent(this));
     }
@@ -89,7 +89,7 @@ void Cursor::RemoveFromFrame(ZoomCamera& camera) { camera.RemoveTarget(*this); }
 
 void Cursor::SetLocalPlayerID(int number) {
     localNumber = number;
-    RpcFindLocalPlayer(number);
+    rpcFindLocalPlayer(number);
 }
 
 void Cursor::BindLocalPlayer(int number) {
@@ -121,7 +121,7 @@ Ref<LobbyPlayer> Cursor::FindLobbyPlayer() const {
 
 bool Cursor::ServesHostPlaceholder() const {
     const Ref<LobbyPlayer> player = FindLobbyPlayer();
-    return player && player->PickedAnimal == Animals::HOST_USE;
+    return player && player->pickedAnimal == Animals::HostUse;
 }
 
 void Cursor::Enable() {
@@ -136,7 +136,7 @@ void Cursor::Enable() {
 
     ShowArt();
     JumpToTouchPoint();
-    if (IsOwner()) CmdEnable();
+    if (IsOwner()) cmdEnable();
 }
 
 void Cursor::ShowArt() {
@@ -156,7 +156,7 @@ void Cursor::Disable(bool sound, bool showNotebookSprite) {
     firstFrame = true;
     DropWaitingAccept();
     if (sound) PlaySound("UI_Lobby_Cursor_Disappear_Poof");
-    if (IsOwner()) CmdDisable(sound, showNotebookSprite);
+    if (IsOwner()) cmdDisable(sound, showNotebookSprite);
 }
 
 void Cursor::HideArt() {
@@ -165,27 +165,27 @@ void Cursor::HideArt() {
 }
 
 void Cursor::Hide() {
-    if (IsOwner()) CmdHide();
+    if (IsOwner()) cmdHide();
 }
 
 void Cursor::Freeze() {
     frozen = true;
     ResetInput();
     DropWaitingAccept();
-    if (IsOwner()) CmdFreeze();
+    if (IsOwner()) cmdFreeze();
 }
 
 void Cursor::Unfreeze() {
     frozen = false;
     firstFrame = true;
-    if (IsOwner()) CmdUnfreeze();
+    if (IsOwner()) cmdUnfreeze();
 }
 
 void Cursor::Pause() {
     cursorSpriteRenderer->color.a = kPausedCursorAlpha;
     if (disabled) return;
     firstFrame = true;
-    if (IsOwner()) CmdPause();
+    if (IsOwner()) cmdPause();
 }
 
 void Cursor::Unpause() {
@@ -193,7 +193,7 @@ void Cursor::Unpause() {
     if (disabled || paused || scoreboard) return;
     ResetInput();
     DropWaitingAccept();
-    if (IsOwner()) CmdUnpause();
+    if (IsOwner()) cmdUnpause();
 }
 
 void Cursor::SetPaused(bool value) {
@@ -248,7 +248,7 @@ void Cursor::UpdateLayerOrder(Animals animal) {
     const int base = NetID() == 0 || HasAuthority() ? kLocalCursorOrder : kRemoteCursorOrder;
     cursorSpriteRenderer->sortingOrder = base + kOrdersPerAnimal * static_cast<int>(animal);
     if (nameTag) nameTag->MatchLayerOrder(*cursorSpriteRenderer);
-    if (IsOwner()) CmdSetSprites(animal);
+    if (IsOwner()) cmdSetSprites(animal);
 }
 
 void Cursor::UpdateNameTag() {

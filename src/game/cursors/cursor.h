@@ -39,10 +39,10 @@ public:
 
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
-    Synced<bool> FindPlayerOnSpawn{*this};
-    Synced<bool> FindControllerOnSpawn{*this};
+    Synced<bool> findPlayerOnSpawn{*this};
+    Synced<bool> findControllerOnSpawn{*this};
     /// The player has left the placement cursor for the book.
-    Synced<bool> WaitingForInventory{*this};
+    Synced<bool> waitingForInventory{*this};
     Synced<bool> disabled{*this};
     Synced<bool> paused{*this};
     Synced<bool> scoreboard{*this};
@@ -63,8 +63,8 @@ public:
     void SetLocalNumber(int number) override { localNumber = number; }
     void SetLobbyPlayer(Ref<LobbyPlayer> player) override { associatedLobbyPlayer = player; }
     void SetGamePlayer(Ref<GamePlayer> player) override { associatedGamePlayer = player; }
-    void SendLocalPlayerID(int number) override { CmdSetLocalPlayerID(number); }
-    void SendDisable(bool sound, bool showNotebookSprite) override { CmdDisable(sound, showNotebookSprite); }
+    void SendLocalPlayerID(int number) override { cmdSetLocalPlayerId(number); }
+    void SendDisable(bool sound, bool showNotebookSprite) override { cmdDisable(sound, showNotebookSprite); }
     void EnterPlay() override { Enable(); }
     void AddToFrame(ZoomCamera& camera) override;
     void RemoveFromFrame(ZoomCamera& camera) override;
@@ -243,27 +243,27 @@ private:
     int lastRotation = 3;
 
 public:
-    ClientCall<&Cursor::Hide> RpcHide{*this, "RpcHide", Receivers::Others};
-    Command<&Cursor::RpcHide> CmdHide{*this, "CmdHide"};
-    ClientCall<&Cursor::Disable> RpcDisable{*this, "RpcDisable", Receivers::Others};
-    Command<&Cursor::RpcDisable> CmdDisable{*this, "CmdDisable"};
-    ClientCall<&Cursor::Enable> RpcEnable{*this, "RpcEnable", Receivers::Others};
-    Command<&Cursor::RpcEnable> CmdEnable{*this, "CmdEnable"};
-    ClientCall<&Cursor::Freeze> RpcFreeze{*this, "RpcFreeze", Receivers::Others};
-    Command<&Cursor::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
-    ClientCall<&Cursor::Unfreeze> RpcUnfreeze{*this, "RpcUnfreeze", Receivers::Others};
-    Command<&Cursor::RpcUnfreeze> CmdUnfreeze{*this, "CmdUnfreeze"};
-    ClientCall<&Cursor::Pause> RpcPause{*this, "RpcPause", Receivers::Others};
-    Command<&Cursor::RpcPause> CmdPause{*this, "CmdPause"};
-    ClientCall<&Cursor::Unpause> RpcUnpause{*this, "RpcUnpause", Receivers::Others};
-    Command<&Cursor::RpcUnpause> CmdUnpause{*this, "CmdUnpause"};
-    ClientCall<&Cursor::SetSprites> RpcSetSprites{*this, "RpcSetSprites", Receivers::Others};
-    Command<&Cursor::RpcSetSprites> CmdSetSprites{*this, "CmdSetSprites"};
-    ClientCall<&Cursor::BindLocalPlayer> RpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
-    Command<&Cursor::SetLocalPlayerID> CmdSetLocalPlayerID{*this, "CmdSetLocalPlayerID"};
-    ClientCall<&Cursor::BindLocalController> RpcGetLocalController{*this, "RpcGetLocalController"};
-    Command<&Cursor::RpcGetLocalController> CmdGetLocalController{*this, "CmdGetLocalController"};
-    Command<&Cursor::WaitingForInventory> CmdSetWaitingForInventory{*this, "CmdSetWaitingForInventory"};
+    ClientCall<&Cursor::Hide> rpcHide{*this, "RpcHide", Receivers::Others};
+    Command<&Cursor::rpcHide> cmdHide{*this, "CmdHide"};
+    ClientCall<&Cursor::Disable> rpcDisable{*this, "RpcDisable", Receivers::Others};
+    Command<&Cursor::rpcDisable> cmdDisable{*this, "CmdDisable"};
+    ClientCall<&Cursor::Enable> rpcEnable{*this, "RpcEnable", Receivers::Others};
+    Command<&Cursor::rpcEnable> cmdEnable{*this, "CmdEnable"};
+    ClientCall<&Cursor::Freeze> rpcFreeze{*this, "RpcFreeze", Receivers::Others};
+    Command<&Cursor::rpcFreeze> cmdFreeze{*this, "CmdFreeze"};
+    ClientCall<&Cursor::Unfreeze> rpcUnfreeze{*this, "RpcUnfreeze", Receivers::Others};
+    Command<&Cursor::rpcUnfreeze> cmdUnfreeze{*this, "CmdUnfreeze"};
+    ClientCall<&Cursor::Pause> rpcPause{*this, "RpcPause", Receivers::Others};
+    Command<&Cursor::rpcPause> cmdPause{*this, "CmdPause"};
+    ClientCall<&Cursor::Unpause> rpcUnpause{*this, "RpcUnpause", Receivers::Others};
+    Command<&Cursor::rpcUnpause> cmdUnpause{*this, "CmdUnpause"};
+    ClientCall<&Cursor::SetSprites> rpcSetSprites{*this, "RpcSetSprites", Receivers::Others};
+    Command<&Cursor::rpcSetSprites> cmdSetSprites{*this, "CmdSetSprites"};
+    ClientCall<&Cursor::BindLocalPlayer> rpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
+    Command<&Cursor::SetLocalPlayerID> cmdSetLocalPlayerId{*this, "CmdSetLocalPlayerID"};
+    ClientCall<&Cursor::BindLocalController> rpcGetLocalController{*this, "RpcGetLocalController"};
+    Command<&Cursor::rpcGetLocalController> cmdGetLocalController{*this, "CmdGetLocalController"};
+    Command<&Cursor::waitingForInventory> cmdSetWaitingForInventory{*this, "CmdSetWaitingForInventory"};
 };
 
 }  // namespace tarnwick

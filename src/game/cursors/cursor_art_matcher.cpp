@@ -13,7 +13,7 @@ namespace {
 Ref<Character> CharacterOfPlayer(int networkNumber) {
     // Characters that nobody plays have the number 0.
     if (networkNumber == 0) return nullptr;
-    for (const auto& character : Character::AllCharacters) {
+    for (const auto& character : Character::allCharacters) {
         if (character && character->networkNumber == networkNumber) return character;
     }
     return nullptr;
@@ -30,7 +30,7 @@ void CursorArtMatcher::Enable(bool show) {
 
 void CursorArtMatcher::Setup() {
     const Ref<Character> wearer = CharacterOfPlayer(GetComponent<Cursor>()->networkNumber);
-    if (wearer && wearer == character && wearer->AnimalType == animal &&
+    if (wearer && wearer == character && wearer->animalType == animal &&
         wearer->GetOutfitsAsArray() == characterOutfitsArray) {
         return;
     }
@@ -39,7 +39,7 @@ void CursorArtMatcher::Setup() {
     character = wearer;
     artMatcher = nullptr;
     if (!character) return;
-    animal = character->AnimalType;
+    animal = character->animalType;
     characterOutfitsArray = character->GetOutfitsAsArray();
 }
 

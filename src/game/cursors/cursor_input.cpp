@@ -16,34 +16,34 @@ constexpr int kStepsBetweenRotations = 3;
 }  // namespace
 
 void Cursor::ButtonInput::Record(const InputEvent& e) {
-    held = e.Valueb;
-    if (!e.Valueb || !e.changed) return;
+    held = e.valueb;
+    if (!e.valueb || !e.changed) return;
     // A finger that rests on a button reports a fresh press in every frame.
     const std::int64_t frame = Time::FrameCount();
     wentDown |= std::exchange(pressedInFrame, frame) != frame - 1;
 }
 
 void Cursor::ReceiveEvent(InputEvent& e) {
-    switch (e.Key) {
+    switch (e.key) {
         case InputKey::ChangeMode:
-            useScreenPosition = e.Valueb;
-            if (e.Valueb) screenPositionController = e.sender;
+            useScreenPosition = e.valueb;
+            if (e.valueb) screenPositionController = e.sender;
             break;
         case InputKey::Sprint:
-        case InputKey::RightTrigger: sprint = e.Valueb; break;
+        case InputKey::RightTrigger: sprint = e.valueb; break;
         case InputKey::Zoom:
-        case InputKey::LeftTrigger: zoomToggle ^= !disabled && e.Valueb && e.changed; break;
+        case InputKey::LeftTrigger: zoomToggle ^= !disabled && e.valueb && e.changed; break;
         case InputKey::RotateLeft:
         case InputKey::RotateRight:
-            (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight).Record(e);
-            if (e.Valueb && e.changed) CheckCameraToggle();
+            (e.key == InputKey::RotateLeft ? rotateLeft : rotateRight).Record(e);
+            if (e.valueb && e.changed) CheckCameraToggle();
             break;
         case InputKey::Inventory: inventory.Record(e); break;
         case InputKey::Start: start.Record(e); break;
         case InputKey::Accept: accept.Record(e); break;
         case InputKey::Back: back.Record(e); break;
         case InputKey::Esc:
-            if (e.changed) escDown = e.Valueb;
+            if (e.changed) escDown = e.valueb;
             break;
         default: break;
     }
@@ -59,7 +59,7 @@ void Cursor::DropWaitingAccept() { waitingForFixedUpdate = fixedUpdateHappened =
 
 /// Both rotate buttons together switch the camera between all players and this device's.
 void Cursor::CheckCameraToggle() {
-    const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera;
+    const Ref<ZoomCamera> zoom = ZoomCamera::currentZoomCamera;
     if (disabled || frozen || !zoom || zoom->useCamera != useCamera) return;
     if (!LobbyManager::Instance() || LobbyManager::Instance()->allLocal) return;
     if ((rotateLeft.wentDown && rotateRight.wentDown) || (rotateLeft.held && rotateRight.held)) {

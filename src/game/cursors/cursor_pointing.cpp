@@ -18,7 +18,7 @@
 namespace tarnwick {
 namespace {
 
-bool IsHoverable(Ref<Placeable> piece) { return piece && !piece->pickedUp && !piece->permanent && !piece->Protected; }
+bool IsHoverable(Ref<Placeable> piece) { return piece && !piece->pickedUp && !piece->permanent && !piece->isProtected; }
 
 /// The parts of a block that cannot be separated are handled as one.
 Ref<Placeable> WholePieceOf(Ref<Placeable> piece) {

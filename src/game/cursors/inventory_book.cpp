@@ -37,9 +37,9 @@ void ShowBackOverlay(bool show) {
 }
 
 void ShowWindowLayer(bool show) {
-    if (!GameEntry::UI) return;
-    GameEntry::UI->SetAlpha(show ? 1 : 0);
-    GameEntry::UI->SetRayCastEnable(show);
+    if (!GameEntry::kUi) return;
+    GameEntry::kUi->SetAlpha(show ? 1 : 0);
+    GameEntry::kUi->SetRayCastEnable(show);
 }
 
 void TakeTapsAsAccept(bool take) {
@@ -78,7 +78,7 @@ void InventoryBook::Start() {
 
 void InventoryBook::OnDestroy() {
     ShowBackOverlay(false);
-    if (Visible) ShowWindowLayer(true);
+    if (visible) ShowWindowLayer(true);
 }
 
 void InventoryBook::CollectPages() {
@@ -156,7 +156,7 @@ Rect InventoryBook::GetBoundsForCurrentAspect(const Rect& bounds) const {
 void InventoryBook::Update() {
     if (Screen::Size() != lastScreenSize) FitToScreen();
     // A closed book must not take the steering thumb for a swipe.
-    if (!Visible) return;
+    if (!visible) return;
     if (const int pages = swipe.PagesTurned()) NextPage(pages);
     if (IsLevelAboutToLoad()) ForceClose();
 }
@@ -166,7 +166,7 @@ void InventoryBook::Update() {
 void InventoryBook::Show(bool openSound) {
     if (OrderButton::Instance()) OrderButton::Instance()->OnBookShown();
     bookAnimator->SetBool("On", true);
-    if (!std::exchange(Visible, true)) GotoPage(lastCurrentPage);
+    if (!std::exchange(visible, true)) GotoPage(lastCurrentPage);
     if (openSound) Audio::PostEvent("UI_InGame_Open_Inventory", SceneObject());
     GameEventManager::SendEvent(NoteBookDisplayEvent(true));
     FitToScreen();
@@ -184,7 +184,7 @@ void InventoryBook::Hide() {
     if (OrderButton::Instance()) OrderButton::Instance()->SetClickable(true);
     if (frozenOnPage) return;
     bookAnimator->SetBool("On", false);
-    const bool wasVisible = std::exchange(Visible, false);
+    const bool wasVisible = std::exchange(visible, false);
     if (wasVisible) lastCurrentPage = currentPage;
     if (screenMode) {
         if (const auto tablet = ShownTablet()) tablet->OnHideTablet();
@@ -329,7 +329,7 @@ void InventoryBook::TurnScreenOn(InventoryPage& thisScreen) {
 }
 
 void InventoryBook::TurnOffScreens(bool showBook) {
-    Controller::FullScreenComputerIsActive = false;
+    Controller::fullScreenComputerIsActive = false;
     bookAnimator->SetBool("On", showBook);
     LowerScreens();
     currentScreenpage = nullptr;

@@ -67,7 +67,7 @@ public:
     /// While set, Back turns to `backPage`.
     bool backEnabled = false;
     int backPage = 0;
-    bool Visible = false;
+    bool visible = false;
     bool screenMode = false;
     bool pauseMode = false;
     /// This machine may change the rules in it.
@@ -75,7 +75,7 @@ public:
     /// It neither turns nor closes.
     bool frozenOnPage = false;
 
-    bool IsOpen() const override { return Visible; }
+    bool IsOpen() const override { return visible; }
     bool EditsRules() const override { return showingOnHost; }
     /// The pause menu is opening and cannot be left yet.
     bool frozenWhileOpening = false;

@@ -119,19 +119,19 @@ void InventoryBook::OnLeft(bool leavingPauseMenu) {
 }
 
 void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
-    const int number = opening.PlayerNumber;
-    if (!Visible) {
+    const int number = opening.playerNumber;
+    if (!visible) {
         lastCurrentPage = 0;
         Show(opening.soundEffect);
     }
     if (const auto player = LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(number) : nullptr) {
-        const Animals animal = player->PickedAnimal;
+        const Animals animal = player->pickedAnimal;
         if (!HasCursor(number) && player->localPlayer) {
             AddPlayer(player->localNumber, number, player->localPlayer->controller, animal);
         }
         if (const auto cursor = GetCursor(number)) {
             cursor->SetSprites(animal);
-            cursor->SetColor(animal == Animals::NONE ? player->PlayerColor.Get() : colors::kWhite);
+            cursor->SetColor(animal == Animals::NONE ? player->playerColor.Get() : colors::kWhite);
         }
     }
     OnOpenedBy(number);
@@ -139,7 +139,7 @@ void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
 
 void InventoryBook::OnPause(int playerNumber) {
     pauseMode = true;
-    if (!Visible) Show(false);
+    if (!visible) Show(false);
     const auto cursor = GetCursor(playerNumber);
     if (cursor && !cursor->pauseMode) {
         if (!screenMode) prepausePage = currentPage;
@@ -165,22 +165,22 @@ void InventoryBook::OnUnpause() {
 void InventoryBook::HandleEvent(GameEvent& e) {
     if (const auto* items = e.As<PlayerInventoryEvent>()) {
         if (!items->entered) return OnLeft(items->leavingPauseMenu);
-        if (!Visible) Show(true);
-        OnOpenedBy(items->PlayerNumber);
+        if (!visible) Show(true);
+        OnOpenedBy(items->playerNumber);
     } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
         rules->entered ? OnRuleBookOpened(*rules) : OnLeft(false);
     } else if (const auto* pause = e.As<PauseEvent>()) {
         showingOnHost = true;
-        pause->paused ? OnPause(pause->PlayerNumber) : OnUnpause();
-        if (const auto cursor = pause->paused && pauseMenu ? GetCursor(pause->PlayerNumber) : nullptr) {
+        pause->paused ? OnPause(pause->playerNumber) : OnUnpause();
+        if (const auto cursor = pause->paused && pauseMenu ? GetCursor(pause->playerNumber) : nullptr) {
             pauseMenu->PauseFor(cursor);
         }
-        if (pauseMenu && !pause->paused && pauseMenu->Visible) pauseMenu->Hide();
+        if (pauseMenu && !pause->paused && pauseMenu->visible) pauseMenu->Hide();
     } else if (const auto* softPause = e.As<SoftPauseEvent>()) {
-        softPause->softPaused ? OnPause(softPause->PlayerNumber) : OnUnpause();
+        softPause->softPaused ? OnPause(softPause->playerNumber) : OnUnpause();
         showingOnHost = softPause->hostPausing;
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
-        if (!connection->Connected || !connection->player || !connection->player->controller) return;
+        if (!connection->connected || !connection->player || !connection->player->controller) return;
         for (const auto& cursor : cursors) {
             if (cursor && cursor->localPlayer == connection->player)
                 connection->player->controller->AddReceiver(cursor);

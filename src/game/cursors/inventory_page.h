@@ -25,9 +25,9 @@ public:
     /// The values of the animator's "PageState".
     enum class State { Ahead = -1, Open, Turned };
 
-    PageTypes pageType = PageTypes::nonePage;
+    PageTypes pageType = PageTypes::NonePage;
     /// Where a screen's back button leads.
-    PageTypes screenBackButtonTarget = PageTypes::nonePage;
+    PageTypes screenBackButtonTarget = PageTypes::NonePage;
     Template useThisPrefabInstead;
     /// Turned to from the item sheets, as one of them, though it holds no items.
     bool amongItems = false;

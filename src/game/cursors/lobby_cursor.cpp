@@ -29,7 +29,7 @@
 
 namespace tarnwick {
 void LobbyCursor::ReturnToLobbyFun(const LobbyPlayer& player) {
-    if (const auto lobbyCursor = player.cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
+    if (const auto lobbyCursor = player.cursorInstance.As<LobbyCursor>()) lobbyCursor->cmdReturnToLobby();
 }
 namespace {
 
@@ -107,7 +107,7 @@ void LobbyCursor::HandleEvent(GameEvent& e) {
     if (inGame) return;
     Cursor::HandleEvent(e);
     const auto* book = e.As<PlayerInGameRuleEvent>();
-    if (!book || book->PlayerNumber != networkNumber || !IsChoosing()) return;
+    if (!book || book->playerNumber != networkNumber || !IsChoosing()) return;
     book->entered ? Disable(true, true) : Enable();
 }
 
@@ -117,7 +117,7 @@ bool LobbyCursor::IsChoosing() const {
 
 void LobbyCursor::FixedUpdate() {
     Cursor::FixedUpdate();
-    if (const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera) {
+    if (const Ref<ZoomCamera> zoom = ZoomCamera::currentZoomCamera) {
         sizeScaler->SetLocalScale(zoom->useCamera->fieldOfView * sizeScaleMod);
     }
 }
@@ -138,9 +138,9 @@ void LobbyCursor::Update() {
 }
 
 void LobbyCursor::ReceiveEvent(InputEvent& e) {
-    if (Controller::FullScreenComputerIsActive && e.Key != InputKey::Back) return;
+    if (Controller::fullScreenComputerIsActive && e.key != InputKey::Back) return;
     Cursor::ReceiveEvent(e);
-    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.changed && !disabled;
+    if (e.key == InputKey::Back && e.valueb) backJustPressed = e.changed && !disabled;
 }
 
 void LobbyCursor::TrackHoldToLeave() {
@@ -174,7 +174,7 @@ void LobbyCursor::AskToLeaveSession() {
     const Ref<LobbyCursor> self(this);
     const char* question = SessionStart::Instance().startLocal ? "返回主界面吗？" : "离开房间，返回主界面吗？";
     UIExtension::OpenConfirmWindow(
-        *GameEntry::UI, question,
+        *GameEntry::kUi, question,
         [self] {
             if (self) self->LeaveSession();
         },
@@ -215,7 +215,7 @@ void LobbyCursor::LeaveHoveredCharacter() {
 
 bool LobbyCursor::MayPickHoveredCharacter() const {
     if (!over || !over->Enabled() || over->picked || picked) return false;
-    if (IsTyping() || Controller::FullScreenComputerIsActive) return false;
+    if (IsTyping() || Controller::fullScreenComputerIsActive) return false;
     return !associatedLobbyPlayer || !associatedLobbyPlayer->characterUnpickRequested;
 }
 
@@ -224,7 +224,7 @@ void LobbyCursor::OnAccept() {
     if (!MayPickHoveredCharacter() || !player || !player->assocLobbyPlayer) return;
     if (!player->assocLobbyPlayer->RequestPickCharacter(*over)) return;
 
-    CmdDoDisappearEffect();
+    cmdDoDisappearEffect();
     DoDisappearEffect();
     PlaySound("UI_Lobby_Cursor_Creation_Poof");
     Disable(true, false);

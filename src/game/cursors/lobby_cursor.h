@@ -80,10 +80,10 @@ private:
     bool hiddenInLevel = false;
 
 public:
-    ClientCall<&LobbyCursor::DoDisappearEffect> RpcDoDisappearEffect{*this, "RpcDoDisappearEffect", Receivers::Others};
-    Command<&LobbyCursor::RpcDoDisappearEffect> CmdDoDisappearEffect{*this, "CmdDoDisappearEffect"};
+    ClientCall<&LobbyCursor::DoDisappearEffect> rpcDoDisappearEffect{*this, "RpcDoDisappearEffect", Receivers::Others};
+    Command<&LobbyCursor::rpcDoDisappearEffect> cmdDoDisappearEffect{*this, "CmdDoDisappearEffect"};
     /// Online, the host obeys only the room's owner.
-    Command<&LobbyCursor::ReturnToLobby> CmdReturnToLobby{*this, "CmdReturnToLobby"};
+    Command<&LobbyCursor::ReturnToLobby> cmdReturnToLobby{*this, "CmdReturnToLobby"};
 };
 
 }  // namespace tarnwick

@@ -31,7 +31,7 @@ enum class PageTypes {
     ComputerTerminal,
     TableOfContents,
     SecondComputerTerminal,
-    nonePage,
+    NonePage,
     RulesPointTypes,
     CurrentSnapshotInfo,
     TabletInterface,

@@ -11,7 +11,7 @@ namespace tarnwick {
 void PartyPickCursor::Start() {
     PickCursor::Start();
     GameEventManager::SendEvent(PartyCursorSpawnedEvent(this));
-    if (IsOwner()) CmdSetSpawned(true);
+    if (IsOwner()) cmdSetSpawned(true);
 }
 
 void PartyPickCursor::Enable() {
@@ -36,14 +36,14 @@ void PartyPickCursor::TakeItem(IPickable& item) {
 }
 
 void PartyPickCursor::SendPick(NetId item) {
-    SendToHost(MsgPiecePicked{.PickableNetID = item, .PlayerNumber = networkNumber});
+    SendToHost(MsgPiecePicked{.pickableNetId = item, .playerNumber = networkNumber});
 }
 
 void PartyPickCursor::HandleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) {
         SetPaused(pause->paused);
     } else if (const auto* soft = e.As<SoftPauseEvent>()) {
-        if (soft->PlayerNumber == networkNumber) SetPaused(soft->softPaused);
+        if (soft->playerNumber == networkNumber) SetPaused(soft->softPaused);
     } else if (e.Is<PlacementTimerDoneEvent>()) {
         Log::Info("Received PlacementTimerDoneEvent");
         // The event comes in every frame until the box has closed.

@@ -8,7 +8,7 @@ namespace tarnwick {
 class PartyPickCursor : public PickCursor {
 public:
     /// Its owner has started it.
-    Synced<bool> SpawnedOnClient{*this, false, DirtyBit{8}};
+    Synced<bool> spawnedOnClient{*this, false, DirtyBit{8}};
 
     bool PicksFromPartyBox() const override { return true; }
     void Enable() override;
@@ -26,7 +26,7 @@ private:
     void SendPick(NetId item);
 
 public:
-    Command<&PartyPickCursor::SpawnedOnClient> CmdSetSpawned{*this, "CmdSetSpawned"};
+    Command<&PartyPickCursor::spawnedOnClient> cmdSetSpawned{*this, "CmdSetSpawned"};
 };
 
 }  // namespace tarnwick

@@ -35,7 +35,7 @@ Vec2 ScrollDirectionOf(InputKey key) {
 
 void PickCursor::Start() {
     Cursor::Start();
-    if (PlayerAnimal != Animals::NONE) SetSprites(PlayerAnimal);
+    if (playerAnimal != Animals::NONE) SetSprites(playerAnimal);
     SetLayer(onLayer, false);
 }
 
@@ -85,7 +85,7 @@ void PickCursor::Close() {
 }
 
 void PickCursor::Puff() {
-    const Color tint = PlayerAnimal != Animals::NONE ? colors::kWhite : CursorColor();
+    const Color tint = playerAnimal != Animals::NONE ? colors::kWhite : CursorColor();
     SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::UIPOOF, SceneObject().Position(), 0.8f, tint,
                                      SceneObject().Layer());
 }
@@ -125,7 +125,7 @@ bool PickCursor::MayHover(IPickable& pickable) const {
 
 void PickCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
-    const Vec2 scroll = ScrollDirectionOf(e.Key) * e.valuef;
+    const Vec2 scroll = ScrollDirectionOf(e.key) * e.valuef;
     if (scroll == Vec2()) return;
     if (const Ref<BookTablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, scroll.x, scroll.y);
 }
@@ -247,9 +247,9 @@ void PickCursor::LeavePauseMenu() {
 void PickCursor::HandleEvent(GameEvent& e) {
     Cursor::HandleEvent(e);
     if (const auto* pause = e.As<PauseEvent>()) {
-        if (!ignoreDirectPauseEvents && pause->PlayerNumber == networkNumber) FollowOwnPause(pause->paused);
+        if (!ignoreDirectPauseEvents && pause->playerNumber == networkNumber) FollowOwnPause(pause->paused);
     } else if (const auto* soft = e.As<SoftPauseEvent>()) {
-        if (soft->PlayerNumber == networkNumber && (inventoryBookMenu || !soft->softPaused)) {
+        if (soft->playerNumber == networkNumber && (inventoryBookMenu || !soft->softPaused)) {
             FollowOwnPause(soft->softPaused);
         }
     } else if (e.Is<PlacementTimerDoneEvent>()) {

@@ -25,7 +25,7 @@ public:
 
     /// The item that it took from the party box.
     Synced<Ref<GameObject>> pickedPiece{*this};
-    Synced<Animals> PlayerAnimal{*this};
+    Synced<Animals> playerAnimal{*this};
     Synced<int> onLayer{*this};
 
     /// What `pickedPiece` carries.
@@ -80,7 +80,7 @@ private:
     static inline PickLock placementLock;
 
 public:
-    Command<&PickCursor::pickedPiece> CmdPickPiece{*this, "CmdPickPiece"};
+    Command<&PickCursor::pickedPiece> cmdPickPiece{*this, "CmdPickPiece"};
 };
 
 }  // namespace tarnwick

@@ -51,11 +51,11 @@ Ref<InventoryBook> PickableButton::Book() const { return inventoryBook.As<Invent
 void PickableButton::Start() {
     if (!inventoryBook) inventoryBook = GetComponentInParent<InventoryBook>(Search::IncludeInactive);
     initialized = true;
-    Enable(Visible);
+    Enable(visible);
 }
 
 void PickableButton::Update() {
-    if (cantClick || !Visible || !initialized) return;
+    if (cantClick || !visible || !initialized) return;
     const GameTuning& tuning = GameTuning::Instance();
     RemoveAbsent(hoveredCursors);
     const bool hovered = !hoveredCursors.empty();
@@ -73,7 +73,7 @@ void PickableButton::Enable(bool on) {
     for (const auto& collider : pickColliders) {
         if (!collider) Log::Warning("Warning: PickableButton \"{}\" has a null PickCollider", Name());
     }
-    Visible = on;
+    visible = on;
     Show(on);
     // A kind may hide itself again, and must not flash for a frame first.
     if (on) Update();

@@ -45,7 +45,7 @@ public:
 
     std::string hoverSoundEvent;
     std::string clickSoundEvent;
-    bool Visible = false;
+    bool visible = false;
     bool cantClick = false;
     int maskingLayer = 0;
     Vec3 initialScale{1, 1, 1};
@@ -80,7 +80,7 @@ public:
     virtual void SetAlpha(float alpha);
     void ResetScale();
     void SetOutlineColor(Color color);
-    /// Shows or hides its graphics and colliders, and leaves `Visible` alone.
+    /// Shows or hides its graphics and colliders, and leaves `visible` alone.
     void Show(bool show);
 
     void ShowTip(bool show);

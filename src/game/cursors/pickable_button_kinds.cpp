@@ -22,7 +22,7 @@ bool HoldableButton::IsHeld(bool withSprint) const {
 
 void GenericButton::Start() {
     // One on a closed page waits for that to open.
-    Visible = Visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
+    visible = visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
     PickableButton::Start();
 }
 
@@ -41,7 +41,7 @@ void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
 void PickableTableOfContents::Update() {
     PickableButton::Update();
     const bool online = LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame();
-    if (Visible && onlineOnly && !online) Disable();
+    if (visible && onlineOnly && !online) Disable();
 }
 
 void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
@@ -57,7 +57,7 @@ void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableInventoryButton::Update() {
     PickableButton::Update();
-    if (!Visible || !inventoryBook) return;
+    if (!visible || !inventoryBook) return;
     deactivatedInBook = !inventoryBook->EditsRules() && job > ButtonJobs::PREVIOUSPAGE;
     if (job == ButtonJobs::NEXTPAGE) {
         const int next = pageNumber + 1;

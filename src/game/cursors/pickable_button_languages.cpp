@@ -38,7 +38,7 @@ void PickableButtonLanguages::Awake() {
 
 void PickableButtonLanguages::OnAccept(Ref<PickCursor> pickCursor) {
     PickableButton::OnAccept(pickCursor);
-    if (job == ButtonLanguages::updateLanguages) return;
+    if (job == ButtonLanguages::UpdateLanguages) return;
 
     const std::string before = LocalizationManager::CurrentLanguage();
     LocalizationManager::SetCurrentLanguage(kLanguageOfButton[static_cast<int>(job)]);

@@ -9,13 +9,13 @@ class PickableButtonLanguages : public PickableButton {
 public:
     // clang-format off
     enum class ButtonLanguages {
-        en, it, de, zhCN, frFR, ja, es, ru, ptBR, ptPT, zhTW, ko, pl, tr, sv, fi, th, vi,
+        En, It, De, ZhCn, FrFr, Ja, Es, Ru, PtBr, PtPt, ZhTw, Ko, Pl, Tr, Sv, Fi, Th, Vi,
         /// Our texts come with the game, so there is never anything newer to fetch.
-        updateLanguages,
+        UpdateLanguages,
     };
     // clang-format on
 
-    ButtonLanguages job = ButtonLanguages::en;
+    ButtonLanguages job = ButtonLanguages::En;
 
     void OnAccept(Ref<PickCursor> pickCursor) override;
 

@@ -187,7 +187,7 @@ void PiecePlacementCursor::SwitchToPlay() {
     if (!ModeIs(GameMode::FREEPLAY)) return;
     Disable(true, false);
     AnnounceSwitchToPlay();
-    if (IsOwner()) CmdSwitchFreeMode();
+    if (IsOwner()) cmdSwitchFreeMode();
 }
 
 void PiecePlacementCursor::AnnounceSwitchToPlay() {
@@ -238,7 +238,7 @@ void PiecePlacementCursor::Enable() {
 
     if (IsOwner() && ServesHostPlaceholder()) {
         SetPiece(nullptr);
-        SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber});
+        SendToHost(MsgPiecePlaced{.playerNumber = networkNumber});
         Log::Info("{}: the host gives up picking an item", SceneObject().Name());
         Disable(true, false);
         Freeze();
@@ -246,8 +246,8 @@ void PiecePlacementCursor::Enable() {
 }
 
 void PiecePlacementCursor::SetWaitingForInventory(bool waiting) {
-    WaitingForInventory = waiting;
-    if (IsOwner()) CmdSetWaitingForInventory(waiting);
+    waitingForInventory = waiting;
+    if (IsOwner()) cmdSetWaitingForInventory(waiting);
 }
 
 void PiecePlacementCursor::Disable(bool sound, bool showNotebookSprite) {
@@ -312,15 +312,15 @@ void PiecePlacementCursor::RestoreTouchButtons() {
 void PiecePlacementCursor::HandleEvent(GameEvent& e) {
     Cursor::HandleEvent(e);
     if (const auto* pick = e.As<PickBlockEvent>()) {
-        if (pick->PlayerNumber == networkNumber) OnPick(*pick);
+        if (pick->playerNumber == networkNumber) OnPick(*pick);
     } else if (const auto* phase = e.As<StartPhaseEvent>()) {
         if (phase->phase == GamePhase::PLACE) placed = false;
     } else if (const auto* pause = e.As<SoftPauseEvent>()) {
-        if (pause->PlayerNumber != networkNumber) return;
+        if (pause->playerNumber != networkNumber) return;
         SetPaused(pause->softPaused);
         if (paused) cursorSpriteRenderer->sprite = notebook;
     } else if (const auto* book = e.As<PlayerInventoryEvent>()) {
-        if (book->PlayerNumber == networkNumber && IsOwner() && !ModeIs(GameMode::PARTY)) OnPlayerInventory(*book);
+        if (book->playerNumber == networkNumber && IsOwner() && !ModeIs(GameMode::PARTY)) OnPlayerInventory(*book);
     } else {
         HandleMessages(e);
     }

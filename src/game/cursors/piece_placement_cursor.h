@@ -170,17 +170,17 @@ private:
     Ref<Placeable> sprintDownHoveredPiece;
 
 public:
-    ClientCall<&PiecePlacementCursor::RepeatRotation> RpcRotatePiece{*this, "RpcRotatePiece", Receivers::Others};
-    Command<&PiecePlacementCursor::RpcRotatePiece> CmdRotatePiece{*this, "CmdRotatePiece"};
-    ClientCall<&PiecePlacementCursor::AnnounceSwitchToPlay> RpcSwitchFreeMode{*this, "RpcSwitchFreeMode",
+    ClientCall<&PiecePlacementCursor::RepeatRotation> rpcRotatePiece{*this, "RpcRotatePiece", Receivers::Others};
+    Command<&PiecePlacementCursor::rpcRotatePiece> cmdRotatePiece{*this, "CmdRotatePiece"};
+    ClientCall<&PiecePlacementCursor::AnnounceSwitchToPlay> rpcSwitchFreeMode{*this, "RpcSwitchFreeMode",
                                                                               Receivers::Others};
-    Command<&PiecePlacementCursor::RpcSwitchFreeMode> CmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
-    ClientCall<&PiecePlacementCursor::ClearPiece> RpcClearPiece{*this, "RpcClearPiece"};
-    Command<&PiecePlacementCursor::RpcClearPiece> CmdClearPiece{*this, "CmdClearPiece"};
-    Command<&PiecePlacementCursor::heldPositionOffset> CmdSetHeldPositionOffset{*this, "CmdSetHeldPositionOffset"};
-    Command<&PiecePlacementCursor::SpawnNetSurrogate> CmdSpawnNetSurrogate{*this, "CmdSpawnNetSurrogate"};
+    Command<&PiecePlacementCursor::rpcSwitchFreeMode> cmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
+    ClientCall<&PiecePlacementCursor::ClearPiece> rpcClearPiece{*this, "RpcClearPiece"};
+    Command<&PiecePlacementCursor::rpcClearPiece> cmdClearPiece{*this, "CmdClearPiece"};
+    Command<&PiecePlacementCursor::heldPositionOffset> cmdSetHeldPositionOffset{*this, "CmdSetHeldPositionOffset"};
+    Command<&PiecePlacementCursor::SpawnNetSurrogate> cmdSpawnNetSurrogate{*this, "CmdSpawnNetSurrogate"};
     /// Shows nothing for 0.
-    ClientCall<&PiecePlacementCursor::ShowPlacementsLeft> RpcSetPlacementsLeftText{*this, "RpcSetPlacementsLeftText"};
+    ClientCall<&PiecePlacementCursor::ShowPlacementsLeft> rpcSetPlacementsLeftText{*this, "RpcSetPlacementsLeftText"};
 };
 
 }  // namespace tarnwick

@@ -68,7 +68,7 @@ Vec3 PiecePlacementCursor::OffsetOf(const Placeable& piece) const {
 
 void PiecePlacementCursor::SetHeldPositionOffset(Vec3 offset) {
     heldPositionOffset = offset;
-    CmdSetHeldPositionOffset(offset);
+    cmdSetHeldPositionOffset(offset);
 }
 
 Vec3 PiecePlacementCursor::SnappedPosition() {
@@ -92,8 +92,8 @@ bool PiecePlacementCursor::IsPieceHeldStill() const {
 
 void PiecePlacementCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
-    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.changed;
-    if (e.Key == InputKey::Sprint && e.changed && !paused && !disabled) e.Valueb ? OnSprintDown() : OnSprintUp();
+    if (e.key == InputKey::Back && e.valueb) backJustPressed = e.changed;
+    if (e.key == InputKey::Sprint && e.changed && !paused && !disabled) e.valueb ? OnSprintDown() : OnSprintUp();
 }
 
 void PiecePlacementCursor::OnAccept() {
@@ -140,7 +140,7 @@ void PiecePlacementCursor::OnInventory() {
 
 void PiecePlacementCursor::ClearCurrentPiece() {
     if (!IsOwner()) return;
-    CmdClearPiece();
+    cmdClearPiece();
     PlaySound("UI_Lobby_Cursor_Disappear_Poof");
 }
 
@@ -169,7 +169,7 @@ void PiecePlacementCursor::PerformRightRotation(bool sprintPressed) {
         NoteTurn();
     }
     heldPiece->Flip(sprintPressed);
-    if (IsOwner()) CmdRotatePiece(true, sprintPressed);
+    if (IsOwner()) cmdRotatePiece(true, sprintPressed);
 }
 
 void PiecePlacementCursor::PerformLeftRotation(bool) {
@@ -181,7 +181,7 @@ void PiecePlacementCursor::PerformLeftRotation(bool) {
         NoteTurn();
     }
     heldPiece->Flip(true);
-    if (IsOwner()) CmdRotatePiece(false, true);
+    if (IsOwner()) cmdRotatePiece(false, true);
 }
 
 void PiecePlacementCursor::NoteTurn() {
@@ -208,12 +208,12 @@ void PiecePlacementCursor::OnSprintUp() {
     const Ref<Placeable> original = std::exchange(sprintDownHoveredPiece, nullptr);
     if (!CanCopyHoveredPiece() || hoveredPiece != original) return;
 
-    if (original->PickableBlock) {
+    if (original->pickableBlock) {
         const Vec3 grip = OffsetOf(*original);
-        GameEventManager::SendEvent(PickBlockEvent(networkNumber, original->PickableBlock, original));
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, original->pickableBlock, original));
         SetHeldPositionOffset(grip);
     } else if (const auto part = original.As<MultipiecePart>(); part && part->mainBlock) {
-        GameEventManager::SendEvent(PickBlockEvent(networkNumber, part->mainBlock->PickableBlock, original));
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, part->mainBlock->pickableBlock, original));
     }
 }
 

@@ -42,32 +42,32 @@ void Dress(Placeable& piece, bool colored, Color color, int damage) {
 
 MsgBookPiecePicked DescribePick(const Placeable& piece, int playerNumber, Ref<Placeable> model) {
     MsgBookPiecePicked message{.pieceNumber = PlaceableMetadataList::Instance()->GetIndexForPlaceable(piece.name),
-                               .NetworkPlayerNumber = playerNumber,
-                               .PieceID = piece.id,
+                               .networkPlayerNumber = playerNumber,
+                               .pieceId = piece.id,
                                .canSetCustomColor = piece.canSetCustomColor,
                                .customColor = piece.customColor,
                                .damageLevel = piece.damageLevel};
     if (model) {
-        message.SetTransform = true;
-        message.PiecePosition = model->SceneObject().Position();
-        message.PieceScale = model->SceneObject().WorldScale();
-        message.PieceRotation = Quat::FromAngle(model->SceneObject().Rotation());
-        message.PieceRotationDirection = model->RotationDirection();
+        message.setTransform = true;
+        message.piecePosition = model->SceneObject().Position();
+        message.pieceScale = model->SceneObject().WorldScale();
+        message.pieceRotation = Quat::FromAngle(model->SceneObject().Rotation());
+        message.pieceRotationDirection = model->RotationDirection();
     }
     return message;
 }
 
 void TakeSentPose(Placeable& piece, const MsgPiecePlaced& message) {
     Log::Info("Waiting to place {}", piece.UsefulName());
-    if (piece.id != message.PieceID) {
-        Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.id, message.PieceID);
+    if (piece.id != message.pieceId) {
+        Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.id, message.pieceId);
     }
     GameState::Instance().IncrementPieceCount(piece.name);
-    piece.SceneObject().SetPosition(message.PiecePosition);
-    piece.SceneObject().SetLocalScale(message.PieceScale);
-    piece.SceneObject().SetRotation(message.PieceRotation.Angle());
-    if (message.PieceWasMoved) return;
-    piece.id = message.PieceID;
+    piece.SceneObject().SetPosition(message.piecePosition);
+    piece.SceneObject().SetLocalScale(message.pieceScale);
+    piece.SceneObject().SetRotation(message.pieceRotation.Angle());
+    if (message.pieceWasMoved) return;
+    piece.id = message.pieceId;
     piece.UpdateChildIDs();
 }
 
@@ -81,20 +81,20 @@ void SetDown(Placeable& piece, int playerNumber, bool force) {
 Routine SetDownWithoutCursor(Ref<Placeable> piece, MsgPiecePlaced message) {
     TakeSentPose(*piece, message);
     co_await LetContactsSettle();
-    SetDown(*piece, message.PlayerNumber, true);
+    SetDown(*piece, message.playerNumber, true);
 }
 
 }  // namespace
 
 void PiecePlacementCursor::HandleMessages(const GameEvent& e) {
     if (const auto* picked = MessageOf<MsgBookPiecePicked>(e)) {
-        if (picked->NetworkPlayerNumber == networkNumber) OnBookPiecePicked(*picked);
+        if (picked->networkPlayerNumber == networkNumber) OnBookPiecePicked(*picked);
     } else if (const auto* numbered = MessageOf<MsgSetPartyPieceID>(e)) {
-        if (numbered->NetworkPlayerNumber == networkNumber) OnPartyPieceID(*numbered);
+        if (numbered->networkPlayerNumber == networkNumber) OnPartyPieceID(*numbered);
     } else if (const auto* placed = MessageOf<MsgPiecePlaced>(e)) {
-        if (placed->PlayerNumber == networkNumber) OnPiecePlaced(*placed);
+        if (placed->playerNumber == networkNumber) OnPiecePlaced(*placed);
     } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e)) {
-        if (lifted->PlayerNumber == networkNumber) OnPiecePickedUp(*lifted);
+        if (lifted->playerNumber == networkNumber) OnPiecePickedUp(*lifted);
     }
 }
 
@@ -117,7 +117,7 @@ void PiecePlacementCursor::OnPick(const PickBlockEvent& pick) {
             piece.ApplyTransformFromMessage(message);
             SendToHost(message);
         } else if (IsOwner()) {
-            SendToHost(MsgSetPartyPieceID{.NetworkPlayerNumber = networkNumber, .PieceID = piece.id});
+            SendToHost(MsgSetPartyPieceID{.networkPlayerNumber = networkNumber, .pieceId = piece.id});
         }
         SetPiece(piece, true, true);
     }
@@ -139,12 +139,12 @@ void PiecePlacementCursor::OnBookPiecePicked(const MsgBookPiecePicked& message) 
         return;
     }
     Placeable& piece = item->InstantiateFromPrototype();
-    piece.id = message.PieceID;
+    piece.id = message.pieceId;
     piece.UpdateChildIDs();
     piece.ApplyTransformFromMessage(message);
     Dress(piece, message.canSetCustomColor, message.customColor, message.damageLevel);
     SetPiece(piece, true, true);
-    if (!WaitingForInventory) Enable();
+    if (!waitingForInventory) Enable();
 }
 
 void PiecePlacementCursor::OnPartyPieceID(const MsgSetPartyPieceID& message) {
@@ -153,10 +153,10 @@ void PiecePlacementCursor::OnPartyPieceID(const MsgSetPartyPieceID& message) {
         Log::Error(
             "ERROR while handling MsgSetPartyPieceID in PiecePlacementCursor: Piece is null (Piece ID: {} "
             "PlayerNumber: {})",
-            message.PieceID, message.NetworkPlayerNumber);
+            message.pieceId, message.networkPlayerNumber);
         return;
     }
-    heldPiece->id = message.PieceID;
+    heldPiece->id = message.pieceId;
     heldPiece->UpdateChildIDs();
 }
 
@@ -165,20 +165,20 @@ void PiecePlacementCursor::OnPartyPieceID(const MsgSetPartyPieceID& message) {
 void PiecePlacementCursor::RequestPlacement(bool putBack) {
     const GameObject& object = heldPiece->SceneObject();
     waitingForPlaceMessageResponse = true;
-    SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber,
-                              .PiecePosition = object.Position(),
-                              .PieceScale = object.LocalScale(),
-                              .PieceRotation = Quat::FromAngle(object.Rotation()),
-                              .PieceID = heldPiece->id,
-                              .PieceWasMoved = putBack || heldPiece->placed,
-                              .ResetPosition = putBack});
+    SendToHost(MsgPiecePlaced{.playerNumber = networkNumber,
+                              .piecePosition = object.Position(),
+                              .pieceScale = object.LocalScale(),
+                              .pieceRotation = Quat::FromAngle(object.Rotation()),
+                              .pieceId = heldPiece->id,
+                              .pieceWasMoved = putBack || heldPiece->placed,
+                              .resetPosition = putBack});
 }
 
 void PiecePlacementCursor::OnPiecePlaced(const MsgPiecePlaced& message) {
     waitingForPlaceMessageResponse = false;
-    const Ref<Placeable> piece = message.PieceID != 0 ? Placeable::FindByID(message.PieceID) : nullptr;
-    if (!piece && message.PieceID != 0) Log::Error("MsgPiecePlaced: Failed to find piece with ID {}", message.PieceID);
-    if (message.PieceID < 1) {
+    const Ref<Placeable> piece = message.pieceId != 0 ? Placeable::FindByID(message.pieceId) : nullptr;
+    if (!piece && message.pieceId != 0) Log::Error("MsgPiecePlaced: Failed to find piece with ID {}", message.pieceId);
+    if (message.pieceId < 1) {
         GameEventManager::SendEvent(PlacementSkippedEvent(networkNumber));
     } else if (piece) {
         if (heldPiece == piece) SetPiece(nullptr);
@@ -223,9 +223,9 @@ void PiecePlacementCursor::FinishPlacement(PendingPlacement& placement) {
     if (!piece.sfxEventName.empty()) PlaySound("UI_Inventory_Drop_" + piece.sfxEventName);
     if (!IsOwner()) return;
 
-    if (piece.isNetworked && !piece.netSurrogate) CmdSpawnNetSurrogate(piece.id);
+    if (piece.isNetworked && !piece.netSurrogate) cmdSpawnNetSurrogate(piece.id);
     if (keepPiece && !placement.pieceWasPickedUp && !heldPiece && !disabled) {
-        GameEventManager::SendEvent(PickBlockEvent(networkNumber, piece.PickableBlock, piece));
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, piece.pickableBlock, piece));
     }
 }
 
@@ -260,15 +260,15 @@ void PiecePlacementCursor::LiftOnLongPress() {
     acceptDownHoveredPiece = hoveredPiece;
     acceptDownPositionOffset = OffsetOf(*hoveredPiece);
     waitingForPlaceMessageResponse = true;
-    SendToHost(MsgPiecePickedUp{.PlayerNumber = networkNumber, .PieceID = hoveredPiece->id});
+    SendToHost(MsgPiecePickedUp{.playerNumber = networkNumber, .pieceId = hoveredPiece->id});
 }
 
 void PiecePlacementCursor::OnPiecePickedUp(const MsgPiecePickedUp& message) {
     waitingForPlaceMessageResponse = false;
-    if (message.PieceID == 0) return;
-    const Ref<Placeable> piece = Placeable::FindByID(message.PieceID);
+    if (message.pieceId == 0) return;
+    const Ref<Placeable> piece = Placeable::FindByID(message.pieceId);
     if (!piece) {
-        Log::Error("MsgPiecePickedUp: Failed to find piece with ID {}", message.PieceID);
+        Log::Error("MsgPiecePickedUp: Failed to find piece with ID {}", message.pieceId);
         return;
     }
     FinishPlacementsOf(*piece);

@@ -64,7 +64,7 @@ bool RulePickCursor::BackOutOfScreen() {
     if (const Ref<BookTablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
 
     const auto backButton = InventoryPage::screenBackButton;
-    if (screen->screenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;
+    if (screen->screenBackButtonTarget == InventoryPage::PageTypes::NonePage || !backButton) return false;
     backButton->OnAccept(this);
     return true;
 }

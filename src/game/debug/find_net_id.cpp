@@ -9,7 +9,7 @@ namespace tarnwick {
 void FindNetID::Start() {
     SceneObject().MakePersistent();
     Controller::AddGlobalReceiver(this);
-    Result = NetObjects::Find(netId);
+    result = NetObjects::Find(netId);
 }
 
 void FindNetID::ReceiveEvent(InputEvent& e) {

@@ -14,7 +14,7 @@ class FindNetID : public Component, public InputReceiver {
 public:
     /// Looked up once, at the start.
     NetId netId = 0;
-    Ref<GameObject> Result;
+    Ref<GameObject> result;
 
     void ReceiveEvent(InputEvent& e) override;
 

@@ -27,7 +27,7 @@ std::string Labelled(const Ref<Placeable>& piece) {
 
 std::vector<Ref<Placeable>> Placed() {
     std::vector<Ref<Placeable>> placed;
-    for (const auto& piece : Placeable::AllPlaceables) {
+    for (const auto& piece : Placeable::allPlaceables) {
         if (piece && piece->placed) placed.push_back(piece);
     }
     return placed;

@@ -16,7 +16,7 @@
 
 namespace tarnwick {
 
-void TestComponent::Publish() { GameEntry::Test = *this; }
+void TestComponent::Publish() { GameEntry::test = *this; }
 
 namespace {
 
@@ -30,23 +30,23 @@ void ShowSampleQuestion() {
         .content = "切换账号需要重启游戏，请点\n击下方退出按钮退出游戏重进～",
         .yesAction = &Engine::RequestQuit,
     };
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
+    GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
 }
 
 void ShowSampleTip() {
-    const UICommonTipWindowData tip{.text = "加入房间失败", .Color = colors::kRed, .needBg = true, .tipTime = 2};
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow, tip);
+    const UICommonTipWindowData tip{.text = "加入房间失败", .color = colors::kRed, .needBg = true, .tipTime = 2};
+    GameEntry::kUi->OpenWindow(UIWindowId::UICommonTipWindow, tip);
 }
 
 void OpenLogin() {
     const UILoginWindowData login{.loginCallback = [] { Log::Info("点击登录！"); }};
-    GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, login);
-    ProcedureSDK::IsShowLogin = true;
+    GameEntry::kUi->OpenWindow(UIWindowId::UILoginWindow, login);
+    ProcedureSDK::isLoginShown = true;
 }
 
 void CloseLogin() {
-    GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
-    ProcedureSDK::IsShowLogin = false;
+    GameEntry::kUi->CloseWindow(UIWindowId::UILoginWindow);
+    ProcedureSDK::isLoginShown = false;
 }
 
 }  // namespace

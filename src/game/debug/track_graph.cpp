@@ -54,8 +54,8 @@ void TrackGraph::FixedUpdate() {
         center = SceneObject().InverseTransformPoint(bounds.Center());
         size = bounds.Extents();
     }
-    if (lineRenderer) lineRenderer->SetEnabled(trackedValueType != TrackValue::off);
-    if (trackedValueType == TrackValue::off) return;
+    if (lineRenderer) lineRenderer->SetEnabled(trackedValueType != TrackValue::Off);
+    if (trackedValueType == TrackValue::Off) return;
 
     if (whoIs != lastWhoIs) {
         lastWhoIs = whoIs;
@@ -63,7 +63,7 @@ void TrackGraph::FixedUpdate() {
         for (int index = 0; index < static_cast<int>(trackedObjects.size()); ++index) {
             const auto* each = trackedObjects[static_cast<std::size_t>(index)].Get();
             const auto found = each ? each->GetComponent<Character>() : nullptr;
-            if (found && found->AnimalType == whoIs) Follow(index);
+            if (found && found->animalType == whoIs) Follow(index);
         }
     }
 
@@ -85,19 +85,19 @@ float TrackGraph::Sample() {
     lastPosition = position;
     const CharacterControls* controls = isCharacter && character ? character.Get() : nullptr;
     switch (trackedValueType) {
-        case TrackValue::xAxis: return position.x;
-        case TrackValue::yAxis: return position.y;
-        case TrackValue::xSpeed: return currentSpeed.x;
-        case TrackValue::ySpeed: return -currentSpeed.y;
-        case TrackValue::xAccel: return lastSpeed.x - currentSpeed.x;
-        case TrackValue::yAccel: return lastSpeed.y - currentSpeed.y;
+        case TrackValue::XAxis: return position.x;
+        case TrackValue::YAxis: return position.y;
+        case TrackValue::XSpeed: return currentSpeed.x;
+        case TrackValue::YSpeed: return -currentSpeed.y;
+        case TrackValue::XAccel: return lastSpeed.x - currentSpeed.x;
+        case TrackValue::YAccel: return lastSpeed.y - currentSpeed.y;
         case TrackValue::LeftRight:
             if (!controls) return 0;
             return controls->leftInput > 0 ? -controls->leftInput : controls->rightInput;
         case TrackValue::UpDown:
             if (!controls) return 0;
             return controls->up > 0 ? controls->up : -controls->down;
-        case TrackValue::off: break;
+        case TrackValue::Off: break;
     }
     return 0;
 }

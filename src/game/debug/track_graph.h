@@ -17,13 +17,13 @@ class SpriteRenderer;
 /// a background card. The newest sample is on the right; each physics step moves the line one place to the left.
 class TrackGraph : public Component {
 public:
-    enum class TrackValue { off, xAxis, yAxis, xSpeed, ySpeed, xAccel, yAccel, LeftRight, UpDown };
+    enum class TrackValue { Off, XAxis, YAxis, XSpeed, YSpeed, XAccel, YAccel, LeftRight, UpDown };
 
     /// Draws the samples less their average, so that a slow drift stays on the card.
     bool averageMode = false;
     std::vector<Ref<GameObject>> trackedObjects;  // every character of the scene, and whatever the scene adds
     int selector = 0;                             // which of them is tracked
-    TrackValue trackedValueType = TrackValue::xAxis;
+    TrackValue trackedValueType = TrackValue::XAxis;
     Animals whoIs = Animals::BRIMBLE;  // picks the tracked character by its animal
     int graphPoints = 100;
     float lineWidth = 0.5f;

@@ -10,7 +10,7 @@ namespace tarnwick {
 /// Carries routines that must outlive the scene object that asks for them.
 class CoroutineComponent : public ComponentBase {
 public:
-    void Publish() override { GameEntry::Coroutine = *this; }
+    void Publish() override { GameEntry::coroutine = *this; }
 };
 
 /// Lets a routine wait for anything with an IsDone, such as a scene load: `co_await GetAwaiter(load);`

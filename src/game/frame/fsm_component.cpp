@@ -3,7 +3,7 @@
 #include "game/frame/game_entry.h"
 namespace tarnwick {
 
-void FsmComponent::Publish() { GameEntry::Fsm = *this; }
+void FsmComponent::Publish() { GameEntry::fsm = *this; }
 
 void FsmComponent::OnUpdate(float deltaTime, float realDeltaTime) {
     // A copy, because states create and destroy machines during the pass.

@@ -49,18 +49,18 @@ void GameEntry::InitComponents() {
     for (const auto& component : std::vector(frameComponents)) {
         if (component) component->Publish();
     }
-    Require(Resource, "ResourceComponent");
-    Require(UI, "UIComponent");
-    Require(WebRequest, "WebRequestComponent");
-    Require(CloudServer, "CloudServerComponent");
-    Require(CloudRoom, "CloudRoomComponent");
-    Require(CloudHostHeart, "CloudHostHeartBeatComponent");
-    Require(Joystick, "JoystickComponent");
-    Require(Fsm, "FsmComponent");
-    Require(Procedure, "ProcedureComponent");
-    Require(ManagerCenter, "ManagerCenterComponent");
-    Require(Coroutine, "CoroutineComponent");
-    Require(Test, "TestComponent");
+    Require(resource, "ResourceComponent");
+    Require(kUi, "UIComponent");
+    Require(webRequest, "WebRequestComponent");
+    Require(cloudServer, "CloudServerComponent");
+    Require(cloudRoom, "CloudRoomComponent");
+    Require(cloudHostHeart, "CloudHostHeartBeatComponent");
+    Require(joystick, "JoystickComponent");
+    Require(fsm, "FsmComponent");
+    Require(procedure, "ProcedureComponent");
+    Require(managerCenter, "ManagerCenterComponent");
+    Require(coroutine, "CoroutineComponent");
+    Require(test, "TestComponent");
     Log::Info("Components set up");
 }
 

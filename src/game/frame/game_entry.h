@@ -24,18 +24,18 @@ class WebRequestComponent;
 class GameEntry : public Component {
 public:
     // Absent until the entry object has started.
-    static inline Ref<ResourceComponent> Resource;
-    static inline Ref<UIComponent> UI;
-    static inline Ref<WebRequestComponent> WebRequest;
-    static inline Ref<CloudServerComponent> CloudServer;
-    static inline Ref<CloudRoomComponent> CloudRoom;
-    static inline Ref<CloudHostHeartBeatComponent> CloudHostHeart;
-    static inline Ref<JoystickComponent> Joystick;
-    static inline Ref<FsmComponent> Fsm;
-    static inline Ref<ProcedureComponent> Procedure;
-    static inline Ref<ManagerCenterComponent> ManagerCenter;
-    static inline Ref<CoroutineComponent> Coroutine;
-    static inline Ref<TestComponent> Test;
+    static inline Ref<ResourceComponent> resource;
+    static inline Ref<UIComponent> kUi;
+    static inline Ref<WebRequestComponent> webRequest;
+    static inline Ref<CloudServerComponent> cloudServer;
+    static inline Ref<CloudRoomComponent> cloudRoom;
+    static inline Ref<CloudHostHeartBeatComponent> cloudHostHeart;
+    static inline Ref<JoystickComponent> joystick;
+    static inline Ref<FsmComponent> fsm;
+    static inline Ref<ProcedureComponent> procedure;
+    static inline Ref<ManagerCenterComponent> managerCenter;
+    static inline Ref<CoroutineComponent> coroutine;
+    static inline Ref<TestComponent> test;
 
     /// A second component of a class is ignored.
     static void RegisterComponent(ComponentBase& component);

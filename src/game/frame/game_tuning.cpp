@@ -143,7 +143,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
 
     tuning.Read("OnlinePlayerNames", onlinePlayerNames);
     tuning.Read("OnlineChatEmotes", onlineChatEmotes);
-    tuning.Read("CrossPlatformToggle", CrossPlatformToggle);
+    tuning.Read("CrossPlatformToggle", crossPlatformToggle);
     tuning.Read("enableTwitchVoting", enableTwitchVoting);
     tuning.Read("showTwitchChat", showTwitchChat);
     tuning.Read("twitchChannelName", twitchChannelName);

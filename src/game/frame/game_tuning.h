@@ -152,7 +152,7 @@ struct GameTuning {
     // The first values of the player's options
     tarnwick::OnlinePlayerNames onlinePlayerNames = tarnwick::OnlinePlayerNames::AlwaysOff;
     tarnwick::OnlineChatEmotes onlineChatEmotes = tarnwick::OnlineChatEmotes::ChatAndEmotesOn;
-    bool CrossPlatformToggle = true;
+    bool crossPlatformToggle = true;
     bool enableTwitchVoting = false;
     bool showTwitchChat = false;
     std::string twitchChannelName;

@@ -10,7 +10,7 @@ namespace tarnwick {
 
 class ResourceComponent : public ComponentBase {
 public:
-    void Publish() override { GameEntry::Resource = *this; }
+    void Publish() override { GameEntry::resource = *this; }
     /// The template registered under that path; empty when there is none.
     Template LoadAsset(std::string_view assetName) const { return Templates::Find(assetName); }
 };

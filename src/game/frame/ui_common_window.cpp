@@ -23,7 +23,7 @@ void UICommonWindow::OnOpen(const std::any& data) {
 
 void ShowTipBanner(Text& label, Image& background, const UICommonWindowData& tip) {
     label.text = TranslateIfTerm(tip.text);
-    label.color = tip.Color == colors::kClear ? colors::kWhite : tip.Color;
+    label.color = tip.color == colors::kClear ? colors::kWhite : tip.color;
     background.SetEnabled(tip.needBg);
 }
 

@@ -12,7 +12,7 @@ class Text;
 
 struct UICommonWindowData {
     std::string text;                        // a term, or text that is translated already
-    tarnwick::Color Color = colors::kClear;  // clear means white
+    tarnwick::Color color = colors::kClear;  // clear means white
     bool needBg = true;
     /// At the foot of the view in a level too: an open party box holds its items in the view's upper part.
     bool low = false;

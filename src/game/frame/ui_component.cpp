@@ -11,7 +11,7 @@
 
 namespace tarnwick {
 
-void UIComponent::Publish() { GameEntry::UI = *this; }
+void UIComponent::Publish() { GameEntry::kUi = *this; }
 
 void UIComponent::CreateUIGroup() {
     uiGroupDict.clear();
@@ -33,7 +33,7 @@ void UIComponent::OpenWindow(UIWindowId uiWindowId, const std::any& data) {
 }
 
 Template UIComponent::LoadUIPrefab(UIWindowId uiWindowId) {
-    return GameEntry::Resource->LoadAsset(ResourcePath::GetUIPrefabPath(uiWindowId));
+    return GameEntry::resource->LoadAsset(ResourcePath::GetUIPrefabPath(uiWindowId));
 }
 
 UIWindowBase& UIComponent::LoadUIWindow(UIWindowId uiWindowId) {

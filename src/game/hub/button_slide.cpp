@@ -25,8 +25,8 @@ void ButtonSlide::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageR
 void ButtonSlide::HandleEvent(GameEvent& e) {
     const auto* lock = MessageOf<MsgSetGameModeLock>(e);
     if (!lock) return;
-    lock->Locked ? Lock() : Unlock();
-    SessionStart::Instance().lockPartyButton = lock->Locked;
+    lock->locked ? Lock() : Unlock();
+    SessionStart::Instance().lockPartyButton = lock->locked;
 }
 
 void ButtonSlide::Lock() {

@@ -155,7 +155,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     if (OwnsTheSlots()) {
         if (const auto player = SessionSupervisor::GetLocalPlayer()) {
             const AuthorInfo author = authorInfo.value_or(AuthorInfo{});
-            player->CmdSetCustomMap(portalIdx, targetLevel, snapshotName, code, author.AccountID, author.displayName,
+            player->cmdSetCustomMap(portalIdx, targetLevel, snapshotName, code, author.accountId, author.displayName,
                                     author.platform, author.platformID);
         }
     }
@@ -197,7 +197,7 @@ void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
     if (!authorNameTag) return;
     authorNameTag->SceneObject().SetActive(author.has_value());
     if (author)
-        authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
+        authorNameTag->InitializeAsync(author->displayName, author->platformID, author->accountId, author->platform);
 }
 
 void CustomLevelPortal::ShowFilled(bool filled) {
@@ -221,7 +221,7 @@ void CustomLevelPortal::ClearContents() {
     if (OwnsTheSlots()) {
         const int index = SlotIndex();
         if (const auto player = SessionSupervisor::GetLocalPlayer(); player && index >= 0) {
-            player->CmdSetPopulated(index, false);
+            player->cmdSetPopulated(index, false);
         }
     }
     snapshotInfo.reset();
@@ -241,7 +241,7 @@ void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::strin
     populated = true;
     toldAppearance = Appearance{targetLevel, snapshotName, code,
                                 AuthorInfo{authorAccountID, authorDisplayName, authorPlatformID, authorPlatform}};
-    RpcSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
+    rpcSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
                      authorPlatformID);
 }
 
@@ -275,11 +275,11 @@ void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
     if (!populated) return;
     const Appearance shown = AppearanceToTell();
     MsgSetCustomPortalInfo message;
-    message.PortalID = portalID;
+    message.portalId = portalID;
     message.targetLevel = shown.targetLevel;
     message.snapshotName = shown.snapshotName;
     message.code = shown.code;
-    message.authorAccountID = shown.author.AccountID;
+    message.authorAccountID = shown.author.accountId;
     message.authorDisplayName = shown.author.displayName;
     message.authorPlatform = shown.author.platform;
     message.authorPlatformID = shown.author.platformID;
@@ -289,7 +289,7 @@ void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
 void CustomLevelPortal::UpdateAppearanceForClients() {
     if (!HasAuthority() || !populated) return;
     const Appearance shown = AppearanceToTell();
-    RpcSetAppearance(shown.targetLevel, shown.snapshotName, shown.code, shown.author.AccountID,
+    rpcSetAppearance(shown.targetLevel, shown.snapshotName, shown.code, shown.author.accountId,
                      shown.author.displayName, shown.author.platform, shown.author.platformID);
 }
 

@@ -112,7 +112,7 @@ private:
     std::string shownNotice;
 
 public:
-    ClientCall<&CustomLevelPortal::OnSetAppearance> RpcSetAppearance{*this, "RpcSetAppearance"};
+    ClientCall<&CustomLevelPortal::OnSetAppearance> rpcSetAppearance{*this, "RpcSetAppearance"};
 };
 
 }  // namespace tarnwick

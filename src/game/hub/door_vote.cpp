@@ -29,7 +29,7 @@ bool VotesOnline() { return LobbyManager::Instance() && LobbyManager::Instance()
 }  // namespace
 
 void DoorVote::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
-    if (!lobbyPlayer || lobbyPlayer->PickedAnimal == Animals::HOST_USE) return;
+    if (!lobbyPlayer || lobbyPlayer->pickedAnimal == Animals::HostUse) return;
     const auto listed = std::find(readyCountList.begin(), readyCountList.end(), lobbyPlayer);
     if (voting) {
         if (listed == readyCountList.end()) readyCountList.push_back(lobbyPlayer);
@@ -68,7 +68,7 @@ void DoorVote::Step() {
 
     // No countdown shows before the vote's own.
     if (!readyStarted && m.countDownStart && m.countDownStart->Visible()) {
-        m.RpcCountDownHide();
+        m.rpcCountDownHide();
         SendToAll(MsgLobbyVoting{false});
     }
 
@@ -78,7 +78,7 @@ void DoorVote::Step() {
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         ++slots;
-        if (player->PickedAnimal == Animals::HOST_USE) ++waiting;
+        if (player->pickedAnimal == Animals::HostUse) ++waiting;
     }
 
     if (!castingVotes && !MayVote(inPlay, slots, waiting)) {
@@ -102,7 +102,7 @@ void DoorVote::CancelCountdown() {
     readyStarted = castingVotes = votingDone = false;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
-        if (player) player->LockedForLoad = false;
+        if (player) player->lockedForLoad = false;
     }
     for (const auto& portal : m.portals) {
         for (const auto& arrow : portal->arrows) {
@@ -118,10 +118,10 @@ void DoorVote::CancelCountdown() {
         if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY))
             continue;
         const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
-        if (local && local->character) local->character->Ready = false;
+        if (local && local->character) local->character->ready = false;
     }
     arrowsInContention.clear();
-    m.RpcCountDownHide();
+    m.rpcCountDownHide();
     SendToAll(MsgLobbyVoting{false});
 }
 
@@ -133,13 +133,13 @@ void DoorVote::StartCountdown() {
             const bool listed = std::any_of(arrowsInContention.begin(), arrowsInContention.end(),
                                             [&](const auto& entry) { return entry.first == arrow; });
             const Ref<Character> voter = arrow->lastCharacterSelected;
-            if (listed || !arrow->ChrPresent() || !voter || voter->AnimalType == Animals::NONE) continue;
+            if (listed || !arrow->ChrPresent() || !voter || voter->animalType == Animals::NONE) continue;
             arrowsInContention.emplace_back(arrow, portal);
             arrow->ChrPresent() ? portal->StartCountDown() : portal->LowlightPortal();
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
     }
-    m.RpcStartCountDown(
+    m.rpcStartCountDown(
         3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
     SendToAll(MsgLobbyVoting{true});
     Log::Info("Buttons all Pressed");
@@ -148,24 +148,24 @@ void DoorVote::StartCountdown() {
 void DoorVote::LockTheVotes() {
     Log::Info("Starting Vote");
     castingVotes = true;
-    m.RpcPlaySound("UI_Lobby_Level_StartingVote");
+    m.rpcPlaySound("UI_Lobby_Level_StartingVote");
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         if (player->characterInstance) {
-            player->characterInstance->RpcSetReady(true);
-        } else if (player->PickedAnimal != Animals::HOST_USE) {
+            player->characterInstance->rpcSetReady(true);
+        } else if (player->pickedAnimal != Animals::HostUse) {
             lobby->RemoveLobbyPlayer(*player);
         }
     }
     if (m.mainCamera) m.mainCamera->ClearTransformTargets();
-    m.RpcClearCameraTransformTargets();
+    m.rpcClearCameraTransformTargets();
     for (const auto& [arrow, portal] : arrowsInContention) {
         arrow->voteLocked = true;
         if (m.mainCamera && portal->area) m.mainCamera->AddTarget(*portal->area);
-        m.RpcAddCameraTargetLevelPortal(portal->portalID);
+        m.rpcAddCameraTargetLevelPortal(portal->portalID);
     }
-    m.RpcLockVotes();
+    m.rpcLockVotes();
     if (Contested()) {
         m.StartRoutine(FlashLights());
         m.StartRoutine(RemoveArrows());
@@ -187,7 +187,7 @@ Routine DoorVote::FlashLights() {
             if (lit) portal->HighLightPortal();
         }
         ++tick;
-        if (count > 1) m.RpcPlaySound("UI_Lobby_Level_LightsFlash");
+        if (count > 1) m.rpcPlaySound("UI_Lobby_Level_LightsFlash");
         co_await Seconds(m.flashingTime);
     }
 }
@@ -200,16 +200,16 @@ Routine DoorVote::RemoveArrows() {
         // The host's own arrow is always the first to go.
         for (std::size_t i = 0; i < arrowsInContention.size(); ++i) {
             const Ref<Character> voter = arrowsInContention[i].first->lastCharacterSelected;
-            if (voter && voter->AnimalType == Animals::HOST_USE) candidate = i;
+            if (voter && voter->animalType == Animals::HostUse) candidate = i;
         }
-        m.RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
+        m.rpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
         const Ref<VoteArrow> arrow = arrowsInContention[candidate].first;
         const Ref<LevelPortal> portal = arrowsInContention[candidate].second;
         arrowsInContention.erase(arrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
         arrow->tempDisabled = true;
         arrow->voteLocked = false;
         arrow->lightState = VoteArrow::LightState::OFF;
-        m.RpcTurnOffArrow(portal->portalID);
+        m.rpcTurnOffArrow(portal->portalID);
 
         const bool portalStays = std::any_of(arrowsInContention.begin(), arrowsInContention.end(),
                                              [&](const auto& entry) { return entry.second == portal; });
@@ -220,7 +220,7 @@ Routine DoorVote::RemoveArrows() {
             continue;
         }
         Log::Info("arrows all remove one remaining");
-        m.RpcPlaySound("UI_Lobby_Level_VotingDone");
+        m.rpcPlaySound("UI_Lobby_Level_VotingDone");
         co_await Seconds(m.arrowRemovalTime);
         if (castingVotes) votingDone = true;
         co_return;
@@ -232,7 +232,7 @@ Routine DoorVote::LetPortalGo(Ref<LevelPortal> portal) {
     co_await Seconds(1);
     if (!portal) co_return;
     if (m.mainCamera && portal->area) m.mainCamera->RemoveTarget(*portal->area);
-    m.RpcRemoveCameraTargetLevelPortal(portal->portalID);
+    m.rpcRemoveCameraTargetLevelPortal(portal->portalID);
 }
 
 }  // namespace tarnwick

@@ -30,9 +30,9 @@ void ExhibitionBuildExcluder::Start() {
 void ExhibitionBuildCharacterExcluder::Update() {
     if (!IsExhibitionBuild()) return;
     const auto point = GetComponent<LobbyStartPoint>();
-    if (!point || point->AssociatedCharacter == Animals::HOST_USE) return;
+    if (!point || point->associatedCharacter == Animals::HostUse) return;
     auto& unlocked = StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatBoolArray>("CharactersUnlocked");
-    const auto animal = static_cast<std::size_t>(point->AssociatedCharacter);
+    const auto animal = static_cast<std::size_t>(point->associatedCharacter);
     if (animal < unlocked.values.size() && unlocked.At(animal)) unlocked.Set(animal, false);
     const Ref<Character> character = point->GetCharacter();
     // One that a player has already taken stays with them.

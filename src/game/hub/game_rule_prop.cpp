@@ -22,15 +22,15 @@ bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
     const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (panel && Time::Real() - panel->lastMenuTime < kSecondsAfterMenu) return false;
     const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
-    if (!character || character->inMenu || hidden || !GameRuleBook) return false;
+    if (!character || character->inMenu || hidden || !gameRuleBook) return false;
 
     const Ref<Player> player = lobbyPlayer->localPlayer;
-    GameRuleBook->AddPlayer(lobbyPlayer->localNumber, lobbyPlayer->networkNumber, player ? player->controller : nullptr,
-                            character->AnimalType);
+    gameRuleBook->AddPlayer(lobbyPlayer->localNumber, lobbyPlayer->networkNumber, player ? player->controller : nullptr,
+                            character->animalType);
     if (!audioString.empty()) Audio::PostEvent(audioString, SceneObject());
     PlayerInGameRuleEvent opened(true, lobbyPlayer->networkNumber, audioString.empty());
     GameEventManager::SendEvent(opened);
-    GameRuleBook->GotoPage(targetPage, false, false);
+    gameRuleBook->GotoPage(targetPage, false, false);
     // The terminal takes up where its last browsing left off the first time that it is opened.
     if (targetPage == PageTypes::SecondComputerTerminal) {
         LevelTerminalOpenedEvent terminalOpened;

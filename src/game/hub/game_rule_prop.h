@@ -13,7 +13,7 @@ class InventoryBook;
 class GameRuleProp : public UsableProp {
 public:
     /// Set by the hub when it makes the book.
-    static inline Ref<InventoryBook> GameRuleBook;
+    static inline Ref<InventoryBook> gameRuleBook;
 
     PageTypes targetPage = PageTypes::TabletInterface;
     std::string audioString;

@@ -33,7 +33,7 @@ void HandicapBoard::Start() {
         line.SetLocalPosition({0, 0, 0});
         line.SetLocalScale(Vec3(1, 1, 1));
         const Ref<HandicapLine> component = line.GetComponent<HandicapLine>();
-        if (component) component->PlayerNetworkNumber = static_cast<int>(i) + 1;
+        if (component) component->playerNetworkNumber = static_cast<int>(i) + 1;
         lines.push_back(component);
     }
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
@@ -70,10 +70,10 @@ void HandicapBoard::Land(Character& lander, const Collider& with) {
     LobbyPlayer& player = *character->associatedLobbyPlayer;
     int value = player.handicap;
     const auto touched = [&](const Ref<Collider>& pad) { return pad && pad->IsTouching(with); };
-    const Ref<Collider> pad = touched(Add) ? Add : touched(reduce) ? reduce : touched(reset) ? reset : nullptr;
+    const Ref<Collider> pad = touched(add) ? add : touched(reduce) ? reduce : touched(reset) ? reset : nullptr;
     if (pad) {
         HandicapAction action = HandicapAction::RESET;
-        if (pad == Add) {
+        if (pad == add) {
             action = HandicapAction::ADD;
             value += increment;
         } else if (pad == reduce) {
@@ -109,10 +109,10 @@ void HandicapBoard::HandleEvent(GameEvent& e) {
     const auto* set = MessageOf<MsgPlayerHandicapSet>(e);
     if (!set || !LobbyManager::Instance()) return;
     // The machine of the player who landed has animated already.
-    if (LobbyManager::Instance()->IsLocalNetworkNumber(set->NetworkPlayerNumber)) return;
-    if (set->Action == HandicapAction::ADD || set->Action == HandicapAction::REMOVE ||
-        set->Action == HandicapAction::RESET) {
-        Animate(set->Action);
+    if (LobbyManager::Instance()->IsLocalNetworkNumber(set->networkPlayerNumber)) return;
+    if (set->action == HandicapAction::ADD || set->action == HandicapAction::REMOVE ||
+        set->action == HandicapAction::RESET) {
+        Animate(set->action);
     }
 }
 
@@ -127,22 +127,21 @@ void HandicapLine::OnDestroy() { GameEventManager::ChangeListener<LanguageChange
 
 void HandicapLine::HandleEvent(GameEvent&) {
     const Ref<LobbyPlayer> player =
-        LobbyManager::Instance() ? ShownPlayer(LobbyManager::Instance()->LobbySlots(), PlayerNetworkNumber) : nullptr;
+        LobbyManager::Instance() ? ShownPlayer(LobbyManager::Instance()->LobbySlots(), playerNetworkNumber) : nullptr;
     currentName = player ? NameOf(*player) : Character::GetLocalizedAnimal(currentAnimal, false);
     if (animalName) animalName->text = currentName;
 }
 
 Ref<LobbyPlayer> HandicapLine::ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber) {
     for (const auto& player : slots) {
-        if (player && player->networkNumber == networkNumber && player->PickedAnimal != Animals::HOST_USE)
-            return player;
+        if (player && player->networkNumber == networkNumber && player->pickedAnimal != Animals::HostUse) return player;
     }
     return nullptr;
 }
 
 std::string HandicapLine::NameOf(const LobbyPlayer& player) const {
-    if (player.PickedAnimal == Animals::NONE) return player.playerName.Get();
-    return Character::GetLocalizedAnimal(player.PickedAnimal, player.IsWearingSkin());
+    if (player.pickedAnimal == Animals::NONE) return player.playerName.Get();
+    return Character::GetLocalizedAnimal(player.pickedAnimal, player.IsWearingSkin());
 }
 
 void HandicapLine::Show(bool shown) {
@@ -157,15 +156,15 @@ void HandicapLine::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->currentLevelSelectController) return Show(false);
 
-    const Ref<LobbyPlayer> found = ShownPlayer(lobby->LobbySlots(), PlayerNetworkNumber);
+    const Ref<LobbyPlayer> found = ShownPlayer(lobby->LobbySlots(), playerNetworkNumber);
     if (found) {
         if (found->handicap != targetHandicap) {
             targetHandicap = found->handicap;
             if (handicapNumber) handicapNumber->text = std::to_string(targetHandicap) + "%";
         }
-        if (found->PickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin ||
-            (found->PickedAnimal == Animals::NONE && found->playerName.Get() != currentName)) {
-            currentAnimal = found->PickedAnimal;
+        if (found->pickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin ||
+            (found->pickedAnimal == Animals::NONE && found->playerName.Get() != currentName)) {
+            currentAnimal = found->pickedAnimal;
             isWearingSkin = found->IsWearingSkin();
             currentName = NameOf(*found);
             if (animalName) animalName->text = currentName;

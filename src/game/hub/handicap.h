@@ -28,7 +28,7 @@ public:
 
     std::vector<Ref<GameObject>> handicapLineSlots;  // by slot
     Template handicapLineTemplate;
-    Ref<Collider> Add, reduce, reset;
+    Ref<Collider> add, reduce, reset;
     Ref<Animator> addAnim, reduceAnim, resetAnim;  // trigger "press"
     /// Tells what the pads do, in the board's empty foot: shown while its last two lines are.
     Ref<GameObject> padsHint;
@@ -64,7 +64,7 @@ public:
     Ref<Text> animalName, handicapNumber;
     Ref<GameObject> scorelineStretcher;
     Vec3 initialScale{1, 1, 1};
-    int PlayerNetworkNumber = 0;
+    int playerNetworkNumber = 0;
     float animateSpeed = 0.4f;
     Animals currentAnimal = Animals::NONE;
     bool isWearingSkin = false;

@@ -36,12 +36,12 @@ int HubPlayers::FreeSeats() const {
 
 bool HubPlayers::AnyYetToPick() const {
     return std::any_of(joined.begin(), joined.end(),
-                       [](const auto& player) { return player && player->PickedAnimal == Animals::NONE; });
+                       [](const auto& player) { return player && player->pickedAnimal == Animals::NONE; });
 }
 
 bool HubPlayers::AnyOfOursYetToPick() const {
     return std::any_of(joined.begin(), joined.end(), [](const auto& player) {
-        return player && player->IsLocalPlayer() && player->PickedAnimal == Animals::NONE;
+        return player && player->IsLocalPlayer() && player->pickedAnimal == Animals::NONE;
     });
 }
 
@@ -86,7 +86,7 @@ void HubPlayers::TryAdd(Ref<Controller> controller) {
 void HubPlayers::Add(Ref<Controller> controller) {
     Log::Info("创建本地玩家");
     const Ref<Player> player = PlayerManager::Instance().AddPlayer(controller);
-    if (player) controller->AddPlayer(player->Number);
+    if (player) controller->AddPlayer(player->number);
     requesting.erase(controller);
     if (player) m.StartRoutine(LogAdded(player));
 }
@@ -96,7 +96,7 @@ Routine HubPlayers::LogAdded(Ref<Player> player) {
     if (!player) co_return;
     if (const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer) {
         Log::Info("Adding Player Couch Mode\t{}AccountID\t{}STEAMID\t{}", lobbyPlayer->playerName.Get(),
-                  lobbyPlayer->AccountID.Get(), lobbyPlayer->platformUniqueID.Get());
+                  lobbyPlayer->accountId.Get(), lobbyPlayer->platformUniqueID.Get());
         Log::Info("Adding Player Couch Mode Final");
     } else {
         Log::Info("p.AssociatedLobbyPlayer is NULL");
@@ -128,7 +128,7 @@ bool HubPlayers::TrySitOnCouch(int seat, LobbyPlayer& player, Controller& sender
         if (joinedPlayer && joinedPlayer->playerStatus != Status::INACTIVE) continue;
         if (const Ref<Player> added = PlayerManager::Instance().AddPlayer(&sender)) {
             added->hotseatPlayer = true;
-            sender.AddPlayer(added->Number);
+            sender.AddPlayer(added->number);
         }
         break;
     }

@@ -54,7 +54,7 @@ Routine HubRuleBook::Build() {
             }
             book->uiCamera = m.uiCamera;
             if (m.uiCamera) book->SceneObject().SetParent(m.uiCamera->SceneObject(), Keep::LocalPose);
-            GameRuleProp::GameRuleBook = book;
+            GameRuleProp::gameRuleBook = book;
         }
     }
     if (const Ref<HubTerminal> terminal = m.levelTerminal) terminal->OpenWithDoors(m.snapshotPortals);
@@ -111,7 +111,7 @@ bool HubRuleBook::Toggle(LobbyPlayer& player, InputKey key) {
 Routine HubRuleBook::TurnToTablet() {
     // The book opens over a frame; a page chosen before that would be turned back.
     co_await NextFrame();
-    if (book && book->Visible) book->GotoPage(PageTypes::TabletInterface, false, false);
+    if (book && book->visible) book->GotoPage(PageTypes::TabletInterface, false, false);
 }
 
 }  // namespace tarnwick

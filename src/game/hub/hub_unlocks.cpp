@@ -78,7 +78,7 @@ void HubUnlocks::MakeOneOnTheFarm() {
     const auto& unlocked = main.Stat<StatBoolArray>("CharactersUnlocked");
     const auto& outfits = main.Stat<StatCountArray>("OutfitsUnlocked");
     for (const auto& outfit : outfitUnlocks) {
-        const int animal = static_cast<int>(outfit->AssociatedCharacter);
+        const int animal = static_cast<int>(outfit->associatedCharacter);
         if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
         if (const auto first = m.GetFirstLocalLobbyPlayer()) {
             GameState::Instance().nextUnlocks[first] = outfit;
@@ -99,7 +99,7 @@ void HubUnlocks::Offer() {
     for (const auto& player : PlayerManager::Instance().Players()) {
         const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer;
         if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer()) continue;
-        if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->Number, false)) {
+        if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->number, false)) {
             saves.emplace_back(lobbyPlayer, save);
         }
     }
@@ -161,7 +161,7 @@ void HubUnlocks::Offer() {
         // A fair shuffle: a comparison that answers at random is no ordering at all.
         Random::Shuffle(outfitUnlocks);
         for (const auto& outfit : outfitUnlocks) {
-            const int animal = static_cast<int>(outfit->AssociatedCharacter);
+            const int animal = static_cast<int>(outfit->associatedCharacter);
             if (!At(save, "CharactersUnlocked", animal)) continue;
             if ((CountAt(save, "OutfitsUnlocked", animal) & outfit->OutfitMaskNumber()) != 0) continue;
             Log::Info("Outfit ready to unlock in {}", EnumName(picked->destination));

@@ -18,7 +18,7 @@
 
 namespace tarnwick {
 
-const std::array<const char*, 16> LevelPortal::AllLevelSoundFXHints{
+const std::array<const char*, 16> LevelPortal::allLevelSoundFxHints{
     "UI_Hover_Level_Farm_Ambiance", "UI_Hover_Level_Lobby_Ambiance", "UI_Hover_Level_Rooftops",
     "UI_Hover_Level_Waterfall",     "UI_Hover_Level_OldHouse",       "UI_Hover_Level_Iceberg",
     "UI_Hover_Level_Pyramid",       "UI_Hover_Level_DanceParty",     "UI_Hover_Level_Metal_Plant",
@@ -108,7 +108,7 @@ void LevelPortal::SetLight(int value) {
 
 void LevelPortal::StartCountDown() {
     SetLight(1);
-    RpcStartCountDown();
+    rpcStartCountDown();
 }
 
 void LevelPortal::OnStartCountDown() {
@@ -118,7 +118,7 @@ void LevelPortal::OnStartCountDown() {
 
 void LevelPortal::ExitCountDown() {
     OnExitCountDown();
-    if (HasAuthority()) RpcExitCountDown();
+    if (HasAuthority()) rpcExitCountDown();
 }
 
 void LevelPortal::OnExitCountDown() {
@@ -128,17 +128,17 @@ void LevelPortal::OnExitCountDown() {
 
 void LevelPortal::HighLightPortal() {
     SetLight(1);
-    RpcHighLightPortal();
+    rpcHighLightPortal();
 }
 
 void LevelPortal::NeutralLightPortal() {
     SetLight(0);
-    RpcNeutralLightPortal();
+    rpcNeutralLightPortal();
 }
 
 void LevelPortal::LowlightPortal() {
     SetLight(-1);
-    RpcLowlightPortal();
+    rpcLowlightPortal();
 }
 
 void LevelPortal::TurnOffAnArrow() {
@@ -225,7 +225,7 @@ void LevelPortal::FixedUpdate() {
     }
     if (votes.empty()) return;
     if (std::exchange(shouldPlayAmbientSound, false)) {
-        const std::string hint = destination == LevelName::RANDOM ? Random::Pick(AllLevelSoundFXHints) : soundFxHint;
+        const std::string hint = destination == LevelName::RANDOM ? Random::Pick(allLevelSoundFxHints) : soundFxHint;
         if (!hint.empty()) Audio::PostEvent(hint, SceneObject());
     }
     if (std::exchange(shouldPlayClickSound, false)) Audio::PostEvent("UI_Lobby_Level_VoteButtonPressed", SceneObject());

@@ -22,7 +22,7 @@ class VoteArrow;
 /// arrows; the hub controller counts the votes and drives the lights.
 class LevelPortal : public NetComponent, public IGameEventListener {
 public:
-    static const std::array<const char*, 16> AllLevelSoundFXHints;
+    static const std::array<const char*, 16> allLevelSoundFxHints;
 
     PortalID portalID = PortalOf(LevelName::FARM);
     std::vector<Ref<VoteArrow>> arrows;
@@ -99,11 +99,11 @@ protected:
 
 public:
     static constexpr Receivers kOthers = Receivers::Others;
-    ClientCall<&LevelPortal::OnStartCountDown> RpcStartCountDown{*this, "RpcStartCountDown", kOthers};
-    ClientCall<&LevelPortal::OnExitCountDown> RpcExitCountDown{*this, "RpcExitCountDown", kOthers};
-    ClientCall<&LevelPortal::OnHighLightPortal> RpcHighLightPortal{*this, "RpcHighLightPortal", kOthers};
-    ClientCall<&LevelPortal::OnNeutralLightPortal> RpcNeutralLightPortal{*this, "RpcNeutralLightPortal", kOthers};
-    ClientCall<&LevelPortal::OnLowlightPortal> RpcLowlightPortal{*this, "RpcLowlightPortal", kOthers};
+    ClientCall<&LevelPortal::OnStartCountDown> rpcStartCountDown{*this, "RpcStartCountDown", kOthers};
+    ClientCall<&LevelPortal::OnExitCountDown> rpcExitCountDown{*this, "RpcExitCountDown", kOthers};
+    ClientCall<&LevelPortal::OnHighLightPortal> rpcHighLightPortal{*this, "RpcHighLightPortal", kOthers};
+    ClientCall<&LevelPortal::OnNeutralLightPortal> rpcNeutralLightPortal{*this, "RpcNeutralLightPortal", kOthers};
+    ClientCall<&LevelPortal::OnLowlightPortal> rpcLowlightPortal{*this, "RpcLowlightPortal", kOthers};
 };
 
 }  // namespace tarnwick

@@ -174,19 +174,19 @@ Routine LevelSelectController::WaitForInitialization() {
             self->SetupLobbyAfterWait();
             NetworkHostLobbyLoadedEvent loaded;
             GameEventManager::SendEvent(loaded);
-            self->HostIsLoaded = true;
+            self->hostIsLoaded = true;
         });
     } else {
-        if (!HostIsLoaded) Log::Info("Waiting for Host to Initialize");
+        if (!hostIsLoaded) Log::Info("Waiting for Host to Initialize");
         float waited = 0;
         bool answered = true;
-        while (!HostIsLoaded) {
+        while (!hostIsLoaded) {
             waited += Time::UnscaledDelta();
             if (waited > kSecondsToWaitForHost) {
                 Log::Error("[Net] Waited more than 15 seconds for host to become ready.");
                 Log::Error("[Net] If this keeps happening, please send this log to the game's support.");
                 Log::Error("[Net] The game's help pages say where the log is kept.");
-                HostIsLoaded = true;  // the host's next state overwrites it
+                hostIsLoaded = true;  // the host's next state overwrites it
                 answered = false;
                 break;
             }
@@ -247,13 +247,13 @@ void LevelSelectController::SetupLobby() {
         } else {
             player->FindLobbyObjects();
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
-            if (player->PickedAnimal != Animals::NONE && slot < playerJoinIndicators.size() &&
+            if (player->pickedAnimal != Animals::NONE && slot < playerJoinIndicators.size() &&
                 playerJoinIndicators[slot]) {
-                playerJoinIndicators[slot]->setAnimalName(player->PickedAnimal, player->IsWearingSkin());
+                playerJoinIndicators[slot]->SetAnimalName(player->pickedAnimal, player->IsWearingSkin());
             }
         }
         if (fromUnderground && player->playerStatus != LobbyPlayer::Status::COUCH) {
-            const auto character = GetCharacterFromAnimal(player->PickedAnimal);
+            const auto character = GetCharacterFromAnimal(player->pickedAnimal);
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
             if (character && slot < undergroundCharacterPosition.size()) {
                 character->PositionCharacter(undergroundCharacterPosition[slot]);
@@ -266,12 +266,12 @@ void LevelSelectController::SetupLobby() {
         const auto& unlocked = HubMainSave().Stat<StatBoolArray>("CharactersUnlocked");
         int bits = 0;
         for (const auto& point : startingPoints) {
-            const auto animal = static_cast<int>(point->AssociatedCharacter);
+            const auto animal = static_cast<int>(point->associatedCharacter);
             const Ref<Character> character = point->GetCharacter();
-            if (point->AssociatedCharacter != Animals::HOST_USE && animal < static_cast<int>(unlocked.values.size()) &&
+            if (point->associatedCharacter != Animals::HostUse && animal < static_cast<int>(unlocked.values.size()) &&
                 unlocked.At(animal)) {
                 bits |= 1 << animal;
-            } else if (character && !character->picked && point->AssociatedCharacter != Animals::HOST_USE) {
+            } else if (character && !character->picked && point->associatedCharacter != Animals::HostUse) {
                 character->Disable(false);
             }
         }
@@ -306,7 +306,7 @@ void LevelSelectController::SetupLobby() {
 void LevelSelectController::SetupLobbyAfterWait() {
     StatTracker::Instance().SaveGameForAllUsers();
     if (IsServer()) {
-        CmdSetTreehouseGrowState(StatTracker::Instance().TreehouseLevel());
+        cmdSetTreehouseGrowState(StatTracker::Instance().TreehouseLevel());
     } else if (treehouseGrower) {
         treehouseGrower->SetNewState(treehouseState);
     }
@@ -360,7 +360,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
             }
             if (mainCamera) player->emoteSystem->sceneCamera = mainCamera->useCamera;
             player->emoteSystem->uiCamera = uiCamera;
-            player->emoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::CONTEXT_LOBBY);
+            player->emoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::ContextLobby);
         }
         if (const auto outfits = GameObject::FindFirstOfType<OutfitManager>()) outfits->RebuildDatabase();
         players.SeatAll();
@@ -381,7 +381,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
 
 void LevelSelectController::Update() {
     timeInTreehouse += Time::UnscaledDelta();
-    if (!HostIsLoaded) return;
+    if (!hostIsLoaded) return;
     if (requestTransitionToMainMenu) TransitionToMainMenu();
     if (levelChosen) return;
     StepStartView();
@@ -407,7 +407,7 @@ void LevelSelectController::OnDestroy() {
 void LevelSelectController::DoSetTreehouseGrowState(int state) {
     if (treehouseGrower) treehouseGrower->SetNewState(state);
     treehouseState = state;
-    RpcSetTreeHouseGrowState(state);
+    rpcSetTreeHouseGrowState(state);
 }
 
 void LevelSelectController::OnSetTreeHouseGrowState(int state) {

@@ -109,7 +109,7 @@ public:
     int minPlayers = 2;
     Synced<int> treehouseState{*this};
     Synced<int> unlockedCharacters{*this};  // bit (1 << animal)
-    Synced<bool> HostIsLoaded{*this};
+    Synced<bool> hostIsLoaded{*this};
 
     HubPlayers players{*this};
     HubRuleBook ruleBook{*this};
@@ -141,7 +141,7 @@ public:
     bool SelfJoinedPlayersNoSelect() const override { return players.AnyOfOursYetToPick(); }
     const std::vector<Ref<PlayerJoinIndicator>>& JoinIndicators() const override { return playerJoinIndicators; }
     void GrowTreeTo(int stage) override {
-        if (HasAuthority()) CmdSetTreehouseGrowState(stage);
+        if (HasAuthority()) cmdSetTreehouseGrowState(stage);
     }
     bool CountdownAlmostOver() const override;
     Ref<ZoomCamera> FollowCamera() const override { return mainCamera; }
@@ -174,7 +174,7 @@ public:
     void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer) override;
     bool IsCharacterTaken(Animals animal) const override;
     void AnnouncePickedCharacter(int slot, Animals animal, Color color, bool hotseat) override {
-        RpcPlayerPickedCharacter(slot, animal, color, hotseat);
+        rpcPlayerPickedCharacter(slot, animal, color, hotseat);
     }
     Ref<Character> GetCharacterFromAnimal(Animals animal) const;
     Ref<Character> GetCharacterFromNetworkNumber(int networkNumber) const;
@@ -260,34 +260,34 @@ private:
     bool shuttingDown = false;
 
 public:
-    Command<&LevelSelectController::DoCreateCursorForPlayer> CmdCreateCursorForPlayer{*this,
+    Command<&LevelSelectController::DoCreateCursorForPlayer> cmdCreateCursorForPlayer{*this,
                                                                                       "CmdCreateCursorForPlayer"};
-    Command<&LevelSelectController::DoSetTreehouseGrowState> CmdSetTreehouseGrowState{*this,
+    Command<&LevelSelectController::DoSetTreehouseGrowState> cmdSetTreehouseGrowState{*this,
                                                                                       "CmdSetTreehouseGrowState"};
 
     using Self = LevelSelectController;
     static constexpr Receivers kOthers = Receivers::Others;
-    ClientCall<&Self::OnLockVotes> RpcLockVotes{*this, "RpcLockVotes", kOthers};
-    ClientCall<&Self::OnTurnOffArrow> RpcTurnOffArrow{*this, "RpcTurnOffArrow", kOthers};
-    ClientCall<&Self::OnRemoveCameraTargetLevelPortal> RpcRemoveCameraTargetLevelPortal{
+    ClientCall<&Self::OnLockVotes> rpcLockVotes{*this, "RpcLockVotes", kOthers};
+    ClientCall<&Self::OnTurnOffArrow> rpcTurnOffArrow{*this, "RpcTurnOffArrow", kOthers};
+    ClientCall<&Self::OnRemoveCameraTargetLevelPortal> rpcRemoveCameraTargetLevelPortal{
         *this, "RpcRemoveCameraTargetLevelPortal", kOthers};
-    ClientCall<&Self::OnAddCameraTargetLevelPortal> RpcAddCameraTargetLevelPortal{
+    ClientCall<&Self::OnAddCameraTargetLevelPortal> rpcAddCameraTargetLevelPortal{
         *this, "RpcAddCameraTargetLevelPortal", kOthers};
-    ClientCall<&Self::OnClearCameraTransformTargets> RpcClearCameraTransformTargets{
+    ClientCall<&Self::OnClearCameraTransformTargets> rpcClearCameraTransformTargets{
         *this, "RpcClearCameraTransformTargets", kOthers};
-    ClientCall<&Self::OnMagicSmokePoof> RpcMagicSmokePoof{*this, "RpcMagicSmokePoof"};
-    ClientCall<&Self::OnResetCharacter> RpcResetCharacter{*this, "RpcResetCharacter"};
-    ClientCall<&Self::OnPlayerPickedCharacter> RpcPlayerPickedCharacter{*this, "RpcPlayerPickedCharacter"};
-    ClientCall<&Self::OnStartCountDown> RpcStartCountDown{*this, "RpcStartCountDown"};
-    ClientCall<&Self::OnCountDownHide> RpcCountDownHide{*this, "RpcCountDownHide"};
-    ClientCall<&Self::OnRemoveStartView> RpcRemoveStartView{*this, "RpcRemoveStartView"};
-    ClientCall<&Self::OnAddStartView> RpcAddStartView{*this, "RpcAddStartView"};
-    ClientCall<&Self::OnRemovePlayer> RpcRemovePlayer{*this, "RpcRemovePlayer"};
-    ClientCall<&Self::OnSetTreeHouseGrowState> RpcSetTreeHouseGrowState{*this, "RpcSetTreeHouseGrowState"};
-    ClientCall<&Self::OnPlayMusic> RpcPlayMusic{*this, "RpcPlayMusic"};
-    ClientCall<&Self::OnPlaySound> RpcPlaySound{*this, "RpcPlaySound"};
-    ClientCall<&Self::OnSetGameMode> RpcSetGameMode{*this, "RpcSetGameMode"};
-    ClientCall<&Self::OnSetNextLevel> RpcSetNextLevel{*this, "RpcSetNextLevel"};
+    ClientCall<&Self::OnMagicSmokePoof> rpcMagicSmokePoof{*this, "RpcMagicSmokePoof"};
+    ClientCall<&Self::OnResetCharacter> rpcResetCharacter{*this, "RpcResetCharacter"};
+    ClientCall<&Self::OnPlayerPickedCharacter> rpcPlayerPickedCharacter{*this, "RpcPlayerPickedCharacter"};
+    ClientCall<&Self::OnStartCountDown> rpcStartCountDown{*this, "RpcStartCountDown"};
+    ClientCall<&Self::OnCountDownHide> rpcCountDownHide{*this, "RpcCountDownHide"};
+    ClientCall<&Self::OnRemoveStartView> rpcRemoveStartView{*this, "RpcRemoveStartView"};
+    ClientCall<&Self::OnAddStartView> rpcAddStartView{*this, "RpcAddStartView"};
+    ClientCall<&Self::OnRemovePlayer> rpcRemovePlayer{*this, "RpcRemovePlayer"};
+    ClientCall<&Self::OnSetTreeHouseGrowState> rpcSetTreeHouseGrowState{*this, "RpcSetTreeHouseGrowState"};
+    ClientCall<&Self::OnPlayMusic> rpcPlayMusic{*this, "RpcPlayMusic"};
+    ClientCall<&Self::OnPlaySound> rpcPlaySound{*this, "RpcPlaySound"};
+    ClientCall<&Self::OnSetGameMode> rpcSetGameMode{*this, "RpcSetGameMode"};
+    ClientCall<&Self::OnSetNextLevel> rpcSetNextLevel{*this, "RpcSetNextLevel"};
 };
 
 }  // namespace tarnwick

@@ -53,19 +53,19 @@ bool AnimalUnlocked(Animals animal) {
 
 void LevelSelectController::HandleEvent(GameEvent& e) {
     if (const auto* mode = e.As<GameModeSetEvent>()) {
-        const bool quick = mode->Mode == GameMode::FREEPLAY || mode->Mode == GameMode::CHALLENGE;
+        const bool quick = mode->mode == GameMode::FREEPLAY || mode->mode == GameMode::CHALLENGE;
         minPlayers = (quick ? 1 : 2) + (EventsOnline() ? 1 : 0);
-        RichPresenceManager::Instance().SetLobbyPresenceString(mode->Mode, EventsOnline());
+        RichPresenceManager::Instance().SetLobbyPresenceString(mode->mode, EventsOnline());
     }
     if (e.As<ResetDataEvent>() && IsServer()) {
         for (const auto& point : startingPoints) {
             const auto character = point->GetCharacter();
-            if (character && !character->picked && !AnimalUnlocked(point->AssociatedCharacter) &&
-                point->AssociatedCharacter != Animals::HOST_USE) {
+            if (character && !character->picked && !AnimalUnlocked(point->associatedCharacter) &&
+                point->associatedCharacter != Animals::HostUse) {
                 character->Disable(false);
             }
         }
-        CmdSetTreehouseGrowState(1);
+        cmdSetTreehouseGrowState(1);
     }
     const bool unlockAll = e.As<CheatUnlockEvent>() != nullptr;
     if (unlockAll || e.As<CheatUnlockHalfEvent>()) {
@@ -73,7 +73,7 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
         for (const auto& point : startingPoints) {
             const auto character = point->GetCharacter();
             if (!character || character->sitting || character->picked) continue;
-            if (!unlockAll && !AnimalUnlocked(point->AssociatedCharacter)) continue;
+            if (!unlockAll && !AnimalUnlocked(point->associatedCharacter)) continue;
             character->Enable(true);
             character->PositionCharacter(point->SceneObject().Position());
         }
@@ -90,7 +90,7 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
         } else {
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
             if (slot < playerJoinIndicators.size() && playerJoinIndicators[slot]) {
-                playerJoinIndicators[slot]->setTintColor(player->PlayerColor);
+                playerJoinIndicators[slot]->SetTintColor(player->playerColor);
                 vote->isVoting ? playerJoinIndicators[slot]->ReadyEnabled()
                                : playerJoinIndicators[slot]->PickLevelEnabled();
             }
@@ -103,7 +103,7 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
             created->lobbyPlayerObj ? created->lobbyPlayerObj->GetComponent<LobbyPlayer>() : nullptr;
         if (player) {
             if (IsServer()) {
-                CmdCreateCursorForPlayer(created->lobbyPlayerObj, true);
+                cmdCreateCursorForPlayer(created->lobbyPlayerObj, true);
                 if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->allLocal = false;
             }
             players.Seat(player);
@@ -112,9 +112,9 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
         unlocks.RemoveWithNoPlayer();
-        RpcRemovePlayer(removed->PlayerNumber - 1);
-        if (const auto character = GetCharacterFromNetworkNumber(removed->PlayerNumber)) {
-            RpcResetCharacter(character->SceneObject(), nullptr);
+        rpcRemovePlayer(removed->playerNumber - 1);
+        if (const auto character = GetCharacterFromNetworkNumber(removed->playerNumber)) {
+            rpcResetCharacter(character->SceneObject(), nullptr);
         }
     }
     if (const auto* gone = e.As<NetworkClientDisconnectEvent>(); gone && IsServer())
@@ -123,7 +123,7 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
         StartRoutine(SetupLobbyCursor(cursor->lobbyCursorObj));
     }
     // A client whose host has never answered is still joining: the start-up says why that failed.
-    const bool joined = IsServer() || HostIsLoaded;
+    const bool joined = IsServer() || hostIsLoaded;
     if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::Instance().NumPlayers() == 0) {
         if (IsServer()) SendToAll(MsgHostEndedGame{});
         TransitionToMainMenu();
@@ -136,7 +136,7 @@ void LevelSelectController::HandleEvent(GameEvent& e) {
     }
     if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
         if (loggedOut->removedPlayer && loggedOut->removedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
-            Log::Info("Removing logged out player from the lobby: {}", loggedOut->removedPlayer->Number);
+            Log::Info("Removing logged out player from the lobby: {}", loggedOut->removedPlayer->number);
             LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->removedPlayer->assocLobbyPlayer);
         }
     }
@@ -156,7 +156,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
         Log::Info("Resetting authority for object: {}", object->Name());
         const Ref<Character> character = object->GetComponent<Character>();
         if (character || object->GetComponent<Cursor>()) NetHost::SetOwner(*object, kNoConnection);
-        if (character) RpcResetCharacter(object, nullptr);
+        if (character) rpcResetCharacter(object, nullptr);
     }
     if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         for (const auto& player : lobby->LobbySlots()) {
@@ -164,7 +164,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
             if (slot < playerJoinIndicators.size() && playerJoinIndicators[slot]) {
                 playerJoinIndicators[slot]->PressEnabled();
-                playerJoinIndicators[slot]->setTintColor(colors::kWhite);
+                playerJoinIndicators[slot]->SetTintColor(colors::kWhite);
                 if (!EventsOnline()) playerJoinIndicators[slot]->SceneObject().SetActive(false);
             }
             players.Unseat(*player);
@@ -177,21 +177,21 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
 
 void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& e) {
     if (const auto* unlock = e.Read<MsgPortalHasUnlock>(); unlock && IsServer()) {
-        const auto portal = StandardPortalTo(unlock->LevelWithUnlock);
-        const auto player = FindLobbyPlayer(unlock->PlayerNetworkNumber);
+        const auto portal = StandardPortalTo(unlock->levelWithUnlock);
+        const auto player = FindLobbyPlayer(unlock->playerNetworkNumber);
         if (!portal) {
-            Log::Error("Could not find portal for level {}", EnumName(unlock->LevelWithUnlock));
+            Log::Error("Could not find portal for level {}", EnumName(unlock->levelWithUnlock));
         } else if (!player) {
             Log::Error("Could not find Lobby Player number {} - unlock question mark not added.",
-                       unlock->PlayerNetworkNumber);
+                       unlock->playerNetworkNumber);
         } else {
-            Log::Info("There is an unlock at {} for player {}", EnumName(unlock->LevelWithUnlock),
+            Log::Info("There is an unlock at {} for player {}", EnumName(unlock->levelWithUnlock),
                       player->playerName.Get());
-            unlocks.SetForPlayer(*player, unlock->LevelWithUnlock);
+            unlocks.SetForPlayer(*player, unlock->levelWithUnlock);
         }
     }
     if (const auto* loaded = e.Read<MsgClientLoadedTreehouse>()) {
-        const auto player = FindLobbyPlayer(loaded->NetworkPlayerNumber);
+        const auto player = FindLobbyPlayer(loaded->networkPlayerNumber);
         if (!player) {
             Log::Error("LevelSelectController / MsgClientLoadedTreehouse: Lobby player not found");
         } else if (IsServer()) {
@@ -204,25 +204,25 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             // The room's time, which its owner may have chosen on another machine.
             SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime,
                                             GameTuning::Instance().currentLobbyAfkAutoKickTime, 0, false});
-            for (const auto& character : Character::AllCharacters) {
+            for (const auto& character : Character::allCharacters) {
                 if (!character) continue;
                 const auto outfits = character->GetOutfitsAsArray();
                 if (std::all_of(outfits.begin(), outfits.end(), [](int outfit) { return outfit == -1; })) continue;
-                SendToClient(to, MsgCommunicateCharacterOutfits{character->AnimalType, outfits});
+                SendToClient(to, MsgCommunicateCharacterOutfits{character->animalType, outfits});
             }
             customDoors.SendStatusTo(*player);
         }
     }
     if (const auto* outfits = e.Read<MsgCommunicateCharacterOutfits>()) {
-        if (const auto character = GetCharacterFromAnimal(outfits->Animal)) {
-            character->SetOutfitsFromArray(outfits->OutfitArray);
+        if (const auto character = GetCharacterFromAnimal(outfits->animal)) {
+            character->SetOutfitsFromArray(outfits->outfitArray);
         } else {
-            Log::Info("Could not find Character object for {}", EnumName(outfits->Animal));
+            Log::Info("Could not find Character object for {}", EnumName(outfits->animal));
         }
     }
     if (const auto* portal = e.Read<MsgSetCustomPortalInfo>()) {
         for (const auto& slot : snapshotPortals) {
-            if (!slot || slot->portalID != portal->PortalID) continue;
+            if (!slot || slot->portalID != portal->portalId) continue;
             std::optional<AuthorInfo> author;
             if (!portal->authorAccountID.empty()) {
                 author = AuthorInfo{portal->authorAccountID, portal->authorDisplayName, portal->authorPlatformID,

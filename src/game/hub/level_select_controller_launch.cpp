@@ -70,7 +70,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
         if (!player) continue;
         if (player->characterInstance) player->characterInstance->Disable(false);
         if (player->cursorInstance) player->cursorInstance->Disable(false, false);
-        if (player->PickedAnimal == Animals::NONE) unpicked.push_back(player);
+        if (player->pickedAnimal == Animals::NONE) unpicked.push_back(player);
     }
     for (const auto& player : unpicked) {
         if (!player) continue;
@@ -99,7 +99,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     if (state.touchController) state.touchController->RemoveReceiver(this);
     Controller::RemoveGlobalReceiver(this);
 
-    RpcSetGameMode(RoomRules::Instance().gameMode);
+    rpcSetGameMode(RoomRules::Instance().gameMode);
 
     PlayedSnapshotInfo next;
     next.nextLevel = portal->destination;
@@ -110,7 +110,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
         next.snapshotCode = info.code;
         next.snapshotType = info.levelType;
         if (info.authorInfo) {
-            next.authorID = info.authorInfo->AccountID;
+            next.authorID = info.authorInfo->accountId;
             next.authorDisplayName = info.authorInfo->displayName;
             next.authorPlatform = info.authorInfo->platform;
             next.authorPlatformID = info.authorInfo->platformID;
@@ -118,12 +118,12 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     }
 
     Placeable::SetInitialSequenceID(0);
-    Placeable::AllPlaceables.clear();
+    Placeable::allPlaceables.clear();
 
     if (next.nextLevel == LevelName::RANDOM) next.nextLevel = DrawRandomLevel();
     const std::string scene = GameState::GetLevelSceneName(next.nextLevel);
-    RpcSetNextLevel(next);
-    RpcPlayMusic(GameState::GetLevelMusString(next.nextLevel));
+    rpcSetNextLevel(next);
+    rpcPlayMusic(GameState::GetLevelMusString(next.nextLevel));
     Log::Info("Loading the level {}", scene);
     StartRoutine(FadeToLevel(scene, false, {}));
     levelChosen = true;

@@ -58,16 +58,16 @@ bool IsUnlockedInMainSave(Animals animal) {
 // Input
 
 void LevelSelectController::ReceiveEvent(InputEvent& e) {
-    if (levelChosen || doorVote.Casting() || !e.Valueb || !e.changed) return;
+    if (levelChosen || doorVote.Casting() || !e.valueb || !e.changed) return;
     const Ref<Controller> sender = e.sender;
     if (!sender) return;
-    if (Controller::FullScreenComputerIsActive) {
-        if (e.Key != InputKey::Accept && e.Key != InputKey::Start) return;
+    if (Controller::fullScreenComputerIsActive) {
+        if (e.key != InputKey::Accept && e.key != InputKey::Start) return;
         const auto& animals = sender->GetAssociatedCharacters();
         for (const auto& player : players.Joined()) {
             if (!player || !player->IsLocalPlayer() || !player->characterInstance) continue;
             const Ref<Character> character = player->characterInstance;
-            if (std::find(animals.begin(), animals.end(), character->AnimalType) == animals.end()) continue;
+            if (std::find(animals.begin(), animals.end(), character->animalType) == animals.end()) continue;
             if (character->inMenu ||
                 (player->playerStatus != Status::CHARACTER && player->playerStatus != Status::READY)) {
                 continue;
@@ -80,8 +80,8 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
     }
 
     if (sender->IsKeyboard() && Controller::InputFieldWasActiveRecently()) return;
-    if (e.Key != InputKey::Start && e.Key != InputKey::Scoreboard && e.Key != InputKey::Accept &&
-        e.Key != InputKey::Esc) {
+    if (e.key != InputKey::Start && e.key != InputKey::Scoreboard && e.key != InputKey::Accept &&
+        e.key != InputKey::Esc) {
         return;
     }
     const int mask = sender->GetControlMask();
@@ -90,13 +90,13 @@ void LevelSelectController::ReceiveEvent(InputEvent& e) {
         const Ref<LobbyPlayer> player = seats[static_cast<std::size_t>(slot)];
         const bool free = !player || player->playerStatus == Status::INACTIVE;
         if (free && mask == 0) {
-            if (e.Key == InputKey::Scoreboard) continue;
+            if (e.key == InputKey::Scoreboard) continue;
             players.TryAdd(sender);
             return;
         }
         if (!player || mask == 0 || !player->IsLocalPlayer() || !sender->ControlsPlayer(player->localNumber)) continue;
         if (players.TrySitOnCouch(slot, *player, *sender)) continue;
-        if (ruleBook.Toggle(*player, e.Key)) return;
+        if (ruleBook.Toggle(*player, e.key)) return;
     }
 }
 
@@ -122,7 +122,7 @@ Routine LevelSelectController::CreateCursorForPlayer(Ref<GameObject> lobbyPlayer
     const Ref<LobbyCursor> cursor = Instantiate(cursorTemplate, at).GetComponent<LobbyCursor>();
     cursor->networkNumber = player->networkNumber;
     cursor->localNumber = player->localNumber;
-    cursor->SetColor(player->PlayerColor);
+    cursor->SetColor(player->playerColor);
     cursor->SetBounds(cameraBounds);
     if (mainCamera) cursor->useCamera = mainCamera->useCamera;
     if (showCursor) {
@@ -135,7 +135,7 @@ Routine LevelSelectController::CreateCursorForPlayer(Ref<GameObject> lobbyPlayer
 
     while (cursor && cursor->NetID() == 0) co_await NextFrame();
     if (!cursor || !player) co_return;
-    player->CmdAssignCursor(cursor->SceneObject(), player->networkNumber, player->localNumber);
+    player->cmdAssignCursor(cursor->SceneObject(), player->networkNumber, player->localNumber);
     if (NetHost::Spawn(cursor->SceneObject(), player->OwnerConnection())) {
         Log::Info("Spawning lobby cursor");
     } else {
@@ -156,7 +156,7 @@ Routine LevelSelectController::SetupLobbyCursor(Ref<GameObject> lobbyCursorObjec
     cursor->SetBounds(cameraBounds);
     const int number = cursor->networkNumber;
     if (const auto indicator = IndicatorAt(playerJoinIndicators, number - 1)) {
-        indicator->setTintColor(cursor->CursorColor());
+        indicator->SetTintColor(cursor->CursorColor());
         indicator->ChooseCharacterEnabled(true);
         if (!(PlayersOnline() && number == 1)) indicator->SceneObject().SetActive(true);
     }
@@ -211,7 +211,7 @@ std::vector<Ref<Character>> LevelSelectController::EnumerateCharacters() const {
 
 Ref<LobbyStartPoint> LevelSelectController::StartPointOf(Animals animal) const {
     for (const auto& point : startingPoints) {
-        if (point && point->AssociatedCharacter == animal) return point;
+        if (point && point->associatedCharacter == animal) return point;
     }
     return nullptr;
 }
@@ -223,7 +223,7 @@ bool LevelSelectController::IsCharacterTaken(Animals animal) const {
 
 Ref<Character> LevelSelectController::GetCharacterFromAnimal(Animals animal) const {
     for (const auto& character : EnumerateCharacters()) {
-        if (character->AnimalType == animal) return character;
+        if (character->animalType == animal) return character;
     }
     return nullptr;
 }
@@ -265,7 +265,7 @@ void LevelSelectController::SetupController(LobbyPlayer& lobbyPlayer) {
     const int slot = lobbyPlayer.networkNumber - 1;
     for (auto it = animals.rbegin(); it != animals.rend(); ++it) {
         const Animals animal = *it;
-        if (animal == Animals::NONE || animal != lobbyPlayer.PickedAnimal) continue;
+        if (animal == Animals::NONE || animal != lobbyPlayer.pickedAnimal) continue;
         Log::Info("Setting up {}", EnumName(animal));
         if (mainCamera) mainCamera->SetFrameSizes(cameraHeight);
         lobbyPlayer.SetPlayerStatus(couch ? Status::COUCH : Status::CHARACTER);
@@ -277,24 +277,24 @@ void LevelSelectController::SetupController(LobbyPlayer& lobbyPlayer) {
             if (mainCamera) cursor->useCamera = mainCamera->useCamera;
             controller->AddReceiver(cursor.As<InputReceiver>());
         }
-        lobbyPlayer.CmdAssignCharacter(character->NetID(), lobbyPlayer.networkNumber, lobbyPlayer.localNumber, true);
+        lobbyPlayer.cmdAssignCharacter(character->NetID(), lobbyPlayer.networkNumber, lobbyPlayer.localNumber, true);
         lobbyPlayer.DoCharacterPickedEvent(animal, lobbyPlayer.cursorNetID, false);
         character->SetOutfitsFromArray(lobbyPlayer.characterOutfitsList.Items());
         const auto indicator = IndicatorAt(playerJoinIndicators, slot);
         if (character->Enabled() || couch) {
             character->Enable(true);
             character->SetPickedImmediate(true);
-            character->setRaycastsEnabled(true);
-            character->SetPlayerColor(lobbyPlayer.PlayerColor);
+            character->SetRaycastsEnabled(true);
+            character->SetPlayerColor(lobbyPlayer.playerColor);
             if (indicator) {
-                indicator->setAnimalName(animal, lobbyPlayer.IsWearingSkin());
+                indicator->SetAnimalName(animal, lobbyPlayer.IsWearingSkin());
                 indicator->PickLevelEnabled();
             }
         } else {
             if (indicator) indicator->ChooseCharacterEnabled();
             lobbyPlayer.UnpickCharacter();
         }
-        if (indicator) indicator->setTintColor(lobbyPlayer.PlayerColor);
+        if (indicator) indicator->SetTintColor(lobbyPlayer.playerColor);
         if (couch && hotSeatCouch) {
             hotSeatCouch->SitPlayer(*local);
             GameState::Instance().usingHotSeat = true;
@@ -324,24 +324,24 @@ void LevelSelectController::ShowIndicators() {
 }
 
 void LevelSelectController::ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) {
-    RpcResetCharacter(characterObject, lobbyPlayerObject);
+    rpcResetCharacter(characterObject, lobbyPlayerObject);
 }
 
 void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject) {
     const Ref<Character> character = characterObject ? characterObject->GetComponent<Character>() : nullptr;
     if (!character) return;
-    const Ref<LobbyStartPoint> point = StartPointOf(character->AnimalType);
-    if (point && IsUnlockedInMainSave(character->AnimalType)) {
+    const Ref<LobbyStartPoint> point = StartPointOf(character->animalType);
+    if (point && IsUnlockedInMainSave(character->animalType)) {
         character->Enable(false);
         character->PositionCharacter(point->SceneObject().Position());
         character->SetPickedImmediate(false);
-        character->setRaycastsEnabled(false);
+        character->SetRaycastsEnabled(false);
         if (character->HasAuthority()) {
             character->networkNumber = 0;
             character->localNumber = 0;
         }
         Audio::PostEvent("UI_Lobby_Cursor_Creation_Poof", character->SceneObject());
-        Audio::SetSwitch("Character", EnumName(character->AnimalType.Get()), character->SceneObject());
+        Audio::SetSwitch("Character", EnumName(character->animalType.Get()), character->SceneObject());
         SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, character->SceneObject().Position(), 0.5f,
                                          colors::kWhite);
     } else {
@@ -365,7 +365,7 @@ void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Re
         cursor->inGame = false;
         cursor->Enable();
     }
-    if (!player->IsLocalPlayer() && player->HasAuthority()) player->CmdRemoveCharacter();
+    if (!player->IsLocalPlayer() && player->HasAuthority()) player->cmdRemoveCharacter();
     player->OnCharUnpickedConfirmed();
 }
 
@@ -381,7 +381,7 @@ void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlaye
     }
     if (const Ref<Character> character = lobbyPlayer.characterInstance) {
         if (character->OwnerConnection() != kNoConnection) NetHost::SetOwner(character->SceneObject(), kNoConnection);
-        RpcResetCharacter(character->SceneObject(), lobbyPlayer.SceneObject());
+        rpcResetCharacter(character->SceneObject(), lobbyPlayer.SceneObject());
     }
     if (!controller || !hotSeatCouch) return;
     const int next = controller->GetLastPlayerNumberAfter(lobbyPlayer.localNumber);
@@ -401,20 +401,20 @@ void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlaye
 
 void LevelSelectController::OnPlayerPickedCharacter(int playerNumber, Animals animal, Color color, bool hotseat) {
     // A character that waits on its start point feels for no ground; from now on it walks.
-    if (const auto character = GetCharacterFromAnimal(animal)) character->setRaycastsEnabled(true);
+    if (const auto character = GetCharacterFromAnimal(animal)) character->SetRaycastsEnabled(true);
     const auto indicator = IndicatorAt(playerJoinIndicators, playerNumber);
     if (!indicator) return;
     if (!hotseat) indicator->PickLevelEnabled();
     const Ref<LobbyPlayer> player = FindLobbyPlayer(playerNumber + 1);
-    indicator->setAnimalName(animal, player && player->IsWearingSkin());
-    indicator->setTintColor(color);
+    indicator->SetAnimalName(animal, player && player->IsWearingSkin());
+    indicator->SetTintColor(color);
 }
 
 void LevelSelectController::OnRemovePlayer(int index) {
     const auto indicator = IndicatorAt(playerJoinIndicators, index);
     if (!indicator) return;
     indicator->PressEnabled();
-    indicator->setTintColor(colors::kWhite);
+    indicator->SetTintColor(colors::kWhite);
     if (!PlayersOnline()) indicator->SceneObject().SetActive(false);
 }
 
@@ -426,8 +426,8 @@ void LevelSelectController::OnMagicSmokePoof(Vec3 position, Color color, int /*l
 void LevelSelectController::SetClientCharacterUnlocks() {
     for (const auto& point : startingPoints) {
         const auto character = point ? point->GetCharacter() : nullptr;
-        if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
-        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;
+        if (!character || point->associatedCharacter == Animals::HostUse) continue;
+        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->associatedCharacter)) & 1;
         unlocked ? character->Enable(true) : character->Disable(false);
     }
 }

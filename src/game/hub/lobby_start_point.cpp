@@ -18,10 +18,10 @@ Routine LobbyStartPoint::HideIfLocked() {
         co_await NextFrame();
         character = GetCharacter();
     }
-    if (!character || character->picked || AssociatedCharacter == Animals::HOST_USE) co_return;
+    if (!character || character->picked || associatedCharacter == Animals::HostUse) co_return;
     const auto& unlocked =
         StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatBoolArray>("CharactersUnlocked");
-    if (!unlocked.At(static_cast<int>(AssociatedCharacter))) character->Disable(false);
+    if (!unlocked.At(static_cast<int>(associatedCharacter))) character->Disable(false);
 }
 
 }  // namespace tarnwick

@@ -10,7 +10,7 @@ class Character;
 /// Where one animal of the tree house waits to be picked.
 class LobbyStartPoint : public Component {
 public:
-    Animals AssociatedCharacter = Animals::NONE;
+    Animals associatedCharacter = Animals::NONE;
     Ref<Character> character;
 
     Ref<Character> GetCharacter() const;

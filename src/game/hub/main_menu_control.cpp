@@ -99,15 +99,15 @@ void MainMenuControl::ForgetSession() {
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
-    if (SessionStart::Instance().splashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
+    if (SessionStart::Instance().splashScreenOnce || ProcedureSDK::isLoginShown) SkipSplashes();
     SessionSupervisor::OnMainMenuUpdate();
-    if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !starting);
+    if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::isLoginShown && !starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
 }
 
 bool MainMenuControl::IsBookInView() const {
     if (!inventoryBook) return false;
-    return inventoryBook->Visible && (!inventoryBook->screenMode || inventoryBook->tabletPage->canvasGroup->alpha > 0);
+    return inventoryBook->visible && (!inventoryBook->screenMode || inventoryBook->tabletPage->canvasGroup->alpha > 0);
 }
 
 void MainMenuControl::SkipSplashes() {
@@ -128,7 +128,7 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
         if (!asked) return;
     }
     constexpr float kSecondsBetweenPresses = 0.2f;
-    if (started || ProcedureSDK::IsShowLogin) return;
+    if (started || ProcedureSDK::isLoginShown) return;
     if (!automatic && timeSinceLastDisabled <= kSecondsBetweenPresses) return;
     JoinControllerToMainMenu(e.sender, true);
     if (!automatic) ShowTablet(true);
@@ -190,7 +190,7 @@ void MainMenuControl::HandleEvent(GameEvent& e) {
     }
     const auto* connection = e.As<ControllerConnectionEvent>();
     const bool lostController =
-        connection && !connection->Connected && menuCursor && connection->player == menuCursor->localPlayer;
+        connection && !connection->connected && menuCursor && connection->player == menuCursor->localPlayer;
     if (lostController || e.As<DrivingPlayerRemovedEvent>())
         GameEventManager::SendEvent(PlayerInGameRuleEvent(false, 0, true));
 }

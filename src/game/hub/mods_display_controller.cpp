@@ -83,7 +83,7 @@ void ModsDisplayController::Hide() {
 
 bool ModsDisplayController::TabletOpen() {
     const auto book = CurrentRuleBook();
-    return book && book->Visible && book->screenMode && book->currentScreenpage == book->tabletPage &&
+    return book && book->visible && book->screenMode && book->currentScreenpage == book->tabletPage &&
            book->ShownTablet();
 }
 

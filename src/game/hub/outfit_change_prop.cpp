@@ -32,13 +32,13 @@ void OutfitChangeProp::ShowAvailability() {
 }
 
 Ref<OutfitController> OutfitChangeProp::PanelFor(Character& character, int localNumber) {
-    std::erase_if(OutfitControllers, [](const auto& entry) { return !entry.first || !entry.second; });
-    if (const auto known = OutfitControllers.find(&character); known != OutfitControllers.end()) return known->second;
+    std::erase_if(outfitControllers, [](const auto& entry) { return !entry.first || !entry.second; });
+    if (const auto known = outfitControllers.find(&character); known != outfitControllers.end()) return known->second;
     const Vec3 at = panelOffset + Vec3{panelSpacing * static_cast<float>(std::max(localNumber - 1, 0)), 0, 0};
     GameObject& made = Instantiate(outfitControllerPrefab, SceneObject());
     made.SetLocalPosition(at);
     const auto panel = made.GetComponent<OutfitController>();
-    OutfitControllers[&character] = panel;
+    outfitControllers[&character] = panel;
     return panel;
 }
 

@@ -19,8 +19,8 @@ class OutfitChangeProp : public UsableProp {
 public:
     Ref<tarnwick::OutfitManager> outfitManager;
     /// One panel for each character that has used it.
-    static inline std::map<Ref<Character>, Ref<OutfitController>> OutfitControllers;
-    static inline const bool forgetsOutfits = Resets::Add(Resets::Engine, [] { OutfitControllers.clear(); });
+    static inline std::map<Ref<Character>, Ref<OutfitController>> outfitControllers;
+    static inline const bool forgetsOutfits = Resets::Add(Resets::Engine, [] { outfitControllers.clear(); });
     Template outfitControllerPrefab;
     std::string exitAudioString;
     Sprite spriteAvailable;

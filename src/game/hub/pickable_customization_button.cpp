@@ -14,7 +14,7 @@ namespace tarnwick {
 
 LevelName PickableCustomizationButton::GetNextLevel(LevelName level) {
     const int next = static_cast<int>(level) + 1;
-    return next < LevelCount ? static_cast<LevelName>(next) : LevelName::FARM;
+    return next < levelCount ? static_cast<LevelName>(next) : LevelName::FARM;
 }
 
 bool PickableCustomizationButton::NamesALevel() const {
@@ -56,7 +56,7 @@ void PickableCustomizationButton::OnAccept(Ref<PickCursor> cursor) {
 void PickableCustomizationButton::HandleEvent(GameEvent& e) {
     // A peer's level is a claim: only a known one is shown.
     const auto known = [](LevelName level) {
-        return static_cast<int>(level) >= 0 && static_cast<int>(level) < LevelCount;
+        return static_cast<int>(level) >= 0 && static_cast<int>(level) < levelCount;
     };
     if (const auto* music = MessageOf<MsgSetCustomMusic>(e)) {
         if (customizationType == CustomizationType::Music && known(music->newLevelMusic)) {

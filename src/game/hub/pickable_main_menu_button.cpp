@@ -38,7 +38,7 @@ bool PickableMainMenuButton::IsPartOfExitDialogue() const {
 
 void PickableMainMenuButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     if (IsPartOfExitDialogue()) {
         Show(showExitgameMessage);
     } else if (job == MenuButtonJobs::ChallengeTimesWarning) {
@@ -58,7 +58,7 @@ void PickableMainMenuButton::Enable(bool on) {
 void PickableMainMenuButton::OnAccept(Ref<PickCursor> cursor) {
     if (job == MenuButtonJobs::SpecialMessage && Translate("SpecialMessageURL").empty() && !IsNewerVersionOut()) return;
     PickableButton::OnAccept(cursor);
-    if (!Visible) return;
+    if (!visible) return;
     showExitgameMessage = job == MenuButtonJobs::ExitProgram;
     DoJob();
 }

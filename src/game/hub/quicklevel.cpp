@@ -61,7 +61,7 @@ Routine QuickLevel::QuickStart() {
     co_await NextFrame();
     bool logged = false;
     Ref<LevelSelectController> hub;
-    while (!(hub = GameObject::FindFirstOfType<LevelSelectController>()) || !hub->HostIsLoaded) {
+    while (!(hub = GameObject::FindFirstOfType<LevelSelectController>()) || !hub->hostIsLoaded) {
         LogOnce(logged, "Waiting for treehouse to be loaded...");
         co_await NextFrame();
     }
@@ -82,7 +82,7 @@ Routine QuickLevel::QuickStart() {
         co_return;
     }
     std::map<Animals, Ref<Character>> characters;
-    for (const auto& character : hub->EnumerateCharacters()) characters[character->AnimalType] = character;
+    for (const auto& character : hub->EnumerateCharacters()) characters[character->animalType] = character;
     std::set<Ref<Cursor>> used;
 
     for (std::size_t i = 0; i < animalsToSelect.size(); ++i) {
@@ -112,7 +112,7 @@ Routine QuickLevel::QuickStart() {
         owner->RequestPickCharacter(character);
         logged = false;
         // Picked means picked for the session too: the launch drops every lobby player whose animal has not reached it.
-        while ((character && !character->picked) || (owner && owner->PickedAnimal.Get() == Animals::NONE)) {
+        while ((character && !character->picked) || (owner && owner->pickedAnimal.Get() == Animals::NONE)) {
             LogOnce(logged, "Waiting for character to be picked...");
             co_await NextFrame();
         }

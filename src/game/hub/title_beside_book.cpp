@@ -28,7 +28,7 @@ float TitleBesideBook::BookReach() const {
 
 void TitleBesideBook::LateUpdate() {
     if (!book || !bookCamera || !titleCamera) return;
-    const bool open = book->Visible && !book->screenMode;
+    const bool open = book->visible && !book->screenMode;
     const float step = moveTime > 0 ? Time::UnscaledDelta() / moveTime : 1;
     share = std::clamp(share + (open ? step : -step), 0.0f, 1.0f);
     if (share <= 0) {

@@ -36,7 +36,7 @@ void TreehouseGrow::OnEnable() {
     if (const Ref<TouchPanel> panel = TouchPanel::Instance()) panel->InLobby();
     // A guest who is still connecting has not joined yet: the hub clears the flag once its host has answered.
     const auto hub = LevelSelectController::lastInstance;
-    if (hub && hub->HostIsLoaded) RoomManager::Instance().isJoining = false;
+    if (hub && hub->hostIsLoaded) RoomManager::Instance().isJoining = false;
 }
 
 }  // namespace tarnwick

@@ -23,8 +23,8 @@ void Announce(GameEvent&& event, std::string_view line) {
 }
 
 void AnnounceDebugMode(const char* term) {
-    const std::string text = Translate(term) + Translate(GameState::DebugMode ? "Debug/Enabled" : "Debug/Disabled");
-    Notices::Show(text, 1, Notices::Priority::hi, false);
+    const std::string text = Translate(term) + Translate(GameState::debugMode ? "Debug/Enabled" : "Debug/Disabled");
+    Notices::Show(text, 1, Notices::Priority::Hi, false);
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ bool CheatListener::CheatCode::TryCheat(InputKey key) {
 }
 
 void CheatListener::ReceiveEvent(InputEvent& e) {
-    if (!e.Valueb || !e.changed || !Contains(kCheatKeys, e.Key)) return;
+    if (!e.valueb || !e.changed || !Contains(kCheatKeys, e.key)) return;
 
-    if (konamiCode.TryCheat(e.Key)) Announce(CheatKonamiEvent(), "Contra is too hard");
-    if (easyUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
-    if (halfUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
-    if (debugAllowed || GameTuning::Instance().debugOutsideEditor) TryDebugCodes(e.Key);
+    if (konamiCode.TryCheat(e.key)) Announce(CheatKonamiEvent(), "Contra is too hard");
+    if (easyUnlockCode.TryCheat(e.key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
+    if (halfUnlockCode.TryCheat(e.key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
+    if (debugAllowed || GameTuning::Instance().debugOutsideEditor) TryDebugCodes(e.key);
 }
 
 void CheatListener::TryDebugCodes(InputKey key) {

@@ -40,7 +40,7 @@ void ControlTipData::HandleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
         CountPhase(start->phase);
     } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
-        playerKnowledgeDictionary.Remove(removed->PlayerNumber);
+        playerKnowledgeDictionary.Remove(removed->playerNumber);
     } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
         if (created->local) AddLocalPlayer(created->networkNumber, created->playerName);
     }

@@ -22,9 +22,9 @@ bool ControlTipUI::CheckForTips() {
     namespace texts = ScriptLocalization::InGameText;
     if (currentPhase == GamePhase::PLACE)
         return CheckFor(KnowledgeType::ROTATE, controlTipData->roundsTillNextBuildRound,
-                        texts::Tip_ShoulderButtonRotate());
+                        texts::tipShoulderButtonRotate());
     if (currentPhase == GamePhase::PLAY)
-        return CheckFor(KnowledgeType::SPRINT, controlTipData->roundsTillNextRunRound, texts::Tip_Hold_X_to_Run());
+        return CheckFor(KnowledgeType::SPRINT, controlTipData->roundsTillNextRunRound, texts::tipHoldXToRun());
     return false;
 }
 

@@ -26,11 +26,11 @@ public:
         PLAYSTATION3,
         PLAYSTATION4,
         GENERIC,
-        SWITCH_LEFT,
-        SWITCH_RIGHT,
-        SWITCH_DUAL,
-        SWITCH_FULL,
-        SWITCH_HANDHELD,
+        SwitchLeft,
+        SwitchRight,
+        SwitchDual,
+        SwitchFull,
+        SwitchHandheld,
         TOUCH,
     };
 
@@ -39,7 +39,7 @@ public:
     using PlayerAnimals = std::array<Animals, kMaxPlayers>;
 
     /// While set, characters and the hub ignore input.
-    static inline bool FullScreenComputerIsActive = false;
+    static inline bool fullScreenComputerIsActive = false;
 
     bool assumeUser = false;
     bool usePreciseCursor = false;
@@ -146,7 +146,7 @@ private:
     static inline Ref<InputField> lockedInputField;
     static inline bool justUnlocked = false;
     static inline const bool forgetsFocus = Resets::Add(Resets::Engine, [] {
-        FullScreenComputerIsActive = justUnlocked = false;
+        fullScreenComputerIsActive = justUnlocked = false;
         lockedInputField = nullptr;
     });
 };

@@ -7,8 +7,8 @@
 namespace tarnwick {
 
 std::string InputEvent::ToString() const {
-    return fmt::format("(Player {}) {}: {} ({}) {}", playerBitMask, EnumName(Key), FloatToText(valuef),
-                       BoolToText(Valueb), changed ? "!" : "");
+    return fmt::format("(Player {}) {}: {} ({}) {}", playerBitMask, EnumName(key), FloatToText(valuef),
+                       BoolToText(valueb), changed ? "!" : "");
 }
 
 }  // namespace tarnwick

@@ -16,10 +16,10 @@ public:
 
     /// Bit n - 1 stands for local player n.
     int playerBitMask = 0;
-    InputKey Key = InputKey::NoKey;
+    InputKey key = InputKey::NoKey;
     /// From 0 to 1 in every direction.
     float valuef = 0;
-    bool Valueb = false;
+    bool valueb = false;
     /// The first event of a press, or a release.
     bool changed = false;
     Ref<Controller> sender;
@@ -29,14 +29,14 @@ public:
 
     InputEvent() = default;
     InputEvent(int player, InputKey key, float valuef, bool valueb, bool changed)
-        : playerBitMask(player), Key(key), valuef(valuef), Valueb(valueb), changed(changed), consumed(false) {}
+        : playerBitMask(player), key(key), valuef(valuef), valueb(valueb), changed(changed), consumed(false) {}
     InputEvent(int player, InputKey key, bool valueb, bool changed)
         : InputEvent(player, key, valueb ? 1.0f : 0.0f, valueb, changed) {}
     InputEvent(int player, InputKey key, float valuef, bool changed)
         : InputEvent(player, key, valuef, valuef != 0, changed) {}
 
     /// True for the event with which `pressedKey` goes down.
-    bool IsPress(InputKey pressedKey) const { return Key == pressedKey && Valueb && changed; }
+    bool IsPress(InputKey pressedKey) const { return key == pressedKey && valueb && changed; }
 
     /// Hides the event from the receivers after this one.
     void Consume() { consumed = true; }

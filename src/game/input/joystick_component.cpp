@@ -10,7 +10,7 @@
 
 namespace tarnwick {
 
-void JoystickComponent::Publish() { GameEntry::Joystick = *this; }
+void JoystickComponent::Publish() { GameEntry::joystick = *this; }
 
 void JoystickComponent::OnAwake() {
     Scenes::sceneLoaded.Connect(*this, [this](const std::string&) { FindPlaceholder(); });

@@ -49,8 +49,8 @@ constexpr KeyboardInput::KeyGrid DefaultGrid(KeyCode DefaultRow::*column) {
 
 }  // namespace
 
-constinit const KeyboardInput::KeyGrid KeyboardInput::DefaultKeys = DefaultGrid(&DefaultRow::main);
-constinit const KeyboardInput::KeyGrid KeyboardInput::DefaultAltKeys = DefaultGrid(&DefaultRow::alternate);
+constinit const KeyboardInput::KeyGrid KeyboardInput::defaultKeys = DefaultGrid(&DefaultRow::main);
+constinit const KeyboardInput::KeyGrid KeyboardInput::defaultAltKeys = DefaultGrid(&DefaultRow::alternate);
 
 void KeyboardInput::Awake() { lastMousePos = Input::MousePosition(); }
 

@@ -15,8 +15,8 @@ public:
     /// Rows of an action's number and a key code.
     using KeyGrid = std::array<std::array<int, 2>, 22>;
     /// What a save's bindings are reset to.
-    static const KeyGrid DefaultKeys;
-    static const KeyGrid DefaultAltKeys;
+    static const KeyGrid defaultKeys;
+    static const KeyGrid defaultAltKeys;
 
     /// Seconds of rest after which the mouse stops steering.
     float mouseTimeout = 3;

@@ -168,18 +168,18 @@ void MultiControllerUIManager::RestartCycle() {
 
 GlyphFamily MultiControllerUIManager::GetControllerType(const Controller& controller) {
     const GameTuning& tuning = GameTuning::Instance();
-    if (GameState::DebugMode && tuning.forcedControllerVisual)
+    if (GameState::debugMode && tuning.forcedControllerVisual)
         return static_cast<GlyphFamily>(tuning.forcedControllerType);
 
     using enum Controller::ControllerType;
     switch (controller.GetControllerType()) {
         case KEYBOARD:
         case TOUCH: return KeyboardAndMouse;
-        case SWITCH_LEFT: return SingleJoyconL;
-        case SWITCH_RIGHT: return SingleJoyconR;
-        case SWITCH_DUAL:
-        case SWITCH_FULL:
-        case SWITCH_HANDHELD: return Switch;
+        case SwitchLeft: return SingleJoyconL;
+        case SwitchRight: return SingleJoyconR;
+        case SwitchDual:
+        case SwitchFull:
+        case SwitchHandheld: return Switch;
         default: break;
     }
     const auto* bound = dynamic_cast<const DeviceController*>(&controller);

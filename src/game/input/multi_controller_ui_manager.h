@@ -20,7 +20,7 @@ class MultiControllerUIManager : public Component {
 public:
     using ControllerType = GlyphFamily;
 
-    static constexpr ControllerType DefaultPlatformController = ControllerType::KeyboardAndMouse;
+    static constexpr ControllerType defaultPlatformController = ControllerType::KeyboardAndMouse;
 
     /// The art file that holds the glyphs.
     std::string glyphArt;

@@ -9,8 +9,8 @@ namespace tarnwick {
 /// The controller of every game pad.
 class PadController : public DeviceController {
 public:
-    static constexpr InputKey Action1MenuInputKey = InputKey::Accept;
-    static constexpr InputKey Action2MenuInputKey = InputKey::Back;
+    static constexpr InputKey action1MenuInputKey = InputKey::Accept;
+    static constexpr InputKey action2MenuInputKey = InputKey::Back;
 
     float triggerDeadZone = 0.25f;
     float analogueDeadZone = 0.2f;

@@ -17,7 +17,7 @@ public:
 
     static bool UseAltButtonLayout() { return useAltButtonLayout; }
 
-    ControllerType GetControllerType() const override { return ControllerType::SWITCH_FULL; }
+    ControllerType GetControllerType() const override { return ControllerType::SwitchFull; }
     Vec2 GetVector(bool /*absolute*/ = false) override { return {0, 0}; }
     bool IsUsingPosition() const override { return false; }
     /// No players, no animals, and no user assumed.

@@ -29,23 +29,23 @@ GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 bool IsOnline() { return GameState::Place().online; }
 
 void CloseHint() {
-    if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
-        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::kUi && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
 }
 
 void ShowInventoryHint() {
-    if (!GameEntry::UI) return;
+    if (!GameEntry::kUi) return;
     // With keys or a pad in hand the book's button is not on the screen: the hint names their keys instead, each
     // player's own.
     const std::string keys = MultiControllerUIManager::ButtonWordsInPlay(InputKey::Inventory);
     const std::string text =
         !keys.empty() ? Translate("Input/InventoryHintKeys", keys) : std::string("请从左上角打开道具库选取道具");
     // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
+    GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
 }
 
 void ShowAccountSwitchNotice() {
-    UIExtension::OpenConfirmWindow(*GameEntry::UI, "切换账号需要重启游戏，请点\n击下方退出游戏按钮退出游戏重进～",
+    UIExtension::OpenConfirmWindow(*GameEntry::kUi, "切换账号需要重启游戏，请点\n击下方退出游戏按钮退出游戏重进～",
                                    Engine::RequestQuit);
 }
 

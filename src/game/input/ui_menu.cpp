@@ -62,7 +62,7 @@ void UINavigationMap::Restart() {
 
 void UIMenu::Start() {
     elements = GetComponentsInChildren<UIElement>();
-    Visible = startVisible;
+    visible = startVisible;
     if (!startVisible) Hide();
     Controller::AddGlobalReceiver(this);
 }
@@ -80,7 +80,7 @@ void UIMenu::Update() {
 }
 
 void UIMenu::Show() {
-    Visible = true;
+    visible = true;
     if (navMap && navMap->currentNode) navMap->currentNode->control->Select();
     for (const auto& element : elements) element->Show();
     for (const auto& menu : GetComponentsInChildren<UIMenu>()) {
@@ -89,14 +89,14 @@ void UIMenu::Show() {
 }
 
 void UIMenu::Hide() {
-    Visible = false;
+    visible = false;
     for (const auto& element : elements) {
         if (element) element->Hide(false);
     }
 }
 
 void UIMenu::ReceiveEvent(InputEvent& e) {
-    if (!Visible || (associatedPlayer > 0 && !(e.playerBitMask & (1 << (associatedPlayer - 1))))) return;
+    if (!visible || (associatedPlayer > 0 && !(e.playerBitMask & (1 << (associatedPlayer - 1))))) return;
     if (e.IsPress(InputKey::Back)) {
         OnBack();
     } else {
@@ -125,7 +125,7 @@ void UIPauseMenu::Hide() {
 
 void UIPauseMenu::Update() {
     UIMenu::Update();
-    if (Visible) firstFrame = false;
+    if (visible) firstFrame = false;
 }
 
 void UIPauseMenu::ReceiveEvent(InputEvent& e) {

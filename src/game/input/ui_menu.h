@@ -57,7 +57,7 @@ public:
     /// The local player it listens to; 0 for all.
     int associatedPlayer = 0;
     bool startVisible = false;
-    bool Visible = false;
+    bool visible = false;
 
     virtual void Show();
     virtual void Hide();

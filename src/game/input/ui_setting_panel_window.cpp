@@ -154,13 +154,13 @@ void UISettingPanelWindow::Open(ResizeConfigData layout) {
     Show();
     RefreshView();
     // The book hides the window layer while it shows, and the editor opens from the tablet in it.
-    if (GameEntry::UI) GameEntry::UI->SetCanvasGroupActive(false);
+    if (GameEntry::kUi) GameEntry::kUi->SetCanvasGroupActive(false);
     // Taps on the editor are no presses for the cursors under it.
     if (const auto touch = OwnTouchController()) tapsWereAccept = std::exchange(touch->isMouseAccept, false);
 }
 
 void UISettingPanelWindow::OnClose() {
-    if (GameEntry::UI) GameEntry::UI->SetCanvasGroupActive(true);
+    if (GameEntry::kUi) GameEntry::kUi->SetCanvasGroupActive(true);
     if (const auto touch = OwnTouchController()) touch->isMouseAccept = tapsWereAccept;
 }
 
@@ -256,7 +256,7 @@ void UISettingPanelWindow::OnSaveResize(const ResizeConfigData& layout) {
 }
 
 void UISettingButton::UISettingButtonDown() {
-    if (GameEntry::UI) GameEntry::UI->OpenWindow(UIWindowId::UISettingPanelWindow);
+    if (GameEntry::kUi) GameEntry::kUi->OpenWindow(UIWindowId::UISettingPanelWindow);
 }
 
 }  // namespace tarnwick

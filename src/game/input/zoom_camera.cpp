@@ -52,7 +52,7 @@ void ZoomCamera::Start() {
     useCamera->fieldOfView = GetFOV();
 
     GameEventManager::ChangeListener<NoteBookDisplayEvent, PauseEvent, StartPhaseEvent>(*this, true);
-    CurrentZoomCamera = this;
+    currentZoomCamera = this;
     if (TouchPanel::Instance()) TouchPanel::Instance()->zoomCamera = this;
 }
 
@@ -68,7 +68,7 @@ void ZoomCamera::HandleEvent(GameEvent& e) {
 }
 
 void ZoomCamera::FixedUpdate() {
-    if (paused || (Time::Scale() < 0.01f && !GameState::DebugMode)) return;
+    if (paused || (Time::Scale() < 0.01f && !GameState::debugMode)) return;
     if (!dontAdjustFrameHeight) AdjustFrameHeight();
     GetFrame(useBuffer, true, DeadZoneMode::ACTUAL);
     if (smoothFollowCamOn) {
@@ -133,15 +133,15 @@ void ZoomCamera::Update() {
     if (TouchPanel::Instance()) manualControls = TouchPanel::Instance()->isCameraFixed;
     UpdateFrameSizes();
     ReadZoomKeys();
-    if (GameState::DebugMode) {
+    if (GameState::debugMode) {
         ReadDebugKeys();
         if (manualControls || manualZoom) return;
     }
     if (useDeadZone) {
-        const Rect bare = GetFrame(false, true, DeadZoneMode::FORCE_OFF);
+        const Rect bare = GetFrame(false, true, DeadZoneMode::ForceOff);
         deadZone = Rect::FromCenter(SceneObject().Position2D(), bare.Size() * kDeadZoneShare * fovFloat);
     }
-    (localOnly ? LocalCameraTime : GlobalCameraTime) += Time::UnscaledDelta();
+    (localOnly ? localCameraTime : globalCameraTime) += Time::UnscaledDelta();
 }
 
 void ZoomCamera::ReadZoomKeys() {

@@ -19,18 +19,18 @@ class FramedCursor;
 /// targets, and moves and zooms until that fills the view.
 class ZoomCamera : public Component, public IGameEventListener {
 public:
-    enum class DeadZoneMode { ACTUAL, FORCE_ON, FORCE_OFF };
+    enum class DeadZoneMode { ACTUAL, ForceOn, ForceOff };
 
     /// The one that started last.
-    static inline Ref<ZoomCamera> CurrentZoomCamera;
+    static inline Ref<ZoomCamera> currentZoomCamera;
     /// Frame only this device's players. Change it with SetLocalOnly.
     static inline bool localOnly = true;
     /// Real seconds spent following all players, and local ones only.
-    static inline float GlobalCameraTime = 0;
-    static inline float LocalCameraTime = 0;
+    static inline float globalCameraTime = 0;
+    static inline float localCameraTime = 0;
     static inline const bool forgetsCameraTimes = Resets::Add(Resets::Engine, [] {
         localOnly = true;
-        GlobalCameraTime = LocalCameraTime = 0;
+        globalCameraTime = localCameraTime = 0;
     });
 
     Ref<Camera> useCamera;

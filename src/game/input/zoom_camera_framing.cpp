@@ -22,7 +22,7 @@ bool CameraIsInHub() { return Scenes::ActiveName() == GameState::kHubScene; }
 void AnnounceTracking(bool localOnly) {
     using enum Notices::Priority;
     const std::string whom = Translate(localOnly ? "Network/LocalPlayers" : "Network/AllPlayers");
-    Notices::Show(Translate("Network/CameraFollows") + " " + whom, 2, CameraIsInHub() ? hi : lo, true);
+    Notices::Show(Translate("Network/CameraFollows") + " " + whom, 2, CameraIsInHub() ? Hi : Lo, true);
 }
 
 /// The middle of a span of `size` that stays between `low` and `high`, or is centred on them if it cannot.
@@ -94,9 +94,9 @@ bool ZoomCamera::AnyPlayersTracked() const {
 void ZoomCamera::SetLocalOnly(bool value) {
     if (value == localOnly) return;
     localOnly = value;
-    if (!CurrentZoomCamera) return;
+    if (!currentZoomCamera) return;
     AnnounceTracking(value);
-    CurrentZoomCamera->Track(value);
+    currentZoomCamera->Track(value);
 }
 
 bool ZoomCamera::ToggleLocalOnly() {
@@ -200,7 +200,7 @@ Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneM
 
     Rect edges = extents->box;
     float overhang = 0;
-    if (deadZoneMode == DeadZoneMode::FORCE_ON || (deadZoneMode == DeadZoneMode::ACTUAL && useDeadZone)) {
+    if (deadZoneMode == DeadZoneMode::ForceOn || (deadZoneMode == DeadZoneMode::ACTUAL && useDeadZone)) {
         overhang = std::max(edges.min.x - deadZone.min.x, 0.0f);
         edges.Encapsulate(deadZone);
     }

@@ -56,7 +56,7 @@ constexpr float kCanvasDistance = 50;
 using namespace challenge_setup;
 
 float ChallengeControl::OneWayDelay() {
-    if (!LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return 0;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->isHost) return 0;
     return static_cast<float>(std::max(NetClient::RoundTripMs(), 0)) / 2000.0f;
 }
 
@@ -130,7 +130,7 @@ void ChallengeControl::SeatPlayers() {
     if (HasAuthority()) {
         for (const auto& player : players) {
             if (const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber)) {
-                board.SetPlayerAccountID(player->networkNumber, member->AccountID);
+                board.SetPlayerAccountID(player->networkNumber, member->accountId);
             }
         }
     }
@@ -145,7 +145,7 @@ void ChallengeControl::SeatPlayers() {
     const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     for (int turn = 0; turn < Count(players); ++turn) {
         GamePlayer& player = *players[turn];
-        const Animals animal = player.PickedAnimal;
+        const Animals animal = player.pickedAnimal;
         board.SetPlayerCharacter(player.networkNumber, animal);
         board.AddCursorForPlayer(player);
         if (sprites && player.networkNumber >= 1 && player.networkNumber <= Count(statusDisplayInstance->slots)) {
@@ -197,7 +197,7 @@ void ChallengeControl::HandleEvent(GameEvent& e) {
     if (cleanUpStarted) return;
     GameControl::HandleEvent(e);
     if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
-        OnPlayerRemoved(removed->PlayerNetworkNumber);
+        OnPlayerRemoved(removed->playerNetworkNumber);
     } else if (const auto* pause = e.As<PauseEvent>()) {
         // A pause must not be a way to rest the clock.
         if (pause->paused && runStarted) runTime += Random::Range(0.02f, 0.05f);
@@ -213,8 +213,8 @@ void ChallengeControl::HandleEvent(GameEvent& e) {
 void ChallengeControl::ReceiveEvent(InputEvent& e) {
     GameControl::ReceiveEvent(e);
     if (phases.Now() != GamePhase::PLAY || runStarted || e.playerBitMask == 0 || !e.changed) return;
-    if (e.Key != InputKey::Zoom && e.Key != InputKey::LeftTrigger) return;
-    if (e.Valueb) {
+    if (e.key != InputKey::Zoom && e.key != InputKey::LeftTrigger) return;
+    if (e.valueb) {
         levelLayout->AddStartAndGoalsToCameraTargets(*mainCamera);
     } else {
         levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
@@ -224,14 +224,14 @@ void ChallengeControl::ReceiveEvent(InputEvent& e) {
 // Two ready signals may arrive in one frame, and a late one while the countdown runs: one countdown an attempt.
 void ChallengeControl::OnReadySignal() {
     if (countingDown || runStarted || std::exchange(countdownSent, true)) return;
-    RpcTriggerStartCountdown(onlineCountdownTime);
+    rpcTriggerStartCountdown(onlineCountdownTime);
 }
 
 void ChallengeControl::OnPlayerWantsToRetry(int networkNumber) {
     const auto player = LobbyManager::Instance()->playerTracker->GetGamePlayer(networkNumber);
     if (!player || !player->characterInstance) return;
-    player->characterInstance->WantsToRetry = true;
-    RpcSetSlotStatus(networkNumber, static_cast<int>(StatusSlot::SlotState::RETRY));
+    player->characterInstance->wantsToRetry = true;
+    rpcSetSlotStatus(networkNumber, static_cast<int>(StatusSlot::SlotState::RETRY));
 }
 
 void ChallengeControl::OnSetSlotStatus(int networkNumber, int state) {
@@ -293,27 +293,27 @@ void ChallengeControl::OnTriggerRetry(int win, int die) {
 
 void ChallengeControl::NotifyChallengeAttempt(int win, int die) const {
     const std::string mapId = BillboardManager::CurrentMapId();
-    if (mapId.empty() || !BillboardManager::Instance) return;
+    if (mapId.empty() || !BillboardManager::instance) return;
     Log::Error("挑战结束,记录");
     Log::Error("成功{}", win);
     Log::Error("失败{}", die);
     const auto ignore = [](const auto&) {};
     for (int i = 0; i < win; ++i)
-        BillboardManager::Instance->UploadMapData(false, R"(["success", "attempt"])", mapId, ignore, ignore);
+        BillboardManager::instance->UploadMapData(false, R"(["success", "attempt"])", mapId, ignore, ignore);
     for (int i = 0; i < die; ++i)
-        BillboardManager::Instance->UploadMapData(false, R"(["attempt"])", mapId, ignore, ignore);
+        BillboardManager::instance->UploadMapData(false, R"(["attempt"])", mapId, ignore, ignore);
 }
 
-bool ChallengeControl::BookOpen() const { return invBookInstance && invBookInstance->Visible; }
+bool ChallengeControl::BookOpen() const { return invBookInstance && invBookInstance->visible; }
 
 void ChallengeControl::OnBoardHidden() {
-    if (HasAuthority()) RpcHideScoreboard();
+    if (HasAuthority()) rpcHideScoreboard();
 }
 
 void ChallengeControl::RetryButton() {
     const auto member = SessionSupervisor::GetLocalPlayer();
     const Ref<GamePlayer> player = member && member->localPlayer ? member->localPlayer->assocGamePlayer : nullptr;
-    if (player) player->CmdRetryButton();
+    if (player) player->cmdRetryButton();
 }
 
 void ChallengeControl::OnPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
@@ -349,7 +349,7 @@ void ChallengeControl::SendEndAnalytics() {
         AnalyticEvent::MatchEndHostEvent(matchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
                                          everSucceeded);
     }
-    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::globalCameraTime, ZoomCamera::localCameraTime);
 }
 
 }  // namespace tarnwick

@@ -137,13 +137,13 @@ private:
     float levelTimer = 0;
 
 public:
-    ClientCall<&ChallengeControl::OnTriggerStartCountdown> RpcTriggerStartCountdown{*this, "RpcTriggerStartCountdown"};
-    ClientCall<&ChallengeControl::OnResyncRunTime> RpcResyncRunTime{*this, "RpcResyncRunTime"};
-    ClientCall<&ChallengeControl::OnShowScoreboard> RpcShowScoreboard{*this, "RpcShowScoreboard"};
-    ClientCall<&ChallengeControl::OnHideScoreboard> RpcHideScoreboard{*this, "RpcHideScoreboard"};
-    ClientCall<&ChallengeControl::OnTriggerRetry> RpcTriggerRetry{*this, "RpcTriggerRetry"};
-    ClientCall<&ChallengeControl::OnSetSlotStatus> RpcSetSlotStatus{*this, "RpcSetSlotStatus"};
-    ClientCall<&ChallengeControl::OnPassLeaderboardData> RpcPassLeaderboardData{*this, "RpcPassLeaderboardData"};
+    ClientCall<&ChallengeControl::OnTriggerStartCountdown> rpcTriggerStartCountdown{*this, "RpcTriggerStartCountdown"};
+    ClientCall<&ChallengeControl::OnResyncRunTime> rpcResyncRunTime{*this, "RpcResyncRunTime"};
+    ClientCall<&ChallengeControl::OnShowScoreboard> rpcShowScoreboard{*this, "RpcShowScoreboard"};
+    ClientCall<&ChallengeControl::OnHideScoreboard> rpcHideScoreboard{*this, "RpcHideScoreboard"};
+    ClientCall<&ChallengeControl::OnTriggerRetry> rpcTriggerRetry{*this, "RpcTriggerRetry"};
+    ClientCall<&ChallengeControl::OnSetSlotStatus> rpcSetSlotStatus{*this, "RpcSetSlotStatus"};
+    ClientCall<&ChallengeControl::OnPassLeaderboardData> rpcPassLeaderboardData{*this, "RpcPassLeaderboardData"};
 };
 
 }  // namespace tarnwick

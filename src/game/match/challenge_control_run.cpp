@@ -40,7 +40,7 @@ constexpr float kDanceWhenNobodyFinished = 0.1f;
 
 /// The animals that stand for nobody: an empty seat, and the dedicated host's placeholder.
 bool IsCounted(const GamePlayer& player) {
-    return player.PickedAnimal != Animals::NONE && player.PickedAnimal != Animals::HOST_USE;
+    return player.pickedAnimal != Animals::NONE && player.pickedAnimal != Animals::HostUse;
 }
 
 void Puff(const Character& character) {
@@ -62,7 +62,7 @@ void ChallengeControl::ToPlaceMode() {
         if (!character) continue;
         if (player->IsLocalPlayer()) character->Disable(true);
         mainCamera->RemoveTarget(*character);
-        if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
+        if (HasAuthority()) rpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
     }
     ++roundNumber;
     dyingCharacters.clear();
@@ -99,7 +99,7 @@ void ChallengeControl::ToPlayMode() {
         levelLayout->SpawnCharacter(*character, along);
         Puff(*character);
         mainCamera->AddTarget(*character);
-        if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
+        if (HasAuthority()) rpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
     }
     mainCamera->ForceShowAllPlayer(false);
     levelLayout->RemoveStartAndGoalsFromCameraTargets(*mainCamera);
@@ -141,7 +141,7 @@ Routine ChallengeControl::WaitForCharacters() {
 
 void ChallengeControl::DoPlayMode() {
     if (PostSetupStart() && !runStarted) {
-        if (acceptDown && !paused && !(invBookInstance && invBookInstance->Visible) && !waitingForCharacters &&
+        if (acceptDown && !paused && !(invBookInstance && invBookInstance->visible) && !waitingForCharacters &&
             !countingDown) {
             if (Count(Players()) == 1) {
                 TriggerSinglePlayerStart();
@@ -278,7 +278,7 @@ void ChallengeControl::AdvanceClock() {
     lastResync += Time::UnscaledDelta();
     if (lastResync < hostResyncInterval) return;
     lastResync = 0;
-    RpcResyncRunTime(runTime);
+    rpcResyncRunTime(runTime);
 }
 
 void ChallengeControl::OnResyncRunTime(float hostRunTime) {
@@ -308,7 +308,7 @@ void ChallengeControl::TrackRun() {
                 StopFollowing(*character);
                 RecordEnd(*player, *character, true);
                 if (HasAuthority()) {
-                    RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::SUCCESS));
+                    rpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::SUCCESS));
                 }
             }
         } else if (character->dead && IsCounted(*player)) {
@@ -318,12 +318,12 @@ void ChallengeControl::TrackRun() {
             TurnClockToFail();
         }
         if (character->dying && !Contains(dyingCharacters, player->networkNumber.Get())) {
-            if (HasAuthority() && !character->WantsToRetry) {
-                RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::DEAD));
+            if (HasAuthority() && !character->wantsToRetry) {
+                rpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::DEAD));
             }
             dyingCharacters.push_back(player->networkNumber);
         }
-        if (character->WantsToRetry) ++retries;
+        if (character->wantsToRetry) ++retries;
     }
 
     if (retries < die && Count(players) >= 2 && !retryMessageInstance->Visible()) retryMessageInstance->Show();
@@ -360,7 +360,7 @@ void ChallengeControl::CountDeath(GamePlayer& player, Character& character, int&
             RecordEnd(player, character, false);
         }
         TurnClockToFail();
-    } else if (character.WantsToRetry) {
+    } else if (character.wantsToRetry) {
         ++die;
     }
 }
@@ -420,7 +420,7 @@ void ChallengeControl::EndRun(int win, int die) {
         for (const auto& player : Players()) {
             const Ref<Character> character = player->characterInstance;
             if (!character || !character->success) continue;
-            const auto block = levelLayout->GetGoalBlockByID(character->LastFlagID);
+            const auto block = levelLayout->GetGoalBlockByID(character->lastFlagId);
             if (block) {
                 levelLayout->AddZoomedOutCameraTarget(*mainCamera, block->SceneObject());
             } else if (levelLayout->goal) {
@@ -435,12 +435,12 @@ void ChallengeControl::EndRun(int win, int die) {
 
     const PlayerList players = Players();
     const auto wantsToRetry = [](const Ref<GamePlayer>& player) {
-        return player->characterInstance && player->characterInstance->WantsToRetry;
+        return player->characterInstance && player->characterInstance->wantsToRetry;
     };
     if (std::any_of(players.begin(), players.end(), wantsToRetry)) {
         if (HasAuthority()) {
             phases.GoTo(GamePhase::PLACE);
-            RpcTriggerRetry(win, die);
+            rpcTriggerRetry(win, die);
         }
         return;
     }
@@ -457,7 +457,7 @@ void ChallengeControl::EndRun(int win, int die) {
                 cumulativeTime += death->second;
             }
         }
-        RpcShowScoreboard(runTime, cumulativeTime, die == 0, win, die);
+        rpcShowScoreboard(runTime, cumulativeTime, die == 0, win, die);
     }
     GameEventManager::SendEvent(RoundCompleteEvent(true));
 }
@@ -481,7 +481,7 @@ void ChallengeControl::CheckIdlePlayers() {
     }
     for (const auto& player : Players()) {
         const Ref<Character> character = player->characterInstance;
-        if (!character || character->AnimalType != Animals::HOST_USE || character->dying || character->dead) continue;
+        if (!character || character->animalType != Animals::HostUse || character->dying || character->dead) continue;
         Log::Info("The host's own player is put out of the run");
         character->KillCharacter("Host Auto-Kill", false, 0, true);
     }

@@ -25,7 +25,7 @@ Ref<Player> FirstPlayerWithoutController() {
 }  // namespace
 
 void XboxReconnectPrompt::SetShown(bool shown) {
-    Message->SetEnabled(shown);
+    message->SetEnabled(shown);
     button->SetHidden(!shown);
     background->SetEnabled(shown);
 }
@@ -34,7 +34,7 @@ void ControllerDisconnect::Start() {
     Controller::AddGlobalReceiver(this);
     GameEventManager::ChangeListener<ControllerConnectionEvent>(*this, true);
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
-        if (player->controller && !player->controller->Connected()) ReconnectPrompts::Set(player->Number, true);
+        if (player->controller && !player->controller->Connected()) ReconnectPrompts::Set(player->number, true);
     }
     for (int slot = 0; slot < Controller::kMaxPlayers; ++slot)
         connectPrompts[slot]->SetShown(ReconnectPrompts::Shown(slot + 1));
@@ -44,15 +44,15 @@ void ControllerDisconnect::HandleEvent(GameEvent& e) {
     const auto* connection = e.As<ControllerConnectionEvent>();
     if (!connection) return;
     const Ref<Player> player = connection->player;
-    Log::Info("Controller connection event received: {} for {}", BoolToText(connection->Connected),
-              player ? std::to_string(player->Number) : "");
-    if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
+    Log::Info("Controller connection event received: {} for {}", BoolToText(connection->connected),
+              player ? std::to_string(player->number) : "");
+    if (!player || !ReconnectPrompts::HasPrompt(player->number)) return;
 
-    const int slot = player->Number - 1;
-    if (const Ref<Controller> lost = player->controller; lost && !connection->Connected) {
+    const int slot = player->number - 1;
+    if (const Ref<Controller> lost = player->controller; lost && !connection->connected) {
         orphans[slot] = {lost->GetAllReceivers(), lost->GetAssociatedCharacters()};
     }
-    SwitchPrompt(slot, !connection->Connected);
+    SwitchPrompt(slot, !connection->connected);
 }
 
 void ControllerDisconnect::SwitchPrompt(int slot, bool shown) {
@@ -63,19 +63,19 @@ void ControllerDisconnect::SwitchPrompt(int slot, bool shown) {
 
 void ControllerDisconnect::AssignControllerToFirstDisconnectedPlayer(Controller& controller) {
     const Ref<Player> player = FirstPlayerWithoutController();
-    if (!player || !ReconnectPrompts::HasPrompt(player->Number)) return;
-    Log::Info("Player {} is missing a controller. Assigning one.", player->Number);
+    if (!player || !ReconnectPrompts::HasPrompt(player->number)) return;
+    Log::Info("Player {} is missing a controller. Assigning one.", player->number);
     AssignControllerToPlayer(controller, *player);
 }
 
 void ControllerDisconnect::AssignControllerToPlayer(Controller& controller, Player& player) {
     player.SetUseController(controller);
-    Log::Info("Assigning controller to player {}", player.Number);
+    Log::Info("Assigning controller to player {}", player.number);
     for (const Ref<Cursor>& cursor : GameObject::FindAllOfType<Cursor>()) {
-        if (cursor->localNumber == player.Number) controller.AddReceiver(cursor);
+        if (cursor->localNumber == player.number) controller.AddReceiver(cursor);
     }
 
-    const int slot = player.Number - 1;
+    const int slot = player.number - 1;
     const Orphans kept = std::exchange(orphans[slot], {});
     for (const Ref<InputReceiver>& receiver : kept.receivers) controller.AddReceiver(receiver);
     for (int i = 0; i < Controller::kMaxPlayers; ++i) {

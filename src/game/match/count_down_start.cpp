@@ -80,7 +80,7 @@ void CountdownDisplay::SetNumber(int value) {
     if (num != 0) return;
     number->text = Translate("InLobby/Countdown Go");
     animator->SetBool("CountDown", false);
-    // Tells the end from a countdown that was called off, which must not come to `done`.
+    // Tells the end from a countdown that was called off, which must not come to `Done`.
     animator->SetTrigger("Go");
     Audio::PostEvent(zeroSound, SceneObject());
 }
@@ -89,7 +89,7 @@ void CountdownDisplay::PlayCountDownSound() {
     if (num >= 1 && num <= 3) Audio::PostEvent(num == 3 ? threeSound : num == 2 ? twoSound : oneSound, SceneObject());
 }
 
-void CountdownDisplay::done() {
+void CountdownDisplay::Done() {
     Hide(false);
     finished = true;
 }

@@ -38,7 +38,7 @@ public:
     void DecreaseNumber() { SetNumber(num - 1); }
     void SetNumber(int value);
     void PlayCountDownSound();
-    void done();
+    void Done();
 
 private:
     static constexpr int kHiddenNumber = 30;

@@ -19,7 +19,7 @@ void CreateGameControl::Start() {
         return Log::Error("Missing game controller prefab for game mode: {}", EnumName(mode));
     }
     auto& match = Instantiate<GameControl>(prefab->second);
-    match.AssociatedScene = Scenes::ActiveName();
+    match.associatedScene = Scenes::ActiveName();
     NetHost::Spawn(match.SceneObject());
 }
 

@@ -43,7 +43,7 @@ constexpr float kHintsHeadroom = 0.36f;
 
 bool IsPlaceholder(const GamePlayer& player) {
     const Ref<Character> character = player.characterInstance;
-    return character ? character->AnimalType == Animals::HOST_USE : player.PickedAnimal == Animals::HOST_USE;
+    return character ? character->animalType == Animals::HostUse : player.pickedAnimal == Animals::HostUse;
 }
 
 bool DrivesTouchPanel(const GamePlayer& player) {
@@ -84,7 +84,7 @@ void FreePlayControl::SetupStart(GameMode mode) {
     for (const auto& player : players) {
         if (!player->IsLocalPlayer()) continue;
         const Ref<Controller> controller = player->localPlayer ? player->localPlayer->controller : nullptr;
-        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
+        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->pickedAnimal)
             ->Disable(true, false);
         if (player->localPlayer) player->localPlayer->freeplayPhase = startPhase;
     }
@@ -229,7 +229,7 @@ void FreePlayControl::OnPlayerSwitch(int networkNumber, GamePhase phase) {
             }
         }
         const Ref<Cursor> cursor = player->cursorInstance;
-        if (!somebodyBuilding && cursor && (cursor->Enabled() || cursor->WaitingForInventory)) somebodyBuilding = true;
+        if (!somebodyBuilding && cursor && (cursor->Enabled() || cursor->waitingForInventory)) somebodyBuilding = true;
     }
     if (HasAuthority() && !somebodyBuilding) tentativePhase = GamePhase::PLAY;
 }
@@ -307,12 +307,12 @@ void FreePlayControl::HandleEvent(GameEvent& e) {
     if (cleanUpStarted) return;
     GameControl::HandleEvent(e);
     if (const auto* flip = e.As<FreePlayPlayerSwitchEvent>()) {
-        OnPlayerSwitch(flip->NetworkNumber, flip->phase);
+        OnPlayerSwitch(flip->networkNumber, flip->phase);
     } else if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
-        OnPlayerRemoved(removed->PlayerNetworkNumber);
+        OnPlayerRemoved(removed->playerNetworkNumber);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
         for (const auto& player : Players()) {
-            if (player->IsLocalPlayer()) player->CmdSetCurrentFreePlayPhase(started->phase);
+            if (player->IsLocalPlayer()) player->cmdSetCurrentFreePlayPhase(started->phase);
         }
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         if (placed->placedBlock) OnPieceLanded(*placed->placedBlock);
@@ -331,14 +331,14 @@ void FreePlayControl::OnPieceLanded(Placeable& piece) {
 
 void FreePlayControl::OnMessage(GameEvent& e) {
     if (const auto* placed = MessageOf<MsgPiecePlaced>(e)) {
-        for (const auto& piece : Placeable::AllPlaceables) {
-            if (piece && piece->id == placed->PieceID) {
+        for (const auto& piece : Placeable::allPlaceables) {
+            if (piece && piece->id == placed->pieceId) {
                 placedThisPhase.push_back(piece);
                 break;
             }
         }
     } else if (const auto* success = MessageOf<MsgCharacterSuccess>(e)) {
-        StartRoutine(CelebrateThenRestart(success->NetworkPlayerNumber));
+        StartRoutine(CelebrateThenRestart(success->networkPlayerNumber));
     }
 }
 
@@ -397,7 +397,7 @@ void FreePlayControl::SendEndAnalytics() {
         AnalyticEvent::MatchEndHostEvent(matchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
                                          false);
     }
-    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(matchGuid, ZoomCamera::globalCameraTime, ZoomCamera::localCameraTime);
 }
 
 }  // namespace tarnwick

@@ -84,9 +84,9 @@ void FreeplayFullMessage::Count(const GameEvent& e) {
     } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
         const Ref<Placeable> piece = destroyed->piece;
         if (piece && piece->isSaveable && !piece->pickedUp) totalFullness -= CostOf(*piece, false);
-    } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e); lifted && lifted->PieceID != 0) {
-        for (const auto& piece : Placeable::AllPlaceables) {
-            if (!piece || piece->id != lifted->PieceID) continue;
+    } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e); lifted && lifted->pieceId != 0) {
+        for (const auto& piece : Placeable::allPlaceables) {
+            if (!piece || piece->id != lifted->pieceId) continue;
             totalFullness -= CostOf(*piece, false);
             break;
         }

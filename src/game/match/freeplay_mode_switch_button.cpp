@@ -14,7 +14,7 @@ int FreeplayModeSwitchButton::PlayersInLobby() {
     const auto session = LobbyManager::Instance();
     if (!session) return 1;
     int players = 0;
-    for (const auto& player : session->LobbySlots()) players += player && player->PickedAnimal != Animals::HOST_USE;
+    for (const auto& player : session->LobbySlots()) players += player && player->pickedAnimal != Animals::HostUse;
     return players;
 }
 

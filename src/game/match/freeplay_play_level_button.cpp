@@ -25,14 +25,14 @@ void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     RoomRules& rules = RoomRules::Instance();
     // The book is this machine's own: it is the host's when this machine is the host.
     const auto session = LobbyManager::Instance();
-    const bool onHost = (inventoryBook && inventoryBook->EditsRules()) || (session && session->IsHost);
+    const bool onHost = (inventoryBook && inventoryBook->EditsRules()) || (session && session->isHost);
     if (modeButton->currentMode == rules.gameMode) return;
     if (!onHost) {
         // A room's owner on a machine of its own asks the host, which checks that they own the room.
         const auto player = session && session->playerTracker && cursor
                                 ? session->playerTracker->GetGamePlayer(cursor->networkNumber)
                                 : nullptr;
-        if (player) player->CmdPlayLevelInMode(modeButton->currentMode);
+        if (player) player->cmdPlayLevelInMode(modeButton->currentMode);
         return;
     }
     rules.gameMode = modeButton->currentMode;
@@ -51,7 +51,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     const auto session = LobbyManager::Instance();
     const Ref<GameControl> match = GameControl::Current();
     const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
-    if (!session || !session->IsHost || !store) return;
+    if (!session || !session->isHost || !store) return;
     const GameMode mode = RoomRules::Instance().gameMode;
     Log::Info("Playing the level again in {}", EnumName(mode));
 

@@ -131,7 +131,7 @@ void GameControl::Update() {
         sceneInitNotificationSent = !tracker.WaitingForIDs() && !tracker.WaitingForGamePlayerInit();
         if (sceneInitNotificationSent) NotifySceneInitDone();
     }
-    if (GameState::DebugMode) ReadDebugKeys();
+    if (GameState::debugMode) ReadDebugKeys();
 
     if (!paused && !scoreboard && !phases.Held()) {
         if (HasAuthority() && (playerQueue.empty() || waitingForPlayers)) return;
@@ -147,7 +147,7 @@ void GameControl::FixedUpdate() {
 }
 
 void GameControl::LateUpdate() {
-    if (debugText) debugText->text = GameState::DebugModeUI ? DrawDebug() : "";
+    if (debugText) debugText->text = GameState::debugModeUi ? DrawDebug() : "";
 }
 
 std::string GameControl::DrawDebug() const {
@@ -216,7 +216,7 @@ void GameControl::ToSuddenDeath() {
     Log::Info("To Sudden Death");
     if (phases.Now() != GamePhase::SUDDENDEATH) PlaySound("Plateform_Phase");
     phases.Entered(GamePhase::SUDDENDEATH);
-    if (HasAuthority()) RpcStartPhase(GamePhase::SUDDENDEATH);
+    if (HasAuthority()) rpcStartPhase(GamePhase::SUDDENDEATH);
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::SUDDENDEATH));
 }
 
@@ -226,7 +226,7 @@ void GameControl::HandleEvent(GameEvent& e) {
     if (const auto* hold = e.As<HoldRespawnEvent>()) {
         allowRespawn = !hold->hold;
     } else if (const auto* start = e.As<GameStartEvent>()) {
-        if (HasAuthority()) TrySetupStart(start->GameMode);
+        if (HasAuthority()) TrySetupStart(start->gameMode);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
         phases.OnStarted(started->phase);
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
@@ -257,7 +257,7 @@ void GameControl::HandleEvent(GameEvent& e) {
         for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) KeepInLevel(*cursor);
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
         const Ref<Player> player = connection->player;
-        if (connection->Connected && player && player->controller) player->controller->AddReceiver(this);
+        if (connection->connected && player && player->controller) player->controller->AddReceiver(this);
     }
 }
 
@@ -273,18 +273,18 @@ void GameControl::OnScoreboardChanged(bool showing, bool afterTally) {
 
 void GameControl::OnMessage(GameEvent& e) {
     if (const auto* surrogate = MessageOf<MsgNetworkSurrogateSpawned>(e)) {
-        surrogates.OnSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
+        surrogates.OnSpawned(surrogate->netSurrogateId, surrogate->spawnedForPieceId);
     } else if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
         OnPieceDestroyedElsewhere(*destroyed);
     } else if (const auto* unlock = MessageOf<MsgUnlockAvailable>(e)) {
         unlocks.OnAnnounced(*unlock);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         ++quits;
-        snapshots.Forget(left->PlayerNetworkNumber);
+        snapshots.Forget(left->playerNetworkNumber);
     } else if (MessageOf<MsgClientKicked>(e)) {
         ++kicks;
     } else if (const auto* loaded = MessageOf<MsgSnapshotLoadingDone>(e)) {
-        snapshots.Forget(loaded->PlayerNetworkNumber);
+        snapshots.Forget(loaded->playerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
         RoomRules::Instance().gameMode = change->toMode;
@@ -305,7 +305,7 @@ void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message)
         splash->FadeIn();
     }
     for (const auto& player : Players()) {
-        if (HasAuthority() || player->IsLocalPlayer()) player->CmdSetSceneInitDone(false);
+        if (HasAuthority() || player->IsLocalPlayer()) player->cmdSetSceneInitDone(false);
     }
 }
 
@@ -315,8 +315,8 @@ void GameControl::ReceiveEvent(InputEvent& e) {
     inputPlayerNumber = FirstPlayerOfMask(e.playerBitMask);
     if (e.IsPress(InputKey::Pause)) {
         if (!GameState::Instance().paused && pauseLimiter <= 0 && phases.Now() != GamePhase::START) IssuePause(e);
-    } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
-        showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
+    } else if (inputPlayerNumber != 0 && e.key == InputKey::Scoreboard) {
+        showScoreButtons[inputPlayerNumber - 1] = e.valueb && PlayerCanShowScoreboard(inputPlayerNumber);
     } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
         acceptDown = true;
     }

@@ -63,7 +63,7 @@ public:
     /// Unscaled seconds that the host waits for a player at each barrier of the start.
     static constexpr float kBarrierTime = 30;
 
-    Synced<std::string> AssociatedScene{*this};
+    Synced<std::string> associatedScene{*this};
     Synced<int> unlockOffset{*this};
     Synced<bool> waitingForPlayers{*this};
 
@@ -139,7 +139,7 @@ public:
     // What the level's store asks of the match.
     bool OnHost() const override { return HasAuthority(); }
     void PropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) override {
-        RpcPropagateBlockIDs(paths, ids);
+        rpcPropagateBlockIDs(paths, ids);
     }
     Ref<Graphpaper> Paper() const override { return graphPaper; }
     Ref<Camera> InterfaceCamera() const override { return uiCamera; }
@@ -341,20 +341,20 @@ private:
     static constexpr Receivers kClients = Receivers::Others;
 
 public:
-    Command<&GameControl::HostContinueData> CmdContinueData{*this, "CmdContinueData"};
-    ClientCall<&GameControl::OnContinueData> RpcContinueData{*this, "RpcContinueData", kClients};
-    ClientCall<&GameControl::OnStartPhase> RpcStartPhase{*this, "RpcStartPhase", kClients};
-    ClientCall<&GameControl::OnPlayMusic> RpcPlayMusic{*this, "RpcPlayMusic"};
-    ClientCall<&GameControl::OnStartFadingOut> RpcStartFadingOut{*this, "RpcStartFadingOut"};
-    ClientCall<&GameControl::OnPropagateBlockIDs> RpcPropagateBlockIDs{*this, "RpcPropagateBlockIDs", kClients};
-    ClientCall<&GameControl::OnSetUpCompressedSnapshotTransfer> RpcSetUpCompressedSnapshotTransfer{
+    Command<&GameControl::HostContinueData> cmdContinueData{*this, "CmdContinueData"};
+    ClientCall<&GameControl::OnContinueData> rpcContinueData{*this, "RpcContinueData", kClients};
+    ClientCall<&GameControl::OnStartPhase> rpcStartPhase{*this, "RpcStartPhase", kClients};
+    ClientCall<&GameControl::OnPlayMusic> rpcPlayMusic{*this, "RpcPlayMusic"};
+    ClientCall<&GameControl::OnStartFadingOut> rpcStartFadingOut{*this, "RpcStartFadingOut"};
+    ClientCall<&GameControl::OnPropagateBlockIDs> rpcPropagateBlockIDs{*this, "RpcPropagateBlockIDs", kClients};
+    ClientCall<&GameControl::OnSetUpCompressedSnapshotTransfer> rpcSetUpCompressedSnapshotTransfer{
         *this, "RpcSetUpCompressedSnapshotTransfer", kClients};
-    ClientCall<&GameControl::OnCompressedSnapshotChunk> RpcSendCompressedSnapshotChunk{
+    ClientCall<&GameControl::OnCompressedSnapshotChunk> rpcSendCompressedSnapshotChunk{
         *this, "RpcSendCompressedSnapshotChunk", kClients};
-    ClientCall<&GameControl::OnLoadCompressedSnapshot> RpcLoadCompressedSnapshot{*this, "RpcLoadCompressedSnapshot",
+    ClientCall<&GameControl::OnLoadCompressedSnapshot> rpcLoadCompressedSnapshot{*this, "RpcLoadCompressedSnapshot",
                                                                                  kClients};
-    ClientCall<&GameControl::OnHostReadyBeacon> RpcHostReadyBeacon{*this, "RpcHostReadyBeacon"};
-    ClientCall<&GameControl::OnDoInitialPlacement> RpcDoInitialPlacement{*this, "RpcDoInitialPlacement"};
+    ClientCall<&GameControl::OnHostReadyBeacon> rpcHostReadyBeacon{*this, "RpcHostReadyBeacon"};
+    ClientCall<&GameControl::OnDoInitialPlacement> rpcDoInitialPlacement{*this, "RpcDoInitialPlacement"};
 };
 
 }  // namespace tarnwick

@@ -28,8 +28,8 @@ void StoreReconnectRecord(ContinueRoomInfo& record) {
     const auto player = SessionSupervisor::GetLocalPlayer();
     if (!player || player->networkNumber < 1 || player->networkNumber > Count(record.playerIDList)) return;
     record.localPlayerID = record.playerIDList[player->networkNumber - 1];
-    record.localSelectPlayer = EnumName(player->PickedAnimal.Get());
-    RecordDataManager::SaveData(RecordDataManager::ContinueKey, record.ToJson());
+    record.localSelectPlayer = EnumName(player->pickedAnimal.Get());
+    RecordDataManager::SaveData(RecordDataManager::continueKey, record.ToJson());
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void GameControl::CleanUpSceneForLoad() {
     CheckNullAndDestroy(levelLayout);
     CheckNullAndDestroy(invBookInstance);
     CheckNullAndDestroy(graphPaper);
-    for (const auto& piece : Placeable::AllPlaceables) CheckNullAndDestroy(piece);
+    for (const auto& piece : Placeable::allPlaceables) CheckNullAndDestroy(piece);
     for (const auto& player : Players()) {
         CheckNullAndDestroy(player->characterInstance);
         CheckNullAndDestroy(player->cursorInstance);
@@ -72,11 +72,11 @@ void GameControl::OnStartFadingOut(bool /*toMainMenu*/, const std::string& level
 }
 
 void GameControl::MoveHostCharacterToLevelFarmPosition() {
-    GameEntry::Coroutine->RunAfter(0.5f, [] {
+    GameEntry::coroutine->RunAfter(0.5f, [] {
         const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm");
         if (!button || !LobbyManager::Instance() || !IsServer()) return;
         for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
-            if (!player->IsOwnPlayer() || player->PickedAnimal != Animals::HOST_USE || !player->characterInstance)
+            if (!player->IsOwnPlayer() || player->pickedAnimal != Animals::HostUse || !player->characterInstance)
                 continue;
             player->characterInstance->PositionCharacter(button->Position() + Vec3(0, 1, 0));
         }
@@ -94,7 +94,7 @@ void GameControl::HostContinueData() {
     }
     for (int slot = 0; slot < kLobbySlots; ++slot) record.playerIDList.push_back(Crypto::NewGuid(false));
     StoreReconnectRecord(record);
-    RpcContinueData(record.ToJson());
+    rpcContinueData(record.ToJson());
 }
 
 void GameControl::OnContinueData(const std::string& json) {

@@ -49,8 +49,8 @@ void GameControl::OnPiecePlaced(Ref<Placeable> piece) {
 void GameControl::ListPiece(Placeable& piece) {
     if (!AddUnique(placedBlocks, piece)) return;
     blocksArea += piece.area;
-    blocksChallenge += piece.Challenge;
-    if (piece.Challenge > 0) ++challengeBlocks;
+    blocksChallenge += piece.challenge;
+    if (piece.challenge > 0) ++challengeBlocks;
     if (const auto acting = piece.GetComponent<ActiveBlock>()) AddUnique(activeBlocks, acting);
     if (piece.HasReverseAttachments()) AddUnique(attachments, piece);
 }
@@ -61,8 +61,8 @@ void GameControl::DestroyMarkedPieces() {
         if (!piece) return true;
         if (!piece->markedForDestruction) return false;
         blocksArea -= piece->area;
-        blocksChallenge -= piece->Challenge;
-        if (piece->Challenge > 0) --challengeBlocks;
+        blocksChallenge -= piece->challenge;
+        if (piece->challenge > 0) --challengeBlocks;
         Destroy(piece->SceneObject());
         return true;
     });
@@ -85,12 +85,12 @@ void GameControl::TellStoreOfDestruction(Placeable& piece) const {
 }
 
 void GameControl::OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message) {
-    if (LobbyManager::Instance()->IsLocalNetworkNumber(message.MachineNetworkNumber)) return;
-    const auto piece = PlacedPiece(message.BlockID);
-    if (piece && message.SceneLoadNumber == SessionSupervisor::Instance().sceneLoadCounter) {
+    if (LobbyManager::Instance()->IsLocalNetworkNumber(message.machineNetworkNumber)) return;
+    const auto piece = PlacedPiece(message.blockId);
+    if (piece && message.sceneLoadNumber == SessionSupervisor::Instance().sceneLoadCounter) {
         DestroyAsOthersDid(*piece);
-    } else if (!msgToDestroyBlocks.emplace(message.BlockID, message.SceneLoadNumber).second) {
-        Log::Warning("Block already marked for destruction: {}", message.BlockID);
+    } else if (!msgToDestroyBlocks.emplace(message.blockId, message.sceneLoadNumber).second) {
+        Log::Warning("Block already marked for destruction: {}", message.blockId);
     }
 }
 

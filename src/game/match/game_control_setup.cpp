@@ -60,8 +60,8 @@ std::vector<TrackerEntry> TrackerEntries() {
 /// A player without an animal never gets a game player, and is not waited for.
 bool IsSomebodyOnTheWay() {
     for (const TrackerEntry& entry : TrackerEntries()) {
-        if (entry.GameNetID != 0) continue;
-        const auto player = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        if (entry.gameNetId != 0) continue;
+        const auto player = NetObjects::Find<LobbyPlayer>(entry.lobbyNetId);
         return player && player->playerStatus >= LobbyPlayer::Status::CHARACTER;
     }
     return false;
@@ -133,7 +133,7 @@ bool GameControl::InSession() {
 }
 
 void GameControl::FindLevelObjects() {
-    if (Scenes::ActiveName() == AssociatedScene.Get()) {
+    if (Scenes::ActiveName() == associatedScene.Get()) {
         if (!levelLayout) levelLayout = LastInScene<Level>();
         if (!graphPaper) graphPaper = LastInScene<Graphpaper>();
     }
@@ -157,7 +157,7 @@ void GameControl::GiveEmotesTheCameras() const {
 }
 
 void GameControl::PrepareLevelPieces() {
-    for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
+    for (const auto& piece : std::vector(Placeable::allPlaceables)) {
         if (!piece) continue;
         if (!piece->parentPiece && piece->GetComponent<PlaceableMetadata>()) piece->SceneObject().SetParent(nullptr);
         if (const auto acting = piece.As<ActiveBlock>()) {
@@ -169,7 +169,7 @@ void GameControl::PrepareLevelPieces() {
 
 Routine GameControl::InitialPlacement() {
     co_await NextStep();
-    auto pieces = Placeable::AllPlaceables;
+    auto pieces = Placeable::allPlaceables;
     RemoveAbsent(pieces);
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
         return GetHierarchyDepth(a->SceneObject()) > GetHierarchyDepth(b->SceneObject());
@@ -206,7 +206,7 @@ Routine GameControl::WaitForNetworkPlayers() {
     if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.initialized; });
 
     NotifySceneInitDone();
-    RpcHostReadyBeacon();
+    rpcHostReadyBeacon();
     Log::Info("Waiting for scene init");
     timeLeft = kBarrierTime;
     for (float sinceBeacon = 0; timeLeft > 0 && SessionTracker().WaitingForSceneInit();) {
@@ -216,7 +216,7 @@ Routine GameControl::WaitForNetworkPlayers() {
         sinceBeacon += Time::UnscaledDelta();
         if (sinceBeacon < kBeaconInterval) continue;
         sinceBeacon = 0;
-        RpcHostReadyBeacon();
+        rpcHostReadyBeacon();
     }
     if (timeLeft <= 0) {
         DropPlayers([](const GamePlayer& player) { return player.initialized && player.sceneInitDone; });
@@ -229,17 +229,17 @@ Routine GameControl::WaitForNetworkPlayers() {
     }
     waitingForPlayers = false;
     Log::Info("Done waiting for players");
-    RpcDoInitialPlacement();
+    rpcDoInitialPlacement();
     GameEventManager::SendEvent(
         GameStartEvent(RoomRules::Instance().gameMode, GameState::Instance().selectedLevel, CodeOfPlayedLevel()));
 }
 
 void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
     for (const TrackerEntry& entry : TrackerEntries()) {
-        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
-        const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        const auto player = NetObjects::Find<GamePlayer>(entry.gameNetId);
+        const auto member = NetObjects::Find<LobbyPlayer>(entry.lobbyNetId);
         if (!member || (player && isReady(*player))) continue;
-        LobbyManager::Instance()->IssueKickMessage(entry.NetworkNumber, KickReasons::NONE);
+        LobbyManager::Instance()->IssueKickMessage(entry.networkNumber, KickReasons::NONE);
         NetHost::Disconnect(member->OwnerConnection());
     }
 }
@@ -248,7 +248,7 @@ void GameControl::NotifySceneInitDone() {
     Log::Info("Marking scene init as done for local players...");
     for (const auto& player : TrackedPlayers()) {
         player->RunAfterInitialized([player] {
-            if (player->IsLocalPlayer()) player->CmdSetSceneInitDone(true);
+            if (player->IsLocalPlayer()) player->cmdSetSceneInitDone(true);
         });
     }
 }
@@ -269,7 +269,7 @@ void GameControl::AbortSetup() { SessionSupervisor::AbortGameInProgressGracefull
 void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("Setup Start");
     Log::Info("The game starts");
-    if (HasAuthority() && IsOnline()) CmdContinueData();
+    if (HasAuthority() && IsOnline()) cmdContinueData();
     RoomRules::Instance().OnGameStart();
     MatchUnlocks::Announce();
     if (const auto phone = GameState::Instance().touchController) phone->AddReceiver(this);
@@ -302,14 +302,14 @@ void GameControl::SetupStart(GameMode /*mode*/) {
 
 void GameControl::SeatPlayersOnHost() {
     for (const TrackerEntry& entry : TrackerEntries()) {
-        if (entry.GameNetID == 0) Log::Warning("Missing NetID for game player {}", entry.NetworkNumber);
-        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        if (entry.gameNetId == 0) Log::Warning("Missing NetID for game player {}", entry.networkNumber);
+        const auto player = NetObjects::Find<GamePlayer>(entry.gameNetId);
         if (!player) continue;
 
         Log::Info("Setting up player {}", player->networkNumber);
-        if (player->PickedAnimal == Animals::NONE) {
+        if (player->pickedAnimal == Animals::NONE) {
             Log::Info("Player {} has no character and will be removed", player->networkNumber);
-            if (const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID)) {
+            if (const auto member = NetObjects::Find<LobbyPlayer>(entry.lobbyNetId)) {
                 member->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
                 member->RemoveFromSession();
             }
@@ -326,7 +326,7 @@ void GameControl::SeatPlayersOnHost() {
 }
 
 void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
-    const Animals animal = player.PickedAnimal;
+    const Animals animal = player.pickedAnimal;
     const std::string animalName(EnumName(animal));
 
     auto& character = Instantiate<Character>(characterPrefab);
@@ -336,7 +336,7 @@ void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
     character.networkNumber = player.networkNumber;
     character.localNumber = player.localNumber;
     character.Disable(true);
-    character.FindPlayerOnSpawn = true;
+    character.findPlayerOnSpawn = true;
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), player.OwnerConnection());
 
@@ -347,19 +347,19 @@ void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
     cursor.localNumber = player.localNumber;
     KeepInLevel(cursor);
     cursor.Disable(false, false);
-    cursor.FindPlayerOnSpawn = true;
+    cursor.findPlayerOnSpawn = true;
     NetHost::Spawn(cursor.SceneObject(), player.OwnerConnection());
 
-    player.CmdAssignCharacter(character.SceneObject(), player.networkNumber, player.localNumber);
-    player.CmdAssignCursor(cursor.SceneObject(), player.networkNumber, player.localNumber);
+    player.cmdAssignCharacter(character.SceneObject(), player.networkNumber, player.localNumber);
+    player.cmdAssignCursor(cursor.SceneObject(), player.networkNumber, player.localNumber);
 }
 
 void GameControl::SeatPlayersOnClient() {
     Log::Info("{} players already enqueued", playerQueue.size());
     for (const TrackerEntry& entry : TrackerEntries()) {
-        if (entry.GameNetID == 0) {
-            Log::Warning("Missing NetID for game player {}", entry.NetworkNumber);
-            const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        if (entry.gameNetId == 0) {
+            Log::Warning("Missing NetID for game player {}", entry.networkNumber);
+            const auto member = NetObjects::Find<LobbyPlayer>(entry.lobbyNetId);
             if (!member) continue;
             member->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
             // Controller ids repeat from machine to machine.
@@ -370,8 +370,8 @@ void GameControl::SeatPlayersOnClient() {
             CheckNullAndDestroy(member->cursorInstance);
             continue;
         }
-        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
-        if (!player || player->PickedAnimal == Animals::NONE) continue;
+        const auto player = NetObjects::Find<GamePlayer>(entry.gameNetId);
+        if (!player || player->pickedAnimal == Animals::NONE) continue;
         AddUnique(playerQueue, player);
         if (player->IsLocalPlayer()) GiveLocalControl(*player);
         LobbyManager::Instance()->allLocal = false;
@@ -450,7 +450,7 @@ void GameControl::NotifySetupStartDone() {
     Log::Info("Marking SetupStart as done for local players...");
     for (const auto& player : TrackedPlayers()) {
         player->RunAfterInitialized([player] {
-            if (player->IsLocalPlayer()) player->CmdSetupStartDone();
+            if (player->IsLocalPlayer()) player->cmdSetupStartDone();
         });
     }
 }
@@ -487,7 +487,7 @@ bool GameControl::IsLoadingScreenHidden() {
 void GameControl::LiftLoadingScreen() {
     const auto splash = LoadingInterstitialSplash::Instance();
     using STATE = LoadingInterstitialSplash::STATE;
-    if (splash && (splash->currentState == STATE::FADING_IN || splash->currentState == STATE::SHOW)) splash->FadeOut();
+    if (splash && (splash->currentState == STATE::FadingIn || splash->currentState == STATE::SHOW)) splash->FadeOut();
 }
 
 }  // namespace tarnwick

@@ -45,8 +45,8 @@ void HotSeat::OnTriggerStay(Collider& other) {
     if (!character || character->sitting || !character->picked || !IsSeatAvailable()) return;
     if (!AddUnique(charactersAtCouch, character)) return;
     guideClickTag->SetActive(true);
-    if (GameEntry::UI)
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
+    if (GameEntry::kUi)
+        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
 }
 
 void HotSeat::OnTriggerExit(Collider& other) {
@@ -57,7 +57,7 @@ void HotSeat::OnTriggerExit(Collider& other) {
 }
 
 void HotSeat::HideGuide() {
-    if (GameEntry::UI) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::kUi) GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
     guideClickTag->SetActive(false);
 }
 
@@ -72,7 +72,7 @@ void HotSeat::SitPlayer(Player& player) {
         seat->character = character;
         character->SceneObject().SetPosition(seat->position);
         character->ClearVelocity();
-        character->Ready = true;
+        character->ready = true;
         character->sitting = true;
         SortSitter(*character, sorting::kDefault2);
     }
@@ -90,7 +90,7 @@ void HotSeat::UnsitPlayer(Player& player) {
         seat.occupied = false;
         const Ref<Character> character = std::exchange(seat.character, nullptr);
         if (!character) continue;
-        character->Ready = false;
+        character->ready = false;
         character->sitting = false;
         SortSitter(*character, sorting::kPlayer);
         Audio::PostEvent("UI_Lobby_Shared_Couch_Deelected", character->SceneObject());

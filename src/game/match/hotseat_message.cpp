@@ -47,7 +47,7 @@ void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Re
 }
 
 void HotseatMessage::ShowPortrait(int slot, const Player& player) {
-    const Animals animal = player.character ? player.character->AnimalType.Get() : Animals::NONE;
+    const Animals animal = player.character ? player.character->animalType.Get() : Animals::NONE;
     Image& portrait = *characterPortraits.at(slot);
     portrait.sprite = CharacterSpriteManager::Instance()->GetCharacterPortrait(animal);
     portrait.SetEnabled(true);

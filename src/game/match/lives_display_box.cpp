@@ -19,7 +19,7 @@ void LivesDisplayBox::Initialize(Animals animal) {
         icon->sprite = CharacterSpriteManager::Instance()->GetCharacterPortrait(animal);
     respawnButton->SetText(Translate("InGameText/Respawn"));
     respawnButton->InstantHide();
-    SceneObject().SetActive(animal != Animals::HOST_USE);
+    SceneObject().SetActive(animal != Animals::HostUse);
 }
 
 void LivesDisplayBox::SetNumLives(int lives, bool forceUpdate) {
@@ -36,8 +36,8 @@ void LivesDisplayBox::UpdateSprites() {
 }
 
 void LivesDisplayBox::FillRespawnButton(float amount) {
-    if (amount > 0 && !respawnButton->Visible) respawnButton->Show();
-    if (respawnButton->Visible) respawnButton->SetPulse(amount <= 0);
+    if (amount > 0 && !respawnButton->visible) respawnButton->Show();
+    if (respawnButton->visible) respawnButton->SetPulse(amount <= 0);
     respawnButton->SetFillAmount(amount);
 }
 

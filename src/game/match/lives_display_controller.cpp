@@ -19,7 +19,7 @@ void LivesDisplayController::Initialize() {
 void LivesDisplayController::OnStartNewMatch() {
     if (RoomRules::Instance().respawnMode == RespawnMode::Off) return;
     for (const auto& player : GameControl::Current()->Players())
-        SetPlayerAnimal(player->networkNumber, player->PickedAnimal);
+        SetPlayerAnimal(player->networkNumber, player->pickedAnimal);
     RefillLives();
 }
 

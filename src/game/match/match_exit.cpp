@@ -61,14 +61,14 @@ void MatchExit::SendGameEnd(bool completed) const {
 
 void MatchExit::ToHub() {
     if (!m.HasAuthority() || std::exchange(toHub, true)) return;
-    m.RpcStartFadingOut(false, GameState::kHubScene);
+    m.rpcStartFadingOut(false, GameState::kHubScene);
     PlayHubMusic();
     if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
 }
 
 void MatchExit::PlayHubMusic() const {
-    m.RpcPlayMusic("MUS_Menu_Start");
-    m.RpcPlayMusic(HubMusicOf(RoomRules::Instance().gameMode));
+    m.rpcPlayMusic("MUS_Menu_Start");
+    m.rpcPlayMusic(HubMusicOf(RoomRules::Instance().gameMode));
 }
 
 void MatchExit::OnStartFadingOut(const std::string& levelSceneName) {
@@ -106,7 +106,7 @@ void MatchExit::LetGoOfPlayers() {
 void MatchExit::ToMainMenu(const std::string& abortReason) {
     if (!m.localSetupStartDone) {
         if (const auto notices = abortReason.empty() ? nullptr : UserMessageManager::Instance()) {
-            notices->UserMessage(abortReason, kAbortNoticeTime, UserMessageManager::UserMsgPriority::lo, false);
+            notices->UserMessage(abortReason, kAbortNoticeTime, UserMessageManager::UserMsgPriority::Lo, false);
         }
         return SceneManagerWrapper::LoadScene(GameState::kMainMenuScene);
     }

@@ -63,13 +63,13 @@ void MatchPhases::Announce(GamePhase phase) {
     }
     m.StartRoutine(m.WaitForSetupStart([this, phase] {
         GameEventManager::SendEvent(StartPhaseEvent(phase));
-        m.RpcStartPhase(phase);
+        m.rpcStartPhase(phase);
     }));
 }
 
 void MatchPhases::Send(GamePhase phase) {
     GameEventManager::SendEvent(StartPhaseEvent(phase));
-    m.RpcStartPhase(phase);
+    m.rpcStartPhase(phase);
 }
 
 Routine MatchPhases::LiftLoadingScreenIn(GamePhase phase) {

@@ -22,10 +22,10 @@ Ref<UnLockInfo> AnnouncedUnlock(const MsgUnlockAvailable& message) {
     const auto library = UnlockInfoLibrary::Instance();
     if (!library) return nullptr;
     try {
-        switch (message.UnlockType) {
-            case UnlockType::Level: return library->GetLevelUnlock(message.AssociatedLevel);
-            case UnlockType::Outfit: return library->GetOutfitUnlock(message.AssociatedCharacter, message.OutfitNumber);
-            case UnlockType::Character: return library->GetCharacterUnlock(message.AssociatedCharacter);
+        switch (message.unlockType) {
+            case UnlockType::Level: return library->GetLevelUnlock(message.associatedLevel);
+            case UnlockType::Outfit: return library->GetOutfitUnlock(message.associatedCharacter, message.outfitNumber);
+            case UnlockType::Character: return library->GetCharacterUnlock(message.associatedCharacter);
         }
     } catch (const std::out_of_range&) {
     }
@@ -39,11 +39,11 @@ void MatchUnlocks::Announce() {
     for (const auto& [player, earned] : GameState::Instance().nextUnlocks) {
         const Ref<UnLockInfo> unlock = debugSwitches.useDebugUnlock ? debugSwitches.debugUnlock : earned;
         if (!player || !unlock) continue;
-        SendToHost(MsgUnlockAvailable{.UnlockType = unlock->unlockType,
-                                      .AssociatedCharacter = unlock->AssociatedCharacter,
-                                      .AssociatedLevel = unlock->AssociatedLevel,
-                                      .OutfitNumber = unlock->OutfitMaskNumber(),
-                                      .DisplayName = player->playerName,
+        SendToHost(MsgUnlockAvailable{.unlockType = unlock->unlockType,
+                                      .associatedCharacter = unlock->associatedCharacter,
+                                      .associatedLevel = unlock->associatedLevel,
+                                      .outfitNumber = unlock->OutfitMaskNumber(),
+                                      .displayName = player->playerName,
                                       .connid = NetClient::Connection(),
                                       .playerLocalNumber = player->localNumber});
     }
@@ -52,8 +52,8 @@ void MatchUnlocks::Announce() {
 void MatchUnlocks::OnAnnounced(const MsgUnlockAvailable& message) {
     const Ref<UnLockInfo> unlock = AnnouncedUnlock(message);
     if (!unlock) return;
-    unlock->DisplayName = message.DisplayName;
-    unlock->unlockType = message.UnlockType;
+    unlock->displayName = message.displayName;
+    unlock->unlockType = message.unlockType;
     unlock->isLocal = message.connid == NetClient::Connection();
     unlock->forPlayerLocalNumber = message.playerLocalNumber;
     CreateBox(*unlock);

@@ -24,11 +24,11 @@ void PlacementEndingMessage::HandleEvent(GameEvent& e) {
 void PlacementEndingMessage::Show(float timeLeft, bool showText) {
     Show();
     // The dial stands where the line of advice is, and matters more now.
-    if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
-        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::kUi && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
     time = timeLeft;
     timeText->text = std::to_string(CeilToInt(time));
-    MessageText->SetEnabled(showText);
+    messageText->SetEnabled(showText);
     // It would stand beside the count with a number of its own.
     timeTextTop->SetEnabled(false);
 }

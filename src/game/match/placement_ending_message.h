@@ -12,7 +12,7 @@ class Text;
 class PlacementEndingMessage : public UIGraphic, public IGameEventListener {
 public:
     Ref<Canvas> messageCanvas;
-    Ref<Text> MessageText;
+    Ref<Text> messageText;
     Ref<Text> timeText;
     Ref<Text> timeTextTop;
 

@@ -7,21 +7,21 @@
 namespace tarnwick {
 
 std::vector<PointBlock> RoundOutcome::FinishPoints() const {
-    using enum pointBlockType;
+    using enum PointBlockType;
     std::vector<PointBlock> points;
     for (const Finisher& finisher : finishers) {
-        points.push_back({finisher.postMortem ? winDead : win, finisher.networkNumber});
+        points.push_back({finisher.postMortem ? WinDead : Win, finisher.networkNumber});
         if (playerCount == 1) return points;
-        if (finishers.size() == 1 && playerCount > 2) points.push_back({soloWin, finisher.networkNumber});
-        if (finisher.earnsComeback) points.push_back({comeback, finisher.networkNumber});
+        if (finishers.size() == 1 && playerCount > 2) points.push_back({SoloWin, finisher.networkNumber});
+        if (finisher.earnsComeback) points.push_back({Comeback, finisher.networkNumber});
     }
     if (!IsNormal()) std::erase_if(points, [](const PointBlock& point) { return !point.AlwaysAward(); });
     return points;
 }
 
 std::vector<PointBlock> RoundOutcome::RacePoints() const {
-    using enum pointBlockType;
-    constexpr std::array kByPlace{first, second, third, fourth};
+    using enum PointBlockType;
+    constexpr std::array kByPlace{First, Second, Third, Fourth};
     std::vector<PointBlock> points;
     if (playerCount == 1) return points;
 

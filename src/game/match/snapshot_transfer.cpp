@@ -36,12 +36,12 @@ void SnapshotTransfer::Send(const Bytes& bytes, std::function<void()> onLoaded) 
 
     const int length = Count(packed);
     if (length < GameControl::kSnapshotChunkSize) {
-        m.RpcLoadCompressedSnapshot(packed);
+        m.rpcLoadCompressedSnapshot(packed);
     } else {
-        m.RpcSetUpCompressedSnapshotTransfer(length);
+        m.rpcSetUpCompressedSnapshotTransfer(length);
         for (int sent = 0; sent < length; sent += GameControl::kSnapshotChunkSize) {
             const int end = std::min(sent + GameControl::kSnapshotChunkSize, length);
-            m.RpcSendCompressedSnapshotChunk(Bytes(packed.begin() + sent, packed.begin() + end));
+            m.rpcSendCompressedSnapshotChunk(Bytes(packed.begin() + sent, packed.begin() + end));
         }
     }
     m.StartRoutine(WaitForEverybody(std::move(onLoaded)));

@@ -130,7 +130,7 @@ void VersusControl::CreateBook() {
     for (const auto& player : Players()) {
         if (!player->IsLocalPlayer()) continue;
         const Ref<Controller> controller = player->localPlayer ? player->localPlayer->controller : nullptr;
-        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
+        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->pickedAnimal)
             ->Disable(false, false);
     }
 }
@@ -171,13 +171,13 @@ void VersusControl::SeatPlayers() {
         player.turnOrder = turn;
         if (player.cursorInstance) player.cursorInstance->useCamera = mainCamera->useCamera;
         seats.push_back(
-            {player, player.networkNumber, player.PickedAnimal, player.characterInstance, player.cursorInstance});
-        graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
+            {player, player.networkNumber, player.pickedAnimal, player.characterInstance, player.cursorInstance});
+        graphScoreBoardInstance->SetPlayerCharacter(turn, player.pickedAnimal, player.IsWearingSkin(),
                                                     LobbyManager::Instance()->GetLobbyPlayer(player.networkNumber),
-                                                    player.Handicap);
+                                                    player.handicap);
         if (!partyBox || !HasAuthority()) continue;
-        if (const auto cursor = partyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
-            player.CmdAssignCursor(cursor->SceneObject(), player.networkNumber, player.localNumber);
+        if (const auto cursor = partyBox->AddPlayer(player.networkNumber, player.pickedAnimal)) {
+            player.cmdAssignCursor(cursor->SceneObject(), player.networkNumber, player.localNumber);
         }
     }
 }
@@ -188,8 +188,8 @@ Routine VersusControl::ShowGoalAdvice() {
     // pressed to start: beside that prompt it would be two things to read at once.
     co_await Seconds(0.5f);
     while (!run.Started()) co_await NextFrame();
-    if (!GameEntry::UI) co_return;
-    GameEntry::UI->OpenWindow(
+    if (!GameEntry::kUi) co_return;
+    GameEntry::kUi->OpenWindow(
         UIWindowId::UICommonTipWindow,
         UICommonTipWindowData{.text = "Match/RunToTheFlag", .tipTime = 4, .keepClear = UnlockBoxCaptions()});
 }
@@ -213,7 +213,7 @@ std::vector<Rect> VersusControl::UnlockBoxCaptions() const {
 Routine VersusControl::WaitForPreGameEvents() {
     // A cursor whose player has left is never confirmed, and a player who stays silent is the barrier's to drop.
     const auto isAwaited = [this](const Ref<PartyPickCursor>& cursor) {
-        return cursor && !cursor->SpawnedOnClient && QueuedPlayer(cursor->networkNumber);
+        return cursor && !cursor->spawnedOnClient && QueuedPlayer(cursor->networkNumber);
     };
     for (float timeLeft = kBarrierTime; partyBox && timeLeft > 0; timeLeft -= Time::UnscaledDelta()) {
         const bool allSpawned = std::none_of(partyBox->cursors.begin(), partyBox->cursors.end(), isAwaited);
@@ -291,7 +291,7 @@ void VersusControl::ShowWhoseTurn() {
 
 std::string VersusControl::WhoseTurn() {
     const auto turnOf = [](const char* term, const GamePlayer& player) {
-        return Translate(term, Character::GetLocalizedAnimal(player.PickedAnimal, false));
+        return Translate(term, Character::GetLocalizedAnimal(player.pickedAnimal, false));
     };
     if (phases.Now() == GamePhase::PLAY || phases.Now() == GamePhase::SUDDENDEATH) {
         const Ref<GamePlayer> runner = HeadOfQueue();
@@ -299,7 +299,7 @@ std::string VersusControl::WhoseTurn() {
     }
     if (phases.Now() != GamePhase::PLACE) return "";
     for (const auto& player : Players()) {
-        const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
+        const Ref<tarnwick::PartyPickCursor> picker = player->partyPickCursor;
         const Ref<Cursor> builder = player->cursorInstance;
         if (picker && picker->Enabled() && picker->picking) return turnOf("InGame/TurnToPick", *player);
         if (builder && builder->Enabled() && *place.PlacementsOf(player->networkNumber) > 0)
@@ -327,7 +327,7 @@ void VersusControl::ToPlayMode() {
 }
 
 void VersusControl::OnRunTimerLimitReached() {
-    if (HasAuthority()) RpcRunTimerHit();
+    if (HasAuthority()) rpcRunTimerHit();
 }
 
 void VersusControl::ShowScoreboard() {
@@ -363,7 +363,7 @@ void VersusControl::HandleEvent(GameEvent& e) {
     GameControl::HandleEvent(e);
 
     if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
-        OnPlayerRemoved(removed->PlayerNetworkNumber);
+        OnPlayerRemoved(removed->playerNetworkNumber);
     } else if (const auto* dropped = e.As<NetworkClientDisconnectEvent>()) {
         Log::Info("Client removed from game");
         FadeToLobby();

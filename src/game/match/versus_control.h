@@ -43,7 +43,7 @@ public:
     Synced<bool> waitingForCharacters{*this};
     Synced<bool> skipTurnMessage{*this};
     /// By turn order, each player's place on the start line, from 1.
-    Synced<std::string> RandomStartPositionString{*this, "1234"};
+    Synced<std::string> randomStartPositionString{*this, "1234"};
 
     // ---- What the template supplies. Times are seconds. ----
     Template graphScoreBoardPrefab, readyMessagePrefab, suddenDeathMessagePrefab, placementEndingMessagePrefab;
@@ -142,7 +142,7 @@ private:
     static void Puff(const Component& at);
 
     // The pick's calls, which VersusPickPhase answers.
-    void showPartyBox() { pick.ShowBox(); }
+    void ShowPartyBox() { pick.ShowBox(); }
     void ForceSelectRandomBlocks() { pick.DrawForEverybody(); }
     void OnForceSpawnPiece(int networkNumber, int pickableIndex, bool isTwitchItem) {
         pick.OnForcedItem(networkNumber, pickableIndex, isTwitchItem);
@@ -222,28 +222,28 @@ private:
     VersusEnd end{*this};
 
 public:
-    ClientCall<&VersusControl::OnSetupPlacementCursors> RpcSetupPlacementCursors{*this, "RpcSetupPlacementCursors"};
-    ClientCall<&VersusControl::OnShowScorecardMessage> RpcShowScorecardMessage{*this, "RpcShowScorecardMessage",
+    ClientCall<&VersusControl::OnSetupPlacementCursors> rpcSetupPlacementCursors{*this, "RpcSetupPlacementCursors"};
+    ClientCall<&VersusControl::OnShowScorecardMessage> rpcShowScorecardMessage{*this, "RpcShowScorecardMessage",
                                                                                Receivers::Others};
-    ClientCall<&VersusControl::OnIncrementCharacterSuccess> RpcIncrementCharacterSuccess{
+    ClientCall<&VersusControl::OnIncrementCharacterSuccess> rpcIncrementCharacterSuccess{
         *this, "RpcIncrementCharacterSuccess"};
-    ClientCall<&VersusControl::OnIncrementCharacterWins> RpcIncrementCharacterWins{*this, "RpcIncrementCharacterWins"};
-    ClientCall<&VersusControl::OnBackToBasicAchievement> RpcBackToBasicAchievement{*this, "RpcBackToBasicAchievement"};
-    ClientCall<&VersusControl::OnShowLastTurnMessage> RpcShowLastTurnMessage{*this, "RpcShowLastTurnMessage"};
-    ClientCall<&VersusControl::OnHideLastTurnMessage> RpcHideLastTurnMessage{*this, "RpcHideLastTurnMessage"};
-    ClientCall<&VersusControl::OnShowScoreboard> RpcShowScoreboard{*this, "RpcShowScoreboard"};
-    ClientCall<&VersusControl::OnShowPlacementWarning> RpcShowPlacementWarning{*this, "RpcShowPlacementWarning"};
-    ClientCall<&VersusControl::OnShowTopTimeText> RpcShowTopTimeText{*this, "RpcShowTopTimeText"};
-    ClientCall<&VersusControl::OnPlacementTimerDone> RpcSendPlacementTimerDone{*this, "RpcSendPlacementTimerDone"};
-    ClientCall<&VersusControl::OnRemoveUnplacedObjects> RpcRemoveUnplacedObjects{*this, "RpcRemoveUnplacedObjects"};
-    ClientCall<&VersusControl::OnSetCountdown> RpcSetCountdown{*this, "RpcSetCountdown"};
-    ClientCall<&VersusControl::OnSetWinner> RpcSetWinner{*this, "RpcSetWinner"};
-    ClientCall<&VersusControl::showPartyBox> RpcShowPartyBox{*this, "RpcShowPartyBox"};
-    ClientCall<&VersusControl::ForceSelectRandomBlocks> RpcForceSelectRandomBlocks{*this, "RpcForceSelectRandomBlocks"};
-    ClientCall<&VersusControl::OnForceSpawnPiece> RpcForceSpawnPiece{*this, "RpcForceSpawnPiece"};
-    ClientCall<&VersusControl::OnForceSpawnVariantPiece> RpcForceSpawnVariantPiece{*this, "RpcForceSpawnVariantPiece"};
-    ClientCall<&VersusControl::OnRunTimerHit> RpcRunTimerHit{*this, "RpcRunTimerHit"};
-    ClientCall<&VersusControl::OnTriggerAgonyRunTimer> RpcTriggerAgonyRunTimer{*this, "RpcTriggerAgonyRunTimer",
+    ClientCall<&VersusControl::OnIncrementCharacterWins> rpcIncrementCharacterWins{*this, "RpcIncrementCharacterWins"};
+    ClientCall<&VersusControl::OnBackToBasicAchievement> rpcBackToBasicAchievement{*this, "RpcBackToBasicAchievement"};
+    ClientCall<&VersusControl::OnShowLastTurnMessage> rpcShowLastTurnMessage{*this, "RpcShowLastTurnMessage"};
+    ClientCall<&VersusControl::OnHideLastTurnMessage> rpcHideLastTurnMessage{*this, "RpcHideLastTurnMessage"};
+    ClientCall<&VersusControl::OnShowScoreboard> rpcShowScoreboard{*this, "RpcShowScoreboard"};
+    ClientCall<&VersusControl::OnShowPlacementWarning> rpcShowPlacementWarning{*this, "RpcShowPlacementWarning"};
+    ClientCall<&VersusControl::OnShowTopTimeText> rpcShowTopTimeText{*this, "RpcShowTopTimeText"};
+    ClientCall<&VersusControl::OnPlacementTimerDone> rpcSendPlacementTimerDone{*this, "RpcSendPlacementTimerDone"};
+    ClientCall<&VersusControl::OnRemoveUnplacedObjects> rpcRemoveUnplacedObjects{*this, "RpcRemoveUnplacedObjects"};
+    ClientCall<&VersusControl::OnSetCountdown> rpcSetCountdown{*this, "RpcSetCountdown"};
+    ClientCall<&VersusControl::OnSetWinner> rpcSetWinner{*this, "RpcSetWinner"};
+    ClientCall<&VersusControl::ShowPartyBox> rpcShowPartyBox{*this, "RpcShowPartyBox"};
+    ClientCall<&VersusControl::ForceSelectRandomBlocks> rpcForceSelectRandomBlocks{*this, "RpcForceSelectRandomBlocks"};
+    ClientCall<&VersusControl::OnForceSpawnPiece> rpcForceSpawnPiece{*this, "RpcForceSpawnPiece"};
+    ClientCall<&VersusControl::OnForceSpawnVariantPiece> rpcForceSpawnVariantPiece{*this, "RpcForceSpawnVariantPiece"};
+    ClientCall<&VersusControl::OnRunTimerHit> rpcRunTimerHit{*this, "RpcRunTimerHit"};
+    ClientCall<&VersusControl::OnTriggerAgonyRunTimer> rpcTriggerAgonyRunTimer{*this, "RpcTriggerAgonyRunTimer",
                                                                                Receivers::Others};
 };
 

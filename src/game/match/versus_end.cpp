@@ -40,7 +40,7 @@ void VersusEnd::Enter() {
         if (!m.winner && player->characterInstance && player->characterInstance->success) m.winner = player;
     }
     GameEventManager::SendEvent(GameResultsEvent(scores));
-    if (m.HasAuthority()) m.RpcSetWinner(m.winner ? Ref<GameObject>(m.winner->SceneObject()) : nullptr);
+    if (m.HasAuthority()) m.rpcSetWinner(m.winner ? Ref<GameObject>(m.winner->SceneObject()) : nullptr);
     m.StartRoutine(WaitForWinner());
 }
 
@@ -60,7 +60,7 @@ Routine VersusEnd::WaitForWinner() {
         if (m.levelLayout->goal) m.mainCamera->AddTarget(*m.levelLayout->goal);
         if (m.HasAuthority()) {
             m.winTime = kTieTime;
-            m.RpcShowLastTurnMessage(-1);
+            m.rpcShowLastTurnMessage(-1);
         }
     }
     resultShown = true;
@@ -69,7 +69,7 @@ Routine VersusEnd::WaitForWinner() {
 }
 
 void VersusEnd::PresentWinner(Character& character) {
-    const Animals animal = character.AnimalType;
+    const Animals animal = character.animalType;
     const GamePlayer& winner = *m.winner;
     Log::Info("{}  WINS", EnumName(animal));
     const auto& spots = m.run.VictorySpotsOf(character);
@@ -78,12 +78,12 @@ void VersusEnd::PresentWinner(Character& character) {
         m.mainCamera->AddTarget(*spots.front());
     }
     character.Enable(true);
-    character.Ready = true;
+    character.ready = true;
     m.mainCamera->AddTarget(character);
 
     if (m.HasAuthority()) {
-        m.RpcIncrementCharacterWins(static_cast<int>(animal));
-        if (!ScoreKeeper::Instance().SpecialPointCheck(winner)) m.RpcBackToBasicAchievement(winner.networkNumber);
+        m.rpcIncrementCharacterWins(static_cast<int>(animal));
+        if (!ScoreKeeper::Instance().SpecialPointCheck(winner)) m.rpcBackToBasicAchievement(winner.networkNumber);
     }
     // Players at one device have no names of their own, only their seats' ("Player 1"); the banner then names the
     // animal alone.
@@ -125,15 +125,15 @@ void VersusEnd::SendAnalytics() const {
         const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber);
         if (!member || !player->IsLocalPlayer()) continue;
         const int score = keeper.GetPlayerTotal(player);
-        AnalyticEvent::PlayerRankingEvent(m.matchGuid, IndexOf(totals, score), score, member->SkillMean,
-                                          member->SkillStdDev);
+        AnalyticEvent::PlayerRankingEvent(m.matchGuid, IndexOf(totals, score), score, member->skillMean,
+                                          member->skillStdDev);
     }
     if (m.HasAuthority()) {
         const int spread = totals.empty() ? 0 : std::max(m.MaxScore() - totals.front(), 0);
         AnalyticEvent::MatchEndHostEvent(m.matchGuid, spread, m.kicks, m.quits - m.kicks, Scenes::TimeSinceLoad(),
                                          m.roundNumber, static_cast<bool>(m.winner));
     }
-    AnalyticEvent::MatchEndClientEvent(m.matchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+    AnalyticEvent::MatchEndClientEvent(m.matchGuid, ZoomCamera::globalCameraTime, ZoomCamera::localCameraTime);
 }
 
 }  // namespace tarnwick

@@ -91,7 +91,7 @@ void VersusPickPhase::CountLastRun() {
 
 Routine VersusPickPhase::DrawAfterASecond() {
     co_await Seconds(1);
-    m.RpcForceSelectRandomBlocks();
+    m.rpcForceSelectRandomBlocks();
 }
 
 void VersusPickPhase::DrawForEverybody() {
@@ -126,11 +126,11 @@ bool VersusPickPhase::ForceItem(int networkNumber, const PickableBlock& item, bo
     }
 
     if (isVariant) {
-        m.RpcForceSpawnVariantPiece(networkNumber, index, variantIndex, isTwitchItem);
+        m.rpcForceSpawnVariantPiece(networkNumber, index, variantIndex, isTwitchItem);
         Log::Warning("DEBUG: Party Box Auto-Pick> Spawning a {} (variant: {}) for player {}", base.name, piece.name,
                      networkNumber);
     } else {
-        m.RpcForceSpawnPiece(networkNumber, index, isTwitchItem);
+        m.rpcForceSpawnPiece(networkNumber, index, isTwitchItem);
         Log::Warning(" DEBUG: Party Box Auto-Pick> Spawning a {} for player {}", piece.name, networkNumber);
     }
     return true;
@@ -161,7 +161,7 @@ Routine VersusPickPhase::WaitThenBringOutCursors(bool everybodyHasAPiece) {
         return player && !forcedArrived.contains(player->networkNumber);
     };
     while (std::any_of(m.playerQueue.begin(), m.playerQueue.end(), isAwaited)) co_await NextFrame();
-    m.RpcSetupPlacementCursors(everybodyHasAPiece);
+    m.rpcSetupPlacementCursors(everybodyHasAPiece);
 }
 
 }  // namespace tarnwick

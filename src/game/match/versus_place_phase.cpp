@@ -36,7 +36,7 @@ bool HoldsFreshPiece(const GamePlayer& player) {
     return cursor && cursor->heldPiece && !cursor->heldPiece->placed;
 }
 
-void SendPlacementSkip(int networkNumber) { SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber}); }
+void SendPlacementSkip(int networkNumber) { SendToHost(MsgPiecePlaced{.playerNumber = networkNumber}); }
 
 }  // namespace
 
@@ -88,8 +88,8 @@ void VersusPlacePhase::Enter() {
 
 void VersusPlacePhase::StartPartyPlacement() {
     const RoomRules& rules = RoomRules::Instance();
-    const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
-                         (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(m.Players()) <= 2);
+    const bool doubled = rules.doublePartyBox == DoublePartyBox::Always ||
+                         (rules.doublePartyBox == DoublePartyBox::TwoPlayers && Count(m.Players()) <= 2);
     m.pick.Deal(GameTuning::Instance().partyBoxesPerRound * (doubled ? 2 : 1));
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
         m.pick.ShowBox();
@@ -120,7 +120,7 @@ void VersusControl::ShuffleStartPosition() {
     std::string slots;
     for (int slot = 1; slot <= Count(Players()); ++slot) slots += static_cast<char>('0' + slot);
     Random::Shuffle(slots);
-    RandomStartPositionString = slots;
+    randomStartPositionString = slots;
 }
 
 void VersusControl::UpdateIntensity() {
@@ -155,7 +155,7 @@ void VersusPlacePhase::BringOutNextBuilder() {
         if (!builder) return;
         m.RotateQueue();
         if (*PlacementsOf(builder->networkNumber) <= 0) continue;
-        Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
+        Log::Info("Switching hotseat to {}", EnumName(builder->pickedAnimal.Get()));
         lastToBuild = builder->turnOrder;
         if (builder->cursorInstance)
             BringOutCursor(*builder->cursorInstance, m.levelLayout->cursorSpawnPoint->Position());
@@ -231,27 +231,27 @@ void VersusPlacePhase::RunPlacementTimer() {
     placementTimer -= Time::UnscaledDelta();
     if (placementTimer > 0 && placementTimer <= warnTime + 1 && !std::exchange(showingPlacementWarning, true)) {
         Log::Info("Sending RPC to show placement warning");
-        m.RpcShowPlacementWarning(warnTime, placeStarted);
+        m.rpcShowPlacementWarning(warnTime, placeStarted);
     }
     showTopTimer += Time::UnscaledDelta();
     if (showTopTimer >= 1) {
         showTopTimer = 0;
-        m.RpcShowTopTimeText(placementTimer);
+        m.rpcShowTopTimeText(placementTimer);
     }
 
     if (placementTimer > 0) return;
     if (!placeStarted) {
         Log::Info("Sending RPC to close party box");
-        m.RpcSendPlacementTimerDone();
+        m.rpcSendPlacementTimerDone();
         showingPlacementWarning = false;
     } else if (!piecesRemoved) {
         Log::Info("Sending RPC to remove unplaced objects");
-        m.RpcRemoveUnplacedObjects();
+        m.rpcRemoveUnplacedObjects();
     }
 }
 
 void VersusPlacePhase::OfferNextBox() {
-    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return m.RpcShowPartyBox();
+    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return m.rpcShowPartyBox();
     // Everybody is given a placement at once, so that the phase does not end during the delay.
     m.pick.Prepare(false);
     m.StartRoutine(m.pick.DrawAfterASecond());
@@ -268,7 +268,7 @@ void VersusPlacePhase::FinishPlacement() {
         Log::Info(
             "Game Forced Place Phase to continue with timer.  Clearing all unplaced blocks.  This should not happen."
             "   If it does happen, requires investigation.");
-        for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
+        for (const auto& piece : std::vector(Placeable::allPlaceables)) {
             if (!piece || piece->placed) continue;
             Log::Info("Block:{} was unplaced.  Deleteting", piece->SceneObject().Name());
             piece->DestroySelf(true, false, true);
@@ -354,20 +354,20 @@ void VersusPlacePhase::GiveEverybodyPlacements(int count) {
 
 void VersusPlacePhase::ShowPlacementsLeft(int networkNumber) {
     const auto cursor = BuildingCursorOf(m.QueuedPlayer(networkNumber));
-    if (cursor && m.HasAuthority()) cursor->RpcSetPlacementsLeftText(std::max(*PlacementsOf(networkNumber), 0));
+    if (cursor && m.HasAuthority()) cursor->rpcSetPlacementsLeftText(std::max(*PlacementsOf(networkNumber), 0));
 }
 
 void VersusPlacePhase::OnPlacementEvent(const GameEvent& e) {
-    if (const auto* echo = MessageOf<MsgPiecePlaced>(e); echo && echo->PieceID != 0) {
+    if (const auto* echo = MessageOf<MsgPiecePlaced>(e); echo && echo->pieceId != 0) {
         OnPlacementEchoed(*echo);
     } else if (const auto* skipped = e.As<PlacementSkippedEvent>()) {
-        OnPlacementSkipped(skipped->PlayerNumber);
+        OnPlacementSkipped(skipped->playerNumber);
     } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
-        if (destroyed->piece && destroyed->piece->pickedUp) OnHeldPieceDestroyed(destroyed->PlayerNetworkNumber);
+        if (destroyed->piece && destroyed->piece->pickedUp) OnHeldPieceDestroyed(destroyed->playerNetworkNumber);
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
-        const int* left = PlacementsOf(placed->PlayerNumber);
+        const int* left = PlacementsOf(placed->playerNumber);
         if (left && placed->placedBlock)
-            Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->placedBlock->name, *left);
+            Log::Info("{} placed {}({} left)", placed->playerNumber, placed->placedBlock->name, *left);
     } else if (e.As<PickBlockEvent>() && m.IsHotSeat() && m.HasAuthority() && !placeStarted) {
         RestartPlacementTimer(PickingTime());  // each who takes a turn at the box has the whole time
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
@@ -378,15 +378,15 @@ void VersusPlacePhase::OnPlacementEvent(const GameEvent& e) {
 }
 
 void VersusPlacePhase::OnPlacementEchoed(const MsgPiecePlaced& message) {
-    int* left = PlacementsOf(message.PlayerNumber);
+    int* left = PlacementsOf(message.playerNumber);
     if (!left) return;
-    if (!message.ResetPosition) --*left;
-    if (const auto piece = Placeable::FindByID(message.PieceID)) {
+    if (!message.resetPosition) --*left;
+    if (const auto piece = Placeable::FindByID(message.pieceId)) {
         placedThisRound.push_back(piece);
     } else {
-        Log::Error("Piece not added to PlacedThisRound: ID {} not found.", message.PieceID);
+        Log::Error("Piece not added to PlacedThisRound: ID {} not found.", message.pieceId);
     }
-    OnRemainingPlacementsChanged(message.PlayerNumber);
+    OnRemainingPlacementsChanged(message.playerNumber);
 }
 
 void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {

@@ -67,7 +67,7 @@ void VersusRun::Enter() {
 void VersusRun::LineUpAtStart() {
     const Modifiers& mods = Modifiers::Instance();
     const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.characterSizeMode >= kFirstLargeSizeMode;
-    const std::string& slots = m.RandomStartPositionString;
+    const std::string& slots = m.randomStartPositionString;
     const PlayerList players = m.Players();
     Level& level = *m.levelLayout;
     for (const auto& player : players) {
@@ -133,7 +133,7 @@ void VersusRun::ArrangeSpectator(const GamePlayer& player, bool isRunner) const 
 }
 
 const std::vector<Ref<GameObject>>& VersusRun::VictorySpotsOf(const Character& character) const {
-    const auto block = m.levelLayout->GetGoalBlockByID(character.LastFlagID);
+    const auto block = m.levelLayout->GetGoalBlockByID(character.lastFlagId);
     return block ? block->spectatorPositions : m.levelLayout->spectatorGoal;
 }
 
@@ -146,7 +146,7 @@ Routine VersusRun::WaitForCharacters() {
     const auto showsLastRun = [this](const Ref<GamePlayer>& player) {
         const Ref<Character> character = player ? player->characterInstance : nullptr;
         // The host's placeholder is killed as soon as it is back.
-        if (!character || character->AnimalType == Animals::HOST_USE) return false;
+        if (!character || character->animalType == Animals::HostUse) return false;
         return m.phases.Now() != GamePhase::SUDDENDEATH && (character->success || character->dead);
     };
     float forceWaitOver = kLongestWaitForCharacters;
@@ -299,7 +299,7 @@ void VersusRun::OnFinisherSeen(GamePlayer& player) {
 }
 
 Ref<GameObject> VersusRun::GoalOf(const Character& character) const {
-    const auto block = m.levelLayout->GetGoalBlockByID(character.LastFlagID);
+    const auto block = m.levelLayout->GetGoalBlockByID(character.lastFlagId);
     return block ? Ref<GameObject>(block->SceneObject()) : m.levelLayout->goal;
 }
 
@@ -359,11 +359,11 @@ void VersusRun::CheckIdlePlayers() {
     for (const auto& player : m.Players()) {
         const Ref<Character> character = player->characterInstance;
         if (!character || !player->IsLocalPlayer()) continue;
-        const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
+        const bool isPlaceholder = character->animalType == Animals::HostUse;
         if (!m.HasAuthority()) {
             if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->wasKicked, true))
                 continue;
-            character->CmdIShouldBeKicked(KickReasons::AFK);
+            character->cmdIShouldBeKicked(KickReasons::AFK);
         } else if (character->dying || character->dead) {
             continue;
         } else if (isPlaceholder) {
@@ -406,7 +406,7 @@ void VersusRun::CheckAgonyTimeLimit() {
     agonyCountDownStarted = true;
     Log::Warning("Starting Dead Hop Run Limit");
     OnTriggerAgonyRunTimer(limit);
-    m.RpcTriggerAgonyRunTimer(limit);
+    m.rpcTriggerAgonyRunTimer(limit);
 }
 
 void VersusRun::OnTriggerAgonyRunTimer(float time) { m.runTimer->OnStartRun(time, true); }

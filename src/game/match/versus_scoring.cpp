@@ -75,12 +75,12 @@ void VersusScoring::ScoreRound() {
     const bool alone = round.playerCount == 1;
     const bool onThisMachineOnly = alone || VersusControl::IsHotSeat();
 
-    const bool winsCount = onThisMachineOnly || round.IsNormal() || PointBlock{pointBlockType::win}.AlwaysAward();
+    const bool winsCount = onThisMachineOnly || round.IsNormal() || PointBlock{PointBlockType::Win}.AlwaysAward();
     for (const auto& finisher : round.finishers) {
         Log::Info("{} lose streak {} / {}", finisher.networkNumber, keeper.GetPlayerLoseStreak(finisher.networkNumber),
                   GameTuning::Instance().comebackStreak);
         if (finisher.postMortem || !winsCount) continue;
-        m.RpcIncrementCharacterSuccess(static_cast<int>(m.QueuedPlayer(finisher.networkNumber)->PickedAnimal.Get()));
+        m.rpcIncrementCharacterSuccess(static_cast<int>(m.QueuedPlayer(finisher.networkNumber)->pickedAnimal.Get()));
     }
 
     bool anyAwarded = false;
@@ -93,13 +93,13 @@ void VersusScoring::ScoreRound() {
     if (!alone) {
         const bool anyPoints = anyAwarded || racePoints || keeper.AreThereNonCoinPoints();
         OnShowScorecardMessage(round.AllWin(), round.NoWin(), anyPoints, keeper.AreThereCoinPoints(), racePoints);
-        m.RpcShowScorecardMessage(round.AllWin(), round.NoWin(), anyPoints, keeper.AreThereCoinPoints(), racePoints);
+        m.rpcShowScorecardMessage(round.AllWin(), round.NoWin(), anyPoints, keeper.AreThereCoinPoints(), racePoints);
         // Only the host sounds the outcome; the clients show the card in silence.
         if (round.NoWin()) m.PlaySound("UI_InGame_NoPointAwarded");
         if (round.AllWin()) m.PlaySound("UI_InGame_TooEasy");
     }
     keeper.RemoveSpecialPoints();
-    m.RpcShowScoreboard(m.showScoreTime, round.IsNormal(), clearPoints);
+    m.rpcShowScoreboard(m.showScoreTime, round.IsNormal(), clearPoints);
 }
 
 void VersusScoring::OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoints, bool coinPoints, bool racePoints) {
@@ -181,9 +181,9 @@ Routine VersusScoring::ResumeAfterBoard() {
     if (m.HasAuthority() && !m.skipTurnMessage && m.lastRounds.lastRoundsMode && m.phases.Next() == GamePhase::PLACE &&
         !m.winner) {
         m.scoreboard = true;  // hiding the board has just cleared it
-        m.RpcShowLastTurnMessage(m.lastRounds.lastRoundsToGo);
+        m.rpcShowLastTurnMessage(m.lastRounds.lastRoundsToGo);
         co_await RealSeconds(m.turnMessageTime);
-        m.RpcHideLastTurnMessage();
+        m.rpcHideLastTurnMessage();
     }
     m.scoreboard = false;
 }

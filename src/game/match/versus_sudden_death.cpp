@@ -52,7 +52,7 @@ bool VersusSuddenDeath::BoardAway() const {
 
 void VersusSuddenDeath::Announce() {
     countdown = kTime;
-    m.RpcSetCountdown(kTime);
+    m.rpcSetCountdown(kTime);
 }
 
 // Everybody at once
@@ -116,8 +116,8 @@ void VersusSuddenDeath::ResetCharacter(Character& character) {
 void VersusSuddenDeath::Step() {
     if (decided) return;
     for (const auto& player : m.Players()) {
-        if (player->InPhase == GamePhase::SUDDENDEATH) continue;
-        return Log::Info("Waiting for {} to enter sudden death", EnumName(player->PickedAnimal.Get()));
+        if (player->inPhase == GamePhase::SUDDENDEATH) continue;
+        return Log::Info("Waiting for {} to enter sudden death", EnumName(player->pickedAnimal.Get()));
     }
     if (VersusControl::IsHotSeat()) return StepByTurns();
     if (m.waitingForCharacters) return;
@@ -150,7 +150,7 @@ bool VersusSuddenDeath::CountDown() {
     countdown = std::max(countdown - Time::UnscaledDelta(), 0.0f);
     m.digitalClockInstance->ShowSecondsAsTime(countdown);
     if (countdown > 0 || !m.HasAuthority()) return true;
-    m.RpcSetCountdown(0);
+    m.rpcSetCountdown(0);
     m.phases.GoTo(GamePhase::END);
     return false;
 }
@@ -184,7 +184,7 @@ void VersusSuddenDeath::WatchRace() {
 }
 
 void VersusSuddenDeath::DeclareWinner(GamePlayer& player) {
-    Log::Info("there's a winner: {}", EnumName(player.PickedAnimal.Get()));
+    Log::Info("there's a winner: {}", EnumName(player.pickedAnimal.Get()));
     decided = true;
     m.winner = player;
     if (m.HasAuthority()) m.phases.GoTo(GamePhase::END);

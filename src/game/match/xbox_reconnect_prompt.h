@@ -11,7 +11,7 @@ class Text;
 /// Asks one player to connect a controller again.
 class XboxReconnectPrompt : public Component {
 public:
-    Ref<Text> Message;
+    Ref<Text> message;
     Ref<MultiControllerButton> button;
     Ref<Image> background;
 

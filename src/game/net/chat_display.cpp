@@ -37,7 +37,7 @@ std::string TimeOfDay() {
 }
 
 ChatMessageDetails DetailsOf(const LobbyPlayer& player, Animals animal) {
-    return {animal, player.playerName, player.PlayerColor, "", EmoteMeanings::CHAT_Text, player.networkNumber};
+    return {animal, player.playerName, player.playerColor, "", EmoteMeanings::ChatText, player.networkNumber};
 }
 
 Ref<LobbyPlayer> FirstLocalLobbyPlayer() {
@@ -52,7 +52,7 @@ ChatMessageDetails PadSender(Ref<Controller> pad) {
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (player->controller != pad || !player->assocLobbyPlayer) continue;
         const LobbyPlayer& lobbyPlayer = *player->assocLobbyPlayer;
-        return DetailsOf(lobbyPlayer, player->character ? lobbyPlayer.PickedAnimal.Get() : Animals::NONE);
+        return DetailsOf(lobbyPlayer, player->character ? lobbyPlayer.pickedAnimal.Get() : Animals::NONE);
     }
     return {};
 }
@@ -71,7 +71,7 @@ void ChatDisplay::Awake() {
 }
 
 void ChatDisplay::NewChatMessage(const std::string& message, EmoteMeanings emoteType, int speakerNetworkNumber) {
-    if (emoteType != EmoteMeanings::CHAT_Text)
+    if (emoteType != EmoteMeanings::ChatText)
         return SendToHost(MsgChat{speakerNetworkNumber, emoteType, message, true});
     UserMessageManager::Instance()->UserMessage(Translate("Network/Text Chat Disabled in options"));
 }
@@ -108,7 +108,7 @@ void ChatDisplay::UnshiftPosition() {
 
 void ChatDisplay::LogChat(const std::string& playerName, const std::string& message) {
     chatLog.push_back(fmt::format("{} <{}> {}\n", TimeOfDay(), playerName, message));
-    while (chatLog.size() > MaxChatLogItems) chatLog.pop_front();
+    while (chatLog.size() > maxChatLogItems) chatLog.pop_front();
 }
 
 std::string ChatDisplay::GetChatLogAsString() {
@@ -123,15 +123,15 @@ void ChatDisplay::HandleEvent(GameEvent& e) {
 }
 
 void ChatDisplay::OnChatReceived(const MsgChat& chat) {
-    const Ref<LobbyPlayer> speaker = FindChatSpeaker(chat.NetworkPlayerNumber);
-    if (!speaker || speaker->muted || chat.EmoteType == EmoteMeanings::CHAT_Text) return;
+    const Ref<LobbyPlayer> speaker = FindChatSpeaker(chat.networkPlayerNumber);
+    if (!speaker || speaker->muted || chat.emoteType == EmoteMeanings::ChatText) return;
 
-    ChatMessageDetails details = DetailsOf(*speaker, speaker->PickedAnimal);
-    details.Message = chat.MessageText;
-    details.EmoteType = chat.EmoteType;
+    ChatMessageDetails details = DetailsOf(*speaker, speaker->pickedAnimal);
+    details.message = chat.messageText;
+    details.emoteType = chat.emoteType;
     details.isChatMessage = chat.isChatMessage;
     DisplayNewMessage(details);
-    LogChat(details.userName, details.Message);
+    LogChat(details.userName, details.message);
 }
 
 void ChatDisplay::ClearChat() {
@@ -144,8 +144,8 @@ void ChatDisplay::ClearChat() {
 void ChatDisplay::ReceiveEvent(InputEvent& e) {
     if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     if (e.IsPress(InputKey::Chat)) ToggleField(e.sender);
-    if (e.Key != InputKey::LeftTrigger) return;
-    if (e.Valueb) {
+    if (e.key != InputKey::LeftTrigger) return;
+    if (e.valueb) {
         visibilityTimer = std::max(visibilityTimer, kPeekTime);
     } else if (visibilityTimer <= kPeekTime) {
         visibilityTimer = 0;
@@ -158,7 +158,7 @@ void ChatDisplay::ToggleField(Ref<Controller> sender) {
         sender && (sender->IsKeyboard() || sender->GetControllerType() == Controller::ControllerType::TOUCH);
     const ChatMessageDetails speaker = types ? CurrentKeyboardSender() : PadSender(sender);
     chatMode = true;
-    currentChatInputField->SetPortrait(speaker.Animal, speaker.userNameColor);
+    currentChatInputField->SetPortrait(speaker.animal, speaker.userNameColor);
     currentChatInputField->ActivateInputField();
 }
 
@@ -181,7 +181,7 @@ void ChatDisplay::Fade() {
 
 void ChatDisplay::OnFieldSubmitted() {
     chatMode = false;
-    currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().NetworkNumber);
+    currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().networkNumber);
 }
 
 void ChatDisplay::OnFieldCancelled() {

@@ -24,7 +24,7 @@ struct MsgChat;
 /// is neither sent nor shown.
 class ChatDisplay : public Component, public IGameEventListener, public InputReceiver {
 public:
-    static constexpr std::size_t MaxChatLogItems = 30;
+    static constexpr std::size_t maxChatLogItems = 30;
 
     Template chatUnitPrefab;
     Template chatInputFieldPrefab;

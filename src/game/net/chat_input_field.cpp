@@ -34,7 +34,7 @@ void ChatInputField::DeactivateInputField() {
 
 void ChatInputField::SendTextChatMessage(int senderNetworkNumber) {
     const std::string text = inputField->Value();
-    if (!text.empty()) ChatDisplay::NewChatMessage(text, EmoteMeanings::CHAT_Text, senderNetworkNumber);
+    if (!text.empty()) ChatDisplay::NewChatMessage(text, EmoteMeanings::ChatText, senderNetworkNumber);
     CancelChatMessage();
 }
 

@@ -11,18 +11,18 @@ namespace tarnwick {
 
 /// One line of the chat box.
 struct ChatMessageDetails {
-    Animals Animal = Animals::NONE;
-    int NetworkNumber = 0;  // 0 for nobody
+    Animals animal = Animals::NONE;
+    int networkNumber = 0;  // 0 for nobody
     /// Without one, the message takes the name's colour.
     std::string userName;
     Color userNameColor = colors::kWhite;
-    std::string Message;
+    std::string message;
     Color messageColor = colors::kWhite;
-    EmoteMeanings EmoteType = EmoteMeanings::CHAT_Text;
+    EmoteMeanings emoteType = EmoteMeanings::ChatText;
     /// Spoken, and so shown with a portrait and a colon.
     bool isChatMessage = true;
     // For a speaker who is no longer in the session.
-    std::string AccountID;
+    std::string accountId;
     std::string platformID;
     SocialPlatform platform = SocialPlatform::Undefined;
 
@@ -33,13 +33,13 @@ struct ChatMessageDetails {
                              networkNumber) {}
     ChatMessageDetails(Animals animal, std::string userName, Color nameColor, std::string message, Color messageColor,
                        EmoteMeanings emoteType, int networkNumber)
-        : Animal(animal),
-          NetworkNumber(networkNumber),
+        : animal(animal),
+          networkNumber(networkNumber),
           userName(std::move(userName)),
           userNameColor(nameColor),
-          Message(std::move(message)),
+          message(std::move(message)),
           messageColor(messageColor),
-          EmoteType(emoteType) {}
+          emoteType(emoteType) {}
 };
 
 }  // namespace tarnwick

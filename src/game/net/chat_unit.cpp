@@ -18,7 +18,7 @@ void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
     const bool spoken = named && details.isChatMessage;
 
     chatPortrait->SceneObject().SetActive(spoken);
-    if (spoken) ShowChatPortrait(*chatPortrait, details.Animal, details.userNameColor);
+    if (spoken) ShowChatPortrait(*chatPortrait, details.animal, details.userNameColor);
     chatPortrait->Area().SetSize(Vec2(2 * fontSize));
 
     nameTag->SceneObject().SetActive(named);
@@ -26,7 +26,7 @@ void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
     colonText->SceneObject().SetActive(spoken);
     colonText->color = details.userNameColor;
 
-    chatText->text = Utf8::Truncate(details.Message, tuning.maxCharactersPerMessage);
+    chatText->text = Utf8::Truncate(details.message, tuning.maxCharactersPerMessage);
     // A peer's line feeds would push the box down the whole screen.
     if (spoken) std::replace(chatText->text.begin(), chatText->text.end(), '\n', ' ');
     chatText->color = named ? details.messageColor : details.userNameColor;
@@ -34,11 +34,11 @@ void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
 }
 
 void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
-    if (const Ref<LobbyPlayer> speaker = FindChatSpeaker(details.NetworkNumber)) {
-        nameTag->Initialize(details.userName, speaker->platformUniqueID, speaker->AccountID, speaker->platform, false,
+    if (const Ref<LobbyPlayer> speaker = FindChatSpeaker(details.networkNumber)) {
+        nameTag->Initialize(details.userName, speaker->platformUniqueID, speaker->accountId, speaker->platform, false,
                             speaker);
     } else {
-        nameTag->Initialize(details.userName, details.platformID, details.AccountID, details.platform, false);
+        nameTag->Initialize(details.userName, details.platformID, details.accountId, details.platform, false);
     }
     nameTag->SetColor(details.userNameColor);
 }

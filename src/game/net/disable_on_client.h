@@ -8,7 +8,7 @@ namespace tarnwick {
 /// Hides an object that only the host may use.
 class DisableOnClient : public Component {
     void Start() override {
-        if (LobbyManager::Instance() && !LobbyManager::Instance()->IsHost) SceneObject().SetActive(false);
+        if (LobbyManager::Instance() && !LobbyManager::Instance()->isHost) SceneObject().SetActive(false);
     }
 };
 

@@ -57,8 +57,8 @@ Routine GamePlayer::InitPlayer() {
 bool GamePlayer::BindLocalPlayer() {
     for (const auto& player : PlayerManager::Instance().Players()) {
         if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != networkNumber) continue;
-        localNumber = player->Number;
-        CmdSetPlayerNumber(player->Number);
+        localNumber = player->number;
+        cmdSetPlayerNumber(player->number);
         localPlayer = player;
         player->SetAssociatedGamePlayer(this);
         Log::Info("Game player associated with local player {}", localNumber);
@@ -72,14 +72,14 @@ void GamePlayer::AnnounceLocalPlayer() {
     const Ref<LobbyPlayer> lobbyPlayer = localPlayer->assocLobbyPlayer;
     if (!lobbyPlayer || !NetClient::IsActive()) return;
 
-    CmdSetPlayerName(lobbyPlayer->playerName);
-    CmdSetPlayerHandicap(lobbyPlayer->handicap);
+    cmdSetPlayerName(lobbyPlayer->playerName);
+    cmdSetPlayerHandicap(lobbyPlayer->handicap);
     if (const Ref<EmoteWheel> emotes = lobbyPlayer->emoteSystem.face) {
         emotes->SetGamePlayer(this);
-        emotes->ShowPortraitOf(lobbyPlayer->PickedAnimal);
+        emotes->ShowPortraitOf(lobbyPlayer->pickedAnimal);
     }
     control = localPlayer->controller;
-    CmdSetInitializedByLocalPlayer();
+    cmdSetInitializedByLocalPlayer();
 }
 
 void GamePlayer::FindGameObjects() {
@@ -104,7 +104,7 @@ Routine GamePlayer::WaitUntilInitialized(std::function<void()> action) {
 
 void GamePlayer::HostSetPlayerName(const std::string& name) {
     if (peer_limits::IsLabel(name)) playerName = name;
-    PlayerColor = GameTuning::Instance().playerColors.at(networkNumber - 1);
+    playerColor = GameTuning::Instance().playerColors.at(networkNumber - 1);
 }
 
 void GamePlayer::HostSetSceneInitDone(bool done) {
@@ -121,7 +121,7 @@ void GamePlayer::HostSetupStartDone() {
 
 void GamePlayer::BindCursor(PlayerCursor& cursor) {
     if (cursor.PicksFromPartyBox()) {
-        PartyPickCursor = cursor;
+        partyPickCursor = cursor;
         return;
     }
     cursorInstance = cursor;
@@ -143,7 +143,7 @@ void GamePlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int 
         cursor->SendLocalPlayerID(playerLocalNumber);
     }
     BindCursor(*cursor);
-    RpcAssignCursor(cursorObject, number, playerLocalNumber);
+    rpcAssignCursor(cursorObject, number, playerLocalNumber);
 }
 
 void GamePlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
@@ -159,7 +159,7 @@ void GamePlayer::HostRemoveCursor() {
     cursor->SetNetworkNumber(0);
     cursor->SendLocalPlayerID(0);
     NetHost::SetOwner(cursor->SceneObject(), kNoConnection);
-    RpcRemoveCursor(networkNumber);
+    rpcRemoveCursor(networkNumber);
     cursorInstance = nullptr;
 }
 
@@ -178,14 +178,14 @@ void GamePlayer::HostAssignCharacter(Ref<GameObject> characterObject, int number
     characterNetID = character->NetID();
     character->SendLocalPlayerID(playerLocalNumber);
     character->SendPicked(true);
-    RpcAssignCharacter(characterObject, number, playerLocalNumber);
+    rpcAssignCharacter(characterObject, number, playerLocalNumber);
 }
 
 void GamePlayer::OnAssignCharacter(Ref<GameObject> characterObject, int number, int /*playerLocalNumber*/) {
     const auto character = ComponentOf<PlayerAnimal>(characterObject);
     if (number != networkNumber || !character) return;
     character->SetGamePlayer(this);
-    character->SetPlayerColor(PlayerColor);
+    character->SetPlayerColor(playerColor);
     BindCharacter(*character);
 }
 
@@ -198,7 +198,7 @@ void GamePlayer::OnKillPlayer(const std::string& cause) {
 void GamePlayer::RemovePlayer() {
     if (!HasAuthority()) return;
     if (localPlayer) localPlayer->loggedOut = true;
-    CmdRemovePlayer();
+    cmdRemovePlayer();
 }
 
 void GamePlayer::OnRemovePlayer() { GameEventManager::SendEvent(GamePlayerRemovedEvent(networkNumber)); }

@@ -41,16 +41,16 @@ public:
     Synced<NetId> cursorNetID{*this};
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
-    Synced<Animals> PickedAnimal{*this};
+    Synced<Animals> pickedAnimal{*this};
     Synced<std::string> playerName{*this};
     SyncedList<int> characterOutfitsList{*this, "characterOutfitsList"};
-    Synced<Color> PlayerColor{*this, colors::kClear};
-    Synced<GamePhase> InPhase{*this};
-    Synced<int> Handicap{*this, 1};  // percent
-    Synced<bool> InitializedByLocalPlayer{*this};
+    Synced<Color> playerColor{*this, colors::kClear};
+    Synced<GamePhase> inPhase{*this};
+    Synced<int> handicap{*this, 1};  // percent
+    Synced<bool> initializedByLocalPlayer{*this};
 
     CursorRef cursorInstance;
-    PartyPickCursorRef PartyPickCursor;
+    PartyPickCursorRef partyPickCursor;
     AnimalRef characterInstance;
     bool initialized = false;
     bool wasKicked = false;
@@ -69,8 +69,8 @@ public:
     /// False, with an error line, until it is initialised.
     bool IsLocalPlayer() const;
     bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
-    bool ReadyForInit() const { return InitializedByLocalPlayer || IsOwnPlayer(); }
-    void SetInPhase(GamePhase phase) { CmdSetInPhase(phase); }
+    bool ReadyForInit() const { return initializedByLocalPlayer || IsOwnPlayer(); }
+    void SetInPhase(GamePhase phase) { cmdSetInPhase(phase); }
     /// At once when the start-up is done.
     void RunAfterInitialized(std::function<void()> action);
     /// On the player's own device: signs them out, and has every machine raise GamePlayerRemovedEvent.
@@ -94,7 +94,7 @@ private:
     void HostSetPlayerName(const std::string& name);
     void HostSetSceneInitDone(bool done);
     void HostSetupStartDone();
-    void HostSetInitialized() { InitializedByLocalPlayer = true; }
+    void HostSetInitialized() { initializedByLocalPlayer = true; }
     void HostSetFreePlayPhase(GamePhase phase) { currentFreePlayPhase = phase; }
     void HostRetryButton();
     void HostLobbyButton();
@@ -109,28 +109,28 @@ private:
     void OnKillPlayer(const std::string& cause);
 
 public:
-    ClientCall<&GamePlayer::OnAssignCursor> RpcAssignCursor{*this, "RpcAssignCursor"};
-    ClientCall<&GamePlayer::OnRemoveCursor> RpcRemoveCursor{*this, "RpcRemoveCursor"};
-    ClientCall<&GamePlayer::OnAssignCharacter> RpcAssignCharacter{*this, "RpcAssignCharacter"};
-    ClientCall<&GamePlayer::OnRemovePlayer> RpcRemovePlayer{*this, "RpcRemovePlayer"};
-    ClientCall<&GamePlayer::OnKillPlayer> RpcKillPlayer{*this, "RpcKillPlayer"};
+    ClientCall<&GamePlayer::OnAssignCursor> rpcAssignCursor{*this, "RpcAssignCursor"};
+    ClientCall<&GamePlayer::OnRemoveCursor> rpcRemoveCursor{*this, "RpcRemoveCursor"};
+    ClientCall<&GamePlayer::OnAssignCharacter> rpcAssignCharacter{*this, "RpcAssignCharacter"};
+    ClientCall<&GamePlayer::OnRemovePlayer> rpcRemovePlayer{*this, "RpcRemovePlayer"};
+    ClientCall<&GamePlayer::OnKillPlayer> rpcKillPlayer{*this, "RpcKillPlayer"};
 
-    Command<&GamePlayer::InPhase> CmdSetInPhase{*this, "CmdSetInPhase"};
-    Command<&GamePlayer::localNumber> CmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
-    Command<&GamePlayer::HostAssignCursor> CmdAssignCursor{*this, "CmdAssignCursor"};
-    Command<&GamePlayer::HostRemoveCursor> CmdRemoveCursor{*this, "CmdRemoveCursor"};
-    Command<&GamePlayer::HostAssignCharacter> CmdAssignCharacter{*this, "CmdAssignCharacter"};
-    Command<&GamePlayer::HostSetPlayerName> CmdSetPlayerName{*this, "CmdSetPlayerName"};
-    Command<&GamePlayer::Handicap> CmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
-    Command<&GamePlayer::HostSetSceneInitDone> CmdSetSceneInitDone{*this, "CmdSetSceneInitDone"};
-    Command<&GamePlayer::HostSetupStartDone> CmdSetupStartDone{*this, "CmdSetupStartDone"};
-    Command<&GamePlayer::HostSetInitialized> CmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
-    Command<&GamePlayer::HostSetFreePlayPhase> CmdSetCurrentFreePlayPhase{*this, "CmdSetCurrentFreePlayPhase"};
-    Command<&GamePlayer::RpcRemovePlayer> CmdRemovePlayer{*this, "CmdRemovePlayer"};
-    Command<&GamePlayer::HostRetryButton> CmdRetryButton{*this, "CmdRetryButton"};
-    Command<&GamePlayer::HostLobbyButton> CmdLobbyButton{*this, "CmdLobbyButton"};
-    Command<&GamePlayer::HostPassLeaderboardData> CmdPassLeaderboardData{*this, "CmdPassLeaderboardData"};
-    Command<&GamePlayer::HostPlayLevelInMode> CmdPlayLevelInMode{*this, "CmdPlayLevelInMode"};
+    Command<&GamePlayer::inPhase> cmdSetInPhase{*this, "CmdSetInPhase"};
+    Command<&GamePlayer::localNumber> cmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
+    Command<&GamePlayer::HostAssignCursor> cmdAssignCursor{*this, "CmdAssignCursor"};
+    Command<&GamePlayer::HostRemoveCursor> cmdRemoveCursor{*this, "CmdRemoveCursor"};
+    Command<&GamePlayer::HostAssignCharacter> cmdAssignCharacter{*this, "CmdAssignCharacter"};
+    Command<&GamePlayer::HostSetPlayerName> cmdSetPlayerName{*this, "CmdSetPlayerName"};
+    Command<&GamePlayer::handicap> cmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
+    Command<&GamePlayer::HostSetSceneInitDone> cmdSetSceneInitDone{*this, "CmdSetSceneInitDone"};
+    Command<&GamePlayer::HostSetupStartDone> cmdSetupStartDone{*this, "CmdSetupStartDone"};
+    Command<&GamePlayer::HostSetInitialized> cmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
+    Command<&GamePlayer::HostSetFreePlayPhase> cmdSetCurrentFreePlayPhase{*this, "CmdSetCurrentFreePlayPhase"};
+    Command<&GamePlayer::rpcRemovePlayer> cmdRemovePlayer{*this, "CmdRemovePlayer"};
+    Command<&GamePlayer::HostRetryButton> cmdRetryButton{*this, "CmdRetryButton"};
+    Command<&GamePlayer::HostLobbyButton> cmdLobbyButton{*this, "CmdLobbyButton"};
+    Command<&GamePlayer::HostPassLeaderboardData> cmdPassLeaderboardData{*this, "CmdPassLeaderboardData"};
+    Command<&GamePlayer::HostPlayLevelInMode> cmdPlayLevelInMode{*this, "CmdPlayLevelInMode"};
 };
 
 }  // namespace tarnwick

@@ -23,7 +23,7 @@ namespace {
 
 bool HasPickedAnimal(const LobbyPlayer& player) {
     const auto gamePlayer = player.localPlayer ? player.localPlayer->assocGamePlayer : nullptr;
-    return player.PickedAnimal != Animals::NONE || (gamePlayer && gamePlayer->PickedAnimal != Animals::NONE);
+    return player.pickedAnimal != Animals::NONE || (gamePlayer && gamePlayer->pickedAnimal != Animals::NONE);
 }
 
 /// The players are looked up many times a frame, and a remembered cast spares the walk up their classes.
@@ -57,7 +57,7 @@ void LobbyManager::Update() {
     if (readyToAddPlayers) {
         for (const auto& player : std::exchange(localPlayerBacklog, {})) AddLocalPlayer(*player);
     }
-    if (IsHost && !SessionSupervisor::Instance().IsStopping()) DisconnectBrokenClients();
+    if (isHost && !SessionSupervisor::Instance().IsStopping()) DisconnectBrokenClients();
     WatchHostSilence(*this);
 }
 
@@ -78,13 +78,13 @@ void LobbyManager::HandleEvent(GameEvent& e) {
     } else if (const auto* vote = MessageOf<MsgVoteToKick>(e)) {
         OnVoteToKick(*vote);
     } else if (const auto* kick = MessageOf<MsgClientKicked>(e)) {
-        KickPlayer(kick->NetworkPlayerNumber, kick->kickReason);
+        KickPlayer(kick->networkPlayerNumber, kick->kickReason);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
-        GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
+        GameEventManager::SendEvent(GamePlayerRemovedEvent(left->playerNetworkNumber));
     } else if (const auto* idleTime = MessageOf<MsgAFKTimerChanged>(e)) {
         // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
-        GameTuning::Instance().currentLobbyAfkAutoKickTime = idleTime->Time;
-    } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
+        GameTuning::Instance().currentLobbyAfkAutoKickTime = idleTime->time;
+    } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !isHost) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
         RoomRules::Instance().gameMode = change->toMode;
     }
@@ -113,11 +113,11 @@ bool LobbyManager::StartP2PHost() {
     listen = !DataManager::Instance().IsLocalMode();
     Log::Info("StartHost() => networkAddress:{},networkPort:{}", networkAddress, networkPort);
     // Starting wakes the hub's objects, which already ask about the session and send messages.
-    IsHost = true;
+    isHost = true;
     isInOnlineGame = listen;
     RegisterNetMessageHandlers(*this);
     const bool started = StartHost();
-    IsHost = NetHost::IsActive();
+    isHost = NetHost::IsActive();
     isInOnlineGame = NetHost::IsListening();
     return started;
 }
@@ -137,18 +137,18 @@ void LobbyManager::OnLobbyClientEnter() {
 }
 
 void LobbyManager::AddLocalPlayer(Player& player) {
-    if (player.Connected) return;
-    if (AddPlayer(player.Number)) {
-        Log::Info("Lobby Player added for local player {}", player.Number);
+    if (player.connected) return;
+    if (AddPlayer(player.number)) {
+        Log::Info("Lobby Player added for local player {}", player.number);
     } else {
-        Log::Warning("Problem adding lobby player for local player {}", player.Number);
+        Log::Warning("Problem adding lobby player for local player {}", player.number);
     }
 }
 
 // Scenes
 
 void LobbyManager::ReloadScene(GameMode mode) {
-    if (!IsHost) return;
+    if (!isHost) return;
     reloadingScene = true;
     ChangeGameModeOnClient(mode);
     ServerChangeScene(GameState::GetLevelSceneName(GameState::Instance().selectedLevel));
@@ -169,7 +169,7 @@ void LobbyManager::OnLobbyClientSceneChanged() {
         return;
     for (const auto& player : localPlayers) {
         Log::Info("Asking to leave the room");
-        player->CmdIShouldNotBeHere();
+        player->cmdIShouldNotBeHere();
     }
 }
 
@@ -215,11 +215,11 @@ bool LobbyManager::IsLocalNetworkNumber(int networkNumber) const {
 
 bool LobbyManager::HasPlayersLockedForLoad() const {
     const auto players = GetLobbyPlayers();
-    return std::any_of(players.begin(), players.end(), [](const auto& player) { return player->LockedForLoad.Get(); });
+    return std::any_of(players.begin(), players.end(), [](const auto& player) { return player->lockedForLoad.Get(); });
 }
 
 bool LobbyManager::IsOnlineHomeOwnerOrOfflineHost() const {
-    return isInOnlineGame ? SessionSupervisor::LocalPlayerIsHomeOwner() : IsHost;
+    return isInOnlineGame ? SessionSupervisor::LocalPlayerIsHomeOwner() : isHost;
 }
 
 bool LobbyManager::IsRoomOwnerOrHost(ConnectionId connection) const {

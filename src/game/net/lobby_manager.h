@@ -33,15 +33,15 @@ public:
     using ConnectionQuality = tarnwick::ConnectionQuality;
 
     // Milliseconds of round trip above which a connection gets each grade.
-    static constexpr int PingGood = 125;
-    static constexpr int PingSlow = 200;
-    static constexpr int PingPoor = 300;
+    static constexpr int pingGood = 125;
+    static constexpr int pingSlow = 200;
+    static constexpr int pingPoor = 300;
 
     /// Absent outside the hub and the levels, and from an abort on.
     static Ref<LobbyManager> Instance() { return instance; }
     static inline Ref<LobbyManager> instance;
 
-    bool IsHost = false;
+    bool isHost = false;
     bool isInOnlineGame = false;
     /// Every player of the session sits at this device.
     bool allLocal = false;

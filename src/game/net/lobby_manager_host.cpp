@@ -61,7 +61,7 @@ void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, Lobby
 
     auto& player = dynamic_cast<LobbyPlayer&>(member);
     player.networkNumber = member.Slot() + 1;
-    player.PlayerColor = GameTuning::Instance().playerColors.at(member.Slot());
+    player.playerColor = GameTuning::Instance().playerColors.at(member.Slot());
     playerTracker->AddLobbyPlayer(player);
     GameEventManager::SendEvent(NetworkPlayerConnectEvent(connection, player.networkNumber));
 }
@@ -73,7 +73,7 @@ void LobbyManager::OnLobbyServerPlayerAdded(LobbyMember&) {
 
 bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameObject& gamePlayerObject) {
     auto& lobbyPlayer = dynamic_cast<LobbyPlayer&>(member);
-    lobbyPlayer.LockedForLoad = false;
+    lobbyPlayer.lockedForLoad = false;
     Log::Info("Scene loaded for player {}", lobbyPlayer.networkNumber);
     if (lobbyPlayer.playerStatus < LobbyPlayer::Status::CHARACTER) {
         lobbyPlayer.RemoveFromSession();
@@ -83,7 +83,7 @@ bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameOb
     GamePlayer& gamePlayer = *gamePlayerObject.GetComponent<GamePlayer>();
     gamePlayer.networkNumber = lobbyPlayer.networkNumber;
     gamePlayer.localNumber = lobbyPlayer.localNumber;
-    gamePlayer.PickedAnimal = lobbyPlayer.PickedAnimal;
+    gamePlayer.pickedAnimal = lobbyPlayer.pickedAnimal;
     gamePlayer.characterOutfitsList.Assign(lobbyPlayer.characterOutfitsList.Items());
     playerTracker->AddGamePlayer(gamePlayer);
     return true;
@@ -155,7 +155,7 @@ int LobbyManager::CountClients() const { return Count(ClientPings()); }
 int LobbyManager::NumActiveConnections() const { return Count(NetHost::Connections()); }
 
 int LobbyManager::CurrentPing() const {
-    if (!IsHost) return NetClient::RoundTripMs();
+    if (!isHost) return NetClient::RoundTripMs();
     const auto pings = ClientPings();
     return pings.empty() ? 0 : *std::min_element(pings.begin(), pings.end());
 }
@@ -166,9 +166,9 @@ int LobbyManager::AverageClientPing() const {
 }
 
 ConnectionQuality LobbyManager::GradePing(int milliseconds) {
-    if (milliseconds > PingPoor) return ConnectionQuality::POOR;
-    if (milliseconds > PingSlow) return ConnectionQuality::SLOW;
-    return milliseconds > PingGood ? ConnectionQuality::GOOD : ConnectionQuality::GREAT;
+    if (milliseconds > pingPoor) return ConnectionQuality::POOR;
+    if (milliseconds > pingSlow) return ConnectionQuality::SLOW;
+    return milliseconds > pingGood ? ConnectionQuality::GOOD : ConnectionQuality::GREAT;
 }
 
 }  // namespace tarnwick

@@ -19,7 +19,7 @@ namespace {
 
 std::string KickNotice(KickReasons reason) {
     switch (reason) {
-        case KickReasons::HOST: return ScriptLocalization::Network::Kicked_By_host();
+        case KickReasons::HOST: return ScriptLocalization::Network::kickedByHost();
         case KickReasons::VOTE: return Translate("Network/Kick By Vote");
         case KickReasons::AFK: return Translate("Network/Kicked For Inactivity");
         default: return Translate("Network/XB1/LostConnection");
@@ -27,10 +27,10 @@ std::string KickNotice(KickReasons reason) {
 }
 
 void ShowVoteInChat(const LobbyPlayer& target) {
-    if (!GameState::ChatSystem) return;
+    if (!GameState::chatSystem) return;
     const Color alert = GameTuning::Instance().systemAlertColor;
     const std::string text = Translate("Network/PlayerVotedToKick", target.playerName.Get());
-    GameState::ChatSystem->DisplayNewMessage({Animals::NONE, "", alert, text, alert, EmoteMeanings::CHAT_Text, 0});
+    GameState::chatSystem->DisplayNewMessage({Animals::NONE, "", alert, text, alert, EmoteMeanings::ChatText, 0});
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
     if (!isInOnlineGame) return;
     Log::Warning("Player kick: {}", networkNumber);
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
-    if (!IsHost) {
+    if (!isHost) {
         if (lobbyPlayer && lobbyPlayer->IsOwnPlayer()) {
             SessionSupervisor::Instance().TellReasonInMainMenu();
             SessionSupervisor::AbortGameInProgressGracefully(KickNotice(reason));
@@ -63,15 +63,15 @@ void LobbyManager::KickPlayer(int networkNumber, KickReasons reason) {
 }
 
 void LobbyManager::OnVoteToKick(const MsgVoteToKick& vote) {
-    const Ref<LobbyPlayer> target = GetLobbyPlayer(vote.NetworkPlayerToKick);
+    const Ref<LobbyPlayer> target = GetLobbyPlayer(vote.networkPlayerToKick);
     if (!target) return;
     // In the hub the only vote that counts is the owner's, which is a kick and is told as one.
     const bool inHub = Scenes::ActiveName() == GameState::kHubScene;
-    if (vote.VoteToKick && !inHub && !target->IsLocalPlayer()) ShowVoteInChat(*target);
+    if (vote.voteToKick && !inHub && !target->IsLocalPlayer()) ShowVoteInChat(*target);
 
     // The relay has made sure that the vote comes from the voter's own machine.
-    const Ref<LobbyPlayer> voter = GetLobbyPlayer(vote.NetworkPlayerVoting);
-    if (!IsHost || !voter || target->Slot() == 0) return;
+    const Ref<LobbyPlayer> voter = GetLobbyPlayer(vote.networkPlayerVoting);
+    if (!isHost || !voter || target->Slot() == 0) return;
     if (!inHub) return CountVote(vote, *target);
     if (IsRoomOwnerOrHost(voter->OwnerConnection())) IssueKickMessage(target->networkNumber, KickReasons::HOST);
 }
@@ -82,19 +82,19 @@ void LobbyManager::CountVote(const MsgVoteToKick& vote, const LobbyPlayer& targe
     auto accused = GetLobbyPlayers();
     std::erase_if(accused, [&](const auto& player) { return player->OwnerConnection() != target.OwnerConnection(); });
     for (const auto& player : accused) {
-        kickTracker.SetVote(vote.NetworkPlayerVoting, player->networkNumber, vote.VoteToKick);
+        kickTracker.SetVote(vote.networkPlayerVoting, player->networkNumber, vote.voteToKick);
     }
     const int votes = kickTracker.CountVotes(target.networkNumber);
     if (votes == before) return;
 
     // Neither the host nor the target is expected to vote.
     const int needed = NumActiveConnections() - 2;
-    if (vote.VoteToKick) {
+    if (vote.voteToKick) {
         Log::Info("{}/{} votes to kick player {}", votes, needed, target.networkNumber);
     } else {
         Log::Info("Cancelling vote to kick player {}", target.networkNumber);
     }
-    if (vote.VoteToKick && votes >= needed) {
+    if (vote.voteToKick && votes >= needed) {
         Log::Info("Enough votes received to kick player: {}", target.networkNumber);
         IssueKickMessage(target.networkNumber, KickReasons::VOTE);
     }
@@ -103,7 +103,7 @@ void LobbyManager::CountVote(const MsgVoteToKick& vote, const LobbyPlayer& targe
 
 void LobbyManager::UpdateVoteKickCountForPlayer(int networkNumber, int votes) {
     const MsgUpdateVoteKickCounts update{networkNumber, votes};
-    if (IsHost) return SendToAll(update);
+    if (isHost) return SendToAll(update);
     GameEventManager::SendEvent(NetworkMessageReceivedEvent({update.kId}, update));
 }
 

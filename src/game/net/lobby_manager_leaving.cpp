@@ -35,12 +35,12 @@ constexpr float kAskAgainSeconds = 2;
 // The steps of a rejoin are free functions: the lobby manager that starts it is gone before it ends.
 
 void LeaveSessionFor(const std::optional<std::string>& reason) {
-    const bool hosts = LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
+    const bool hosts = LobbyManager::Instance() && LobbyManager::Instance()->isHost;
     if (!SessionStart::Instance().startLocal && !hosts) SessionSupervisor::Instance().AbortGameInProgress(reason);
     SessionSupervisor::AbortGameInProgressGracefully(reason);
 }
 
-void LeaveSession() { LeaveSessionFor(ScriptLocalization::Network::Disconnected()); }
+void LeaveSession() { LeaveSessionFor(ScriptLocalization::Network::disconnected()); }
 
 // The room is gone, so the room list is where a player goes on from; the dialog already said why.
 void LeaveForRoomList() {
@@ -55,12 +55,12 @@ void EndReconnect() {
 }
 
 void Tell(std::string text, std::function<void()> onYes) {
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow,
-                              UICommonConfirmData{"提示", std::move(text), std::move(onYes), {}, true});
+    GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                               UICommonConfirmData{"提示", std::move(text), std::move(onYes), {}, true});
 }
 
 void FailRejoin(std::string text) {
-    UIExtension::CloseWaiting(*GameEntry::UI);
+    UIExtension::CloseWaiting(*GameEntry::kUi);
     Tell(std::move(text), [] {
         EndReconnect();
         LeaveSession();
@@ -70,9 +70,9 @@ void FailRejoin(std::string text) {
 
 void FinishRejoin(const RoomData& room) {
     Log::Info("Joined the room {}", room.roomUuid);
-    UIExtension::CloseWaiting(*GameEntry::UI);
+    UIExtension::CloseWaiting(*GameEntry::kUi);
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
+        notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::Lo, false);
     }
     EndReconnect();
     Log::Info("Reconnecting: 1");
@@ -104,7 +104,7 @@ void TellRoomEnded(LobbyManager& lobby) {
     if (roomEndedFor == &lobby) return;
     roomEndedFor = &lobby;
     Log::Info("The room has ended with its host");
-    UIExtension::CloseWaiting(*GameEntry::UI);
+    UIExtension::CloseWaiting(*GameEntry::kUi);
     EndReconnect();
     Tell("房间已经结束了，即将返回房间列表。", LeaveForRoomList);
 }
@@ -119,7 +119,7 @@ void DetachAllBelow(GameObject& parent) {
 }  // namespace
 
 bool HostIsSilent(const LobbyManager& lobby) {
-    return !lobby.IsHost && lobby.isInOnlineGame && !SessionStart::Instance().startLocal &&
+    return !lobby.isHost && lobby.isInOnlineGame && !SessionStart::Instance().startLocal &&
            NetClient::SilentMs() > kHostSilenceMs;
 }
 
@@ -137,11 +137,11 @@ void WatchHostSilence(LobbyManager& lobby) {
 
 void LobbyManager::OnClientDisconnect() {
     Log::Info("[LobbyManager] Client disconnected");
-    const bool wasClient = !std::exchange(IsHost, false) && !SessionStart::Instance().startLocal;
+    const bool wasClient = !std::exchange(isHost, false) && !SessionStart::Instance().startLocal;
     const bool wasKicked = std::exchange(isKicked, false);
     isClientDisconnected = true;
-    GameEntry::UI->SetAlpha(1);
-    GameEntry::UI->SetRayCastEnable(true);
+    GameEntry::kUi->SetAlpha(1);
+    GameEntry::kUi->SetRayCastEnable(true);
     if (!wasClient || roomEndedFor == this) return;
 
     const RoomManager& rooms = RoomManager::Instance();
@@ -157,9 +157,9 @@ void LobbyManager::OnClientDisconnect() {
     // A room whose host died has ended with it, and trying again could only fail: the service knows which it is.
     isReconnect = true;
     const std::string roomUuid = rooms.curRoomData ? rooms.curRoomData->roomUuid : "";
-    UIExtension::OpenWaiting(*GameEntry::UI);
+    UIExtension::OpenWaiting(*GameEntry::kUi);
     RoomManager::Instance().AskAfterRoom(roomUuid, [lobby = instance, roomUuid](RoomManager::RoomFate fate) {
-        UIExtension::CloseWaiting(*GameEntry::UI);
+        UIExtension::CloseWaiting(*GameEntry::kUi);
         if (fate == RoomManager::RoomFate::Ended) {
             if (lobby) return TellRoomEnded(*lobby);
             EndReconnect();
@@ -168,7 +168,7 @@ void LobbyManager::OnClientDisconnect() {
         const auto rejoin = [lobby, roomUuid] {
             if (lobby) lobby->Rejoin(roomUuid);
         };
-        UIExtension::OpenConfirmWindow(*GameEntry::UI, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
+        UIExtension::OpenConfirmWindow(*GameEntry::kUi, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
     });
 }
 
@@ -186,7 +186,7 @@ void LobbyManager::OnLobbyClientAddPlayerFailed() {
 }
 
 void LobbyManager::Rejoin(const std::string& roomUuid) {
-    UIExtension::OpenWaiting(*GameEntry::UI);
+    UIExtension::OpenWaiting(*GameEntry::kUi);
     if (!SessionSupervisor::Instance().isInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
 
     RoomManager& rooms = RoomManager::Instance();

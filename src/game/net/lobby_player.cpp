@@ -47,12 +47,12 @@ bool LobbyPlayer::IsLocalPlayer() const {
 }
 
 void LobbyPlayer::SetPlayerStatus(Status status) {
-    if (HasAuthority()) CmdSetPlayerStatus(status);
+    if (HasAuthority()) cmdSetPlayerStatus(status);
     playerStatus = status;
 }
 
 void LobbyPlayer::HandleEvent(GameEvent& e) {
-    if (const auto* voting = MessageOf<MsgLobbyVoting>(e)) LockedForLoad = voting->VoteStarted;
+    if (const auto* voting = MessageOf<MsgLobbyVoting>(e)) lockedForLoad = voting->voteStarted;
 }
 
 void LobbyPlayer::Update() {
@@ -93,60 +93,60 @@ Routine LobbyPlayer::InitPlayer() {
     AnnouncePlayerInfo();
     localPlayer->SetAssociatedLobbyPlayer(this);
     CreateEmotePanel();
-    if (localPlayer->controller && localPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
-        GameState::ChatSystem->keyBoardLobbyPlayer = this;
+    if (localPlayer->controller && localPlayer->controller->IsKeyboard() && GameState::chatSystem) {
+        GameState::chatSystem->keyBoardLobbyPlayer = this;
     }
     // Without a relay's match, the connection that the host gave this device tells its players from the others'.
     const auto& match = SessionStart::Instance().matchInfo;
     const auto device = static_cast<std::uint16_t>(match ? match->nodeId : std::max(NetClient::Connection(), 0));
     playerNodeID = device;
-    CmdSetNodeID(device);
-    CmdSetMainUser(MainUser);
-    if (MainUser) CmdSendJoinMessage(networkNumber);
+    cmdSetNodeId(device);
+    cmdSetMainUser(mainUser);
+    if (mainUser) cmdSendJoinMessage(networkNumber);
     StartRoutine(ReportConnectionQuality());
 
     initialized = true;
-    CmdSetInitializedByLocalPlayer();
+    cmdSetInitializedByLocalPlayer();
     GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject(), IsLocalPlayer(), networkNumber, playerName));
 }
 
 // The player is marked at once, or two lobby players that start in one frame would both take it.
 bool LobbyPlayer::ClaimLocalPlayer() {
     for (const auto& player : PlayerManager::Instance().Players()) {
-        if (player->Connected || player->Number > GameTuning::Instance().maxPlayers) continue;
-        player->Connected = true;
+        if (player->connected || player->number > GameTuning::Instance().maxPlayers) continue;
+        player->connected = true;
         localPlayer = player;
-        localNumber = player->Number;
-        CmdSetPlayerNumber(player->Number);
+        localNumber = player->number;
+        cmdSetPlayerNumber(player->number);
         platformUniqueID = DataManager::Instance().selfPlayerId;
-        CmdSetPlatformUniqueID(platformUniqueID);
+        cmdSetPlatformUniqueId(platformUniqueID);
         return true;
     }
     return false;
 }
 
 void LobbyPlayer::AnnouncePlayerInfo() {
-    const int number = localPlayer->Number;
-    MainUser = number == 1;
+    const int number = localPlayer->number;
+    mainUser = number == 1;
     // A room names its seats, perhaps later. At one machine the account's own player goes by its nickname, and the
     // friends beside it by their number.
     const std::string seat = RoomNickname(networkNumber);
     if (SessionIsOnline() || !seat.empty()) {
-        playerName = MainUser ? seat : fmt::format("{} {}", seat, number);
-    } else if (MainUser && !SDKRuntimeData::UserNick.empty()) {
-        playerName = SDKRuntimeData::UserNick;
+        playerName = mainUser ? seat : fmt::format("{} {}", seat, number);
+    } else if (mainUser && !SDKRuntimeData::userNick.empty()) {
+        playerName = SDKRuntimeData::userNick;
     } else {
         playerName = Translate("InGame/NumberedPlayer", number);
     }
 
     const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(number, false);
-    const double mean = save ? save->SkillMean : SaveFileData::kDefaultSkillMean;
-    const double deviation = save ? save->SkillStdDev : SaveFileData::kDefaultSkillStdDev;
+    const double mean = save ? save->skillMean : SaveFileData::kDefaultSkillMean;
+    const double deviation = save ? save->skillStdDev : SaveFileData::kDefaultSkillStdDev;
     // The back end knows the account's own player by its user id, which a report of this player must name. A machine
     // that never signed in (a dedicated host) has none to give.
     const auto backend = GameObject::FindFirstOfType<BackendInstance>(Search::IncludeInactive);
-    const std::string account = MainUser && backend ? backend->Player().userId : "";
-    CmdSetPlayerInfo(playerName, mean, deviation, IsServer(), account, LocalMachinePlatform);
+    const std::string account = mainUser && backend ? backend->Player().userId : "";
+    cmdSetPlayerInfo(playerName, mean, deviation, IsServer(), account, localMachinePlatform);
 }
 
 void LobbyPlayer::CreateEmotePanel() {
@@ -172,15 +172,15 @@ void LobbyPlayer::HostSetPlayerInfo(const std::string& newPlayerName, double ski
                                     const std::string& accountID, SocialPlatform socialPlatform) {
     // A newcomer's copy of the room may still name whoever had the slot before.
     if (listedNickname.empty() && peer_limits::IsLabel(newPlayerName)) playerName = newPlayerName;
-    SkillMean = skillMean;
-    SkillStdDev = skillStdDev;
-    IsHost = isHost;
+    this->skillMean = skillMean;
+    this->skillStdDev = skillStdDev;
+    this->isHost = isHost;
     platform = socialPlatform;
     if (!accountID.empty()) HostSetAccountID(accountID);
 }
 
 void LobbyPlayer::HostSetAccountID(const std::string& id) {
-    if (peer_limits::IsLabel(id)) AccountID = id;
+    if (peer_limits::IsLabel(id)) accountId = id;
 }
 
 void LobbyPlayer::HostSetPlatformUniqueID(const std::string& id) {
@@ -205,40 +205,40 @@ Routine LobbyPlayer::AnnounceJoinOnceNamed() {
     for (int waits = 0; known().empty() && waits < kNameWaits; ++waits) co_await Seconds(kNameWaitSeconds);
     const std::string name = known();
     Log::Info("CmdSendJoinMessage:{}", name);
-    RpcShowJoinMessage(name);
+    rpcShowJoinMessage(name);
 }
 
 void LobbyPlayer::OnShowJoinMessage(const std::string& name) {
     RunAfterInitialized([this, name] {
         if (IsLocalPlayer()) return;
         Log::Info("[Net] {} joined the lobby", playerName);
-        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameTuning::Instance().systemColor);
+        ShowNotice(name, ScriptLocalization::Network::someoneJoinedLobby(), GameTuning::Instance().systemColor);
     });
 }
 
 void LobbyPlayer::ShowLeaveNotice() const {
-    if (localPlayer || !MainUser || SessionSupervisor::LastSceneLoaded == GameState::kMainMenuScene) return;
+    if (localPlayer || !mainUser || SessionSupervisor::lastSceneLoaded == GameState::kMainMenuScene) return;
     Log::Info("[Net] {} left the lobby", playerName);
 
     const GameTuning& tuning = GameTuning::Instance();
     const bool isInvisible =
-        PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance.face->Kind() == Animals::HOST_USE);
-    if (SessionStart::Instance().startLocal || IsHost || isInvisible) return;
+        pickedAnimal == Animals::HostUse || (characterInstance && characterInstance.face->Kind() == Animals::HostUse);
+    if (SessionStart::Instance().startLocal || isHost || isInvisible) return;
     if (wasKicked) {
-        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), tuning.systemAlertColor);
+        ShowNotice(playerName, ScriptLocalization::Network::playerKicked(), tuning.systemAlertColor);
     } else {
-        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), tuning.systemColor);
+        ShowNotice(playerName, ScriptLocalization::Network::someoneLeftLobby(), tuning.systemColor);
     }
 }
 
 void LobbyPlayer::ShowNotice(const std::string& userName, const std::string& message, Color color) const {
-    if (!GameState::ChatSystem) return;
-    ChatMessageDetails line(Animals::NONE, userName, color, message, color, EmoteMeanings::CHAT_Text, networkNumber);
+    if (!GameState::chatSystem) return;
+    ChatMessageDetails line(Animals::NONE, userName, color, message, color, EmoteMeanings::ChatText, networkNumber);
     line.isChatMessage = false;
-    line.AccountID = AccountID;
+    line.accountId = accountId;
     line.platformID = platformUniqueID;
     line.platform = platform;
-    GameState::ChatSystem->DisplayNewMessage(line);
+    GameState::chatSystem->DisplayNewMessage(line);
 }
 
 Routine LobbyPlayer::ReportConnectionQuality() {
@@ -275,7 +275,7 @@ void LobbyPlayer::OnDestroy() {
 
 void LobbyPlayer::ReleaseLocalPlayer() {
     Log::Info("Removing local player and controller associated with lobby player");
-    const int number = localPlayer->Number;
+    const int number = localPlayer->number;
     PlayerManager& players = PlayerManager::Instance();
     const Ref<Player> holder = players.GetPlayer(number);
     if (holder && holder != localPlayer) return;  // the number is a newcomer's by now
@@ -285,7 +285,7 @@ void LobbyPlayer::ReleaseLocalPlayer() {
     if (!controller) return;
     controller->RemovePlayer(number);
     controller->AssociateCharacter(Animals::NONE, number);
-    if (controller->IsKeyboard() && GameState::ChatSystem) GameState::ChatSystem->keyBoardLobbyPlayer = nullptr;
+    if (controller->IsKeyboard() && GameState::chatSystem) GameState::chatSystem->keyBoardLobbyPlayer = nullptr;
 }
 
 }  // namespace tarnwick

@@ -34,7 +34,7 @@ class LobbyPlayer : public LobbyMember, public InputReceiver, public IGameEventL
 public:
     enum class Status { INACTIVE, CURSOR, CHARACTER, READY, COUCH };
     using SocialPlatform = tarnwick::SocialPlatform;
-    static constexpr SocialPlatform LocalMachinePlatform = SocialPlatform::Android;
+    static constexpr SocialPlatform localMachinePlatform = SocialPlatform::Android;
 
     /// A lobby player is going, on every machine, before the supervisor hears of it: the hub lets go of it.
     static inline Signal<LobbyPlayer&> departing;
@@ -57,30 +57,30 @@ public:
 
     // ---- What the host keeps the same on every copy, in the order in which it travels ----
 
-    Synced<bool> LockedForLoad{*this};  // a level vote is under way
+    Synced<bool> lockedForLoad{*this};  // a level vote is under way
     Synced<NetId> characterNetID{*this};
     Synced<NetId> cursorNetID{*this};
     Synced<std::uint16_t> playerNodeID{*this};
-    Synced<bool> IsHost{*this};
+    Synced<bool> isHost{*this};
     Synced<int> hostIndex{*this};  // the slot of the room's owner
-    Synced<std::string> AccountID{*this};
+    Synced<std::string> accountId{*this};
     Synced<std::string> platformUniqueID{*this};
     Synced<SocialPlatform> platform{*this};
     Synced<bool> hasVerifiedSocialAccount{*this};
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
-    Synced<Animals> PickedAnimal{*this};
+    Synced<Animals> pickedAnimal{*this};
     Synced<Status> playerStatus{*this};
-    Synced<Color> PlayerColor{*this, colors::kClear};
+    Synced<Color> playerColor{*this, colors::kClear};
     SyncedList<int> characterOutfitsList{*this, "characterOutfitsList"};
-    Synced<std::uint64_t> SteamID{*this};
-    Synced<tarnwick::ConnectionQuality> ConnectionQuality{*this};  // never written: see MsgConnectionQuality
+    Synced<std::uint64_t> steamId{*this};
+    Synced<tarnwick::ConnectionQuality> connectionQuality{*this};  // never written: see MsgConnectionQuality
     Synced<int> handicap{*this, 100};                              // percent
     Synced<std::string> playerName{*this};
-    Synced<bool> MainUser{*this};  // the first player of its device
-    Synced<double> SkillMean{*this};
-    Synced<double> SkillStdDev{*this};
-    Synced<bool> InitializedByLocalPlayer{*this};
+    Synced<bool> mainUser{*this};  // the first player of its device
+    Synced<double> skillMean{*this};
+    Synced<double> skillStdDev{*this};
+    Synced<bool> initializedByLocalPlayer{*this};
 
     // ---- What each machine keeps for itself ----
 
@@ -104,7 +104,7 @@ public:
     // ---- lobby_player.cpp: start-up, notices and clean-up ----
 
     bool IsLocalPlayer() const;
-    bool ReadyForInit() const { return InitializedByLocalPlayer || IsOwnPlayer(); }
+    bool ReadyForInit() const { return initializedByLocalPlayer || IsOwnPlayer(); }
     bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
     void SetPlayerStatus(Status status);
     /// At once when the start-up is done.
@@ -160,7 +160,7 @@ private:
                            const std::string& accountID, SocialPlatform socialPlatform);
     void HostSetAccountID(const std::string& id);
     void HostSetPlatformUniqueID(const std::string& id);
-    void HostSetInitialized() { InitializedByLocalPlayer = true; }
+    void HostSetInitialized() { initializedByLocalPlayer = true; }
     /// The number that the newcomer sends is not needed: the sender is the newcomer.
     void HostSendJoinMessage(int number);
     /// Tells everybody once the newcomer has a name, or after a while without one.
@@ -222,65 +222,65 @@ private:
     std::size_t portalTransferLength = 0;
     bool portalLevelWentAhead = false;
 
-    Command<&LobbyPlayer::HostPortal> CmdPortalOnTheWire{*this, "CmdPortal"};
-    Command<&LobbyPlayer::HostSetUpPortalTransfer> CmdSetUpPortalTransfer{*this, "CmdSetUpPortalTransfer"};
-    Command<&LobbyPlayer::HostTakePortalChunk> CmdSendPortalChunk{*this, "CmdSendPortalChunk"};
+    Command<&LobbyPlayer::HostPortal> cmdPortalOnTheWire{*this, "CmdPortal"};
+    Command<&LobbyPlayer::HostSetUpPortalTransfer> cmdSetUpPortalTransfer{*this, "CmdSetUpPortalTransfer"};
+    Command<&LobbyPlayer::HostTakePortalChunk> cmdSendPortalChunk{*this, "CmdSendPortalChunk"};
 
 public:
     // ---- From the host to the copies ----
 
-    ClientCall<&LobbyPlayer::OnSetCursorInstance> RpcSetCursorInstance{*this, "RpcSetCursorInstance"};
-    ClientCall<&LobbyPlayer::OnSetCharacterInstance> RpcSetCharacterInstance{*this, "RpcSetCharacterInstance",
+    ClientCall<&LobbyPlayer::OnSetCursorInstance> rpcSetCursorInstance{*this, "RpcSetCursorInstance"};
+    ClientCall<&LobbyPlayer::OnSetCharacterInstance> rpcSetCharacterInstance{*this, "RpcSetCharacterInstance",
                                                                              Receivers::Others};
-    ClientCall<&LobbyPlayer::OnAssignCursor> RpcAssignCursor{*this, "RpcAssignCursor"};
-    ClientCall<&LobbyPlayer::OnRemoveCursor> RpcRemoveCursor{*this, "RpcRemoveCursor"};
-    ClientCall<&LobbyPlayer::OnAssignCharacter> RpcAssignCharacter{*this, "RpcAssignCharacter"};
-    ClientCall<&LobbyPlayer::OnRemoveCharacter> RpcRemoveCharacter{*this, "RpcRemoveCharacter"};
-    ClientCall<&LobbyPlayer::OnSwitchToCharacter> RpcSwitchToCharacter{*this, "RpcSwitchToCharacter"};
-    ClientCall<&LobbyPlayer::SwitchToCursorImmediate> RpcSwitchToCursor{*this, "RpcSwitchToCursor"};
-    ClientCall<&LobbyPlayer::OnClearInstances> RpcClearInstances{*this, "RpcClearInstances"};
-    ClientCall<&LobbyPlayer::OnShowJoinMessage> RpcShowJoinMessage{*this, "RpcShowJoinMessage"};
-    ClientCall<&LobbyPlayer::OnRequestPickResponse> RpcRequestPickResponse{*this, "RpcRequestPickResponse"};
-    ClientCall<&LobbyPlayer::OnPlaceables> RpcPlaceables{*this, "RpcPlaceables"};
-    ClientCall<&LobbyPlayer::OnUpdateRoomInfo> RpcUpdateRoomInfo{*this, "RpcUpdateRoomInfo"};
+    ClientCall<&LobbyPlayer::OnAssignCursor> rpcAssignCursor{*this, "RpcAssignCursor"};
+    ClientCall<&LobbyPlayer::OnRemoveCursor> rpcRemoveCursor{*this, "RpcRemoveCursor"};
+    ClientCall<&LobbyPlayer::OnAssignCharacter> rpcAssignCharacter{*this, "RpcAssignCharacter"};
+    ClientCall<&LobbyPlayer::OnRemoveCharacter> rpcRemoveCharacter{*this, "RpcRemoveCharacter"};
+    ClientCall<&LobbyPlayer::OnSwitchToCharacter> rpcSwitchToCharacter{*this, "RpcSwitchToCharacter"};
+    ClientCall<&LobbyPlayer::SwitchToCursorImmediate> rpcSwitchToCursor{*this, "RpcSwitchToCursor"};
+    ClientCall<&LobbyPlayer::OnClearInstances> rpcClearInstances{*this, "RpcClearInstances"};
+    ClientCall<&LobbyPlayer::OnShowJoinMessage> rpcShowJoinMessage{*this, "RpcShowJoinMessage"};
+    ClientCall<&LobbyPlayer::OnRequestPickResponse> rpcRequestPickResponse{*this, "RpcRequestPickResponse"};
+    ClientCall<&LobbyPlayer::OnPlaceables> rpcPlaceables{*this, "RpcPlaceables"};
+    ClientCall<&LobbyPlayer::OnUpdateRoomInfo> rpcUpdateRoomInfo{*this, "RpcUpdateRoomInfo"};
 
     // ---- From the player's device to the host ----
 
-    Command<&LobbyPlayer::MainUser> CmdSetMainUser{*this, "CmdSetMainUser"};
-    Command<&LobbyPlayer::SteamID> CmdSetSteamID{*this, "CmdSetSteamID"};
-    Command<&LobbyPlayer::playerNodeID> CmdSetNodeID{*this, "CmdSetNodeID"};
-    Command<&LobbyPlayer::localNumber> CmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
-    Command<&LobbyPlayer::HostSetPlayerInfo> CmdSetPlayerInfo{*this, "CmdSetPlayerInfo"};
-    Command<&LobbyPlayer::handicap> CmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
-    Command<&LobbyPlayer::HostSetCursorInstance> CmdSetCursorInstance{*this, "CmdSetCursorInstance"};
-    Command<&LobbyPlayer::RpcSetCharacterInstance> CmdSetCharacterInstance{*this, "CmdSetCharacterInstance"};
-    Command<&LobbyPlayer::HostAssignCursor> CmdAssignCursor{*this, "CmdAssignCursor"};
-    Command<&LobbyPlayer::HostRemoveCursor> CmdRemoveCursor{*this, "CmdRemoveCursor"};
-    Command<&LobbyPlayer::HostAssignCharacter> CmdAssignCharacter{*this, "CmdAssignCharacter"};
-    Command<&LobbyPlayer::HostRemoveCharacter> CmdRemoveCharacter{*this, "CmdRemoveCharacter"};
-    Command<&LobbyPlayer::RpcSwitchToCursor> CmdSwitchToCursor{*this, "CmdSwitchToCursor"};
-    Command<&LobbyPlayer::HostSendCharUnpicked> CmdSendCharUnpicked{*this, "CmdSendCharUnpicked"};
-    Command<&LobbyPlayer::HostSendJoinMessage> CmdSendJoinMessage{*this, "CmdSendJoinMessage"};
-    Command<&LobbyPlayer::HostPlayerPickedCharacter> CmdPlayerPickedCharacter{*this, "CmdPlayerPickedCharacter"};
-    Command<&LobbyPlayer::HostRequestPickCharacter> CmdRequestPickCharacter{*this, "CmdRequestPickCharacter"};
-    Command<&LobbyPlayer::HostSetOutfits> CmdSetOutfitsFromArray{*this, "CmdSetOutfitsFromArray"};
-    Command<&LobbyPlayer::playerStatus> CmdSetPlayerStatus{*this, "CmdSetPlayerStatus"};
-    Command<&LobbyPlayer::HostSetInitialized> CmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
-    Command<&LobbyPlayer::HostSetAccountID> CmdSetAccountID{*this, "CmdSetAccountID", FixedCallId{0x58650DF2}};
-    Command<&LobbyPlayer::HostSetPlatformUniqueID> CmdSetPlatformUniqueID{*this, "CmdSetPlatformUniqueID"};
-    Command<&LobbyPlayer::hasVerifiedSocialAccount> CmdSetHasVerifiedSocialAccount{*this,
+    Command<&LobbyPlayer::mainUser> cmdSetMainUser{*this, "CmdSetMainUser"};
+    Command<&LobbyPlayer::steamId> cmdSetSteamId{*this, "CmdSetSteamID"};
+    Command<&LobbyPlayer::playerNodeID> cmdSetNodeId{*this, "CmdSetNodeID"};
+    Command<&LobbyPlayer::localNumber> cmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
+    Command<&LobbyPlayer::HostSetPlayerInfo> cmdSetPlayerInfo{*this, "CmdSetPlayerInfo"};
+    Command<&LobbyPlayer::handicap> cmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
+    Command<&LobbyPlayer::HostSetCursorInstance> cmdSetCursorInstance{*this, "CmdSetCursorInstance"};
+    Command<&LobbyPlayer::rpcSetCharacterInstance> cmdSetCharacterInstance{*this, "CmdSetCharacterInstance"};
+    Command<&LobbyPlayer::HostAssignCursor> cmdAssignCursor{*this, "CmdAssignCursor"};
+    Command<&LobbyPlayer::HostRemoveCursor> cmdRemoveCursor{*this, "CmdRemoveCursor"};
+    Command<&LobbyPlayer::HostAssignCharacter> cmdAssignCharacter{*this, "CmdAssignCharacter"};
+    Command<&LobbyPlayer::HostRemoveCharacter> cmdRemoveCharacter{*this, "CmdRemoveCharacter"};
+    Command<&LobbyPlayer::rpcSwitchToCursor> cmdSwitchToCursor{*this, "CmdSwitchToCursor"};
+    Command<&LobbyPlayer::HostSendCharUnpicked> cmdSendCharUnpicked{*this, "CmdSendCharUnpicked"};
+    Command<&LobbyPlayer::HostSendJoinMessage> cmdSendJoinMessage{*this, "CmdSendJoinMessage"};
+    Command<&LobbyPlayer::HostPlayerPickedCharacter> cmdPlayerPickedCharacter{*this, "CmdPlayerPickedCharacter"};
+    Command<&LobbyPlayer::HostRequestPickCharacter> cmdRequestPickCharacter{*this, "CmdRequestPickCharacter"};
+    Command<&LobbyPlayer::HostSetOutfits> cmdSetOutfitsFromArray{*this, "CmdSetOutfitsFromArray"};
+    Command<&LobbyPlayer::playerStatus> cmdSetPlayerStatus{*this, "CmdSetPlayerStatus"};
+    Command<&LobbyPlayer::HostSetInitialized> cmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
+    Command<&LobbyPlayer::HostSetAccountID> cmdSetAccountId{*this, "CmdSetAccountID", FixedCallId{0x58650DF2}};
+    Command<&LobbyPlayer::HostSetPlatformUniqueID> cmdSetPlatformUniqueId{*this, "CmdSetPlatformUniqueID"};
+    Command<&LobbyPlayer::hasVerifiedSocialAccount> cmdSetHasVerifiedSocialAccount{*this,
                                                                                    "CmdSetHasVerifiedSocialAccount"};
-    Command<&LobbyPlayer::HostIShouldNotBeHere> CmdIShouldNotBeHere{*this, "CmdIShouldNotBeHere"};
-    Command<&LobbyPlayer::HostGetPlaceables> CmdGetPlaceables{*this, "CmdGetPlaceables"};
+    Command<&LobbyPlayer::HostIShouldNotBeHere> cmdIShouldNotBeHere{*this, "CmdIShouldNotBeHere"};
+    Command<&LobbyPlayer::HostGetPlaceables> cmdGetPlaceables{*this, "CmdGetPlaceables"};
     /// Takes RoomPlayerInfo::ToJson.
-    Command<&LobbyPlayer::HostAddPlayerInfo> CmdSendAddPlayerInfo{*this, "CmdSendAddPlayerInfo"};
+    Command<&LobbyPlayer::HostAddPlayerInfo> cmdSendAddPlayerInfo{*this, "CmdSendAddPlayerInfo"};
 
     // Only for the room's owner and the host, as is CmdPortal.
-    Command<&LobbyPlayer::HostSetGameModel> CmdSetGameModel{*this, "CmdSetGameModel"};
-    Command<&LobbyPlayer::HostSetCustomMap> CmdSetCustomMap{*this, "CmdSetCustomMap"};
-    Command<&LobbyPlayer::HostSetPopulated> CmdSetPopulated{*this, "CmdSetPopulated"};
+    Command<&LobbyPlayer::HostSetGameModel> cmdSetGameModel{*this, "CmdSetGameModel"};
+    Command<&LobbyPlayer::HostSetCustomMap> cmdSetCustomMap{*this, "CmdSetCustomMap"};
+    Command<&LobbyPlayer::HostSetPopulated> cmdSetPopulated{*this, "CmdSetPopulated"};
     // Only for the host.
-    Command<&LobbyPlayer::HostSetHostIndex> CmdHostIndex{*this, "CmdHostIndex"};
+    Command<&LobbyPlayer::HostSetHostIndex> cmdHostIndex{*this, "CmdHostIndex"};
 };
 
 }  // namespace tarnwick

@@ -59,7 +59,7 @@ void LobbyPlayer::FindLobbyObjects() {
 
 void LobbyPlayer::SetCharacterInstance(AnimalRef character) {
     characterInstance = character;
-    if (HasAuthority()) CmdSetCharacterInstance(character ? character.face->NetID() : 0);
+    if (HasAuthority()) cmdSetCharacterInstance(character ? character.face->NetID() : 0);
 }
 
 void LobbyPlayer::OnSetCharacterInstance(NetId id) { BindCharacter(NetObjects::Find<PlayerAnimal>(id)); }
@@ -73,11 +73,11 @@ void LobbyPlayer::OnClearInstances() {
 
 void LobbyPlayer::SetCursorInstance(CursorRef cursor) {
     cursorInstance = cursor;
-    if (HasAuthority()) CmdSetCursorInstance(cursor ? cursor.face->NetID() : 0);
+    if (HasAuthority()) cmdSetCursorInstance(cursor ? cursor.face->NetID() : 0);
 }
 
 void LobbyPlayer::HostSetCursorInstance(NetId id) {
-    if (HasAuthority()) RpcSetCursorInstance(id);
+    if (HasAuthority()) rpcSetCursorInstance(id);
 }
 
 void LobbyPlayer::OnSetCursorInstance(NetId id) {
@@ -109,7 +109,7 @@ void LobbyPlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int
     NetHost::SetOwner(*cursorObject, OwnerConnection());
     cursorNetID = cursor->NetID();
     cursor->SendLocalPlayerID(playerLocalNumber);
-    RpcAssignCursor(cursorObject, number, playerLocalNumber);
+    rpcAssignCursor(cursorObject, number, playerLocalNumber);
 }
 
 void LobbyPlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
@@ -128,7 +128,7 @@ void LobbyPlayer::HostRemoveCursor() {
     cursor->SetNetworkNumber(0);
     cursor->SendLocalPlayerID(0);
     NetHost::SetOwner(cursor->SceneObject(), kNoConnection);
-    RpcRemoveCursor(networkNumber);
+    rpcRemoveCursor(networkNumber);
     SetCursorInstance(nullptr);
 }
 
@@ -145,7 +145,7 @@ void LobbyPlayer::SwitchToCursorImmediate() {
 // Picking
 
 bool LobbyPlayer::MayPick(Animals animal) const {
-    if (animal != Animals::HOST_USE) return true;
+    if (animal != Animals::HostUse) return true;
     return IsServer() && IsOwnPlayer() && LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame;
 }
 
@@ -158,7 +158,7 @@ bool LobbyPlayer::RequestPickCharacter(Ref<PlayerAnimal> character) {
     if (requestedCharacterInstance || characterUnpickRequested) return false;
     requestedCharacterInstance = character;
     Log::Info("Asking for an animal");
-    CmdRequestPickCharacter(character->NetID(), character->Kind());
+    cmdRequestPickCharacter(character->NetID(), character->Kind());
     return true;
 }
 
@@ -169,9 +169,9 @@ void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
                          !(hub && hub->IsCharacterTaken(animal));
     if (granted) {
         Log::Info("The host gives the animal {}", EnumName(animal));
-        CmdAssignCharacter(characterId, networkNumber, localNumber, false);
+        cmdAssignCharacter(characterId, networkNumber, localNumber, false);
     }
-    RpcRequestPickResponse(networkNumber, granted);
+    rpcRequestPickResponse(networkNumber, granted);
 }
 
 void LobbyPlayer::HostAssignCharacter(NetId characterId, int number, int playerLocalNumber, bool restoreAssignment) {
@@ -183,14 +183,14 @@ void LobbyPlayer::HostAssignCharacter(NetId characterId, int number, int playerL
         character->MarkPicked(true);
         NetHost::SetOwner(character->SceneObject(), OwnerConnection());
         character->SendLocalPlayerID(playerLocalNumber);
-        RpcAssignCharacter(characterId, number, playerLocalNumber);
+        rpcAssignCharacter(characterId, number, playerLocalNumber);
     } else if (NetObjects::Find(characterId)) {
         Log::Error("Trying to assign null character");
     }
 
     if (!characterInstance) return;
     if (cursorInstance) cursorInstance.face->SendDisable(true, false);
-    RpcSwitchToCharacter(restoreAssignment);
+    rpcSwitchToCharacter(restoreAssignment);
 }
 
 void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerLocalNumber*/) {
@@ -199,8 +199,8 @@ void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerL
         character->SetLobbyPlayer(this);
         BindCharacter(character);
         character->WearOutfits(characterOutfitsList.Items());
-        PickedAnimal = character->Kind();
-        if (emoteSystem) emoteSystem.face->ShowPortraitOf(PickedAnimal);
+        pickedAnimal = character->Kind();
+        if (emoteSystem) emoteSystem.face->ShowPortraitOf(pickedAnimal);
     } else {
         Log::Info("Can't find object with netID {}", characterId);
     }
@@ -241,18 +241,18 @@ void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
 
 void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*/, bool clearOutfit) {
     Log::Info("Animal picked: {}", EnumName(animal));
-    CmdPlayerPickedCharacter(animal, clearOutfit);
+    cmdPlayerPickedCharacter(animal, clearOutfit);
     if (AnimalPicking* const hub = PickingHub()) {
         if (localPlayer) hub->ShowHotseatMessageForPlayer(*this);
         if (cursorInstance) hub->HideCursor(cursorInstance.face, false);
     }
-    PickedAnimal = animal;
+    pickedAnimal = animal;
     if (const auto controller = LocalController()) controller->AssociateCharacter(animal, localNumber);
 }
 
 void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
     if (AnimalPicking* const hub = PickingHub()) {
-        hub->AnnouncePickedCharacter(networkNumber - 1, animal, PlayerColor, playerStatus == Status::COUCH);
+        hub->AnnouncePickedCharacter(networkNumber - 1, animal, playerColor, playerStatus == Status::COUCH);
     }
     if (clearOutfit) characterOutfitsList.Clear();
 }
@@ -260,13 +260,13 @@ void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
 // Giving up
 
 void LobbyPlayer::ReceiveEvent(InputEvent& e) {
-    if (e.Key != InputKey::Suicide || !e.changed) return;
-    const bool wasHeld = std::exchange(giveUpHeld, e.Valueb && MayGiveUp());
+    if (e.key != InputKey::Suicide || !e.changed) return;
+    const bool wasHeld = std::exchange(giveUpHeld, e.valueb && MayGiveUp());
     if (giveUpHeld && !wasHeld) StartRoutine(GiveUpWhileHeld());
 }
 
 bool LobbyPlayer::MayGiveUp() const {
-    if (!cursorInstance || characterUnpickRequested || LockedForLoad) return false;
+    if (!cursorInstance || characterUnpickRequested || lockedForLoad) return false;
     const bool runsCharacter = playerStatus == Status::CHARACTER || playerStatus == Status::READY;
     return runsCharacter && characterInstance && !characterInstance.face->InMenu();
 }
@@ -306,9 +306,9 @@ void LobbyPlayer::UnpickCharacter() {
     cursorInstance.face->EnterPlay();
     Audio::PostEvent("UI_Lobby_Cursor_Creation_Poof", SceneObject());
 
-    CmdSendCharUnpicked(picked->Kind());
-    CmdSwitchToCursor();
-    CmdRemoveCharacter();
+    cmdSendCharUnpicked(picked->Kind());
+    cmdSwitchToCursor();
+    cmdRemoveCharacter();
     lobbyCursor->ForgetPickedAnimal();
 }
 
@@ -323,11 +323,11 @@ void LobbyPlayer::HostRemoveCharacter() {
     character->SetNetworkNumber(0);
     character->SendLocalPlayerID(0);
     characterOutfitsList.Clear();
-    PickedAnimal = Animals::NONE;
+    pickedAnimal = Animals::NONE;
     characterNetID = 0;
     NetHost::SetOwner(character->SceneObject(), kNoConnection);
     character->SendPicked(false);
-    RpcRemoveCharacter();
+    rpcRemoveCharacter();
 }
 
 void LobbyPlayer::OnRemoveCharacter() {

@@ -52,7 +52,7 @@ bool DropFromRoomList(RoomData& room, int networkNumber) {
 
 int LobbyPlayer::SetPlayerHandicap(int newHandicap) {
     const int clamped = std::clamp(newHandicap, kMinHandicap, kMaxHandicap);
-    CmdSetPlayerHandicap(clamped);
+    cmdSetPlayerHandicap(clamped);
     return clamped;
 }
 
@@ -93,7 +93,7 @@ void LobbyPlayer::ServerSendRemovePlayerInfo(int departedNetworkNumber) {
     if (room && DropFromRoomList(*room, departedNetworkNumber)) ShareRoomInfo();
 }
 
-void LobbyPlayer::ShareRoomInfo() { RpcUpdateRoomInfo(SharedRoomInfo::Write(*RoomManager::Instance().curRoomData)); }
+void LobbyPlayer::ShareRoomInfo() { rpcUpdateRoomInfo(SharedRoomInfo::Write(*RoomManager::Instance().curRoomData)); }
 
 void LobbyPlayer::OnUpdateRoomInfo(const std::string& json) {
     // The host's own record may be newer than this call.
@@ -143,18 +143,18 @@ void LobbyPlayer::HostSetPopulated(int index, bool populated) {
 void LobbyPlayer::CmdPortal(int portalIdx, LevelName targetLevel, const std::string& code,
                             const std::string& snapshotName, const std::string& xml, LevelTypes levelType) {
     if (IsServer() || xml.size() <= NetWriter::kMaxStringBytes) {
-        return CmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, xml, levelType);
+        return cmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, xml, levelType);
     }
     if (xml.size() > kMaxPortalLevelBytes)
         return Log::Error("[Net] The level \"{}\" is too large to send.", snapshotName);
 
     const Bytes packed = Lzma::Compress(AsBytes(xml));
-    CmdSetUpPortalTransfer(Count(packed));
+    cmdSetUpPortalTransfer(Count(packed));
     for (std::size_t sent = 0; sent < packed.size(); sent += kPortalChunkBytes) {
         const ByteView chunk = ByteView(packed).subspan(sent, std::min(kPortalChunkBytes, packed.size() - sent));
-        CmdSendPortalChunk(Bytes(chunk.begin(), chunk.end()));
+        cmdSendPortalChunk(Bytes(chunk.begin(), chunk.end()));
     }
-    CmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, "", levelType);
+    cmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, "", levelType);
 }
 
 void LobbyPlayer::HostSetUpPortalTransfer(int length) {
@@ -198,7 +198,7 @@ void LobbyPlayer::HostPortal(int portalIdx, LevelName targetLevel, const std::st
 void LobbyPlayer::HostGetPlaceables() {
     const std::string json = (listPieces ? listPieces() : AllPlacementInfo{}).ToJson();
     if (json.size() > NetWriter::kMaxStringBytes) return Log::Warning("[Net] The level has too many pieces to list.");
-    RpcPlaceables(json);
+    rpcPlaceables(json);
 }
 
 void LobbyPlayer::OnPlaceables(const std::string& json) {

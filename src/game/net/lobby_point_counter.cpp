@@ -27,7 +27,7 @@ int CountUnlockedFrom(const SaveFileData& save, std::string_view statName, std::
 }  // namespace
 
 int LobbyPointCounter::Score() const {
-    return setup + kicks + connection + playSpeed + earlyQuit + gamePoints + ping + AFK + previousScore;
+    return setup + kicks + connection + playSpeed + earlyQuit + gamePoints + ping + afk + previousScore;
 }
 
 void LobbyPointCounter::Start() {
@@ -42,7 +42,7 @@ void LobbyPointCounter::Reset() {
     lobbyMinute = 0;
     lastPingCheck = 0;
     playerPlayedGame = {};
-    setup = kicks = connection = playSpeed = earlyQuit = gamePoints = ping = AFK = 0;
+    setup = kicks = connection = playSpeed = earlyQuit = gamePoints = ping = afk = 0;
     if (ControllerMonitor::Instance().IsMainControllerSet()) CountUnlocks();
     UpdateLobbyInfo();
 }
@@ -55,7 +55,7 @@ void LobbyPointCounter::CountUnlocks() {
 
 void LobbyPointCounter::UpdateLobbyInfo() const {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (lobby) GameState::Instance().lastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
+    if (lobby) GameState::Instance().lastLobbyScore = lobby->isInOnlineGame && lobby->isHost ? Score() : 0;
 }
 
 void LobbyPointCounter::Update() {
@@ -74,17 +74,17 @@ void LobbyPointCounter::Update() {
 void LobbyPointCounter::CheckPing() {
     const int average = LobbyManager::Instance()->AverageClientPing();
     int perClient = poorAveragePing;
-    if (average < LobbyManager::PingSlow) perClient = slowAveragePing;
-    if (average < LobbyManager::PingGood) perClient = greatAveragePing;
+    if (average < LobbyManager::pingSlow) perClient = slowAveragePing;
+    if (average < LobbyManager::pingGood) perClient = greatAveragePing;
     ping = perClient * LobbyManager::Instance()->CountClients();
     lastPingCheck = 0;
 }
 
 void LobbyPointCounter::HandleEvent(GameEvent& e) {
     if (const auto* joined = e.As<NetworkPlayerConnectEvent>()) {
-        OnPlayerJoined(joined->NetworkNumber);
+        OnPlayerJoined(joined->networkNumber);
     } else if (const auto* left = e.As<NetworkPlayerDisconnectEvent>()) {
-        OnPlayerLeft(left->NetworkNumber, left->kicked);
+        OnPlayerLeft(left->networkNumber, left->kicked);
     } else if (e.As<GameStartEvent>()) {
         OnGameStarted();
     } else if (const auto* ended = e.As<GameEndEvent>()) {
@@ -92,11 +92,11 @@ void LobbyPointCounter::HandleEvent(GameEvent& e) {
     } else if (const auto* round = e.As<RoundCompleteEvent>()) {
         if (round->pointsAwarded) gamePoints += pointsRoundWithWinner;
     } else if (const auto* report = MessageOf<MsgAFKPlayer>(e)) {
-        if (report->PlayerNetworkNumber == 0) {
+        if (report->playerNetworkNumber == 0) {
             return Log::Info("AFK message coming from a player 0, this is invalid. IsAFK = {}",
                              report->isAFK ? "True" : "False");
         }
-        SetCurrentAFK(report->PlayerNetworkNumber, report->isAFK);
+        SetCurrentAFK(report->playerNetworkNumber, report->isAFK);
     } else {
         return;
     }
@@ -143,7 +143,7 @@ void LobbyPointCounter::OnGameEnded(bool completed) {
 void LobbyPointCounter::SetCurrentAFK(int networkNumber, bool idle) {
     if (!IsNetworkNumber(networkNumber)) return;
     playerAFK[networkNumber - 1] = idle;
-    AFK = afkPenalty * static_cast<int>(std::count(playerAFK.begin(), playerAFK.end(), true));
+    afk = afkPenalty * static_cast<int>(std::count(playerAFK.begin(), playerAFK.end(), true));
 }
 
 }  // namespace tarnwick

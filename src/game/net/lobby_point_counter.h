@@ -44,7 +44,7 @@ public:
     int earlyQuit = 0;
     int gamePoints = 0;
     int ping = 0;
-    int AFK = 0;
+    int afk = 0;
     int previousScore = 0;
 
     int Score() const;

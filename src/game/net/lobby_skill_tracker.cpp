@@ -16,8 +16,8 @@ void LobbySkillTracker::HandleEvent(GameEvent& e) {
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>(); created && created->lobbyPlayerObj) {
         StartRoutine(WaitForSkill(created->lobbyPlayerObj->GetComponent<LobbyPlayer>()));
     }
-    if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsNetworkNumber(removed->PlayerNumber)) {
-        ratings[removed->PlayerNumber - 1].reset();
+    if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsNetworkNumber(removed->playerNumber)) {
+        ratings[removed->playerNumber - 1].reset();
     }
     if (const auto* match = e.As<GameResultsEvent>(); match && match->playerScores.size() >= 2) {
         try {
@@ -29,9 +29,9 @@ void LobbySkillTracker::HandleEvent(GameEvent& e) {
 }
 
 Routine LobbySkillTracker::WaitForSkill(Ref<LobbyPlayer> player) {
-    while (player && player->SkillMean == 0) co_await NextFrame();
+    while (player && player->skillMean == 0) co_await NextFrame();
     if (player && IsNetworkNumber(player->networkNumber)) {
-        ratings[player->networkNumber - 1] = Rating{player->SkillMean, player->SkillStdDev};
+        ratings[player->networkNumber - 1] = Rating{player->skillMean, player->skillStdDev};
     }
 }
 

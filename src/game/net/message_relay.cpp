@@ -39,12 +39,12 @@ bool OwnerOfPlayer(const Sender& sender, const std::any& record) {
 }
 
 bool Voter(const Sender& sender, const std::any& record) {
-    return sender.lobby.OwnsPlayer(sender.connection, std::any_cast<const MsgVoteToKick&>(record).NetworkPlayerVoting);
+    return sender.lobby.OwnsPlayer(sender.connection, std::any_cast<const MsgVoteToKick&>(record).networkPlayerVoting);
 }
 
 // A trap point is the one that a victim's machine awards; the host works out all others.
 bool HostOrTrapVictim(const Sender& sender, const std::any& record) {
-    return sender.IsHost() || std::any_cast<const MsgPointAwarded&>(record).PointType == pointBlockType::trap;
+    return sender.IsHost() || std::any_cast<const MsgPointAwarded&>(record).pointType == PointBlockType::Trap;
 }
 
 bool KnownMode(const Sender&, const std::any& record) {
@@ -78,8 +78,8 @@ constexpr MessageRoute kRoutes[] = {
     Relayed<MsgSendAllBlockFrequencies>(RoomOwner),
     NotRelayed<MsgPartyBoxOpen>(),
     NotRelayed<MsgPartyBoxOpen>(NetMsgTypes::PartyBoxClosed),
-    RelayedForOwnPlayer<MsgPiecePicked, &MsgPiecePicked::PlayerNumber>(),
-    RelayedForOwnPlayer<MsgPiecePlaced, &MsgPiecePlaced::PlayerNumber>(),
+    RelayedForOwnPlayer<MsgPiecePicked, &MsgPiecePicked::playerNumber>(),
+    RelayedForOwnPlayer<MsgPiecePlaced, &MsgPiecePlaced::playerNumber>(),
     Relayed<MsgPieceDestroyed>(),
     Relayed<MsgCharacterSuccess>(),
     Relayed<MsgProjectileHit>(),
@@ -90,8 +90,8 @@ constexpr MessageRoute kRoutes[] = {
     NotRelayed<MsgNetworkSurrogateSpawned>(),
     Relayed<MsgSetNetworkSurrogateVal>(),
     Relayed<MsgSwitchToMode>(KnownMode),
-    RelayedForOwnPlayer<MsgBookPiecePicked, &MsgBookPiecePicked::NetworkPlayerNumber>(),
-    RelayedForOwnPlayer<MsgSetPartyPieceID, &MsgSetPartyPieceID::NetworkPlayerNumber>(),
+    RelayedForOwnPlayer<MsgBookPiecePicked, &MsgBookPiecePicked::networkPlayerNumber>(),
+    RelayedForOwnPlayer<MsgSetPartyPieceID, &MsgSetPartyPieceID::networkPlayerNumber>(),
     Relayed<MsgClientLoadedTreehouse>(),
     Relayed<MsgChat>(),
     Relayed<MsgPortalHasUnlock>(),
@@ -104,8 +104,8 @@ constexpr MessageRoute kRoutes[] = {
     Relayed<MsgSetGameModeLock>(HostOnly),
     Relayed<MsgPlayerHandicapSet>(),
     Relayed<MsgAFKPlayer>(),
-    RelayedForOwnPlayer<MsgPiecePickedUp, &MsgPiecePickedUp::PlayerNumber>(),
-    RelayedForOwnPlayer<MsgSnapshotLoadingDone, &MsgSnapshotLoadingDone::PlayerNetworkNumber>(),
+    RelayedForOwnPlayer<MsgPiecePickedUp, &MsgPiecePickedUp::playerNumber>(),
+    RelayedForOwnPlayer<MsgSnapshotLoadingDone, &MsgSnapshotLoadingDone::playerNetworkNumber>(),
     Relayed<MsgShowCredits>(),
     Relayed<MsgCommunicateCharacterOutfits>(HostOnly),
     Relayed<MsgSetCustomPortalInfo>(HostOnly),

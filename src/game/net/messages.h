@@ -34,24 +34,24 @@ struct MsgNetworkClientConnected {
 
 struct MsgNetworkClientDisconnected {
     static constexpr MessageId kId = NetMsgTypes::NetworkClientDisconnected;
-    int PlayerNetworkNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.PlayerNetworkNumber); }
+    int playerNetworkNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.playerNetworkNumber); }
 };
 
 struct MsgGameRuleSet {
     static constexpr MessageId kId = NetMsgTypes::GameRuleSet;
-    TabletRule NewRule{};
-    int Value = 0;
-    int Value2 = 0;
-    bool Valueb = false;
-    static auto Fields(auto& m) { return std::tie(m.NewRule, m.Value, m.Value2, m.Valueb); }
+    TabletRule newRule{};
+    int value = 0;
+    int value2 = 0;
+    bool valueb = false;
+    static auto Fields(auto& m) { return std::tie(m.newRule, m.value, m.value2, m.valueb); }
 };
 
 struct MsgCharacterPicked {
     static constexpr MessageId kId = NetMsgTypes::CharacterPicked;
-    Animals Animal{};
-    int PlayerNetworkNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.Animal, m.PlayerNetworkNumber); }
+    Animals animal{};
+    int playerNetworkNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.animal, m.playerNetworkNumber); }
 };
 
 struct MsgSetBlockFrequency {
@@ -76,54 +76,54 @@ struct MsgSendAllBlockFrequencies {
 /// PartyBoxClosed is read as this too.
 struct MsgPartyBoxOpen {
     static constexpr MessageId kId = NetMsgTypes::PartyBoxOpen;
-    bool IsOpen = false;
+    bool isOpen = false;
     bool isExtraBox = false;
-    static auto Fields(auto& m) { return std::tie(m.IsOpen, m.isExtraBox); }
+    static auto Fields(auto& m) { return std::tie(m.isOpen, m.isExtraBox); }
 };
 
 struct MsgPiecePicked {
     static constexpr MessageId kId = NetMsgTypes::PiecePicked;
-    NetId PickableNetID = 0;  // 0 when nothing was picked
-    int PlayerNumber = 0;
-    int PieceID = 0;
-    static auto Fields(auto& m) { return std::tie(m.PickableNetID, m.PlayerNumber, m.PieceID); }
+    NetId pickableNetId = 0;  // 0 when nothing was picked
+    int playerNumber = 0;
+    int pieceId = 0;
+    static auto Fields(auto& m) { return std::tie(m.pickableNetId, m.playerNumber, m.pieceId); }
 };
 
 struct MsgPiecePlaced {
     static constexpr MessageId kId = NetMsgTypes::PiecePlaced;
-    int PlayerNumber = 0;
-    Vec3 PiecePosition;
-    Vec3 PieceScale;
-    Quat PieceRotation;
-    int PieceID = 0;  // 0 when the player skips
-    bool PieceWasMoved = false;
-    bool ResetPosition = false;
+    int playerNumber = 0;
+    Vec3 piecePosition;
+    Vec3 pieceScale;
+    Quat pieceRotation;
+    int pieceId = 0;  // 0 when the player skips
+    bool pieceWasMoved = false;
+    bool resetPosition = false;
     static auto Fields(auto& m) {
-        return std::tie(m.PlayerNumber, m.PiecePosition, m.PieceScale, m.PieceRotation, m.PieceID, m.PieceWasMoved,
-                        m.ResetPosition);
+        return std::tie(m.playerNumber, m.piecePosition, m.pieceScale, m.pieceRotation, m.pieceId, m.pieceWasMoved,
+                        m.resetPosition);
     }
 };
 
 struct MsgPieceDestroyed {
     static constexpr MessageId kId = NetMsgTypes::PieceDestroyed;
-    int BlockID = 0;
-    int SceneLoadNumber = 0;
-    int MachineNetworkNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.BlockID, m.SceneLoadNumber, m.MachineNetworkNumber); }
+    int blockId = 0;
+    int sceneLoadNumber = 0;
+    int machineNetworkNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.blockId, m.sceneLoadNumber, m.machineNetworkNumber); }
 };
 
 struct MsgCharacterSuccess {
     static constexpr MessageId kId = NetMsgTypes::CharacterSuccess;
-    int NetworkPlayerNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber); }
+    int networkPlayerNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber); }
 };
 
 struct MsgProjectileHit {
     static constexpr MessageId kId = NetMsgTypes::ProjectileHit;
-    NetId ProjectileID = 0;
-    NetId CollidedWith = 0;
-    Vec3 HitPosition;
-    static auto Fields(auto& m) { return std::tie(m.ProjectileID, m.CollidedWith, m.HitPosition); }
+    NetId projectileId = 0;
+    NetId collidedWith = 0;
+    Vec3 hitPosition;
+    static auto Fields(auto& m) { return std::tie(m.projectileId, m.collidedWith, m.hitPosition); }
 };
 
 struct MsgTrapTriggered {
@@ -133,16 +133,16 @@ struct MsgTrapTriggered {
 
 struct MsgPointAwarded {
     static constexpr MessageId kId = NetMsgTypes::PointAwarded;
-    int PlayerNumber = 0;
-    pointBlockType PointType{};
-    bool AlwaysAward = false;
-    static auto Fields(auto& m) { return std::tie(m.PlayerNumber, m.PointType, m.AlwaysAward); }
+    int playerNumber = 0;
+    PointBlockType pointType{};
+    bool alwaysAward = false;
+    static auto Fields(auto& m) { return std::tie(m.playerNumber, m.pointType, m.alwaysAward); }
 };
 
 struct MsgPointsCleared {
     static constexpr MessageId kId = NetMsgTypes::PointsCleared;
-    bool ClearAll = false;
-    static auto Fields(auto& m) { return std::tie(m.ClearAll); }
+    bool clearAll = false;
+    static auto Fields(auto& m) { return std::tie(m.clearAll); }
 };
 
 struct MsgReadyToTallyPoints {
@@ -152,22 +152,22 @@ struct MsgReadyToTallyPoints {
 
 struct MsgNetworkSurrogateSpawned {
     static constexpr MessageId kId = NetMsgTypes::NetworkSurrogateSpawned;
-    NetId NetSurrogateID = 0;
-    int SpawnedForPieceID = 0;
-    static auto Fields(auto& m) { return std::tie(m.NetSurrogateID, m.SpawnedForPieceID); }
+    NetId netSurrogateId = 0;
+    int spawnedForPieceId = 0;
+    static auto Fields(auto& m) { return std::tie(m.netSurrogateId, m.spawnedForPieceId); }
 };
 
 struct MsgSetNetworkSurrogateVal {
     static constexpr MessageId kId = NetMsgTypes::SetNetworkSurrogateVal;
-    static constexpr int VOID = 0, BOOL = 1, INT = 2, FLOAT = 3, STRING = 4, TRIGGER = 5;
-    NetId NetSurrogateID = 0;
-    int ValueType = VOID;
-    bool BoolVal = false;
-    int IntVal = 0;
-    float FloatVal = 0;
-    std::string StringVal;
+    static constexpr int kVoid = 0, kBool = 1, kInt = 2, kFloat = 3, kString = 4, kTrigger = 5;
+    NetId netSurrogateId = 0;
+    int valueType = kVoid;
+    bool boolVal = false;
+    int intVal = 0;
+    float floatVal = 0;
+    std::string stringVal;
     static auto Fields(auto& m) {
-        return std::tie(m.NetSurrogateID, m.ValueType, m.BoolVal, m.IntVal, m.FloatVal, m.StringVal);
+        return std::tie(m.netSurrogateId, m.valueType, m.boolVal, m.intVal, m.floatVal, m.stringVal);
     }
 };
 
@@ -180,135 +180,135 @@ struct MsgSwitchToMode {
 struct MsgBookPiecePicked {
     static constexpr MessageId kId = NetMsgTypes::BookPiecePicked;
     int pieceNumber = 0;
-    int NetworkPlayerNumber = 0;
-    bool SetTransform = false;
-    Vec3 PiecePosition;
-    Vec3 PieceScale;
-    Quat PieceRotation;
-    int PieceID = 0;
-    RotationDirections PieceRotationDirection{};
+    int networkPlayerNumber = 0;
+    bool setTransform = false;
+    Vec3 piecePosition;
+    Vec3 pieceScale;
+    Quat pieceRotation;
+    int pieceId = 0;
+    RotationDirections pieceRotationDirection{};
     bool canSetCustomColor = false;
     Color customColor = colors::kClear;
     int damageLevel = 0;
     static auto Fields(auto& m) {
-        return std::tie(m.pieceNumber, m.NetworkPlayerNumber, m.SetTransform, m.PiecePosition, m.PieceScale,
-                        m.PieceRotation, m.PieceID, m.PieceRotationDirection, m.canSetCustomColor, m.customColor,
+        return std::tie(m.pieceNumber, m.networkPlayerNumber, m.setTransform, m.piecePosition, m.pieceScale,
+                        m.pieceRotation, m.pieceId, m.pieceRotationDirection, m.canSetCustomColor, m.customColor,
                         m.damageLevel);
     }
 };
 
 struct MsgSetPartyPieceID {
     static constexpr MessageId kId = NetMsgTypes::SetPartyPieceID;
-    int NetworkPlayerNumber = 0;
-    int PieceID = 0;
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber, m.PieceID); }
+    int networkPlayerNumber = 0;
+    int pieceId = 0;
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber, m.pieceId); }
 };
 
 struct MsgClientLoadedTreehouse {
     static constexpr MessageId kId = NetMsgTypes::ClientLoadedTreehouse;
-    int NetworkPlayerNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber); }
+    int networkPlayerNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber); }
 };
 
 struct MsgChat {
     static constexpr MessageId kId = NetMsgTypes::ChatSent;
-    int NetworkPlayerNumber = 0;
-    EmoteMeanings EmoteType{};
-    std::string MessageText;
+    int networkPlayerNumber = 0;
+    EmoteMeanings emoteType{};
+    std::string messageText;
     bool isChatMessage = false;
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber, m.EmoteType, m.MessageText, m.isChatMessage); }
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber, m.emoteType, m.messageText, m.isChatMessage); }
 };
 
 struct MsgPortalHasUnlock {
     static constexpr MessageId kId = NetMsgTypes::PortalHasUnlock;
-    int PlayerNetworkNumber = 0;
-    LevelName LevelWithUnlock{};
-    static auto Fields(auto& m) { return std::tie(m.PlayerNetworkNumber, m.LevelWithUnlock); }
+    int playerNetworkNumber = 0;
+    LevelName levelWithUnlock{};
+    static auto Fields(auto& m) { return std::tie(m.playerNetworkNumber, m.levelWithUnlock); }
 };
 
 struct MsgUnlockAvailable {
     static constexpr MessageId kId = NetMsgTypes::UnlockAvailable;
-    tarnwick::UnlockType UnlockType{};
-    Animals AssociatedCharacter{};
-    LevelName AssociatedLevel{};
-    int OutfitNumber = 0;
-    std::string DisplayName;
+    tarnwick::UnlockType unlockType{};
+    Animals associatedCharacter{};
+    LevelName associatedLevel{};
+    int outfitNumber = 0;
+    std::string displayName;
     int connid = 0;  // the sender's NetClient::Connection()
     int playerLocalNumber = 0;
     static auto Fields(auto& m) {
-        return std::tie(m.UnlockType, m.AssociatedCharacter, m.AssociatedLevel, m.OutfitNumber, m.DisplayName, m.connid,
+        return std::tie(m.unlockType, m.associatedCharacter, m.associatedLevel, m.outfitNumber, m.displayName, m.connid,
                         m.playerLocalNumber);
     }
 };
 
 struct MsgClientKicked {
     static constexpr MessageId kId = NetMsgTypes::ClientKicked;
-    int NetworkPlayerNumber = 0;
+    int networkPlayerNumber = 0;
     KickReasons kickReason{};
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber, m.kickReason); }
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber, m.kickReason); }
 };
 
 struct MsgVoteToKick {
     static constexpr MessageId kId = NetMsgTypes::VoteToKick;
-    int NetworkPlayerToKick = 0;
-    int NetworkPlayerVoting = 0;
-    bool VoteToKick = false;  // false withdraws the vote
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerToKick, m.NetworkPlayerVoting, m.VoteToKick); }
+    int networkPlayerToKick = 0;
+    int networkPlayerVoting = 0;
+    bool voteToKick = false;  // false withdraws the vote
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerToKick, m.networkPlayerVoting, m.voteToKick); }
 };
 
 struct MsgConnectionQuality {
     static constexpr MessageId kId = NetMsgTypes::ConnectionQuality;
-    int NetworkPlayerNumber = 0;
-    ConnectionQuality Quality{};
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber, m.Quality); }
+    int networkPlayerNumber = 0;
+    ConnectionQuality quality{};
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber, m.quality); }
 };
 
 struct MsgLobbyVoting {
     static constexpr MessageId kId = NetMsgTypes::LobbyVoting;
-    bool VoteStarted = false;
-    static auto Fields(auto& m) { return std::tie(m.VoteStarted); }
+    bool voteStarted = false;
+    static auto Fields(auto& m) { return std::tie(m.voteStarted); }
 };
 
 struct MsgPlayerSkillUpdated {
     static constexpr MessageId kId = NetMsgTypes::PlayerSkillUpdated;
-    int NetworkPlayerNumber = 0;
-    double SkillMean = 0;
-    double SkillStdDev = 0;
-    static auto Fields(auto& m) { return std::tie(m.NetworkPlayerNumber, m.SkillMean, m.SkillStdDev); }
+    int networkPlayerNumber = 0;
+    double skillMean = 0;
+    double skillStdDev = 0;
+    static auto Fields(auto& m) { return std::tie(m.networkPlayerNumber, m.skillMean, m.skillStdDev); }
 };
 
 struct MsgSetGameModeLock {
     static constexpr MessageId kId = NetMsgTypes::SetGameModeLock;
-    bool Locked = false;
-    static auto Fields(auto& m) { return std::tie(m.Locked); }
+    bool locked = false;
+    static auto Fields(auto& m) { return std::tie(m.locked); }
 };
 
 struct MsgPlayerHandicapSet {
     static constexpr MessageId kId = NetMsgTypes::PlayerHandicapSet;
-    int Handicap = 0;
-    int NetworkPlayerNumber = 0;
-    HandicapAction Action{};
-    static auto Fields(auto& m) { return std::tie(m.Handicap, m.NetworkPlayerNumber, m.Action); }
+    int handicap = 0;
+    int networkPlayerNumber = 0;
+    HandicapAction action{};
+    static auto Fields(auto& m) { return std::tie(m.handicap, m.networkPlayerNumber, m.action); }
 };
 
 struct MsgAFKPlayer {
     static constexpr MessageId kId = NetMsgTypes::AFKPlayer;
     bool isAFK = false;
-    int PlayerNetworkNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.isAFK, m.PlayerNetworkNumber); }
+    int playerNetworkNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.isAFK, m.playerNetworkNumber); }
 };
 
 struct MsgPiecePickedUp {
     static constexpr MessageId kId = NetMsgTypes::PiecePickedUp;
-    int PlayerNumber = 0;
-    int PieceID = 0;
-    static auto Fields(auto& m) { return std::tie(m.PlayerNumber, m.PieceID); }
+    int playerNumber = 0;
+    int pieceId = 0;
+    static auto Fields(auto& m) { return std::tie(m.playerNumber, m.pieceId); }
 };
 
 struct MsgSnapshotLoadingDone {
     static constexpr MessageId kId = NetMsgTypes::SnapshotLoadingDone;
-    int PlayerNetworkNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.PlayerNetworkNumber); }
+    int playerNetworkNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.playerNetworkNumber); }
 };
 
 struct MsgShowCredits {
@@ -318,14 +318,14 @@ struct MsgShowCredits {
 
 struct MsgCommunicateCharacterOutfits {
     static constexpr MessageId kId = NetMsgTypes::CommunicateCharacterOutfits;
-    Animals Animal{};
-    std::vector<int> OutfitArray;
-    static auto Fields(auto& m) { return std::tie(m.Animal, m.OutfitArray); }
+    Animals animal{};
+    std::vector<int> outfitArray;
+    static auto Fields(auto& m) { return std::tie(m.animal, m.outfitArray); }
 };
 
 struct MsgSetCustomPortalInfo {
     static constexpr MessageId kId = NetMsgTypes::SetCustomPortalInfo;
-    tarnwick::PortalID PortalID{};
+    tarnwick::PortalID portalId{};
     LevelName targetLevel{};
     std::string snapshotName;
     std::string code;
@@ -334,7 +334,7 @@ struct MsgSetCustomPortalInfo {
     SocialPlatform authorPlatform{};
     std::string authorPlatformID;
     static auto Fields(auto& m) {
-        return std::tie(m.PortalID, m.targetLevel, m.snapshotName, m.code, m.authorAccountID, m.authorDisplayName,
+        return std::tie(m.portalId, m.targetLevel, m.snapshotName, m.code, m.authorAccountID, m.authorDisplayName,
                         m.authorPlatform, m.authorPlatformID);
     }
 };
@@ -389,9 +389,9 @@ struct MsgSetCustomAmbience {
 
 struct MsgProjectileDestroyed {
     static constexpr MessageId kId = NetMsgTypes::ProjectileDestroyed;
-    int LauncherID = 0;
-    int ProjectileNumber = 0;
-    static auto Fields(auto& m) { return std::tie(m.LauncherID, m.ProjectileNumber); }
+    int launcherId = 0;
+    int projectileNumber = 0;
+    static auto Fields(auto& m) { return std::tie(m.launcherId, m.projectileNumber); }
 };
 
 struct MsgHostEndedGame {
@@ -401,8 +401,8 @@ struct MsgHostEndedGame {
 
 struct MsgAFKTimerChanged {
     static constexpr MessageId kId = NetMsgTypes::AFKTimerChanged;
-    int Time = 0;  // seconds
-    static auto Fields(auto& m) { return std::tie(m.Time); }
+    int time = 0;  // seconds
+    static auto Fields(auto& m) { return std::tie(m.time); }
 };
 
 struct MsgPunchingBlockTriggered {

@@ -11,27 +11,27 @@ namespace tarnwick {
 
 int NetworkPlayerTracker::IndexOfNumber(int networkNumber) const {
     for (int index = 0; index < playerInfo.Count(); ++index) {
-        if (playerInfo[index].NetworkNumber == networkNumber) return index;
+        if (playerInfo[index].networkNumber == networkNumber) return index;
     }
     return -1;
 }
 
 NetworkPlayerTracker::NetPlayerInfo NetworkPlayerTracker::GetPlayerInfo(int networkNumber) const {
     const int index = IndexOfNumber(networkNumber);
-    return index >= 0 ? playerInfo[index] : NetPlayerInfo{.NetworkNumber = networkNumber};
+    return index >= 0 ? playerInfo[index] : NetPlayerInfo{.networkNumber = networkNumber};
 }
 
 Ref<GamePlayer> NetworkPlayerTracker::GetGamePlayer(int networkNumber) const {
-    return NetObjects::Find<GamePlayer>(GetPlayerInfo(networkNumber).GameNetID);
+    return NetObjects::Find<GamePlayer>(GetPlayerInfo(networkNumber).gameNetId);
 }
 
 Ref<LobbyPlayer> NetworkPlayerTracker::GetLobbyPlayer(int networkNumber) const {
-    return NetObjects::Find<LobbyPlayer>(GetPlayerInfo(networkNumber).LobbyNetID);
+    return NetObjects::Find<LobbyPlayer>(GetPlayerInfo(networkNumber).lobbyNetId);
 }
 
 std::vector<NetId> NetworkPlayerTracker::GetAllGameNetIDs() const {
     std::vector<NetId> ids;
-    for (const NetPlayerInfo& entry : playerInfo) ids.push_back(entry.GameNetID);
+    for (const NetPlayerInfo& entry : playerInfo) ids.push_back(entry.gameNetId);
     return ids;
 }
 
@@ -46,7 +46,7 @@ void NetworkPlayerTracker::AddLobbyPlayer(LobbyPlayer& player) {
     }
     Log::Info("Net id added for lobby player");
     SendToAll(MsgNetworkClientConnected{});
-    StoreId(player.networkNumber, &NetPlayerInfo::LobbyNetID, player.NetID());
+    StoreId(player.networkNumber, &NetPlayerInfo::lobbyNetId, player.NetID());
 }
 
 void NetworkPlayerTracker::AddGamePlayer(GamePlayer& player) {
@@ -57,7 +57,7 @@ void NetworkPlayerTracker::AddGamePlayer(GamePlayer& player) {
         return;
     }
     Log::Info("Net id {} added for game player {}", player.NetID(), player.networkNumber);
-    StoreId(player.networkNumber, &NetPlayerInfo::GameNetID, player.NetID());
+    StoreId(player.networkNumber, &NetPlayerInfo::gameNetId, player.NetID());
 }
 
 Routine NetworkPlayerTracker::WaitForID(Ref<NetComponent> player) {
@@ -100,14 +100,14 @@ void NetworkPlayerTracker::RemovePlayer(int networkNumber) {
 
 bool NetworkPlayerTracker::WaitingForLobbyPlayerInit() const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [](const NetPlayerInfo& entry) {
-        const auto player = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        const auto player = NetObjects::Find<LobbyPlayer>(entry.lobbyNetId);
         return !player || !player->initialized;
     });
 }
 
 bool NetworkPlayerTracker::WaitingForGamePlayerInit() const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [](const NetPlayerInfo& entry) {
-        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        const auto player = NetObjects::Find<GamePlayer>(entry.gameNetId);
         return !player || !player->initialized;
     });
 }
@@ -118,7 +118,7 @@ bool NetworkPlayerTracker::WaitingForSetupStart() const { return WaitingForRepor
 
 bool NetworkPlayerTracker::WaitingForReport(bool GamePlayer::*report) const {
     return std::any_of(playerInfo.begin(), playerInfo.end(), [&](const NetPlayerInfo& entry) {
-        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        const auto player = NetObjects::Find<GamePlayer>(entry.gameNetId);
         return player && !(player->initialized && (*player).*report);
     });
 }

@@ -14,11 +14,11 @@ class LobbyPlayer;
 class NetworkPlayerTracker : public NetComponent {
 public:
     struct NetPlayerInfo {
-        NetId LobbyNetID = 0;
-        NetId GameNetID = 0;  // 0 in the hub
-        int NetworkNumber = 0;
+        NetId lobbyNetId = 0;
+        NetId gameNetId = 0;  // 0 in the hub
+        int networkNumber = 0;
 
-        static auto Fields(auto& m) { return std::tie(m.LobbyNetID, m.GameNetID, m.NetworkNumber); }
+        static auto Fields(auto& m) { return std::tie(m.lobbyNetId, m.gameNetId, m.networkNumber); }
     };
 
     int NumPlayers() const { return playerInfo.Count(); }
@@ -35,8 +35,8 @@ public:
     void AddGamePlayer(GamePlayer& player);
     void RemovePlayer(int networkNumber);
     // These clear one id and keep the entry.
-    void RemoveGamePlayer(int networkNumber) { ClearId(networkNumber, &NetPlayerInfo::GameNetID); }
-    void RemoveLobbyPlayer(int networkNumber) { ClearId(networkNumber, &NetPlayerInfo::LobbyNetID); }
+    void RemoveGamePlayer(int networkNumber) { ClearId(networkNumber, &NetPlayerInfo::gameNetId); }
+    void RemoveLobbyPlayer(int networkNumber) { ClearId(networkNumber, &NetPlayerInfo::lobbyNetId); }
 
     bool WaitingForIDs() const { return waitingForIDs > 0; }
     // These wait for a missing player too.

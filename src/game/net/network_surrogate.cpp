@@ -10,37 +10,37 @@ using Change = MsgSetNetworkSurrogateVal;
 
 void NetworkSurrogate::Start() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
 
-void NetworkSurrogate::SetBoolVal(bool value) { Write({.ValueType = Change::BOOL, .BoolVal = value}); }
+void NetworkSurrogate::SetBoolVal(bool value) { Write({.valueType = Change::kBool, .boolVal = value}); }
 
-void NetworkSurrogate::SetIntVal(int value) { Write({.ValueType = Change::INT, .IntVal = value}); }
+void NetworkSurrogate::SetIntVal(int value) { Write({.valueType = Change::kInt, .intVal = value}); }
 
-void NetworkSurrogate::SetFloatVal(float value) { Write({.ValueType = Change::FLOAT, .FloatVal = value}); }
+void NetworkSurrogate::SetFloatVal(float value) { Write({.valueType = Change::kFloat, .floatVal = value}); }
 
 void NetworkSurrogate::SetStringVal(std::string value) {
-    Write({.ValueType = Change::STRING, .StringVal = std::move(value)});
+    Write({.valueType = Change::kString, .stringVal = std::move(value)});
 }
 
-void NetworkSurrogate::SetTriggerVal(bool /*value*/) { Write({.ValueType = Change::TRIGGER}); }
+void NetworkSurrogate::SetTriggerVal(bool /*value*/) { Write({.valueType = Change::kTrigger}); }
 
 void NetworkSurrogate::Write(Change change) {
     if (!HasAuthority()) {
-        change.NetSurrogateID = NetID();
+        change.netSurrogateId = NetID();
         if (isTwoWay) SendToHost(change);
         return;
     }
-    switch (change.ValueType) {
-        case Change::BOOL: return CmdSetBool(change.BoolVal);
-        case Change::INT: return CmdSetInt(change.IntVal);
-        case Change::FLOAT: return CmdSetFloat(change.FloatVal);
-        case Change::STRING: return CmdSetString(change.StringVal);
-        case Change::TRIGGER: return CmdSetTrigger(true);
+    switch (change.valueType) {
+        case Change::kBool: return cmdSetBool(change.boolVal);
+        case Change::kInt: return cmdSetInt(change.intVal);
+        case Change::kFloat: return cmdSetFloat(change.floatVal);
+        case Change::kString: return cmdSetString(change.stringVal);
+        case Change::kTrigger: return cmdSetTrigger(true);
         default: return;
     }
 }
 
 void NetworkSurrogate::HandleEvent(GameEvent& e) {
     const auto* change = MessageOf<Change>(e);
-    if (change && change->NetSurrogateID == NetID() && HasAuthority()) Write(*change);
+    if (change && change->netSurrogateId == NetID() && HasAuthority()) Write(*change);
 }
 
 void NetworkSurrogate::SpawnWithClientAuthority(GameObject& object, const GameObject& playerObject) {

@@ -44,7 +44,7 @@ public:
 private:
     void Start() override;
     void Write(MsgSetNetworkSurrogateVal change);
-    void HostSetTrigger(bool /*ignored*/) { RpcSetTrigger(true); }
+    void HostSetTrigger(bool /*ignored*/) { rpcSetTrigger(true); }
     void OnSetTrigger(bool value) { triggerVal = value; }
 
     Synced<bool> boolVal{*this};
@@ -53,12 +53,12 @@ private:
     Synced<std::string> stringVal{*this};
     bool triggerVal = false;
 
-    ClientCall<&NetworkSurrogate::OnSetTrigger> RpcSetTrigger{*this, "RpcSetTrigger"};
-    Command<&NetworkSurrogate::boolVal> CmdSetBool{*this, "CmdSetBool"};
-    Command<&NetworkSurrogate::intVal> CmdSetInt{*this, "CmdSetInt"};
-    Command<&NetworkSurrogate::floatVal> CmdSetFloat{*this, "CmdSetFloat"};
-    Command<&NetworkSurrogate::stringVal> CmdSetString{*this, "CmdSetString"};
-    Command<&NetworkSurrogate::HostSetTrigger> CmdSetTrigger{*this, "CmdSetTrigger"};
+    ClientCall<&NetworkSurrogate::OnSetTrigger> rpcSetTrigger{*this, "RpcSetTrigger"};
+    Command<&NetworkSurrogate::boolVal> cmdSetBool{*this, "CmdSetBool"};
+    Command<&NetworkSurrogate::intVal> cmdSetInt{*this, "CmdSetInt"};
+    Command<&NetworkSurrogate::floatVal> cmdSetFloat{*this, "CmdSetFloat"};
+    Command<&NetworkSurrogate::stringVal> cmdSetString{*this, "CmdSetString"};
+    Command<&NetworkSurrogate::HostSetTrigger> cmdSetTrigger{*this, "CmdSetTrigger"};
 };
 
 }  // namespace tarnwick

@@ -29,27 +29,27 @@ void NetworkTester::ReceiveEvent(InputEvent& e) {
     // One that is never spawned is this machine's alone.
     if (!HasAuthority() && NetID() != 0) return;
     if (e.changed) {
-        switch (e.Key) {
-            case InputKey::Accept: Write(*this, A, CmdSetA, e.Valueb); break;
-            case InputKey::Back: Write(*this, B, CmdSetB, e.Valueb); break;
-            case InputKey::Sprint: Write(*this, X, CmdSetX, e.Valueb); break;
-            case InputKey::Inventory: Write(*this, Y, CmdSetY, e.Valueb); break;
+        switch (e.key) {
+            case InputKey::Accept: Write(*this, a, cmdSetA, e.valueb); break;
+            case InputKey::Back: Write(*this, b, cmdSetB, e.valueb); break;
+            case InputKey::Sprint: Write(*this, x, cmdSetX, e.valueb); break;
+            case InputKey::Inventory: Write(*this, y, cmdSetY, e.valueb); break;
             default: break;
         }
     }
     // Every event carries the stick, so a held stick keeps the shade current without an event of its own.
     if (!e.sender || e.sender->IsUsingPosition()) return;
     const float across = std::clamp(e.sender->GetVector().x, -1.0f, 1.0f);
-    if (across != SyncFloat) Write(*this, SyncFloat, CmdSetSyncFloat, across);
+    if (across != syncFloat) Write(*this, syncFloat, cmdSetSyncFloat, across);
 }
 
 Color NetworkTester::CurrentColor() const {
-    const Color base = A   ? colors::kGreen
-                       : B ? colors::kRed
-                       : X ? colors::kBlue
-                       : Y ? Color{1, 0.92f, 0.016f}
+    const Color base = a   ? colors::kGreen
+                       : b ? colors::kRed
+                       : x ? colors::kBlue
+                       : y ? Color{1, 0.92f, 0.016f}
                            : colors::kGrey;
-    const float shade = SyncFloat;
+    const float shade = syncFloat;
     return shade < 0 ? Lerp(base, colors::kBlack, -shade) : Lerp(base, colors::kWhite, shade);
 }
 

@@ -13,11 +13,11 @@ class SpriteRenderer;
 /// lightens it. Only the machine with authority over it listens.
 class NetworkTester : public NetComponent, public InputReceiver {
 public:
-    Synced<bool> A{*this, false};
-    Synced<bool> B{*this, false};
-    Synced<bool> X{*this, false};
-    Synced<bool> Y{*this, false};
-    Synced<float> SyncFloat{*this, 0.0f};  // -1 to 1
+    Synced<bool> a{*this, false};
+    Synced<bool> b{*this, false};
+    Synced<bool> x{*this, false};
+    Synced<bool> y{*this, false};
+    Synced<float> syncFloat{*this, 0.0f};  // -1 to 1
     Ref<SpriteRenderer> mat;
 
     /// The colour that the buttons and the stick give.
@@ -25,11 +25,11 @@ public:
 
     void ReceiveEvent(InputEvent& e) override;
 
-    Command<&NetworkTester::A> CmdSetA{*this, "CmdSetA"};
-    Command<&NetworkTester::B> CmdSetB{*this, "CmdSetB"};
-    Command<&NetworkTester::X> CmdSetX{*this, "CmdSetX"};
-    Command<&NetworkTester::Y> CmdSetY{*this, "CmdSetY"};
-    Command<&NetworkTester::SyncFloat> CmdSetSyncFloat{*this, "CmdSetSyncFloat"};
+    Command<&NetworkTester::a> cmdSetA{*this, "CmdSetA"};
+    Command<&NetworkTester::b> cmdSetB{*this, "CmdSetB"};
+    Command<&NetworkTester::x> cmdSetX{*this, "CmdSetX"};
+    Command<&NetworkTester::y> cmdSetY{*this, "CmdSetY"};
+    Command<&NetworkTester::syncFloat> cmdSetSyncFloat{*this, "CmdSetSyncFloat"};
 
 private:
     void Start() override;

@@ -14,7 +14,7 @@ void Player::SetUseController(Ref<Controller> value) {
     controller = value;
     if (!controller) return;
     GameEventManager::SendEvent(ControllerConnectionEvent(true, this));
-    controller->Connect(Number);
+    controller->Connect(number);
     if (character) controller->AddReceiver(character.face);
     if (cursor) controller->AddReceiver(cursor.face);
 }
@@ -40,7 +40,7 @@ void Player::SetPlayerCursor(CursorRef value) {
         controller->RemoveReceiver(previous);
     }
     if (cursor) {
-        cursor.face->SetLocalNumber(Number);
+        cursor.face->SetLocalNumber(number);
         controller->AddReceiver(cursor.face);
     }
 }
@@ -78,7 +78,7 @@ void Player::Reset(bool full) {
     SetAssociatedLobbyPlayer(nullptr);
     SetPlayerCharacter(nullptr);
     SetPlayerCursor(nullptr);
-    Connected = false;
+    connected = false;
     hotseatPlayer = false;
     if (!full) return;
     if (controller) controller->Reset();

@@ -16,7 +16,7 @@ class LobbyPlayer;
 class Player : public Object {
 public:
     /// From 1; also its controller id in a session.
-    const int Number;
+    const int number;
     int turnOrder = 0;
     GamePhase freeplayPhase{};
     bool hotseatPlayer = false;
@@ -24,7 +24,7 @@ public:
     bool removed = false;
     bool loggedOut = false;
     /// It has a lobby player.
-    bool Connected = false;
+    bool connected = false;
 
     // Read these freely, but write them through their setters.
     Ref<Controller> controller;
@@ -33,7 +33,7 @@ public:
     Ref<LobbyPlayer> assocLobbyPlayer;
     Ref<GamePlayer> assocGamePlayer;
 
-    explicit Player(int number) : Number(number) {}
+    explicit Player(int number) : number(number) {}
 
     /// Takes the character and the cursor along, but not the lobby player.
     void SetUseController(Ref<Controller> value);

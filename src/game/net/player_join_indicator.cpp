@@ -22,13 +22,13 @@ void PlayerJoinIndicator::Start() {
         case IndicatorState::PICKLEVEL: PickLevelEnabled(); break;
         case IndicatorState::READY: ReadyEnabled(); break;
     }
-    setTintColor(color);
+    SetTintColor(color);
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
 void PlayerJoinIndicator::HandleEvent(GameEvent& e) {
     if (!e.As<LanguageChangeEvent>()) return;
-    if (animal != Animals::NONE) setAnimalName(animal, altSkin);
+    if (animal != Animals::NONE) SetAnimalName(animal, altSkin);
     if (state == IndicatorState::CHOOSECHARACTER) ShowAdvice(true);
 }
 
@@ -36,7 +36,7 @@ void PlayerJoinIndicator::HandleEvent(GameEvent& e) {
 
 void PlayerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
     for (const auto& text :
-         {press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress}) {
+         {press, pickLevel, chooseCharacter, animalName, ready, animalNameShadow, joining, newPress}) {
         text->SetEnabled(Contains(texts, text));
     }
     asksToJoin = Contains(texts, newPress);
@@ -59,32 +59,32 @@ void PlayerJoinIndicator::ShowPressOrPlug() {
 void PlayerJoinIndicator::ShowAdvice(bool show) const {
     if (!LobbyManager::Instance() || LobbyManager::Instance()->ALocalNetworkNumber() != number) return;
     if (show) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Pelmar/SelectRole"});
+        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Pelmar/SelectRole"});
     } else {
-        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
     }
 }
 
 void PlayerJoinIndicator::PressEnabled() {
     ShowOnly({newPress});
-    if (HasAuthority()) CmdPressEnabled();
+    if (HasAuthority()) cmdPressEnabled();
 }
 
 void PlayerJoinIndicator::ChooseCharacterEnabled(bool isInit) {
     if (state == IndicatorState::READY || (isInit && state == IndicatorState::PICKLEVEL)) return;
     ShowOnly({chooseCharacter});
     ShowAdvice(true);
-    if (HasAuthority()) CmdChooseCharacterEnabled();
+    if (HasAuthority()) cmdChooseCharacterEnabled();
 }
 
 void PlayerJoinIndicator::PickLevelEnabled() {
     ShowOnly({pickLevel, animalName, animalNameShadow});
-    if (HasAuthority()) CmdPickLevelEnabled();
+    if (HasAuthority()) cmdPickLevelEnabled();
 }
 
 void PlayerJoinIndicator::ReadyEnabled() {
-    ShowOnly({Ready, animalName, animalNameShadow});
-    if (HasAuthority()) CmdReadyEnabled();
+    ShowOnly({ready, animalName, animalNameShadow});
+    if (HasAuthority()) cmdReadyEnabled();
 }
 
 void PlayerJoinIndicator::LocalJoining() {
@@ -92,50 +92,50 @@ void PlayerJoinIndicator::LocalJoining() {
     ShowOnly({joining});
 }
 
-void PlayerJoinIndicator::setTintColor(Color tint) {
-    for (const auto& text : {press, newPress, pickLevel, chooseCharacter, animalName, Ready}) text->color = tint;
+void PlayerJoinIndicator::SetTintColor(Color tint) {
+    for (const auto& text : {press, newPress, pickLevel, chooseCharacter, animalName, ready}) text->color = tint;
     if (plugInPad) plugInPad->color = tint;
-    if (HasAuthority()) CmdsetTintColor(tint);
+    if (HasAuthority()) cmdSetTintColor(tint);
 }
 
-void PlayerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
+void PlayerJoinIndicator::SetAnimalName(Animals newAnimal, bool wearsSkin) {
     animalName->text = LocalizedAnimal(newAnimal, wearsSkin);
     animalNameShadow->text = animalName->text;
     altSkin = wearsSkin;
     ShowAdvice(false);
-    if (HasAuthority()) CmdsetAnimalName(newAnimal, wearsSkin);
+    if (HasAuthority()) cmdSetAnimalName(newAnimal, wearsSkin);
 }
 
 // On the host: keep it for those who join later, and tell those who are here.
 
 void PlayerJoinIndicator::HostPressEnabled() {
     state = IndicatorState::PRESSA;
-    RpcPressEnabled();
+    rpcPressEnabled();
 }
 
 void PlayerJoinIndicator::HostChooseCharacterEnabled() {
     state = IndicatorState::CHOOSECHARACTER;
-    RpcChooseCharacterEnabled();
+    rpcChooseCharacterEnabled();
 }
 
 void PlayerJoinIndicator::HostPickLevelEnabled() {
     state = IndicatorState::PICKLEVEL;
-    RpcPickLevelEnabled();
+    rpcPickLevelEnabled();
 }
 
 void PlayerJoinIndicator::HostReadyEnabled() {
     state = IndicatorState::READY;
-    RpcReadyEnabled();
+    rpcReadyEnabled();
 }
 
 void PlayerJoinIndicator::HostSetAnimalName(Animals newAnimal, bool wearsSkin) {
     animal = newAnimal;
-    RpcsetAnimalName(newAnimal, wearsSkin);
+    rpcSetAnimalName(newAnimal, wearsSkin);
 }
 
 void PlayerJoinIndicator::HostSetTintColor(Color tint) {
     color = tint;
-    RpcsetTintColor(tint);
+    rpcSetTintColor(tint);
 }
 
 }  // namespace tarnwick

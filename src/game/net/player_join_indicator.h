@@ -17,7 +17,7 @@ class PlayerJoinIndicator : public NetComponent, public IGameEventListener {
 public:
     enum class IndicatorState { PRESSA, CHOOSECHARACTER, PICKLEVEL, READY };
 
-    Ref<Text> press, pickLevel, chooseCharacter, animalName, Ready, animalNameShadow, joining, newPress;
+    Ref<Text> press, pickLevel, chooseCharacter, animalName, ready, animalNameShadow, joining, newPress;
     /// In the place of `newPress` while no pad is free here: a glyph of a pad that is not there would name a button
     /// that nobody can press.
     Ref<Text> plugInPad;
@@ -35,8 +35,8 @@ public:
     void ChooseCharacterEnabled(bool isInit = false);
     void PickLevelEnabled();
     void ReadyEnabled();
-    void setTintColor(Color tint);
-    void setAnimalName(Animals newAnimal, bool wearsSkin);
+    void SetTintColor(Color tint);
+    void SetAnimalName(Animals newAnimal, bool wearsSkin);
     /// On this device alone.
     void LocalJoining();
     void DisableAll() { ShowOnly({}); }
@@ -67,19 +67,19 @@ private:
     using Self = PlayerJoinIndicator;
     static constexpr Receivers kOthers = Receivers::Others;
 
-    ClientCall<&Self::PressEnabled> RpcPressEnabled{*this, "RpcPressEnabled", kOthers};
-    ClientCall<&Self::OnChooseCharacterEnabled> RpcChooseCharacterEnabled{*this, "RpcChooseCharacterEnabled", kOthers};
-    ClientCall<&Self::PickLevelEnabled> RpcPickLevelEnabled{*this, "RpcPickLevelEnabled", kOthers};
-    ClientCall<&Self::ReadyEnabled> RpcReadyEnabled{*this, "RpcReadyEnabled", kOthers};
-    ClientCall<&Self::setAnimalName> RpcsetAnimalName{*this, "RpcsetAnimalName", kOthers};
-    ClientCall<&Self::setTintColor> RpcsetTintColor{*this, "RpcsetTintColor", kOthers};
+    ClientCall<&Self::PressEnabled> rpcPressEnabled{*this, "RpcPressEnabled", kOthers};
+    ClientCall<&Self::OnChooseCharacterEnabled> rpcChooseCharacterEnabled{*this, "RpcChooseCharacterEnabled", kOthers};
+    ClientCall<&Self::PickLevelEnabled> rpcPickLevelEnabled{*this, "RpcPickLevelEnabled", kOthers};
+    ClientCall<&Self::ReadyEnabled> rpcReadyEnabled{*this, "RpcReadyEnabled", kOthers};
+    ClientCall<&Self::SetAnimalName> rpcSetAnimalName{*this, "RpcsetAnimalName", kOthers};
+    ClientCall<&Self::SetTintColor> rpcSetTintColor{*this, "RpcsetTintColor", kOthers};
 
-    Command<&Self::HostPressEnabled> CmdPressEnabled{*this, "CmdPressEnabled"};
-    Command<&Self::HostChooseCharacterEnabled> CmdChooseCharacterEnabled{*this, "CmdChooseCharacterEnabled"};
-    Command<&Self::HostPickLevelEnabled> CmdPickLevelEnabled{*this, "CmdPickLevelEnabled"};
-    Command<&Self::HostReadyEnabled> CmdReadyEnabled{*this, "CmdReadyEnabled"};
-    Command<&Self::HostSetAnimalName> CmdsetAnimalName{*this, "CmdsetAnimalName"};
-    Command<&Self::HostSetTintColor> CmdsetTintColor{*this, "CmdsetTintColor"};
+    Command<&Self::HostPressEnabled> cmdPressEnabled{*this, "CmdPressEnabled"};
+    Command<&Self::HostChooseCharacterEnabled> cmdChooseCharacterEnabled{*this, "CmdChooseCharacterEnabled"};
+    Command<&Self::HostPickLevelEnabled> cmdPickLevelEnabled{*this, "CmdPickLevelEnabled"};
+    Command<&Self::HostReadyEnabled> cmdReadyEnabled{*this, "CmdReadyEnabled"};
+    Command<&Self::HostSetAnimalName> cmdSetAnimalName{*this, "CmdsetAnimalName"};
+    Command<&Self::HostSetTintColor> cmdSetTintColor{*this, "CmdsetTintColor"};
 };
 
 }  // namespace tarnwick

@@ -10,7 +10,7 @@ namespace {
 /// The number of the first local player whose lobby player fits, or 0.
 int FindLocalNumber(auto&& fits) {
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
-        if (player->assocLobbyPlayer && fits(*player->assocLobbyPlayer)) return player->Number;
+        if (player->assocLobbyPlayer && fits(*player->assocLobbyPlayer)) return player->number;
     }
     return 0;
 }
@@ -25,7 +25,7 @@ Ref<SaveFileData> SaveOfNetworkPlayer(int playerNetworkNumber, bool fallback) {
 }
 
 Ref<SaveFileData> SaveOfAnimal(Animals animal, bool fallback) {
-    const auto fits = [&](const LobbyPlayer& lobbyPlayer) { return lobbyPlayer.PickedAnimal == animal; };
+    const auto fits = [&](const LobbyPlayer& lobbyPlayer) { return lobbyPlayer.pickedAnimal == animal; };
     return StatTracker::Instance().GetSaveFileDataForLocalPlayer(FindLocalNumber(fits), fallback);
 }
 

@@ -53,7 +53,7 @@ void SessionSupervisor::Initialize() {
     Scenes::sceneLoaded.Connect(*this, [](const std::string& name) {
         Log::Info("Scene loaded: {}", name);
         GameState::Instance();
-        if (GameState::ChatSystem) GameState::ChatSystem->UnshiftPosition();
+        if (GameState::chatSystem) GameState::chatSystem->UnshiftPosition();
     });
 }
 
@@ -90,7 +90,7 @@ void SessionSupervisor::SetAbortReason(const Reason& reason) {
     if (abortReason) return Log::Warning("Did not set abort reason to {}", reason.value_or("None"));
     if (!reason || reason->empty()) return;
     Log::Info("Abort reason set to {}", *reason);
-    if (LobbyManager::Instance() && *reason == ScriptLocalization::Network::Kicked_By_host()) {
+    if (LobbyManager::Instance() && *reason == ScriptLocalization::Network::kickedByHost()) {
         LobbyManager::Instance()->isKicked = true;
     }
     abortReason = reason;
@@ -109,11 +109,11 @@ void SessionSupervisor::AbortGame() {
     const std::string notice = std::exchange(abortReason, std::nullopt).value_or("");
     if (inMainMenu && !notice.empty()) {
         WaitForMainMenu([notice] {
-            GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow,
-                                      UICommonConfirmData{"提示", notice, [] {}, {}, true});
+            GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                                       UICommonConfirmData{"提示", notice, [] {}, {}, true});
         });
     } else if (const auto notices = notice.empty() ? nullptr : UserMessageManager::Instance()) {
-        notices->UserMessage(notice, kAbortNoticeSeconds, UserMessageManager::UserMsgPriority::lo, false);
+        notices->UserMessage(notice, kAbortNoticeSeconds, UserMessageManager::UserMsgPriority::Lo, false);
     }
     // A session is often aborted twice, at once and again when the hub or match has faded out.
     if (!fadeToMainMenu.IsRunning()) fadeToMainMenu = StartRoutine(FadeOutToLoad());
@@ -182,7 +182,7 @@ std::pair<Ref<LobbyPlayer>, int> SessionSupervisor::GetRoomOwnerIndex() {
 
 void SessionSupervisor::UpdateRoomOwnerIndex() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
-    if (!lobby || !lobby->IsHost || !PlayerInSlot(0)) return;
+    if (!lobby || !lobby->isHost || !PlayerInSlot(0)) return;
 
     const auto players = lobby->GetLobbyPlayers();
     int ownerSlot = GetRoomOwnerIndex().second;
@@ -203,7 +203,7 @@ void SessionSupervisor::WatchRoomOwner() {
 void SessionSupervisor::OnActiveSceneChanged(const std::string& previous, const std::string& next) {
     Log::Info("Scene changed: {} => {}", previous, next);
     const bool isMainMenu = next == GameState::kMainMenuScene;
-    LastSceneLoaded = next;
+    lastSceneLoaded = next;
     ++sceneLoadCounter;
     Log::Info("Scene change: {}{}", next, isMainMenu ? ", destroying lobby manager" : "");
     SaveSystemProtector::Protect(kSaveProtectionSeconds);

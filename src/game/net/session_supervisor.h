@@ -22,7 +22,7 @@ public:
     /// Absent for an abort that shows no notice.
     using Reason = std::optional<std::string>;
 
-    static inline std::string LastSceneLoaded;
+    static inline std::string lastSceneLoaded;
     /// 0 in the hub, and one more with each scene after it.
     int sceneLoadCounter = 0;
     bool isInTreeHouse = false;
@@ -106,7 +106,7 @@ private:
     static inline std::vector<std::function<void()>> mainMenuActions;
     static inline std::vector<std::string> expectedSceneLoads;
     static inline const bool forgetsSceneLoads = Resets::Add(Resets::Engine, [] {
-        LastSceneLoaded.clear();
+        lastSceneLoaded.clear();
         mainMenuActions.clear();
         expectedSceneLoads.clear();
     });

@@ -42,7 +42,7 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
                             SocialPlatform userPlatform, bool anonymous, Ref<LobbyPlayer> followed) {
     playerNameUncensored = std::move(username);
     platformID = std::move(userPlatformID);
-    AccountID = std::move(accountID);
+    accountId = std::move(accountID);
     accountIdOld.clear();
     platform = userPlatform;
     isAnonymous = anonymous;
@@ -64,13 +64,13 @@ void UGCNameTag::InitializeAsync(std::string username, std::string userPlatformI
 
 void UGCNameTag::UpdateIcons() {
     const bool marksNetworks =
-        LobbyPlayer::LocalMachinePlatform == SocialPlatform::PSN && !playerNameUncensored.empty();
+        LobbyPlayer::localMachinePlatform == SocialPlatform::PSN && !playerNameUncensored.empty();
     ShowIcon(twkNetIcon, marksNetworks && platform != SocialPlatform::Undefined && platform != SocialPlatform::PSN);
     // No service verifies accounts for us.
     ShowIcon(psnVerifiedIcon, false);
 
     refreshColliderSizeIn = kFramesUntilSized;
-    SetPressable(!AccountID.empty());
+    SetPressable(!accountId.empty());
 }
 
 void UGCNameTag::SetPressable(bool pressable) {

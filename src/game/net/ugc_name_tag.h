@@ -29,7 +29,7 @@ public:
     std::string playerNameUncensored;
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
-    std::string AccountID;
+    std::string accountId;
     std::string accountIdOld;
     bool isAnonymous = false;
 

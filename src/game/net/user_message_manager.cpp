@@ -37,10 +37,10 @@ void UserMessageManager::UserMessage(std::string_view text, float duration, User
                                      bool tieToCurrentScene) {
     if (text.empty()) return Log::Error("Empty UserMessage detected!");
     if (!HasStarted()) CreateOverlay();
-    if (!uiMsg || (priority != UserMsgPriority::lo && priority != UserMsgPriority::hi)) return;
+    if (!uiMsg || (priority != UserMsgPriority::Lo && priority != UserMsgPriority::Hi)) return;
 
-    if (priority == UserMsgPriority::lo) uiMsg->PlaceCorner();
-    const auto place = priority == UserMsgPriority::hi ? uiMsg->center : uiMsg->rightCorner;
+    if (priority == UserMsgPriority::Lo) uiMsg->PlaceCorner();
+    const auto place = priority == UserMsgPriority::Hi ? uiMsg->center : uiMsg->rightCorner;
     place->DisplayMessage(TranslateIfTerm(text), duration, tieToCurrentScene);
 }
 

@@ -24,7 +24,7 @@ public:
     /// `text` is translated already, or is a term. A tied notice vanishes when the scene changes.
     void UserMessage(std::string_view text, float duration, UserMsgPriority priority, bool tieToCurrentScene);
     void UserMessage(std::string_view text, bool tieToCurrentScene = false) {
-        UserMessage(text, 2, UserMsgPriority::lo, tieToCurrentScene);
+        UserMessage(text, 2, UserMsgPriority::Lo, tieToCurrentScene);
     }
 
 private:

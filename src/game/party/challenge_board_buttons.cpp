@@ -44,11 +44,11 @@ void ChallengeScoreboard::OnClickChallengeShare() {
     if (levelCode.empty()) return;
     Desktop::SetClipboardText(ShareText(levelCode));
     if (const auto messages = UserMessageManager::Instance()) {
-        messages->UserMessage(Translate("Snapshot/ShareableCodeClipboard"), 2, UserMessageManager::UserMsgPriority::hi,
+        messages->UserMessage(Translate("Snapshot/ShareableCodeClipboard"), 2, UserMessageManager::UserMsgPriority::Hi,
                               false);
     }
-    if (BillboardManager::Instance) {
-        BillboardManager::Instance->UploadMapData(
+    if (BillboardManager::instance) {
+        BillboardManager::instance->UploadMapData(
             false, R"(["share"])", levelCode, [](const MapResponse&) {}, [](const FailedResponse&) {});
     }
 }

@@ -108,7 +108,7 @@ void ChallengeScoreboard::UploadRoundTime() {
     ShowLoadingIndicator(true);
 
     const std::string member = OwnMember();
-    const Ref<BillboardManager> boards = BillboardManager::Instance;
+    const Ref<BillboardManager> boards = BillboardManager::instance;
     // Without a service, or signed out, the board is as good as unreachable.
     if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
         Log::Warning("The level's board is out of reach: {}",
@@ -208,7 +208,7 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
     const Ref<ChallengeScoreboard> self = *this;
     const auto isCurrent = [self, display] { return self && self->displayNumber == display; };
     shownPost.reset();
-    BillboardManager::Instance->GetMapUserScore(
+    BillboardManager::instance->GetMapUserScore(
         mapId, member,
         [self, isCurrent, mapId, member, display, posted, earlierThen](const MapRankResponse& answer) {
             if (!isCurrent()) return;
@@ -239,7 +239,7 @@ void ChallengeScoreboard::OnBoardPostedElsewhere(const MsgChallengeBoardPosted& 
     if (!local || posted.playerNumber == local->networkNumber) return;
     const std::string mapId = BillboardManager::CurrentMapId();
     const std::string member = OwnMember();
-    if (mapId.empty() || posted.mapId != mapId || member.empty() || !BillboardManager::Instance) return;
+    if (mapId.empty() || posted.mapId != mapId || member.empty() || !BillboardManager::instance) return;
     if (!shownPost) {
         askAgain = true;
         return;
@@ -361,7 +361,7 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
         std::vector<UserInfo> users;
         for (std::size_t player = 0; player < entry.playerIds.size(); ++player) {
             users.push_back({.username = player < entry.playerNames.size() ? entry.playerNames[player] : "",
-                             .AccountID = entry.playerIds[player]});
+                             .accountId = entry.playerIds[player]});
         }
         const int count = static_cast<int>(entry.time);
         const std::string value =

@@ -71,15 +71,15 @@ ChallengeScoreboard::ChallengePlayer* ChallengeScoreboard::Player(int number) {
 void ChallengeScoreboard::SetPlayerCharacter(int playerNum, Animals character) {
     ChallengePlayer* player = Player(playerNum);
     if (!player) return;
-    player->Animal = character;
+    player->animal = character;
     const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     if (character == Animals::NONE || !sprites) return;
     player->liveSprite = sprites->GetCharacterAliveIcon(character);
     player->deadSprite = sprites->GetCharacterDeadIcon(character);
 }
 
-void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& AccountID) {
-    if (ChallengePlayer* player = Player(playerNum)) player->AccountID = AccountID;
+void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& accountId) {
+    if (ChallengePlayer* player = Player(playerNum)) player->accountId = accountId;
 }
 
 void ChallengeScoreboard::SetPlayerEndTime(int playerNum, float time) {
@@ -101,7 +101,7 @@ void ChallengeScoreboard::SetPlayerCoins(int playerNum, int coins) {
 void ChallengeScoreboard::SetPlayerDisconnected(int playerNum, bool disconnected) {
     ChallengePlayer* player = Player(playerNum);
     if (!player) return;
-    player->Disconnected = disconnected;
+    player->disconnected = disconnected;
     if (player->endTime <= 0) player->alive = false;
 }
 
@@ -151,7 +151,7 @@ void ChallengeScoreboard::AddCursorForPlayer(GamePlayer& gamePlayer) {
     cursor->networkNumber = gamePlayer.networkNumber;
     cursor->localNumber = gamePlayer.localNumber;
     cursor->localPlayer = gamePlayer.localPlayer;
-    cursor->SetSprites(gamePlayer.PickedAnimal);
+    cursor->SetSprites(gamePlayer.pickedAnimal);
     cursor->ignoreDirectPauseEvents = true;
     if (gamePlayer.localPlayer && gamePlayer.localPlayer->controller)
         gamePlayer.localPlayer->controller->AddReceiver(cursor);
@@ -197,7 +197,7 @@ void ChallengeScoreboard::HandleEvent(GameEvent& e) {
 }
 
 void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
-    if (e.playerBitMask > 0 && e.changed && e.Valueb && (e.Key == InputKey::Accept || e.Key == InputKey::Back)) {
+    if (e.playerBitMask > 0 && e.changed && e.valueb && (e.key == InputKey::Accept || e.key == InputKey::Back)) {
         skip = true;
     }
 }
@@ -274,7 +274,7 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
     // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
     const int counted =
         static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
-            return player.Counted() && !player.Disconnected;
+            return player.Counted() && !player.disconnected;
         }));
     const int sharers = finishers > 0 ? finishers : counted;
     averageRoundTime = sharers > 0 ? sumOfTimes / static_cast<float>(sharers) : 0;
@@ -499,7 +499,7 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
     // The host's board leads every client's away.
     if (wasShowing && challengeController) challengeController->OnBoardHidden();
     for (ChallengePlayer& player : players) {
-        if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
+        if (player.disconnected) player = ChallengePlayer{.animal = Animals::NONE};
     }
     if (newRecordText) Localize::Set(newRecordText->SceneObject(), "Empty");
     if (newRecordAnimator) newRecordAnimator->SetBool("Record", false);

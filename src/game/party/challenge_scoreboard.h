@@ -45,7 +45,7 @@ public:
     static constexpr int kBoardRows = 5;
 
     struct ChallengePlayer {
-        Animals Animal = Animals::NONE;
+        Animals animal = Animals::NONE;
         bool alive = true;
         int coins = 0;
         /// Seconds into the run at which the player finished or died; 0 while running.
@@ -55,11 +55,11 @@ public:
         float reach = 1;
         bool showing = false;
         Sprite liveSprite, deadSprite;
-        std::string AccountID;
-        bool Disconnected = false;
+        std::string accountId;
+        bool disconnected = false;
 
         /// Neither an empty seat nor the dedicated host's placeholder.
-        bool Counted() const { return Animal != Animals::NONE && Animal != Animals::HOST_USE; }
+        bool Counted() const { return animal != Animals::NONE && animal != Animals::HostUse; }
     };
 
     /// One entry of a level's board.
@@ -149,7 +149,7 @@ public:
 
     // Records, by network number from 1. Other numbers are ignored.
     void SetPlayerCharacter(int playerNum, Animals character);
-    void SetPlayerAccountID(int playerNum, const std::string& AccountID);
+    void SetPlayerAccountID(int playerNum, const std::string& accountId);
     void SetPlayerEndTime(int playerNum, float time);
     void SetPlayerAlive(int playerNum, bool alive);
     void SetPlayerReach(int playerNum, float reach);

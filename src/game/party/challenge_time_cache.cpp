@@ -128,7 +128,7 @@ void ChallengeTimeCache::TellRefused(const PostFailure& failure) {
     if (!notices) return;
     std::string text = Translate("Challenge/KeptTimeRefused");
     if (failure.ban) text += " " + BanWords(*failure.ban);
-    notices->UserMessage(text, failure.ban ? 6 : 4, UserMessageManager::UserMsgPriority::hi, false);
+    notices->UserMessage(text, failure.ban ? 6 : 4, UserMessageManager::UserMsgPriority::Hi, false);
 }
 
 void ChallengeTimeCache::Update() {
@@ -168,7 +168,7 @@ bool BeyondItsLevel(const ChallengeTimeCache::PostedScore& score) {
 }  // namespace
 
 void ChallengeTimeCache::Send(PostedScore score) {
-    const Ref<BillboardManager> boards = BillboardManager::Instance;
+    const Ref<BillboardManager> boards = BillboardManager::instance;
     if (BeyondItsLevel(score)) {
         Log::Error("ChallengeTimeCache: a kept result that no run of {} can give is sent to no board", score.code);
         return Keep();

@@ -30,12 +30,12 @@ constexpr float kGoalPullBack = 4;
 bool BoardIsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 bool ReachedGoal(const PointBlock& block) {
-    using enum pointBlockType;
-    return block.type == win || block.type == winDead || block.type == soloWin;
+    using enum PointBlockType;
+    return block.type == Win || block.type == WinDead || block.type == SoloWin;
 }
 
-bool IsDrawnOneByOne(pointBlockType type) {
-    return type == pointBlockType::trap || type == pointBlockType::suicide || type == pointBlockType::comeback;
+bool IsDrawnOneByOne(PointBlockType type) {
+    return type == PointBlockType::Trap || type == PointBlockType::Suicide || type == PointBlockType::Comeback;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void GraphScoreBoard::Start() {
 
 void GraphScoreBoard::SetupGridLines() {
     const RulePresets& presets = RulePresets::Instance();
-    const int winValue = std::max(presets.defaultRuleset->PointTypeValue(pointBlockType::win), 1);
+    const int winValue = std::max(presets.defaultRuleset->PointTypeValue(PointBlockType::Win), 1);
     const int target = std::max(RoomRules::Instance().MaxScore(), 1);
     // The goal stands at the target's own score. A target below one win puts it before the end of a winning bar, which
     // then keeps the length of every other win.
@@ -108,7 +108,7 @@ void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altS
     if (order < 0 || order >= Count(playerScoreLines)) return;
 
     ScoreLine& line = *playerScoreLines[order];
-    line.Animal = character;
+    line.animal = character;
     line.animalImage->sprite = CharacterSpriteManager::Instance()->GetCharacterAliveIcon(character);
     line.SetHandicap(handicap);
     if (online) {
@@ -134,7 +134,7 @@ void GraphScoreBoard::HideCustomLevelText() { customLevelText->SetEnabled(false)
 
 void GraphScoreBoard::MarkPlayerDisconnected(Animals animal) {
     for (const auto& line : playerScoreLines) {
-        if (line->Animal == animal) line->SetDisconnected(true);
+        if (line->animal == animal) line->SetDisconnected(true);
     }
 }
 
@@ -150,7 +150,7 @@ void GraphScoreBoard::Show(float time, bool gameShowing) {
     scoreTimer = time;
     timed = time > 0;
     ShowScoreLineTextbacking(gameShowing);
-    if (GameEntry::UI) GameEntry::UI->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
+    if (GameEntry::kUi) GameEntry::kUi->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
 }
 
 void GraphScoreBoard::Update() {
@@ -175,16 +175,16 @@ Routine GraphScoreBoard::Distribute(std::vector<PointBlock> blocks) {
 
     const bool isWin = std::any_of(blocks.begin(), blocks.end(), ReachedGoal);
     const auto coins = std::count_if(blocks.begin(), blocks.end(),
-                                     [](const PointBlock& block) { return block.type == pointBlockType::coin; });
+                                     [](const PointBlock& block) { return block.type == PointBlockType::Coin; });
     int coinsDrawn = 0;
-    pointBlockType currentType = pointBlockType::win;
+    PointBlockType currentType = PointBlockType::Win;
     for (const PointBlock& block : blocks) {
         float wait = 0;
         if (block.type != currentType) {
             wait = drawTypeTime;
         } else if (IsDrawnOneByOne(block.type)) {
             wait = drawIndividualBlockTime;
-        } else if (block.type == pointBlockType::coin) {
+        } else if (block.type == PointBlockType::Coin) {
             wait = CoinWait(coinsDrawn++, static_cast<int>(coins));
         }
         if (wait > 0 && !drawAtOnce) co_await Seconds(wait);
@@ -232,7 +232,7 @@ Template GraphScoreBoard::GetPointBlockPiece(const PointBlock& block) const {
     return piece ? *piece : Template();
 }
 
-void GraphScoreBoard::PreinstantiateScorePiece(pointBlockType type, int amount) {
+void GraphScoreBoard::PreinstantiateScorePiece(PointBlockType type, int amount) {
     for (int i = 0; i < amount; ++i) {
         auto& piece = Instantiate<ScorePiece>(scorePieceTemplates.At(type), scorePiecePool);
         piece.SceneObject().SetActive(false);

@@ -24,7 +24,7 @@ public:
     static constexpr int maxCachedScorePieces = 30;
 
     /// A type of point without a template is not drawn.
-    OrderedMap<pointBlockType, Template> scorePieceTemplates;
+    OrderedMap<PointBlockType, Template> scorePieceTemplates;
     Ref<GameObject> scorePiecePool;
     Template scoreLinePrefab;
     Ref<GameObject> mainParent;
@@ -79,7 +79,7 @@ public:
     void ShowScoreLineTextbacking(bool show);
 
     Template GetPointBlockPiece(const PointBlock& block) const;
-    void PreinstantiateScorePiece(pointBlockType type, int amount);
+    void PreinstantiateScorePiece(PointBlockType type, int amount);
     /// Takes it out of the pool for good.
     Ref<ScorePiece> GetPreinstantiatedPointBlock(const PointBlock& block);
 
@@ -93,7 +93,7 @@ private:
     void Draw(const PointBlock& block, bool isWin);
     void MarkComebacks();
 
-    std::map<pointBlockType, std::vector<Ref<ScorePiece>>> preinstantiatedScorePieces;
+    std::map<PointBlockType, std::vector<Ref<ScorePiece>>> preinstantiatedScorePieces;
     /// By network number.
     OrderedMap<int, Ref<ScoreLine>> scorelineRelation;
 };

@@ -43,20 +43,20 @@ void HighscoreDisplayEntry::AddNameTags(Color textColor) {
     std::vector<const UserInfo*> distinct;
     OrderedMap<std::string, int> occurrences;
     for (const UserInfo& user : *users) {
-        if (++occurrences[user.AccountID] == 1) distinct.push_back(&user);
+        if (++occurrences[user.accountId] == 1) distinct.push_back(&user);
     }
 
     hasUsersFromPlatform = false;
     for (const UserInfo* user : distinct) {
         const bool anonymous = user->shouldBeAnonymous;
-        if (user->platform == LobbyPlayer::LocalMachinePlatform && !anonymous) hasUsersFromPlatform = true;
+        if (user->platform == LobbyPlayer::localMachinePlatform && !anonymous) hasUsersFromPlatform = true;
         UGCNameTag& tag = *Instantiate(ugcNameTagPrefab, nameBox).GetComponentInChildren<UGCNameTag>();
         tag.Initialize(anonymous ? Translate("LevelTerminal/Stats/Anonymous") : user->username, user->platformID,
-                       user->AccountID, user->platform, anonymous);
+                       user->accountId, user->platform, anonymous);
         tag.isClickable = false;
         tag.SetColor(textColor);
 
-        const int count = occurrences.At(user->AccountID);
+        const int count = occurrences.At(user->accountId);
         std::string suffix = count > 1 ? fmt::format(" ({})", count) : "";
         if (user != distinct.back()) suffix += ", ";
         if (!suffix.empty()) InsertTextInNameBox(suffix, textColor);

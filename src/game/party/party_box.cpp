@@ -80,8 +80,8 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
 
     auto& cursor = Instantiate<PartyPickCursor>(cursorPrefab);
     cursor.SceneObject().SetName(fmt::format("{} party cursor", EnumName(animal)));
-    cursor.PlayerAnimal = animal;
-    cursor.FindControllerOnSpawn = true;
+    cursor.playerAnimal = animal;
+    cursor.findControllerOnSpawn = true;
     cursor.localNumber = player->localNumber.Get();
     cursor.networkNumber = player->networkNumber.Get();
     cursor.localPlayer = player->localPlayer;
@@ -148,32 +148,32 @@ void PartyBox::HandleEvent(GameEvent& e) {
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
-        LocalPickerDone(pick->PlayerNumber);
+        LocalPickerDone(pick->playerNumber);
         if (!PlayersPickFromBox()) return;
-        CountOff(pick->PlayerNumber);
+        CountOff(pick->playerNumber);
         HandOnToNextPicker();
     } else if (const auto* picked = MessageOf<MsgPiecePicked>(e)) {
         OnPiecePicked(*picked);
     } else if (const auto* open = MessageOf<MsgPartyBoxOpen>(e)) {
         OnBoxOpen(*open);
     } else if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
-        RemoveCursorOf(removed->PlayerNetworkNumber);
+        RemoveCursorOf(removed->playerNetworkNumber);
     } else if (const auto* vote = e.As<TwitchItemVoteEvent>()) {
         AddVotedItem(vote->pickableID);
     } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
-        if (connection->Connected) ReconnectCursorsOf(connection->player);
+        if (connection->connected) ReconnectCursorsOf(connection->player);
     }
 }
 
 void PartyBox::OnPiecePicked(const MsgPiecePicked& message) {
-    const auto item = NetObjects::Find<PickableBlock>(message.PickableNetID);
+    const auto item = NetObjects::Find<PickableBlock>(message.pickableNetId);
     if (item) item->Disable();
-    GameEventManager::SendEvent(PickBlockEvent(message.PlayerNumber, item));
+    GameEventManager::SendEvent(PickBlockEvent(message.playerNumber, item));
 }
 
 void PartyBox::OnBoxOpen(const MsgPartyBoxOpen& message) {
     if (hasAuthority) return;
-    if (message.IsOpen) {
+    if (message.isOpen) {
         ShowBox(message.isExtraBox);
     } else {
         Hide(false);
@@ -237,15 +237,15 @@ void PartyBox::ShowPickAdvice() {
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority()) localPickers.push_back(cursor->networkNumber);
     }
-    if (!localPickers.empty() && GameEntry::UI) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
-                                  UICommonWindowData{.text = "Party/PickAnItem", .low = true});
+    if (!localPickers.empty() && GameEntry::kUi) {
+        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow,
+                                   UICommonWindowData{.text = "Party/PickAnItem", .low = true});
     }
 }
 
 void PartyBox::LocalPickerDone(int networkNumber) {
-    if (!Remove(localPickers, networkNumber) || !localPickers.empty() || !GameEntry::UI) return;
-    GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    if (!Remove(localPickers, networkNumber) || !localPickers.empty() || !GameEntry::kUi) return;
+    GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
 }
 
 void PartyBox::CloseFlaps() {

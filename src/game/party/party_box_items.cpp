@@ -57,7 +57,7 @@ void PartyBox::RegisterPickables() const {
     const PlaceableMetadataList& table = *PlaceableMetadataList::Instance();
     for (const auto* items : {&table.allBlockTemplates, &table.extraBlocks}) {
         for (const Template& item : *items) {
-            if (const auto pickable = item.Prototype().GetComponent<Placeable>()->PickableBlock) {
+            if (const auto pickable = item.Prototype().GetComponent<Placeable>()->pickableBlock) {
                 NetClient::RegisterSpawnable(Template::Of(pickable->SceneObject()));
             } else {
                 Log::Info("This block doesn't have a pickable, might cause problems:{}", item.Name());
@@ -129,12 +129,12 @@ Ref<PickableBlock> PartyBox::SelectRandomPiece() const {
         return nullptr;
     }
     const auto variants = filteredVariantList.find(item);
-    if (!gluePrefab || variants == filteredVariantList.end() || Count(variants->second) < 2) return item->PickableBlock;
+    if (!gluePrefab || variants == filteredVariantList.end() || Count(variants->second) < 2) return item->pickableBlock;
 
     const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab->name).frequency);
-    const float glueChance = (glueStep / BlockData::MaxFrequency + item->useGluedVariantModifier) * 0.9f;
-    if (Random::Value() >= glueChance) return item->PickableBlock;
-    return variants->second[Random::Range(1, Count(variants->second))]->PickableBlock;
+    const float glueChance = (glueStep / BlockData::maxFrequency + item->useGluedVariantModifier) * 0.9f;
+    if (Random::Value() >= glueChance) return item->pickableBlock;
+    return variants->second[Random::Range(1, Count(variants->second))]->pickableBlock;
 }
 
 std::vector<Ref<Placeable>> PartyBox::GenerateAdditionalPieces(int forcedBombs, int forcedCoins) const {
@@ -154,7 +154,7 @@ void PartyBox::ChoosePieces(int amount, const std::vector<Ref<Placeable>>& force
         pieces.back()->isTwitchItem = true;
     }
     for (const auto& forced : forceBlocks) {
-        if (Count(pieces) < amount && forced->IsAllowedByItemFilter()) AddPiece(*forced->PickableBlock, "forced block");
+        if (Count(pieces) < amount && forced->IsAllowedByItemFilter()) AddPiece(*forced->pickableBlock, "forced block");
     }
     ComputeEffectiveBlockWeights();
     for (int missing = amount - Count(pieces); missing > 0; --missing) {
@@ -182,10 +182,10 @@ void PartyBox::LayOutAndSpawn() {
         const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(pieces.size());
         const Vec3 place = placementOffset + WithZ(Direction(angle) * radius);
 
-        piece.InPartybox = true;
-        piece.FindPartyBox = true;
-        piece.UseStartPosition = true;
-        piece.StartPosition = place;
+        piece.inPartybox = true;
+        piece.findPartyBox = true;
+        piece.useStartPosition = true;
+        piece.startPosition = place;
         piece.SceneObject().SetLocalPosition(place);
         piece.SceneObject().SetLayerRecursively(layers::kUI);
         piece.ChangeArtLayer(sorting::kBackground2);

@@ -19,18 +19,18 @@ namespace tarnwick {
 namespace {
 
 /// Null for a kind that is not counted.
-const char* StatisticOfPoint(pointBlockType type) {
+const char* StatisticOfPoint(PointBlockType type) {
     switch (type) {
-        case pointBlockType::winDead: return "PostmortemVictories";
-        case pointBlockType::soloWin: return "SoloPointsEarned";
-        case pointBlockType::trap: return "TrapPointsEarned";
-        case pointBlockType::comeback: return "ComebackPointsEarned";
-        case pointBlockType::coin: return "CoinsCollected";
+        case PointBlockType::WinDead: return "PostmortemVictories";
+        case PointBlockType::SoloWin: return "SoloPointsEarned";
+        case PointBlockType::Trap: return "TrapPointsEarned";
+        case PointBlockType::Comeback: return "ComebackPointsEarned";
+        case PointBlockType::Coin: return "CoinsCollected";
         default: return nullptr;
     }
 }
 
-bool IsCoinPoint(const PointBlock& block) { return block.type == pointBlockType::coin; }
+bool IsCoinPoint(const PointBlock& block) { return block.type == PointBlockType::Coin; }
 
 std::unique_ptr<ScoreKeeper> scoreKeeper;
 const bool forgetsScoreKeeper = Resets::Add(Resets::Engine, [] { scoreKeeper.reset(); });
@@ -78,8 +78,8 @@ bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
 
 void ScoreKeeper::HandleEvent(GameEvent& e) {
     if (const auto* point = MessageOf<MsgPointAwarded>(e)) {
-        const bool isAKind = point->PointType >= pointBlockType::win && point->PointType <= pointBlockType::fourth;
-        if (isAKind) AddPointBlock({point->PointType, point->PlayerNumber});
+        const bool isAKind = point->pointType >= PointBlockType::Win && point->pointType <= PointBlockType::Fourth;
+        if (isAKind) AddPointBlock({point->pointType, point->playerNumber});
     } else if (MessageOf<MsgReadyToTallyPoints>(e)) {
         TallyPointBlockAllPlayers(false);
     }
@@ -111,11 +111,11 @@ void ScoreKeeper::Tally(const GamePlayer& player, ScoreInfo& info, bool checkStr
     for (const PointBlock& block : newPointBlocks) {
         if (block.playerNumber != player.networkNumber) continue;
         sum += block.PointValue();
-        won |= block.type == pointBlockType::win || block.type == pointBlockType::winDead;
+        won |= block.type == PointBlockType::Win || block.type == PointBlockType::WinDead;
     }
     // Every machine must round alike: in single precision, and in this order.
     if (sum > 0)
-        info.totalScore += static_cast<int>(static_cast<float>(player.Handicap) / 100 * static_cast<float>(sum));
+        info.totalScore += static_cast<int>(static_cast<float>(player.handicap) / 100 * static_cast<float>(sum));
 
     if (!checkStreaks) return;
     info.winStreak = won ? info.winStreak + 1 : 0;
@@ -150,7 +150,7 @@ bool ScoreKeeper::AreThereNonCoinPoints() const {
 
 bool ScoreKeeper::SpecialPointCheck(const GamePlayer& player) const {
     return std::any_of(historyPointBlocks.begin(), historyPointBlocks.end(), [&](const PointBlock& block) {
-        return block.playerNumber == player.networkNumber && block.type != pointBlockType::win;
+        return block.playerNumber == player.networkNumber && block.type != PointBlockType::Win;
     });
 }
 
@@ -168,7 +168,7 @@ bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
     }
 
     const RoomRules& rules = RoomRules::Instance();
-    if (next - lowest <= rules.PointTypeValue(pointBlockType::win)) return false;
+    if (next - lowest <= rules.PointTypeValue(PointBlockType::Win)) return false;
     const Ref<GamePlayer> player = PlayerOf(playerNumber);
     return player && GetPlayerTotal(player) == lowest &&
            GetPlayerLoseStreak(player) >= GameTuning::Instance().comebackStreak;

@@ -59,7 +59,7 @@ void ScoreLine::SetWinFailText(bool isWin) {
 }
 
 void ScoreLine::ActivateComeback() {
-    if (!RoomRules::Instance().PointTypeEnabled(pointBlockType::comeback)) return;
+    if (!RoomRules::Instance().PointTypeEnabled(PointBlockType::Comeback)) return;
     comeBack->SetEnabled(true);
     SetWinFailText(false);
 }
@@ -79,7 +79,7 @@ void ScoreLine::UseAnimalName(const std::string& name) {
 
 void ScoreLine::UsePlayerName(LobbyPlayer& lobbyPl) {
     nameTag->SceneObject().SetActive(true);
-    nameTag->Initialize(lobbyPl.playerName, lobbyPl.platformUniqueID, lobbyPl.AccountID, lobbyPl.platform, false);
+    nameTag->Initialize(lobbyPl.playerName, lobbyPl.platformUniqueID, lobbyPl.accountId, lobbyPl.platform, false);
     animalName->SetEnabled(false);
     animalImage->color = ConnectedIconColor();
 }

@@ -37,7 +37,7 @@ public:
     Color winColor = colors::kWhite;
     Color failColor = colors::kWhite;
 
-    Animals Animal = Animals::NONE;
+    Animals animal = Animals::NONE;
     bool isDisconnected = false;
     Vec3 nextAttachPosition{0, 0, 0};
     std::vector<Ref<ScorePiece>> scorePieces;

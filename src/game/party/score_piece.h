@@ -18,7 +18,7 @@ public:
     Ref<Image> pieceImage;
     Ref<Text> text;
     Ref<Animator> animator;
-    tarnwick::pointBlockType pointBlockType{};
+    tarnwick::PointBlockType pointBlockType{};
     std::string sfxEventName;
     float textPadding = 5;
     /// The label's colour; clear for the piece's own, which on a pale sheet may be too light to read.

@@ -12,7 +12,7 @@ namespace {
 
 void Notice(const char* term) {
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(term, ScoreboardReportDialog::kNoticeTime, UserMessageManager::UserMsgPriority::lo, true);
+        notices->UserMessage(term, ScoreboardReportDialog::kNoticeTime, UserMessageManager::UserMsgPriority::Lo, true);
     }
 }
 

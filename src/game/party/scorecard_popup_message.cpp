@@ -23,7 +23,7 @@ Ref<Text> ScorecardPopupMessage::Headline() const {
 void ScorecardPopupMessage::Show() {
     UIGraphic::Show();
     const Ref<Text> headline = Headline();
-    Message->SetEnabled(static_cast<bool>(headline));
+    message->SetEnabled(static_cast<bool>(headline));
     for (const auto& text : {noWinners, allWinners, noPoints}) text->SetEnabled(text == headline);
     exceptions->SetEnabled(headline && pointsAwarded);
     exceptCoin->SetEnabled(headline && !pointsAwarded && coinPoints);

@@ -11,7 +11,7 @@ class Text;
 /// A note over the board that says why a round gave no points. Set the flags, then show it.
 class ScorecardPopupMessage : public UIGraphic {
 public:
-    Ref<Canvas> Message;
+    Ref<Canvas> message;
     Ref<Text> noWinners, allWinners, noPoints, exceptCoin, exceptions;
     Ref<Animator> animator;
 

@@ -30,17 +30,17 @@ void TwitchChatClientState::UserVotedMessage(std::string username) {
 }
 
 void TwitchChatClientState::ClearUserVotedMessages() {
-    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (!TwitchChatController::platformHasTwitchIntegration) return;
     if (const auto controller = TwitchChatController::Instance()) controller->ClearVotedUsernames();
 }
 
 void TwitchChatClientState::DistributeVoteIntoPartyBox(int numberToPutIntoPartyBox) {
-    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (!TwitchChatController::platformHasTwitchIntegration) return;
     if (const auto controller = TwitchChatController::Instance()) controller->DistributeVotes(numberToPutIntoPartyBox);
 }
 
 void TwitchChatClientState::UserPlacedTwitchPiece(std::vector<std::string> fireworksUsernames, Vec3 position) {
-    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (!TwitchChatController::platformHasTwitchIntegration) return;
     if (const auto controller = TwitchChatController::Instance())
         controller->SpawnNameFireworks(fireworksUsernames, position);
 }

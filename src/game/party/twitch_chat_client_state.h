@@ -28,10 +28,10 @@ public:
     static Ref<TwitchChatClientState> Instance() { return instance; }
     static inline Ref<TwitchChatClientState> instance;
 
-    SyncedList<VoteState> SyncListVoteStates{*this, "SyncListVoteStates"};
+    SyncedList<VoteState> syncListVoteStates{*this, "SyncListVoteStates"};
     Synced<bool> showTwitchVoteWidget{*this, false};
     Synced<std::string> channelName{*this};
-    Synced<int> NumberOfVotes{*this, 0};
+    Synced<int> numberOfVotes{*this, 0};
     /// Network numbers of the players who took a voted item this round.
     SyncedList<int> playersWithTwitchItem{*this, "playersWithTwitchItem"};
 
@@ -43,12 +43,12 @@ public:
     void DistributeVoteIntoPartyBox(int numberToPutIntoPartyBox);
     void UserPlacedTwitchPiece(std::vector<std::string> fireworksUsernames, Vec3 position);
 
-    ClientCall<&TwitchChatClientState::UserVotedMessage> RpcUserVotedMessage{*this, "RpcUserVotedMessage"};
-    ClientCall<&TwitchChatClientState::ClearUserVotedMessages> RpcClearUserVotedMessages{*this,
+    ClientCall<&TwitchChatClientState::UserVotedMessage> rpcUserVotedMessage{*this, "RpcUserVotedMessage"};
+    ClientCall<&TwitchChatClientState::ClearUserVotedMessages> rpcClearUserVotedMessages{*this,
                                                                                          "RpcClearUserVotedMessages"};
-    ClientCall<&TwitchChatClientState::DistributeVoteIntoPartyBox> RpcDistributeVoteIntoPartyBox{
+    ClientCall<&TwitchChatClientState::DistributeVoteIntoPartyBox> rpcDistributeVoteIntoPartyBox{
         *this, "RpcDistributeVoteIntoPartyBox"};
-    ClientCall<&TwitchChatClientState::UserPlacedTwitchPiece> RpcUserPlacedTwitchPiece{*this,
+    ClientCall<&TwitchChatClientState::UserPlacedTwitchPiece> rpcUserPlacedTwitchPiece{*this,
                                                                                        "RpcUserPlacedTwitchPiece"};
 
 protected:

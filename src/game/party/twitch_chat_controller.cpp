@@ -46,7 +46,7 @@ namespace {
 /// The names one burst carries, in bytes: well inside one message's payload.
 constexpr std::size_t kFireworksBurstBytes = 32 * 1024;
 
-bool IsHosting() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
+bool IsHosting() { return LobbyManager::Instance() && LobbyManager::Instance()->isHost; }
 
 // The controller lasts the whole run, but the viewers' votes belong to the session they were cast in.
 const bool forgetsVotes = Resets::Add(Resets::Session, [] {
@@ -200,7 +200,7 @@ void TwitchChatController::UpdateAsHost() {
     const bool showChat = tuning.showTwitchChat && tuning.enableTwitchVoting;
     if (showChat != twitchChatShown) SetShowTwitchChat(showChat);
     if (mustSendUpdate && twitchChatClientState) PublishTopList();
-    if (GameState::DebugMode) ReadDebugKeys();
+    if (GameState::debugMode) ReadDebugKeys();
 }
 
 void TwitchChatController::UpdateAsGuest() {
@@ -228,7 +228,7 @@ void TwitchChatController::InitializeTwitchChatClientState() {
     GameObject& object = Instantiate(twitchChatClientStatePrefab, SceneObject());
     auto state = object.GetComponent<TwitchChatClientState>();
     twitchChatClientState = state;
-    for (int i = 0; i < TwitchChatClientState::kRows; ++i) state->SyncListVoteStates.Add({});
+    for (int i = 0; i < TwitchChatClientState::kRows; ++i) state->syncListVoteStates.Add({});
     NetHost::Spawn(object);
     ClearVotes();
     state->channelName = currentChannel;
@@ -248,9 +248,9 @@ void TwitchChatController::OnReceiveServerMessage(const std::string& line) {
     constexpr std::string_view kRoomState = "ROOMSTATE ";
     const std::size_t at = line.find(kRoomState);
     if (at == std::string::npos) return;
-    if (GameState::DebugMode) Log::Info("Received ROOMSTATE from server.");
+    if (GameState::debugMode) Log::Info("Received ROOMSTATE from server.");
     if (currentChannel.empty() || line.substr(at + kRoomState.size()) != "#" + currentChannel) return;
-    if (GameState::DebugMode) Log::Info("Channel {0} connected successfully.", currentChannel);
+    if (GameState::debugMode) Log::Info("Channel {0} connected successfully.", currentChannel);
     currentChannelConnected = true;
     tryingToConnect = false;
     chatLost = false;
@@ -296,7 +296,7 @@ void TwitchChatController::AddVote(const std::string& username, const std::strin
     if (!term || !validItemNames.contains(*term)) return;
     const std::string& item = *term;
     if (!allowedItems.contains(item)) {
-        if (GameState::DebugMode)
+        if (GameState::debugMode)
             Log::Info("(Twitch) User {0} voted for disallowed item: {1} (ignored)", username, item);
         return;
     }
@@ -321,16 +321,16 @@ void TwitchChatController::AddVote(const std::string& username, const std::strin
         changed = true;
     }
     if (voteTally[item] > 0 && !firstVoteTimestamps.contains(item)) firstVoteTimestamps[item] = currentTimestamp;
-    if (GameState::DebugMode) Log::Info("(Twitch) User {0} voted for: {1}", username, item);
+    if (GameState::debugMode) Log::Info("(Twitch) User {0} voted for: {1}", username, item);
     if (firstVote && twitchChatClientState && twitchChatClientState->HasAuthority()) {
-        twitchChatClientState->RpcUserVotedMessage(username);
+        twitchChatClientState->rpcUserVotedMessage(username);
     }
     if (changed) mustSendUpdate = true;
 }
 
 void TwitchChatController::WriteVoterCount() {
     if (twitchChatClientState && twitchChatClientState->HasAuthority()) {
-        twitchChatClientState->NumberOfVotes = NumberOfVoters();
+        twitchChatClientState->numberOfVotes = NumberOfVoters();
     }
 }
 
@@ -386,18 +386,18 @@ std::vector<std::pair<int, std::string>> TwitchChatController::TopList() const {
         if (a.first != b.first) return a.first > b.first;
         return firstVote(a.second) > firstVote(b.second);
     });
-    if (list.size() > NumVoteDisplayWidgets) list.resize(NumVoteDisplayWidgets);
+    if (list.size() > numVoteDisplayWidgets) list.resize(numVoteDisplayWidgets);
     return list;
 }
 
 void TwitchChatController::PublishTopList() {
     const auto list = TopList();
-    if (GameState::DebugMode) {
+    if (GameState::debugMode) {
         std::string text;
         for (const auto& [votes, name] : list) text += std::to_string(votes) + ": " + name + "\n";
         Log::Info(text);
     }
-    auto& rows = twitchChatClientState->SyncListVoteStates;
+    auto& rows = twitchChatClientState->syncListVoteStates;
     for (int r = 0; r < std::min(rows.Count(), static_cast<int>(TwitchChatClientState::kRows)); ++r) {
         const VoteState& row = rows[r];
         if (r < static_cast<int>(list.size())) {
@@ -432,7 +432,7 @@ std::vector<std::string> TwitchChatController::ChooseWinners(int b) const {
 void TwitchChatController::ChooseWinnersForPlacement() {
     InitializeTwitchChatClientState();
     if (userVotes.empty()) {
-        if (GameState::DebugMode) Log::Info("(Twitch) No Twitch-selected block this round.");
+        if (GameState::debugMode) Log::Info("(Twitch) No Twitch-selected block this round.");
         return;
     }
     const RoomRules& rules = RoomRules::Instance();
@@ -440,13 +440,13 @@ void TwitchChatController::ChooseWinnersForPlacement() {
     if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
         const auto match = MatchInPlay::Current();
         b = match ? static_cast<int>(match->TurnOrder().size()) : 1;
-        if (rules.DoublePartyBox == DoublePartyBox::Always ||
-            (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
+        if (rules.doublePartyBox == DoublePartyBox::Always ||
+            (rules.doublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
             b *= 2;
         }
     }
     const std::vector<std::string> winners = ChooseWinners(b);
-    if (twitchChatClientState) twitchChatClientState->RpcDistributeVoteIntoPartyBox(static_cast<int>(winners.size()));
+    if (twitchChatClientState) twitchChatClientState->rpcDistributeVoteIntoPartyBox(static_cast<int>(winners.size()));
     votedItemUserNames.clear();
     for (const std::string& winner : winners) {
         const auto group = itemGroups.find(winner);
@@ -479,7 +479,7 @@ void TwitchChatController::HandleEvent(GameEvent& e) {
         OnLocalizationLanguageChange();
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         if (!twitchChatClientState || !twitchChatClientState->HasAuthority() || !placed->placedBlock) return;
-        if (!twitchChatClientState->HasPlayerWithTwitchItem(placed->PlayerNumber)) return;
+        if (!twitchChatClientState->HasPlayerWithTwitchItem(placed->playerNumber)) return;
         const auto table = PlaceableMetadataList::Instance();
         const int number = table ? table->GetIndexForPlaceable(placed->placedBlock->name) : -1;
         const auto voters = votedItemUserNames.find(number);
@@ -491,28 +491,28 @@ void TwitchChatController::HandleEvent(GameEvent& e) {
         for (const std::string& voter : voters->second) {
             std::string name = Utf8::Truncate(voter, TwitchNameFireworks::kMaxNameCharacters);
             if (!burst.empty() && bytes + name.size() + 2 > kFireworksBurstBytes) {
-                twitchChatClientState->RpcUserPlacedTwitchPiece(std::exchange(burst, {}), position);
+                twitchChatClientState->rpcUserPlacedTwitchPiece(std::exchange(burst, {}), position);
                 bytes = 0;
             }
             bytes += name.size() + 2;
             burst.push_back(std::move(name));
         }
-        if (!burst.empty()) twitchChatClientState->RpcUserPlacedTwitchPiece(burst, position);
+        if (!burst.empty()) twitchChatClientState->rpcUserPlacedTwitchPiece(burst, position);
     } else if (!ShouldTallyTwitchVotes()) {
         return;
     } else if (const auto* phase = e.As<StartPhaseEvent>()) {
         if (phase->phase == GamePhase::PLACE) ChooseWinnersForPlacement();
         if (phase->phase == GamePhase::PLAY && twitchChatClientState) {
             twitchChatClientState->playersWithTwitchItem.Clear();
-            twitchChatClientState->RpcClearUserVotedMessages();
+            twitchChatClientState->rpcClearUserVotedMessages();
         }
     } else if (const auto* picked = e.As<PickBlockEvent>()) {
         if (!picked->pickablePiece || !twitchChatClientState) return;
         const bool voted = picked->pickablePiece->isTwitchItem;
-        if (GameState::DebugMode) {
-            Log::Info("Player {0} picked {1} item", picked->PlayerNumber, voted ? "twitch" : "non-twitch");
+        if (GameState::debugMode) {
+            Log::Info("Player {0} picked {1} item", picked->playerNumber, voted ? "twitch" : "non-twitch");
         }
-        if (voted) twitchChatClientState->AddPlayerWithTwitchItem(picked->PlayerNumber);
+        if (voted) twitchChatClientState->AddPlayerWithTwitchItem(picked->playerNumber);
     }
 }
 
@@ -571,8 +571,8 @@ std::string TwitchChatController::GetRandomFakeUsername() {
 
 void TwitchChatController::AddFakeVote() {
     std::vector<std::string> words;
-    const auto list = TwitchTermMapper::AllLanguageShortNames.find(LocalizationManager::CurrentLanguage());
-    if (list == TwitchTermMapper::AllLanguageShortNames.end()) return;
+    const auto list = TwitchTermMapper::allLanguageShortNames.find(LocalizationManager::CurrentLanguage());
+    if (list == TwitchTermMapper::allLanguageShortNames.end()) return;
     for (const auto& word : list->second) {
         if (word && !word->empty()) words.push_back(*word);
     }

@@ -30,7 +30,7 @@ struct HttpResponse;
 /// `TwitchChatClientState` and hands the winners to the party box at each placement phase.
 class TwitchChatController : public Component, public IGameEventListener, public TwitchChatLink {
 public:
-    static constexpr int NumVoteDisplayWidgets = 8;
+    static constexpr int numVoteDisplayWidgets = 8;
     static Ref<TwitchChatController> Instance() { return instance; }
     static inline Ref<TwitchChatController> instance;
     static inline std::vector<std::string> itemShortNames;
@@ -41,7 +41,7 @@ public:
         isInGame = false;
     });
     /// This build has the streaming features.
-    static constexpr bool PlatformHasTwitchIntegration = true;
+    static constexpr bool platformHasTwitchIntegration = true;
 
     // Set by the builder.
     Template chatClientTemplate;

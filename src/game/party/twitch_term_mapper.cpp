@@ -10,7 +10,7 @@ namespace tarnwick {
 
 bool TwitchTermMapper::initialized = false;
 std::map<std::string, std::map<std::string, std::string, std::less<>>> TwitchTermMapper::localizedTerms;
-std::map<std::string, std::vector<std::optional<std::string>>> TwitchTermMapper::AllLanguageShortNames;
+std::map<std::string, std::vector<std::optional<std::string>>> TwitchTermMapper::allLanguageShortNames;
 
 namespace {
 
@@ -37,9 +37,9 @@ void TwitchTermMapper::Initialize(const std::vector<std::string>& shortNames) {
 
 void TwitchTermMapper::RebuildAllTerms(const std::vector<std::string>& shortNames) {
     localizedTerms.clear();
-    AllLanguageShortNames.clear();
+    allLanguageShortNames.clear();
     for (const std::string& language : LocalizationManager::GetAllLanguages()) {
-        auto& display = AllLanguageShortNames[language];
+        auto& display = allLanguageShortNames[language];
         auto& words = localizedTerms[language];
         std::set<std::string> seen;
         for (const std::string& shortName : shortNames) {
@@ -81,8 +81,8 @@ std::optional<std::string> TwitchTermMapper::GetMasterTerm(std::string_view inpu
 }
 
 std::optional<std::string> TwitchTermMapper::GetLocalizedShortName(int pickableIndex) {
-    const auto list = AllLanguageShortNames.find(LocalizationManager::CurrentLanguage());
-    if (list == AllLanguageShortNames.end() || pickableIndex < 0 ||
+    const auto list = allLanguageShortNames.find(LocalizationManager::CurrentLanguage());
+    if (list == allLanguageShortNames.end() || pickableIndex < 0 ||
         pickableIndex >= static_cast<int>(list->second.size())) {
         return std::nullopt;
     }

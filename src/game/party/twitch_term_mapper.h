@@ -26,11 +26,11 @@ public:
 
     static bool initialized;
     static std::map<std::string, std::map<std::string, std::string, std::less<>>> localizedTerms;
-    static std::map<std::string, std::vector<std::optional<std::string>>> AllLanguageShortNames;
+    static std::map<std::string, std::vector<std::optional<std::string>>> allLanguageShortNames;
     static inline const bool forgetsTerms = Resets::Add(Resets::Engine, [] {
         initialized = false;
         localizedTerms.clear();
-        AllLanguageShortNames.clear();
+        allLanguageShortNames.clear();
     });
 };
 

@@ -98,7 +98,7 @@ Routine TwitchVoteDisplayLogic::Fly(bool toCentre) {
 
 void TwitchVoteListCanvasLogic::Awake() {
     if (!voteDisplayPanelPrefab || !voteEntryList) return;
-    for (int i = 0; i < TwitchChatController::NumVoteDisplayWidgets; ++i) {
+    for (int i = 0; i < TwitchChatController::numVoteDisplayWidgets; ++i) {
         GameObject& row = Instantiate(voteDisplayPanelPrefab, voteEntryList);
         row.SetName("Row" + std::to_string(i));
         voteDisplayPanels.push_back(row.GetComponent<TwitchVoteDisplayLogic>());
@@ -119,10 +119,10 @@ void TwitchVoteListCanvasLogic::UpdateVotesFromClientState(const TwitchChatClien
             lastVoteStates->push_back({row ? row->lastPickableIndex : -1, row ? row->lastVoteCount : 0, false});
         }
     }
-    const int rows = std::min(state.SyncListVoteStates.Count(), static_cast<int>(voteDisplayPanels.size()));
+    const int rows = std::min(state.syncListVoteStates.Count(), static_cast<int>(voteDisplayPanels.size()));
     bool anyShown = false;
     for (int i = 0; i < rows; ++i) {
-        const bool shows = state.SyncListVoteStates[i].pickableIndex != -1;
+        const bool shows = state.syncListVoteStates[i].pickableIndex != -1;
         if (voteDisplayPanels[static_cast<std::size_t>(i)])
             voteDisplayPanels[static_cast<std::size_t>(i)]->ShowContents(shows);
         anyShown = anyShown || shows;
@@ -133,12 +133,12 @@ void TwitchVoteListCanvasLogic::UpdateVotesFromClientState(const TwitchChatClien
         if (!anyShown && !wasActive && noVotesPanelAnimator) noVotesPanelAnimator->SetTrigger(AnimatorId("FadeIn"));
     }
     if (channelName && channelName->text != state.channelName.Get()) channelName->text = state.channelName.Get();
-    if (state.NumberOfVotes != numberOfVotes) {
-        numberOfVotes = state.NumberOfVotes;
+    if (state.numberOfVotes != numberOfVotes) {
+        numberOfVotes = state.numberOfVotes;
         UpdateNumVotes();
     }
     for (int i = 0; i < rows; ++i) {
-        const VoteState& now = state.SyncListVoteStates[i];
+        const VoteState& now = state.syncListVoteStates[i];
         VoteState& shown = (*lastVoteStates)[static_cast<std::size_t>(i)];
         const auto& row = voteDisplayPanels[static_cast<std::size_t>(i)];
         if (!row) continue;

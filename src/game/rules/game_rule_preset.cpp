@@ -12,8 +12,8 @@
 namespace tarnwick {
 
 GameRulePreset::GameRulePreset() {
-    using enum pointBlockType;
-    for (const auto type : {win, soloWin, trap, comeback, coin, winDead, first, second, third, fourth}) {
+    using enum PointBlockType;
+    for (const auto type : {Win, SoloWin, Trap, Comeback, Coin, WinDead, First, Second, Third, Fourth}) {
         points[type].type = type;
     }
 }
@@ -53,8 +53,8 @@ bool GameRulePreset::RulesAreCurrent() const {
 bool GameRulePreset::PointsAreCurrent() const {
     const RoomRules& rules = RoomRules::Instance();
     for (const auto& [type, point] : points) {
-        if (point.enabled != rules.PointTypeEnabled(type) || point.Value != rules.PointTypeValue(type) ||
-            point.AlwaysAward != rules.AlwaysAwardPointType(type)) {
+        if (point.enabled != rules.PointTypeEnabled(type) || point.value != rules.PointTypeValue(type) ||
+            point.alwaysAward != rules.AlwaysAwardPointType(type)) {
             return false;
         }
     }
@@ -77,13 +77,13 @@ void GameRulePreset::ReadTuning(TuningReader& tuning) {
     for (const RuleField& field : RuleField::All()) field.readTuning(tuning, *this);
 
     tuning.ReadEach("points", [this](TuningReader& entry) {
-        auto type = pointBlockType::win;
+        auto type = PointBlockType::Win;
         entry.Read("Type", type);
         PointData& point = points[type];
         point.type = type;
         entry.Read("Enabled", point.enabled);
-        entry.Read("Value", point.Value);
-        entry.Read("AlwaysAward", point.AlwaysAward);
+        entry.Read("Value", point.value);
+        entry.Read("AlwaysAward", point.alwaysAward);
         entry.Read("RequiresWin", point.requiresWin);
         entry.Read("HotseatAllowed", point.hotseatAllowed);
     });

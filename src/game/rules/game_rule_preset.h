@@ -28,8 +28,8 @@ struct PieceKind {
 
 /// How often the party box offers a kind of block.
 struct BlockData {
-    static constexpr int DefaultFrequency = 5;
-    static constexpr int MaxFrequency = 9;
+    static constexpr int defaultFrequency = 5;
+    static constexpr int maxFrequency = 9;
 
     PieceKind piece;
     int frequency = 0;
@@ -62,7 +62,7 @@ public:
     float placeTime = 30;
     bool usePlaceTimer = true;
     tarnwick::GameLimitType gameLimitType = tarnwick::GameLimitType::ROUNDS;
-    tarnwick::DoublePartyBox DoublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
+    tarnwick::DoublePartyBox doublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
     int runTimerLimit = 0;
     int creativePiecesPerRound = 1;
     RespawnMode respawnMode = RespawnMode::Off;

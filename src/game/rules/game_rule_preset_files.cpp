@@ -21,7 +21,7 @@ const std::string kExtension = ".ruleset";
 /// Counts the resets of the working list, so that a load begun before one does not add its presets a second time.
 int listRevision = 0;
 
-void ShowNotice(const char* term) { Notices::Show(Translate(term), 2, Notices::Priority::hi, true); }
+void ShowNotice(const char* term) { Notices::Show(Translate(term), 2, Notices::Priority::Hi, true); }
 
 /// None when the name could not be that of a file in the rules folder.
 std::optional<std::string> FreePathFor(const std::string& name) {

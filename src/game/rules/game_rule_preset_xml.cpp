@@ -25,12 +25,12 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
         if (element.type() != pugi::node_element) continue;
 
         PointData point;
-        point.type = GameXml::ParseAttrEnum(element, "Type", pointBlockType::win);
-        point.AlwaysAward = GameXml::ParseAttrBool(element, "AlwaysAward", false);
+        point.type = GameXml::ParseAttrEnum(element, "Type", PointBlockType::Win);
+        point.alwaysAward = GameXml::ParseAttrBool(element, "AlwaysAward", false);
         point.enabled = GameXml::ParseAttrBool(element, "Enabled", true);
         point.hotseatAllowed = GameXml::ParseAttrBool(element, "HotseatAllowed", true);
-        point.requiresWin = GameXml::ParseAttrBool(element, "RequiresWin", point.type != pointBlockType::trap);
-        point.Value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
+        point.requiresWin = GameXml::ParseAttrBool(element, "RequiresWin", point.type != PointBlockType::Trap);
+        point.value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
         if (!preset.points.Contains(point.type)) preset.points[point.type] = point;
     }
 }
@@ -39,11 +39,11 @@ void WritePoints(xml_node points, const GameRulePreset& preset) {
     for (const auto& [type, point] : preset.points) {
         const xml_node element = points.append_child("point");
         GameXml::AddAttribute(element, "Type", EnumName(type));
-        GameXml::AddAttribute(element, "AlwaysAward", point.AlwaysAward);
+        GameXml::AddAttribute(element, "AlwaysAward", point.alwaysAward);
         GameXml::AddAttribute(element, "Enabled", point.enabled);
         GameXml::AddAttribute(element, "HotseatAllowed", point.hotseatAllowed);
         GameXml::AddAttribute(element, "RequiresWin", point.requiresWin);
-        GameXml::AddAttribute(element, "Value", point.Value);
+        GameXml::AddAttribute(element, "Value", point.value);
     }
 }
 
@@ -60,7 +60,7 @@ void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
             continue;
         }
         BlockData& entry = preset.blocks[number];
-        entry.frequency = ReadClamped(element, "Frequency", entry.UsualFrequency(), 0, BlockData::MaxFrequency);
+        entry.frequency = ReadClamped(element, "Frequency", entry.UsualFrequency(), 0, BlockData::maxFrequency);
     }
 }
 

@@ -6,9 +6,9 @@ namespace tarnwick {
 
 /// One awarded point.
 struct PointBlock {
-    using pointBlockType = tarnwick::pointBlockType;
+    using PointBlockType = tarnwick::PointBlockType;
 
-    pointBlockType type{};
+    PointBlockType type{};
     int playerNumber = 0;  // a network number
 
     // Both go by the rules as they are now.

@@ -4,12 +4,12 @@ namespace tarnwick {
 
 bool PointTable::AnyWinnerPointsEnabled() const {
     for (const auto& [type, point] : points) {
-        if (point.enabled && point.AlwaysAward && point.requiresWin) return true;
+        if (point.enabled && point.alwaysAward && point.requiresWin) return true;
     }
     return false;
 }
 
-PointData PointTable::Entry(pointBlockType type) const {
+PointData PointTable::Entry(PointBlockType type) const {
     const PointData* point = points.Find(type);
     return point ? *point : PointData{type};
 }

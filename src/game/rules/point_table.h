@@ -8,10 +8,10 @@
 namespace tarnwick {
 
 struct PointData {
-    pointBlockType type = pointBlockType::win;
+    PointBlockType type = PointBlockType::Win;
     bool enabled = false;
-    int Value = 0;             // in fiftieths of a point
-    bool AlwaysAward = false;  // also in a round that everybody or nobody finished
+    int value = 0;             // in fiftieths of a point
+    bool alwaysAward = false;  // also in a round that everybody or nobody finished
     bool requiresWin = false;
     bool hotseatAllowed = false;
 
@@ -21,16 +21,16 @@ struct PointData {
 /// What each type of point is worth, in a preset or in the current rules. A type without an entry is off and worthless.
 class PointTable {
 public:
-    OrderedMap<pointBlockType, PointData> points;
+    OrderedMap<PointBlockType, PointData> points;
 
-    bool PointTypeEnabled(pointBlockType type) const { return Entry(type).enabled; }
-    bool AlwaysAwardPointType(pointBlockType type) const { return Entry(type).AlwaysAward; }
-    int PointTypeValue(pointBlockType type) const { return Entry(type).Value; }
+    bool PointTypeEnabled(PointBlockType type) const { return Entry(type).enabled; }
+    bool AlwaysAwardPointType(PointBlockType type) const { return Entry(type).alwaysAward; }
+    int PointTypeValue(PointBlockType type) const { return Entry(type).value; }
     /// Whether reaching the goal can earn something even in a round that everybody finished.
     bool AnyWinnerPointsEnabled() const;
 
 private:
-    PointData Entry(pointBlockType type) const;
+    PointData Entry(PointBlockType type) const;
 };
 
 }  // namespace tarnwick

@@ -42,7 +42,7 @@ void RoomRules::SetMaxRounds(int value) {
     maxRounds = Clamp(value, bounds.minMaxRounds, bounds.maxMaxRounds);
 }
 
-bool RoomRules::HasPointType(pointBlockType type, const char* action) const {
+bool RoomRules::HasPointType(PointBlockType type, const char* action) const {
     if (points.Contains(type)) return true;
     Log::Warning(
         "Cannot {} point type: {}. Type does not exist in dictionary. If this is not one of the unused types, verify "
@@ -51,28 +51,28 @@ bool RoomRules::HasPointType(pointBlockType type, const char* action) const {
     return false;
 }
 
-bool RoomRules::PointTypeEnabled(pointBlockType type) const {
+bool RoomRules::PointTypeEnabled(PointBlockType type) const {
     return HasPointType(type, "check") && points.At(type).enabled;
 }
 
-bool RoomRules::AlwaysAwardPointType(pointBlockType type) const {
-    return HasPointType(type, "check") && points.At(type).AlwaysAward;
+bool RoomRules::AlwaysAwardPointType(PointBlockType type) const {
+    return HasPointType(type, "check") && points.At(type).alwaysAward;
 }
 
-int RoomRules::PointTypeValue(pointBlockType type) const {
-    return HasPointType(type, "get value of") ? points.At(type).Value : GameTuning::Instance().minPointValue;
+int RoomRules::PointTypeValue(PointBlockType type) const {
+    return HasPointType(type, "get value of") ? points.At(type).value : GameTuning::Instance().minPointValue;
 }
 
-void RoomRules::SetPointTypeEnabled(pointBlockType type, bool enabled) {
+void RoomRules::SetPointTypeEnabled(PointBlockType type, bool enabled) {
     if (HasPointType(type, "enable")) points.At(type).enabled = enabled;
 }
 
-void RoomRules::SetAlwaysAwardPointType(pointBlockType type, bool alwaysAward) {
-    if (HasPointType(type, "modify")) points.At(type).AlwaysAward = alwaysAward;
+void RoomRules::SetAlwaysAwardPointType(PointBlockType type, bool alwaysAward) {
+    if (HasPointType(type, "modify")) points.At(type).alwaysAward = alwaysAward;
 }
 
-void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
-    if (HasPointType(type, "change value of")) points.At(type).Value = value;
+void RoomRules::SetPointTypeValue(PointBlockType type, int value) {
+    if (HasPointType(type, "change value of")) points.At(type).value = value;
 }
 
 bool RoomRules::HaveNonDefaultRules() const {

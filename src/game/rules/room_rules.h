@@ -33,7 +33,7 @@ public:
     float placeTime = 30;
     bool usePlaceTimer = true;
     int creativePiecesPerRound = 1;
-    tarnwick::DoublePartyBox DoublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
+    tarnwick::DoublePartyBox doublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
     int runTimerLimit = 0;  // seconds; below 1 is off
     RespawnMode respawnMode = RespawnMode::Off;
     int numRespawns = 3;
@@ -49,12 +49,12 @@ public:
     void SetMaxRounds(int value);
 
     // Unlike a preset, the current rules warn about a type of point that they lack.
-    bool PointTypeEnabled(pointBlockType type) const;
-    bool AlwaysAwardPointType(pointBlockType type) const;
-    int PointTypeValue(pointBlockType type) const;
-    void SetPointTypeEnabled(pointBlockType type, bool enabled);
-    void SetAlwaysAwardPointType(pointBlockType type, bool alwaysAward);
-    void SetPointTypeValue(pointBlockType type, int value);
+    bool PointTypeEnabled(PointBlockType type) const;
+    bool AlwaysAwardPointType(PointBlockType type) const;
+    int PointTypeValue(PointBlockType type) const;
+    void SetPointTypeEnabled(PointBlockType type, bool enabled);
+    void SetAlwaysAwardPointType(PointBlockType type, bool alwaysAward);
+    void SetPointTypeValue(PointBlockType type, int value);
 
     /// In the hub, or in a mode that plays by the rules: whether they differ from the default preset's.
     bool HaveNonDefaultRules() const;
@@ -99,7 +99,7 @@ private:
     RoomRules();
 
     /// Warns when the type is missing: "Cannot <action> point type".
-    bool HasPointType(pointBlockType type, const char* action) const;
+    bool HasPointType(PointBlockType type, const char* action) const;
     /// Warns, and stays unbuilt, until the block table has handed over its pieces.
     static void EnsureItemFilterBuilt();
     /// Null for a number without a piece.

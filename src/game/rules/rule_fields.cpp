@@ -104,9 +104,9 @@ RuleField Field(const char* name, const char* tuningName, T GameRulePreset::*inP
 /// Older files hold a flag here.
 void ReadDoublePartyBox(const pugi::xml_node& rules, GameRulePreset& preset) {
     if (const auto flag = ParseBool(GameXml::ParseAttrStr(rules, "DoublePartyBox"))) {
-        preset.DoublePartyBox = *flag ? DoublePartyBox::TwoPlayers : DoublePartyBox::Off;
+        preset.doublePartyBox = *flag ? DoublePartyBox::TwoPlayers : DoublePartyBox::Off;
     } else {
-        preset.DoublePartyBox = GameXml::ParseAttrEnum(rules, "DoublePartyBox", preset.DoublePartyBox);
+        preset.doublePartyBox = GameXml::ParseAttrEnum(rules, "DoublePartyBox", preset.doublePartyBox);
     }
 }
 
@@ -130,7 +130,7 @@ std::vector<RuleField> MakeFields() {
         Field("UsePlaceTimer", "UsePlaceTimer", &P::usePlaceTimer, InForce<bool>(&R::usePlaceTimer)),
         Field("GameLimitType", "GameLimitType", &P::gameLimitType, InForce<GameLimitType>(&R::gameLimitType)),
         ReadingWith(
-            Field("DoublePartyBox", "DoublePartyBox", &P::DoublePartyBox, InForce<DoublePartyBox>(&R::DoublePartyBox)),
+            Field("DoublePartyBox", "DoublePartyBox", &P::doublePartyBox, InForce<DoublePartyBox>(&R::doublePartyBox)),
             ReadDoublePartyBox),
         Field("RunTimerLimit", "RunTimerLimit", &P::runTimerLimit, InForce<int>(&R::runTimerLimit), &T::minRunTimer,
               &T::maxRunTimer),

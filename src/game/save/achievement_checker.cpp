@@ -147,7 +147,7 @@ void AchievementChecker::OutfitsUnlockedAchievementCheck(const SaveFileData& sav
     for (const int mask : save.Stat<StatCountArray>("OutfitsUnlocked").values)
         outfits += std::popcount(mask & kUnlockableBits);
     if (outfits > 0) SetAchievement(save, "Gettin_Fancy");
-    if (outfits >= TotalUnlockableOutfits) SetAchievement(save, "Full_Wardrobe");
+    if (outfits >= totalUnlockableOutfits) SetAchievement(save, "Full_Wardrobe");
 }
 
 }  // namespace tarnwick

@@ -11,7 +11,7 @@ class SaveFileData;
 /// changing the statistics that it depends on.
 class AchievementChecker {
 public:
-    static constexpr int TotalUnlockableOutfits = 44;
+    static constexpr int totalUnlockableOutfits = 44;
 
     /// This platform has no achievements, so it is a NoAchievementChecker.
     static AchievementChecker& Instance();

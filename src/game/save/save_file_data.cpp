@@ -67,8 +67,8 @@ void StoreBinding(SaveFileData::KeyGrid& grid, InputKey action, KeyCode keycode)
 }  // namespace
 
 SaveFileData::SaveFileData() {
-    defaultKeys = KeyboardInput::DefaultKeys;
-    defaultAltKeys = KeyboardInput::DefaultAltKeys;
+    defaultKeys = KeyboardInput::defaultKeys;
+    defaultAltKeys = KeyboardInput::defaultAltKeys;
     for (const SaveLayout::Group& group : SaveLayout::StatGroups()) AddStatsOf(group, *this);
     AddStatsOf(SaveLayout::Unlocks(), *this);
     ResetStats();
@@ -214,7 +214,7 @@ void SaveFileData::SetAltKeyBinding(InputKey inputKey, KeyCode keycode) {
 }
 
 void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
-    SoundSettings::Instance().Music = bgm;
+    SoundSettings::Instance().music = bgm;
     Audio::SetParameter("MUS_volume", bgm * 100);
     SoundSettings::Instance().sound = sfx;
     Audio::SetParameter("SFX_volume", sfx * 100);
@@ -223,7 +223,7 @@ void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
 void SaveFileData::ApplySettings() const {
     ApplySoundVolumes(musicVolume, soundVolume);
     Screen::SetVSync(vSync);
-    GameTuning::Instance().CrossPlatformToggle = CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+    GameTuning::Instance().crossPlatformToggle = crossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
     for (const auto& controller : GameObject::FindAllOfType<TouchController>(Search::IncludeInactive)) {

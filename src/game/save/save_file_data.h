@@ -52,13 +52,13 @@ struct SaveRecords {
     bool vSync = true;
     bool backgroundAudio = false;
     int afkAutoKickTime = 30;  // seconds
-    bool CrossPlatformToggle = true;
+    bool crossPlatformToggle = true;
     /// The player's current bindings, despite their names.
     KeyGrid defaultKeys{};
     KeyGrid defaultAltKeys{};
     bool hideVersion = false;
-    double SkillMean = kDefaultSkillMean;
-    double SkillStdDev = kDefaultSkillStdDev;
+    double skillMean = kDefaultSkillMean;
+    double skillStdDev = kDefaultSkillStdDev;
     std::optional<std::string> language;  // none until the player picks one
     std::string creationDate = "Not set";
     std::string lastSaveDate = "Not set";  // of the document that this was read from
@@ -74,7 +74,7 @@ struct SaveRecords {
 /// The main one is replaced on every return to the main menu: fetch it from StatTracker each time, or hold a Ref.
 class SaveFileData : public SaveRecords, public Object {
 public:
-    static constexpr int numLevels = LevelCount;
+    static constexpr int numLevels = levelCount;
     static constexpr int maxCodeHistoryLength = 50;
 
     SaveFileData();

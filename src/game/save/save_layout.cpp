@@ -12,8 +12,8 @@ namespace {
 
 using enum StatBase::StatType;
 
-constexpr Index kPerLevel{"level", LevelCount};
-constexpr Index kPerAnimal{"character", AnimalCount};
+constexpr Index kPerLevel{"level", levelCount};
+constexpr Index kPerAnimal{"character", animalCount};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ void SFROutfitToggle::Initialize(const std::string& name, bool isOn) {
 }
 
 void SFROutfitSelectLogic::Awake() {
-    Instance = this;
+    instance = this;
     SceneObject().SetActive(false);
 }
 

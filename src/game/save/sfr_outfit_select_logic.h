@@ -25,7 +25,7 @@ public:
 /// animal's mask and refreshes the reader that opened it. Nothing is saved to disk here.
 class SFROutfitSelectLogic : public Component {
 public:
-    static inline Ref<SFROutfitSelectLogic> Instance;
+    static inline Ref<SFROutfitSelectLogic> instance;
 
     Ref<Text> titleName;
     Template outfitTogglePrefab;

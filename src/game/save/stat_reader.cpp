@@ -107,7 +107,7 @@ std::string StatReaderPoints::GetValue() const { return CountNamed(statToTrack, 
 // Levels
 
 std::string StatReaderLevels::GetValue() const {
-    const int index = static_cast<int>(Level);
+    const int index = static_cast<int>(level);
     switch (statToTrack) {
         case StatToTrackKind::Games: return std::to_string(ReaderEntry<StatCountArray>("LevelsPlayed", index));
         case StatToTrackKind::Rounds: return std::to_string(ReaderEntry<StatCountArray>("TotalLevelRounds", index));
@@ -122,7 +122,7 @@ std::string StatReaderLevels::GetValue() const {
 
 void StatReaderLevels::OnClick(int button) {
     Log::Info("CLICK");
-    const int index = static_cast<int>(Level);
+    const int index = static_cast<int>(level);
     if (statToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", index);
     if (statToTrack == StatToTrackKind::Games) {
         if (button == kPrimary) ReadersSave().IncrementStat("LevelsPlayed", index);
@@ -136,14 +136,14 @@ void StatReaderLevels::OnClick(int button) {
 int StatReaderCharacter::CountOnes(int value) { return value > 0 ? std::popcount(static_cast<unsigned>(value)) : 0; }
 
 std::string StatReaderCharacter::GetValue() const {
-    const int index = static_cast<int>(Animal);
+    const int index = static_cast<int>(animal);
     switch (statToTrack) {
         case StatToTrackKind::Wins: return std::to_string(ReaderEntry<StatCountArray>("CharacterWins", index));
         case StatToTrackKind::Goals: return std::to_string(ReaderEntry<StatCountArray>("CharacterSuccess", index));
         case StatToTrackKind::Deaths: return std::to_string(ReaderEntry<StatCountArray>("CharacterDeaths", index));
         case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("CharactersUnlocked", index));
         case StatToTrackKind::Outfits: {
-            const int total = OutfitRecords(Animal);
+            const int total = OutfitRecords(animal);
             const int owned = std::min(CountOnes(ReaderEntry<StatCountArray>("OutfitsUnlocked", index)), total);
             return std::to_string(owned) + "/" + std::to_string(total);
         }
@@ -153,10 +153,10 @@ std::string StatReaderCharacter::GetValue() const {
 
 void StatReaderCharacter::OnClick(int button) {
     if (button != kPrimary) return;
-    if (statToTrack == StatToTrackKind::Outfits && SFROutfitSelectLogic::Instance) {
-        SFROutfitSelectLogic::Instance->Initialize(Animal, *this);
+    if (statToTrack == StatToTrackKind::Outfits && SFROutfitSelectLogic::instance) {
+        SFROutfitSelectLogic::instance->Initialize(animal, *this);
     } else if (statToTrack == StatToTrackKind::Unlocked) {
-        ToggleEntry("CharactersUnlocked", static_cast<int>(Animal));
+        ToggleEntry("CharactersUnlocked", static_cast<int>(animal));
     }
     Reload();
 }

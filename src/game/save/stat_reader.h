@@ -138,7 +138,7 @@ class StatReaderLevels : public StatReader {
 public:
     enum class StatToTrackKind { Games, Rounds, Time, Unlocked };
     StatToTrackKind statToTrack = StatToTrackKind::Games;
-    LevelName Level = LevelName::FARM;
+    LevelName level = LevelName::FARM;
 
     std::string GetValue() const override;
     void OnClick(int button) override;
@@ -148,7 +148,7 @@ class StatReaderCharacter : public StatReader {
 public:
     enum class StatToTrackKind { Wins, Goals, Deaths, Unlocked, Outfits };
     StatToTrackKind statToTrack = StatToTrackKind::Wins;
-    Animals Animal = Animals::RACCOON;
+    Animals animal = Animals::RACCOON;
 
     /// The set bits of a positive mask.
     static int CountOnes(int value);

@@ -176,8 +176,8 @@ void StatTracker::OnMainControllerRemoved() { slots = {}; }
 
 void StatTracker::ClearKeybindings() {
     if (!ControllerMonitor::Instance().IsMainControllerSet() || !mainUserSaveFileData) return;
-    mainUserSaveFileData->defaultKeys = KeyboardInput::DefaultKeys;
-    mainUserSaveFileData->defaultAltKeys = KeyboardInput::DefaultAltKeys;
+    mainUserSaveFileData->defaultKeys = KeyboardInput::defaultKeys;
+    mainUserSaveFileData->defaultAltKeys = KeyboardInput::defaultAltKeys;
     mainUserSaveFileData->ApplySettings();
 }
 

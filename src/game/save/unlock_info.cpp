@@ -56,40 +56,40 @@ int CountOutfits(const SaveFileData& save) {
 
 }  // namespace
 
-int UnLockInfo::OutfitMaskNumber() const { return TermsOf(AssociatedCharacter) ? outfitPart : 0; }
+int UnLockInfo::OutfitMaskNumber() const { return TermsOf(associatedCharacter) ? outfitPart : 0; }
 
 std::string UnLockInfo::UpperString() const {
-    const AnimalTerms* terms = TermsOf(AssociatedCharacter);
+    const AnimalTerms* terms = TermsOf(associatedCharacter);
     switch (unlockType) {
         case UnlockType::Character:
             return terms ? TextIn("CharacterNames/", terms->name) : "No Character. You found a bug";
         case UnlockType::Outfit: return OutfitTitle(terms, outfitPart);
-        case UnlockType::Level: return LevelTitle(AssociatedLevel);
+        case UnlockType::Level: return LevelTitle(associatedLevel);
     }
     return {};
 }
 
 std::string UnLockInfo::LowerString() const {
     switch (unlockType) {
-        case UnlockType::Character: return ScriptLocalization::UnlockableText::Character_Unlock_Lower_Text();
-        case UnlockType::Outfit: return ScriptLocalization::UnlockableText::Outfit_Unlock_Lower_Text();
-        case UnlockType::Level: return ScriptLocalization::UnlockableText::Level_Unlock_Lower_Text();
+        case UnlockType::Character: return ScriptLocalization::UnlockableText::characterUnlockLowerText();
+        case UnlockType::Outfit: return ScriptLocalization::UnlockableText::outfitUnlockLowerText();
+        case UnlockType::Level: return ScriptLocalization::UnlockableText::levelUnlockLowerText();
     }
     return {};
 }
 
 std::string UnLockInfo::GetSteamNameString() const {
-    return DisplayName.empty() ? "" : ScriptLocalization::UnlockableText::ForPlayer() + " " + DisplayName;
+    return displayName.empty() ? "" : ScriptLocalization::UnlockableText::forPlayer() + " " + displayName;
 }
 
 void UnLockInfo::SendUnlockedAnalytic() const {
     const Ref<SaveFileData> save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(forPlayerLocalNumber, false);
     const float playTime = save ? save->Stat<StatFloat>("TotalMatchTime").value : 0;
     switch (unlockType) {
-        case UnlockType::Character: return AnalyticEvent::CharacterUnlockedEvent(AssociatedCharacter, playTime);
-        case UnlockType::Level: return AnalyticEvent::LevelUnlockedEvent(AssociatedLevel, playTime);
+        case UnlockType::Character: return AnalyticEvent::CharacterUnlockedEvent(associatedCharacter, playTime);
+        case UnlockType::Level: return AnalyticEvent::LevelUnlockedEvent(associatedLevel, playTime);
         case UnlockType::Outfit:
-            return AnalyticEvent::OutfitUnlocked(AssociatedCharacter, OutfitMaskNumber(),
+            return AnalyticEvent::OutfitUnlocked(associatedCharacter, OutfitMaskNumber(),
                                                  save ? CountOutfits(*save) : 0, playTime);
     }
 }

@@ -17,13 +17,13 @@ public:
 
     Sprite itemSprite;
     UnlockType unlockType = UnlockType::Character;
-    Animals AssociatedCharacter = Animals::NONE;
-    LevelName AssociatedLevel = LevelName::FARM;
+    Animals associatedCharacter = Animals::NONE;
+    LevelName associatedLevel = LevelName::FARM;
     /// The outfit's bit in its animal's mask: 1, 2, 4 or 8, and 16 for the zombie.
     int outfitPart = 0;
 
     // Rewritten from each announcement of this unlock.
-    std::string DisplayName;
+    std::string displayName;
     bool isLocal = false;
     int forPlayerLocalNumber = 0;
 

@@ -22,10 +22,10 @@ void UnlockInfoLibrary::Awake() {
 }
 
 void UnlockInfoLibrary::Start() {
-    for (const auto& unlock : allCharacterUnlocks) characterUnlocks[unlock->AssociatedCharacter] = unlock;
-    for (const auto& unlock : allOutfitUnlocks) outfitUnlocks[unlock->AssociatedCharacter].push_back(unlock);
+    for (const auto& unlock : allCharacterUnlocks) characterUnlocks[unlock->associatedCharacter] = unlock;
+    for (const auto& unlock : allOutfitUnlocks) outfitUnlocks[unlock->associatedCharacter].push_back(unlock);
     for (const auto& unlock : allLevelUnlocks) {
-        if (unlock) levelUnlocks[unlock->AssociatedLevel] = unlock;
+        if (unlock) levelUnlocks[unlock->associatedLevel] = unlock;
     }
 }
 

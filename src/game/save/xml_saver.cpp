@@ -61,7 +61,7 @@ void SerializeSettings(xml_node settings, const SaveFileData& save) {
     AppendValue(settings, "backgroundAudio", BoolToText(save.backgroundAudio));
     AppendValue(settings, "hideVersion", BoolToText(save.hideVersion));
     AppendValue(settings, "AFKAutoKickTime", std::to_string(save.afkAutoKickTime));
-    AppendValue(settings, "CrossPlatformToggle", BoolToText(save.CrossPlatformToggle));
+    AppendValue(settings, "CrossPlatformToggle", BoolToText(save.crossPlatformToggle));
     if (save.language) AppendValue(settings, "language", *save.language);
     xml_node keyboard = settings.append_child("keyboard");
     SerializeBindings(keyboard.append_child("bindings"), save.defaultKeys);
@@ -70,8 +70,8 @@ void SerializeSettings(xml_node settings, const SaveFileData& save) {
 
 void SerializeStats(xml_node stats, const SaveFileData& save) {
     for (const SaveLayout::Group& group : SaveLayout::StatGroups()) SerializeGroup(stats, group, save);
-    AppendValue(stats, "SkillMean", DoubleToText(save.SkillMean));
-    AppendValue(stats, "SkillStdDev", DoubleToText(save.SkillStdDev));
+    AppendValue(stats, "SkillMean", DoubleToText(save.skillMean));
+    AppendValue(stats, "SkillStdDev", DoubleToText(save.skillStdDev));
 }
 
 void SerializeSharing(xml_node root, const SaveFileData& save) {

@@ -111,7 +111,7 @@ private:
             } else if (name == "AFKAutoKickTime") {
                 save.afkAutoKickTime = ToInt(text);
             } else if (name == "CrossPlatformToggle") {
-                save.CrossPlatformToggle = ToBool(text);
+                save.crossPlatformToggle = ToBool(text);
             } else if (name == "language") {
                 save.language = text;
             } else if (name == "keyboard") {
@@ -160,9 +160,9 @@ private:
             if (const auto* group = FindByElement(SaveLayout::StatGroups(), name)) {
                 ReadGroup(node, *group, fmt::format("stats\\{}\\", name));
             } else if (name == "SkillMean") {
-                save.SkillMean = ToSkill(TextOf(node), SaveFileData::kDefaultSkillMean);
+                save.skillMean = ToSkill(TextOf(node), SaveFileData::kDefaultSkillMean);
             } else if (name == "SkillStdDev") {
-                save.SkillStdDev = ToSkill(TextOf(node), SaveFileData::kDefaultSkillStdDev);
+                save.skillStdDev = ToSkill(TextOf(node), SaveFileData::kDefaultSkillStdDev);
             } else {
                 WarnUnknown("stats\\", name);
             }

@@ -85,11 +85,11 @@ public:
 
     // Tunables, in milliseconds where they are times; a value out of range stores the default.
     int RequestTimeout() const { return requestTimeout; }
-    void SetRequestTimeout(int value) { requestTimeout = value > 0 ? value : BackendDefaults::RequestTimeout; }
+    void SetRequestTimeout(int value) { requestTimeout = value > 0 ? value : BackendDefaults::requestTimeout; }
     int RetryMax() const { return retryMax; }
-    void SetRetryMax(int value) { retryMax = value >= 2000 ? value : BackendDefaults::RetryMax; }
+    void SetRetryMax(int value) { retryMax = value >= 2000 ? value : BackendDefaults::retryMax; }
     int RetryBase() const { return retryBase; }
-    void SetRetryBase(int value) { retryBase = value > 0 ? value : BackendDefaults::RetryBase; }
+    void SetRetryBase(int value) { retryBase = value > 0 ? value : BackendDefaults::retryBase; }
     int HandshakeOffset() const { return handshakeOffset; }
     int DurableDrainInterval() const { return durableDrainInterval; }
     int DurableConcurrentRequests() const { return durableConcurrentRequests; }

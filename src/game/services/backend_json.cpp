@@ -83,12 +83,12 @@ BackendJson::Parser::TOKEN BackendJson::Parser::NextToken() {
     SkipWhiteSpace();
     if (AtEnd()) return TOKEN::NONE;
     switch (Peek()) {
-        case '{': return TOKEN::CURLY_OPEN;
-        case '[': return TOKEN::SQUARED_OPEN;
+        case '{': return TOKEN::CurlyOpen;
+        case '[': return TOKEN::SquaredOpen;
         case ':': return TOKEN::COLON;
         case '"': return TOKEN::STRING;
-        case '}': ++position; return TOKEN::CURLY_CLOSE;
-        case ']': ++position; return TOKEN::SQUARED_CLOSE;
+        case '}': ++position; return TOKEN::CurlyClose;
+        case ']': ++position; return TOKEN::SquaredClose;
         case ',': ++position; return TOKEN::COMMA;
         case '-':
         case '0':
@@ -106,13 +106,13 @@ BackendJson::Parser::TOKEN BackendJson::Parser::NextToken() {
         default: break;
     }
     const std::string word = NextWord();
-    return word == "true" ? TOKEN::TRUE : word == "false" ? TOKEN::FALSE : word == "null" ? TOKEN::NULL_ : TOKEN::NONE;
+    return word == "true" ? TOKEN::TRUE : word == "false" ? TOKEN::FALSE : word == "null" ? TOKEN::Null : TOKEN::NONE;
 }
 
 BackendValue BackendJson::Parser::ParseByToken(TOKEN token) {
     switch (token) {
-        case TOKEN::CURLY_OPEN: return ParseObject();
-        case TOKEN::SQUARED_OPEN: return ParseArray();
+        case TOKEN::CurlyOpen: return ParseObject();
+        case TOKEN::SquaredOpen: return ParseArray();
         case TOKEN::STRING: return ParseString();
         case TOKEN::NUMBER: return ParseNumber();
         case TOKEN::TRUE: return true;
@@ -132,7 +132,7 @@ BackendValue BackendJson::Parser::ParseObject() {
             --depth;
             return {};
         }
-        if (token == TOKEN::CURLY_CLOSE) {
+        if (token == TOKEN::CurlyClose) {
             --depth;
             return map;
         }
@@ -154,7 +154,7 @@ BackendValue BackendJson::Parser::ParseArray() {
     while (true) {
         const TOKEN token = NextToken();
         if (token == TOKEN::COMMA) continue;
-        if (token == TOKEN::SQUARED_CLOSE) {
+        if (token == TOKEN::SquaredClose) {
             --depth;
             return list;
         }

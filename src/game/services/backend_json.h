@@ -29,17 +29,17 @@ public:
 
         enum class TOKEN {
             NONE,
-            CURLY_OPEN,
-            CURLY_CLOSE,
-            SQUARED_OPEN,
-            SQUARED_CLOSE,
+            CurlyOpen,
+            CurlyClose,
+            SquaredOpen,
+            SquaredClose,
             COLON,
             COMMA,
             STRING,
             NUMBER,
             TRUE,
             FALSE,
-            NULL_
+            Null
         };
 
         /// Reads the first value and ignores what follows it.

@@ -100,7 +100,7 @@ int BackendRequest::GetResponseTimeout() {
     if (maxResponseTimeInMillis == 0) {
         // The instance's tunables read 0 until somebody sets them.
         const int set = snInstance ? snInstance->RequestTimeout() : 0;
-        maxResponseTimeInMillis = set > 0 ? set : BackendDefaults::RequestTimeout;
+        maxResponseTimeInMillis = set > 0 ? set : BackendDefaults::requestTimeout;
     }
     return maxResponseTimeInMillis;
 }

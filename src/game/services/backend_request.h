@@ -13,12 +13,12 @@ class BackendInstance;
 
 /// The back end's defaults, in milliseconds where they are times.
 struct BackendDefaults {
-    static constexpr int RetryBase = 2000;
-    static constexpr int RetryMax = 60000;
-    static constexpr int RequestTimeout = 15000;
-    static constexpr int DurableConcurrentRequests = 1;
-    static constexpr int DurableDrainInterval = 100;
-    static constexpr int HandshakeOffset = 2000;
+    static constexpr int retryBase = 2000;
+    static constexpr int retryMax = 60000;
+    static constexpr int requestTimeout = 15000;
+    static constexpr int durableConcurrentRequests = 1;
+    static constexpr int durableDrainInterval = 100;
+    static constexpr int handshakeOffset = 2000;
 };
 
 /// A request to the back end: a record whose "scriptName" is its type, with its parameters and "scriptData". The

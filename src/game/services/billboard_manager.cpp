@@ -144,12 +144,12 @@ std::string BillboardManager::PostQuery(const std::string& board, const std::str
 }
 
 void BillboardManager::OnEnable() {
-    Instance = this;
+    instance = this;
     SceneObject().MakePersistent();
 }
 
 void BillboardManager::OnDisable() {
-    if (Instance.Get() == this) Instance = {};
+    if (instance.Get() == this) instance = {};
 }
 
 void BillboardManager::Update() {
@@ -158,7 +158,7 @@ void BillboardManager::Update() {
     Log::Error("测试");
     const auto shown = [](const MapResponse& answer) {
         Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.msg, answer.suc ? "True" : "False",
-                   answer.Data.share, answer.Data.success, answer.Data.attempt);
+                   answer.data.share, answer.data.success, answer.data.attempt);
     };
     UploadMapData(true, "", CurrentMapId(), shown, [](const FailedResponse&) { Log::Error("失败...1"); });
 }

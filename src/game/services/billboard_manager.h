@@ -30,7 +30,7 @@ struct MapResponseData {
 struct MapResponse {
     bool suc = false;
     std::string msg;
-    MapResponseData Data;
+    MapResponseData data;
 };
 
 /// Both boards of a level, best first, with the asking member's own places ("rank,value"; rank -1 without an entry).
@@ -70,7 +70,7 @@ struct PostFailure {
 /// a coins board. Every call is a signed GET whose answer comes in a later frame; calls are independent.
 class BillboardManager : public Component {
 public:
-    static inline Ref<BillboardManager> Instance;
+    static inline Ref<BillboardManager> instance;
 
     template <typename Answer>
     using OnAnswer = std::function<void(const Answer&)>;

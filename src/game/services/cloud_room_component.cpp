@@ -11,7 +11,7 @@
 
 namespace tarnwick {
 
-void CloudRoomComponent::Publish() { GameEntry::CloudRoom = *this; }
+void CloudRoomComponent::Publish() { GameEntry::cloudRoom = *this; }
 namespace {
 
 using OnFail = CloudRoomComponent::OnFail;
@@ -156,7 +156,7 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
                            {"profileId", Http::Escape(request.profileId)},
                            {"start", std::to_string(request.start)},
                            {"count", std::to_string(request.count)}};
-    GameEntry::WebRequest->Get(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), query,
+    GameEntry::webRequest->Get(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), query,
                                Answered<QueryRoomListResponse>("查询房间", ReadListAnswer, onPage, onFail), onError);
 }
 
@@ -166,7 +166,7 @@ void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRo
         if (onStatus) onStatus(status);
         told(status);
     };
-    GameEntry::WebRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
+    GameEntry::webRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
                                {{"status", "SERVER_ALLOCATED"}},
                                Answered("查询房间", ReadRoomAnswer, onSuccess, onFail), refused);
 }
@@ -181,7 +181,7 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
         Log::Info("Room not created: HTTP {}", status);
         return CreateFailureText(status, body);
     };
-    GameEntry::WebRequest->PostHearingRefusal(
+    GameEntry::webRequest->PostHearingRefusal(
         CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), request.ToJson(),
         Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail), UnlessBanned(onFail, otherwise));
 }
@@ -196,7 +196,7 @@ void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomReq
         Log::Info("Room not joined: HTTP {0}", status);
         return JoinFailureText(status);
     };
-    GameEntry::WebRequest->PostHearingRefusal(
+    GameEntry::webRequest->PostHearingRefusal(
         CloudConfig::RoomUrl(roomUuid) + "/join", CloudConfig::GetRoomRequestHeader(),
         room_json::Write({{"playerId", request.playerId}, {"joinCode", request.joinCode}}),
         Answered<JoinRoomResponse>("加入房间", ReadRoomAnswer, onJoined, onFail), UnlessBanned(onFail, otherwise));
@@ -208,7 +208,7 @@ void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomR
         Log::Info("Left the room: " + WebRequestComponent::MaskSecrets(body));
         if (onSuccess) onSuccess();
     };
-    GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/leave", CloudConfig::GetRoomRequestHeader(),
+    GameEntry::webRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/leave", CloudConfig::GetRoomRequestHeader(),
                                 room_json::Write({{"playerId", request.playerId}}), onLeft,
                                 Refused("离开房间失败！", onFail));
 }
@@ -220,7 +220,7 @@ void CloudRoomComponent::UpdateRoomData(const std::string& roomUuid, const Updat
         Log::Error("The room's update failed: HTTP {0}", status);
         if (onFail) onFail(Translate("更新房间数据失败！"));
     };
-    GameEntry::WebRequest->Put(
+    GameEntry::webRequest->Put(
         CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
         room_json::Write({{"customProperties", room_json::PropertiesJson(request.customProperties)}}),
         Answered("更新房间数据", ReadUpdateAnswer, onSuccess, onFail), onError);

@@ -3,7 +3,7 @@
 #include "game/frame/game_entry.h"
 namespace tarnwick {
 
-void ManagerCenterComponent::Publish() { GameEntry::ManagerCenter = *this; }
+void ManagerCenterComponent::Publish() { GameEntry::managerCenter = *this; }
 
 void ManagerCenterComponent::RegisterManager(std::unique_ptr<ManagerBase> manager) {
     const ManagerBase& registered = *manager;

@@ -40,7 +40,7 @@ std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationIn
 }
 
 RoomData NewRoom(GameMode mode, LobbyTags tag) {
-    const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().selfPlayerId, SDKRuntimeData::UserNick};
+    const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().selfPlayerId, SDKRuntimeData::userNick};
     RoomData room{.roomMode = static_cast<int>(mode),
                   .roomTag = EnumName(tag),
                   .allPlayerInfo = {{creator}},
@@ -98,14 +98,14 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
         onSuccess(*curRoomData);
         TouchPanel::Instance()->isCreatedRoom = true;
     };
-    GameEntry::CloudRoom->CreateRoom(request, onCreated, onFail);
+    GameEntry::cloudRoom->CreateRoom(request, onCreated, onFail);
 }
 
 void RoomManager::JoinRoom(const std::string& roomUuid, const std::string& password, OnRoom onSuccess, OnFail onFail) {
     const auto onJoined = [=, this](const JoinRoomResponse& response) {
         Enter(response, password) ? onSuccess(*curRoomData) : onFail(Translate("加入房间失败！"));
     };
-    GameEntry::CloudRoom->JoinRoom(roomUuid, {DataManager::Instance().selfPlayerId, password}, onJoined, onFail);
+    GameEntry::cloudRoom->JoinRoom(roomUuid, {DataManager::Instance().selfPlayerId, password}, onJoined, onFail);
 }
 
 void RoomManager::QueryRoom(const std::string& roomUuid,
@@ -115,14 +115,14 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
         if (room && onSuccess) onSuccess(*room, response);
         if (!room && onFail) onFail(Translate("查询房间失败！"));
     };
-    GameEntry::CloudRoom->QueryRoom(roomUuid, onAnswer, onFail);
+    GameEntry::cloudRoom->QueryRoom(roomUuid, onAnswer, onFail);
 }
 
 void RoomManager::AskAfterRoom(const std::string& roomUuid, std::function<void(RoomFate)> answer) {
     constexpr int kNoSuchRoom = 400;
     // Exactly one of the three runs: the status hook only marks what the failure that follows it means.
     const auto ended = std::make_shared<bool>(false);
-    GameEntry::CloudRoom->QueryRoom(
+    GameEntry::cloudRoom->QueryRoom(
         roomUuid, [=](const QueryRoomResponse&) { answer(RoomFate::Lives); },
         [=](const std::string&) { answer(*ended ? RoomFate::Ended : RoomFate::Unknown); },
         [=](int status) { *ended = status == kNoSuchRoom; });
@@ -130,7 +130,7 @@ void RoomManager::AskAfterRoom(const std::string& roomUuid, std::function<void(R
 
 void RoomManager::LeaveRoom(const std::string& playerId) {
     if (!curRoomData) return Log::Error("There is no room to leave");
-    GameEntry::CloudRoom->LeaveRoom(
+    GameEntry::cloudRoom->LeaveRoom(
         curRoomData->roomUuid, {playerId}, [] { Log::Info("Left the room"); },
         [](const std::string& text) { Log::Error("Could not leave the room: " + text); });
 }
@@ -151,7 +151,7 @@ void RoomManager::QueryRoomList(std::function<void(std::vector<RoomData>)> onSuc
         }
         onSuccess(std::move(rooms));
     };
-    GameEntry::CloudRoom->QueryRoomList(
+    GameEntry::cloudRoom->QueryRoomList(
         {"SERVER_ALLOCATED", CloudConfig::ProfileId(), pageCount * (pageIndex - 1), pageCount}, onPage, onFail, true);
 }
 
@@ -167,7 +167,7 @@ void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<Room
     const auto giveUp = [=](const std::string& logLine, const std::string& text) {
         callback(std::nullopt);
         Log::Error(logLine);
-        UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
+        UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
     };
     const auto onRooms = [=](std::vector<RoomData> rooms) {
         const auto room = GetCanRandomJoinRoom(std::move(rooms));
@@ -186,7 +186,7 @@ void RoomManager::OnUpdate(float, float) {
     if (cacheUpdateRoomRequest.empty() || Time::Real() - lastSendUpdateRoomTime < kUpdateInterval) return;
     lastSendUpdateRoomTime = Time::Real();
     for (const auto& [roomUuid, update] : std::exchange(cacheUpdateRoomRequest, {})) {
-        GameEntry::CloudRoom->UpdateRoomData(roomUuid, update.request, update.onSuccess, update.onFail);
+        GameEntry::cloudRoom->UpdateRoomData(roomUuid, update.request, update.onSuccess, update.onFail);
     }
 }
 

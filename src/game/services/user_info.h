@@ -9,7 +9,7 @@ namespace tarnwick {
 /// One player of a name popup.
 struct UserInfo {
     std::string username;
-    std::string AccountID;
+    std::string accountId;
     std::string accountIdOld;
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;

@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-void WebRequestComponent::Publish() { GameEntry::WebRequest = *this; }
+void WebRequestComponent::Publish() { GameEntry::webRequest = *this; }
 namespace {
 
 using OnBody = WebRequestComponent::OnBody;

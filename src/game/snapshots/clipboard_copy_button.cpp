@@ -9,7 +9,7 @@ namespace tarnwick {
 
 void ClipboardCopyButton::Start() {
     if (!adminOnly) return Destroy(SceneObject());
-    Visible = Visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
+    visible = visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
     PickableButton::Start();
     Enable();
 }
@@ -18,7 +18,7 @@ void ClipboardCopyButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
     QuickSaver::CopyStringToClipboard(textToCopy ? textToCopy->text : std::string());
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage("已复制", 2, UserMessageManager::UserMsgPriority::lo, false);
+        notices->UserMessage("已复制", 2, UserMessageManager::UserMsgPriority::Lo, false);
     }
 }
 

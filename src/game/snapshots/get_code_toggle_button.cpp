@@ -8,7 +8,7 @@ namespace tarnwick {
 
 void GetCodeToggleButton::Start() {
     // Outside a book there is no page to wait for.
-    Visible = Visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
+    visible = visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
     PickableButton::Start();
     Enable();
 }

@@ -39,7 +39,7 @@ std::string ForumPostText(const std::string& snapshotName, const std::string& co
 void ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code, const std::string& imageURL) {
     QuickSaver::CopyStringToClipboard(ForumPostText(snapshotName, code, imageURL));
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage("Snapshot/ShareableCodeClipboard", 2, UserMessageManager::UserMsgPriority::hi, true);
+        notices->UserMessage("Snapshot/ShareableCodeClipboard", 2, UserMessageManager::UserMsgPriority::Hi, true);
     }
     GameState::Instance().StartRoutine(GameState::OpenRedditUrlInASecond());
     AnalyticEvent::LevelSharedEvent(AnalyticEvent::ShareSite::Reddit);

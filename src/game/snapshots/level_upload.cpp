@@ -29,7 +29,7 @@ constexpr float kNoServiceNoticeSeconds = 4;
 void UploadNotice(const char* term, bool error, float seconds = kUploadNoticeSeconds) {
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage(term, seconds,
-                             error ? UserMessageManager::UserMsgPriority::hi : UserMessageManager::UserMsgPriority::lo,
+                             error ? UserMessageManager::UserMsgPriority::Hi : UserMessageManager::UserMsgPriority::Lo,
                              true);
     }
 }
@@ -169,7 +169,7 @@ void LevelUpload::Fail(const std::string& why, const Finished& finished, int sta
 
 Routine LevelUpload::Steps(Level level, Finished finished) {
     Log::Info("开始创建");
-    const auto created = UgcSdk::CreateItem(level.name, SDKRuntimeData::UserNick, "First");
+    const auto created = UgcSdk::CreateItem(level.name, SDKRuntimeData::userNick, "First");
     while (!StepEnded(created)) co_await NextFrame();
     if (created->failed) {
         Log::Info("创建失败 {}", created->error);
@@ -201,7 +201,7 @@ Routine LevelUpload::Steps(Level level, Finished finished) {
     }
 
     const auto named = UgcSdk::UpdateItem(code, {.name = level.name,
-                                                 .author = SDKRuntimeData::UserNick,
+                                                 .author = SDKRuntimeData::userNick,
                                                  .description = "First",
                                                  .cover = cover,
                                                  .properties = {{"GameMode", GameModeProperty(level.type)},

@@ -137,7 +137,7 @@ int QuickSaver::GetNextSequenceNumber(const std::string& sceneName) {
 
 std::optional<std::string> QuickSaver::GetNewLocalSaveName(const Names* existing) {
     const std::string level = LevelDisplayName();
-    const std::string& nick = SDKRuntimeData::UserNick;
+    const std::string& nick = SDKRuntimeData::userNick;
     for (int attempt = 0; attempt < kMostGeneratedNames; ++attempt) {
         const std::string number = GetZeroPaddedNumberString(GetNextSequenceNumber(Scenes::ActiveName()), 3);
         std::string name =

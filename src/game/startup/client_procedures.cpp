@@ -89,14 +89,14 @@ void ProcedureGameRoom::OnEnter(ProcedureFsm&) {
 }
 
 void ProcedureGameRoom::OnUpdate(ProcedureFsm&) {
-    if (isSend || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost || SDKRuntimeData::UserID.empty())
+    if (isSend || !LobbyManager::Instance() || LobbyManager::Instance()->isHost || SDKRuntimeData::userId.empty())
         return;
     const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player) return;
     isSend = true;
-    const RoomPlayerInfo info{player->networkNumber, DataManager::Instance().selfPlayerId, SDKRuntimeData::UserNick};
+    const RoomPlayerInfo info{player->networkNumber, DataManager::Instance().selfPlayerId, SDKRuntimeData::userNick};
     Log::Info("客户端连接id:{0}", info.netId);
-    player->CmdSendAddPlayerInfo(info.ToJson());
+    player->cmdSendAddPlayerInfo(info.ToJson());
 }
 
 }  // namespace tarnwick

@@ -7,7 +7,7 @@
 
 namespace tarnwick {
 
-void CloudHostHeartBeatComponent::Publish() { GameEntry::CloudHostHeart = *this; }
+void CloudHostHeartBeatComponent::Publish() { GameEntry::cloudHostHeart = *this; }
 
 void CloudHostHeartBeatComponent::HostServerCheckHeartBeat() {
     Log::Info("Heartbeat started");
@@ -16,14 +16,14 @@ void CloudHostHeartBeatComponent::HostServerCheckHeartBeat() {
 
 void CloudHostHeartBeatComponent::ShutdownSelf() {
     Log::Info("Heartbeat: shutting down");
-    GameEntry::CloudServer->ShutDown();
+    GameEntry::cloudServer->ShutDown();
 }
 
 Routine CloudHostHeartBeatComponent::Watch() {
     constexpr float kBeat = 0.5f;
     constexpr int kIdleBeats = 30;
 
-    while (!GameEntry::CloudServer->IsReady() || !GameEntry::CloudServer->allocated) co_await Seconds(1);
+    while (!GameEntry::cloudServer->IsReady() || !GameEntry::cloudServer->allocated) co_await Seconds(1);
     // The host's own client is one of the connections.
     while (NetUtil::GetServerConnectedClientCount() < 2) co_await Seconds(1);
 

@@ -16,7 +16,7 @@
 
 namespace tarnwick {
 
-void CloudServerComponent::Publish() { GameEntry::CloudServer = *this; }
+void CloudServerComponent::Publish() { GameEntry::cloudServer = *this; }
 namespace {
 
 std::string WithoutCredential(std::map<std::string, std::string> annotations) {
@@ -85,7 +85,7 @@ Routine CloudServerComponent::CheckIn() {
     };
     for (;;) {
         co_await RealSeconds(RoomAccess::kCheckInInterval.count());
-        GameEntry::WebRequest->Get(CloudConfig::RoomUrl(serverInfo.roomId), CloudConfig::GetRoomRequestHeader(), {},
+        GameEntry::webRequest->Get(CloudConfig::RoomUrl(serverInfo.roomId), CloudConfig::GetRoomRequestHeader(), {},
                                    onError);
     }
 }

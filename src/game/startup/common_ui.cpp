@@ -7,11 +7,11 @@
 namespace tarnwick {
 
 void CommonUI::Awake() {
-    if (Instance) {
+    if (instance) {
         Destroy(SceneObject());
         return Log::Error("不应该再次进初始化场景");
     }
-    Instance = this;
+    instance = this;
     SceneObject().MakePersistent();
 }
 

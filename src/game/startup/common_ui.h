@@ -11,7 +11,7 @@ class Text;
 /// A banner that stays, through every scene, until it is closed.
 class CommonUI : public Component {
 public:
-    static inline Ref<CommonUI> Instance;
+    static inline Ref<CommonUI> instance;
 
     Ref<GameObject> tipsNode;
     Ref<Image> background;

@@ -58,8 +58,8 @@ std::optional<LobbyTags> ParseLobbyTag(const std::string& text) {
 void ProcedureHostPreReady::OnEnter(ProcedureFsm&) {
     Log::Info("Host: before setting up");
     ProcedureLaunch::RegisterManagers();
-    GameEntry::CloudServer->InitSDK();
-    GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
+    GameEntry::cloudServer->InitSDK();
+    GameEntry::cloudHostHeart->HostServerCheckHeartBeat();
     // The save's loading hands file work to the worker, which the start-up would otherwise start only later.
     WorkerThreadManager::Instance().Initialize();
     LoadHostSave();
@@ -81,7 +81,7 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         if (!controller) Log::Error("No controller!");
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
-        GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
+        GameEntry::kUi->CloseWindow(UIWindowId::UIRoomListWindow);
         // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
         menu->DiscardBook();
     } else {
@@ -107,7 +107,7 @@ void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {
 void ProcedureHostConnectReady::OnUpdate(ProcedureFsm& fsm) {
     if (!isStartedP2P && LobbyManager::Instance()) StartHosting();
     if (foundRoom) return fsm.ChangeState<ProcedureHostPostReady>();
-    if (isStartedP2PSuccess && GameEntry::CloudServer->allocated && Time::Real() >= nextQueryAt) LookRoomUp();
+    if (isStartedP2PSuccess && GameEntry::cloudServer->allocated && Time::Real() >= nextQueryAt) LookRoomUp();
 }
 
 void ProcedureHostConnectReady::StartHosting() {
@@ -115,17 +115,17 @@ void ProcedureHostConnectReady::StartHosting() {
     isStartedP2P = true;
     lobby.SetServerListenIPAndPort();
     if (const char* address = std::getenv(RoomAccess::kBindVariable)) lobby.listenAddress = address;
-    lobby.checkTicket = [](const std::string& ticket) { return GameEntry::CloudServer->AdmitsTicket(ticket); };
+    lobby.checkTicket = [](const std::string& ticket) { return GameEntry::cloudServer->AdmitsTicket(ticket); };
     lobby.accountOf = [](ConnectionId connection) {
-        return GameEntry::CloudServer->TicketPlayer(NetHost::TicketOf(connection));
+        return GameEntry::cloudServer->TicketPlayer(NetHost::TicketOf(connection));
     };
     isStartedP2PSuccess = lobby.StartP2PHost();
     // A host that cannot listen is of no use, and must not be given a room.
-    isStartedP2PSuccess ? GameEntry::CloudServer->Ready() : GameEntry::CloudServer->ShutDown();
+    isStartedP2PSuccess ? GameEntry::cloudServer->Ready() : GameEntry::cloudServer->ShutDown();
 }
 
 void ProcedureHostConnectReady::LookRoomUp() {
-    const CloudServerComponent::ServerInfo& server = GameEntry::CloudServer->GetServerInfo();
+    const CloudServerComponent::ServerInfo& server = GameEntry::cloudServer->GetServerInfo();
     Log::Info("Host: reading its room {0} at {1}:{2}", server.roomId, server.ip, server.port);
     nextQueryAt = INFINITY;
 
@@ -137,7 +137,7 @@ void ProcedureHostConnectReady::LookRoomUp() {
         Log::Info("Host: its room was read and kept");
         Log::Info("Room read: {0}:{1}", room.hostIp, room.hostPort);
         RoomManager::Instance().curRoomData = room;
-        GameEntry::CloudServer->PublishRoom();
+        GameEntry::cloudServer->PublishRoom();
         foundRoom = true;
     };
     // Until its owner writes them, a room may hold fewer properties than the game reads: the host says so once, and
@@ -168,7 +168,7 @@ bool ProcedureHostPostReady::ChooseHostCharacter() {
     const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player || !player->localPlayer || !player->initialized) return false;
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
-        if (character->AnimalType == Animals::HOST_USE) selectCharacter = character;
+        if (character->animalType == Animals::HostUse) selectCharacter = character;
     }
     if (!selectCharacter) return false;
     player->RequestPickCharacter(*selectCharacter);

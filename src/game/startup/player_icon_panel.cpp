@@ -12,8 +12,8 @@ void PlayerIconPanel::Awake() { Audio::StopAll(); }
 void PlayerIconPanel::Update() {
     // The tablet's frame takes the corner while a player is in the menu's book, and a newcomer is asked for a name
     // before the card shows one.
-    card->SetActive(!SDKRuntimeData::UserID.empty() && QuibLogin::HasChosenNick() && !(menuStarted && menuStarted()));
-    nameText->text = SDKRuntimeData::UserNick;
+    card->SetActive(!SDKRuntimeData::userId.empty() && QuibLogin::HasChosenNick() && !(menuStarted && menuStarted()));
+    nameText->text = SDKRuntimeData::userNick;
 }
 
 }  // namespace tarnwick

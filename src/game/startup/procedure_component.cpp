@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-void ProcedureComponent::Publish() { GameEntry::Procedure = *this; }
+void ProcedureComponent::Publish() { GameEntry::procedure = *this; }
 
 void ProcedureComponent::OnStart() { StartRoutine(StartMachine()); }
 

@@ -28,12 +28,12 @@ namespace tarnwick {
 namespace {
 
 void RememberLogin(bool signedIn) {
-    StoredSettings::SetInt(ProcedureSDK::HaveLoginKey, signedIn ? 1 : 0);
+    StoredSettings::SetInt(ProcedureSDK::haveLoginKey, signedIn ? 1 : 0);
     StoredSettings::Save();
 }
 
 void RefreshLoginWindow(bool signedIn) {
-    const auto window = GameEntry::UI->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
+    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
     if (window) window->RefreshButton(signedIn);
 }
 
@@ -41,14 +41,14 @@ void RefreshLoginWindow(bool signedIn) {
 /// are masked in it here, as in every other text the service gives players. Without a word filter, or when it cannot be
 /// asked, the name stays as it is.
 void MaskNickname() {
-    const std::string nick = SDKRuntimeData::UserNick;
-    if (nick.empty() || SettingsFile::Text("words.address").empty() || !GameEntry::Coroutine) return;
+    const std::string nick = SDKRuntimeData::userNick;
+    if (nick.empty() || SettingsFile::Text("words.address").empty() || !GameEntry::coroutine) return;
     const auto masked = [nick](const std::optional<std::string>& text) {
-        if (!text || IsBlank(*text) || *text == nick || SDKRuntimeData::UserNick != nick) return;
-        SDKRuntimeData::UserNick = *text;
+        if (!text || IsBlank(*text) || *text == nick || SDKRuntimeData::userNick != nick) return;
+        SDKRuntimeData::userNick = *text;
         Log::Info("The display name holds words that the service masks");
     };
-    GameEntry::Coroutine->StartRoutine(RemoteWordFilter::Filt(nick, masked, "●", 3));
+    GameEntry::coroutine->StartRoutine(RemoteWordFilter::Filt(nick, masked, "●", 3));
 }
 
 void ShowLoginFailure(int code) {
@@ -56,21 +56,21 @@ void ShowLoginFailure(int code) {
                              : code == QuibLogin::kNotAuthenticated ? "用户认证失败"
                                                                     : "登录失败";
     Log::Info(text + "！");
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
-                              UICommonTipWindowData{.text = text, .Color = colors::kRed, .tipTime = 2});
+    GameEntry::kUi->OpenWindow(UIWindowId::UICommonTipWindow,
+                               UICommonTipWindowData{.text = text, .color = colors::kRed, .tipTime = 2});
 }
 
 void SignInToContentService() {
     Log::Info("UgcLogin");
-    const std::string& token = SDKRuntimeData::AccessToken;
-    UgcSdk::Login({"Quib", SDKBase::kGameId, SDKRuntimeData::UserID,
+    const std::string& token = SDKRuntimeData::accessToken;
+    UgcSdk::Login({"Quib", SDKBase::kGameId, SDKRuntimeData::userId,
                    token.empty() ? SettingsFile::Text("content.placeholderToken") : token});
 }
 
 }  // namespace
 
 void ProcedureSDK::OnEnter(ProcedureFsm&) {
-    if (!IsLogined) StartPlatform();
+    if (!isLoggedIn) StartPlatform();
     if (!isAutoLogin && !QuibLogin::GetUser()) OpenLoginWindow();
 }
 
@@ -90,7 +90,7 @@ void ProcedureSDK::StartPlatform() {
 void ProcedureSDK::OnInitSuccess() {
     Log::Info("初始化成功");
     QuibLogin::SetUserListener({OnLoginSuccess, OnLoginFail, [] { TouchPanel::Instance()->isSwitchCount = true; }});
-    if (StoredSettings::GetInt(HaveLoginKey) != 1) return;
+    if (StoredSettings::GetInt(haveLoginKey) != 1) return;
     Log::Info("自动登录.");
     StartLogin();
     isAutoLogin = true;
@@ -105,8 +105,8 @@ void ProcedureSDK::OpenLoginWindow() {
         RememberLogin(false);
         SDKEntry::sdk->Logout();
     };
-    GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
-    GameEntry::UI->SetRayCastEnable(true);
+    GameEntry::kUi->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
+    GameEntry::kUi->SetRayCastEnable(true);
 }
 
 void ProcedureSDK::StartLogin() {
@@ -119,20 +119,20 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
     RememberLogin(true);
     if (user) {
         Log::Info("SDK登录成功！userId={}", user->userId);
-        SDKRuntimeData::UserID = user->userId;
-        SDKRuntimeData::UserNick = user->nick;
-        SDKRuntimeData::AccessToken = user->accessToken;
+        SDKRuntimeData::userId = user->userId;
+        SDKRuntimeData::userNick = user->nick;
+        SDKRuntimeData::accessToken = user->accessToken;
         MaskNickname();
-        IsLogined = true;
+        isLoggedIn = true;
         SignInToContentService();
         BackendInstance::SignInDevice();
         if (!QuibLogin::HasChosenNick()) AskForName(true);
     } else {
         Log::Info("本地构建一个用户数据");
-        SDKRuntimeData::UserID = Crypto::NewGuid();
-        SDKRuntimeData::UserNick = Translate("游客{0}", Random::Range(1, 10000));
+        SDKRuntimeData::userId = Crypto::NewGuid();
+        SDKRuntimeData::userNick = Translate("游客{0}", Random::Range(1, 10000));
     }
-    DataManager::Instance().SetSelfPlayerID(SDKRuntimeData::UserID);
+    DataManager::Instance().SetSelfPlayerID(SDKRuntimeData::userId);
     RefreshLoginWindow(true);
     isSdkLoggedIn = true;
     isLoggingIn = false;
@@ -142,7 +142,7 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
 void ProcedureSDK::OnLoginFail(int code, const std::string& message) {
     Log::Info("SDK登录失败！code={0},message={1}", code, message);
     RememberLogin(false);
-    isLoggingIn = IsLogined = isAutoLogin = false;
+    isLoggingIn = isLoggedIn = isAutoLogin = false;
     RefreshLoginWindow(false);
     ShowLoginFailure(code);
 }
@@ -150,7 +150,7 @@ void ProcedureSDK::OnLoginFail(int code, const std::string& message) {
 void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
     const auto choose = [then](const std::string& name) {
         QuibLogin::ChooseNick(name);
-        if (const auto& user = QuibLogin::GetUser()) SDKRuntimeData::UserNick = user->nick;
+        if (const auto& user = QuibLogin::GetUser()) SDKRuntimeData::userNick = user->nick;
         MaskNickname();
         Log::Info("Display name chosen");
         BackendInstance::SignInDevice();
@@ -158,10 +158,10 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
     };
     // A newcomer is offered the name that the account goes by until then: the system's user name, or, with none, the
     // word for a player in the game's own language.
-    const std::string& nick = SDKRuntimeData::UserNick;
+    const std::string& nick = SDKRuntimeData::userNick;
     const bool unnamed = !QuibLogin::HasChosenNick() && nick == QuibLogin::kUnnamed;
     const std::string offered = unnamed ? Translate("Name/Unnamed") : nick;
-    GameEntry::UI->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{offered, !newcomer, choose});
+    GameEntry::kUi->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{offered, !newcomer, choose});
 }
 
 void ProcedureSDK::CheckForUpdate() {

@@ -14,12 +14,12 @@ struct QuibUser;
 /// Signs the player in, by the login window or by itself, and waits for the update check.
 class ProcedureSDK : public ProcedureCoreBase {
 public:
-    static constexpr const char* HaveLoginKey = "HaveLogin";
+    static constexpr const char* haveLoginKey = "HaveLogin";
 
     /// A user of the platform, not a guest, is signed in.
-    static inline bool IsLogined = false;
+    static inline bool isLoggedIn = false;
     /// The login window is in front, and the main menu takes no input.
-    static inline bool IsShowLogin = false;
+    static inline bool isLoginShown = false;
 
     void OnEnter(ProcedureFsm& fsm) override;
     void OnUpdate(ProcedureFsm& fsm) override;
@@ -43,7 +43,7 @@ private:
     static inline bool isLoggingIn = false;
     static inline bool isAuxInitSuccess = false;
     static inline const bool forgetsLogin = Resets::Add(Resets::Engine, [] {
-        IsLogined = IsShowLogin = isAutoLogin = isSdkLoggedIn = isLoggingIn = isAuxInitSuccess = false;
+        isLoggedIn = isLoginShown = isAutoLogin = isSdkLoggedIn = isLoggingIn = isAuxInitSuccess = false;
     });
 };
 

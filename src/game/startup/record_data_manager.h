@@ -25,7 +25,7 @@ struct ContinueRoomInfo {
 /// Keeps the reconnect record among the stored settings.
 class RecordDataManager {
 public:
-    static constexpr const char* ContinueKey = "Reconnect_1";
+    static constexpr const char* continueKey = "Reconnect_1";
 
     /// Reaches the disk at once.
     static void SaveData(std::string_view key, std::string_view data);

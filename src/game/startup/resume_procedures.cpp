@@ -22,7 +22,7 @@ void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
     isOK.reset();
     Log::Info("断线重连弹窗");
     UIExtension::OpenConfirmWindow(
-        *GameEntry::UI, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
+        *GameEntry::kUi, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
 }
 
 void ProcedureContinuePreReady::Accept() {
@@ -45,7 +45,7 @@ void ProcedureContinuePreReady::Accept() {
 }
 
 void ProcedureContinuePreReady::Decline() {
-    RecordDataManager::SaveData(RecordDataManager::ContinueKey, "");
+    RecordDataManager::SaveData(RecordDataManager::continueKey, "");
     isOK = false;
 }
 
@@ -55,7 +55,7 @@ void ProcedureContinuePreReady::OnUpdate(ProcedureFsm& fsm) {
 
 void ProcedureContinue::OnEnter(ProcedureFsm& fsm) {
     isStartedP2P = false;
-    data = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
+    data = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::continueKey));
     if (!data) return fsm.ChangeState<ProcedureClientPreReady>();
     Log::Info("进入断线重连流程");
     if (const Ref<MainMenuHome> home = MainMenuHome::Find()) {

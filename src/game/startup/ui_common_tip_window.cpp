@@ -14,7 +14,7 @@ void UICommonTipWindow::OnOpen(const std::any& data) {
     const auto tip = RecordOf<UICommonTipWindowData>(data);
     tipNode->SetActive(!tip.isImageOnly);
     imageOnlyNode->SetActive(tip.isImageOnly);
-    ShowTipBanner(*tipText, *background, {tip.text, tip.Color, tip.needBg});
+    ShowTipBanner(*tipText, *background, {tip.text, tip.color, tip.needBg});
     UiRect& area = background->Area();
     if (!highPlace) highPlace = area.AnchoredPosition();
     const auto covered = [&](Vec2 place) {

@@ -17,7 +17,7 @@ class Text;
 struct UICommonTipWindowData {
     bool isImageOnly = false;
     std::string text;                        // a term, or text that is translated already
-    tarnwick::Color Color = colors::kClear;  // clear means white
+    tarnwick::Color color = colors::kClear;  // clear means white
     bool needBg = true;
     float tipTime = 0;  // seconds
     /// Screen rectangles, in pixels from the bottom left, that the tip keeps clear of where it can: it then stands as

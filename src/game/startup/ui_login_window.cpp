@@ -39,11 +39,11 @@ void UILoginWindow::OnOpen(const std::any& data) {
     openData = RecordOf<UILoginWindowData>(data);
     versionText->text = openData.versionString;
     isStartBtnShow = openData.isStartBtnShow;
-    ProcedureSDK::IsShowLogin = true;
+    ProcedureSDK::isLoginShown = true;
     RefreshButton(false);
 }
 
-void UILoginWindow::OnClose() { ProcedureSDK::IsShowLogin = false; }
+void UILoginWindow::OnClose() { ProcedureSDK::isLoginShown = false; }
 
 void UILoginWindow::RefreshButton(bool start) {
     isStart = start;
@@ -51,7 +51,7 @@ void UILoginWindow::RefreshButton(bool start) {
 }
 
 void UILoginWindow::OnUpdate() {
-    if (std::exchange(toRefresh, false)) ShowSignedIn(isStart || isStartBtnShow || ProcedureSDK::IsLogined);
+    if (std::exchange(toRefresh, false)) ShowSignedIn(isStart || isStartBtnShow || ProcedureSDK::isLoggedIn);
 }
 
 void UILoginWindow::ShowSignedIn(bool signedIn) {
@@ -63,12 +63,12 @@ void UILoginWindow::ShowSignedIn(bool signedIn) {
 
 void UILoginWindow::OnLoginClick() {
     if (!HasConsent()) return;
-    ProcedureSDK::IsLogined = false;
+    ProcedureSDK::isLoggedIn = false;
     if (openData.loginCallback) openData.loginCallback();
 }
 
 void UILoginWindow::OnLogoutClick() {
-    ProcedureSDK::IsLogined = false;
+    ProcedureSDK::isLoggedIn = false;
     isStartBtnShow = false;
     RefreshButton(false);
     if (openData.logoutCallback) openData.logoutCallback();
@@ -78,8 +78,8 @@ void UILoginWindow::OnStartClick() {
     if (!HasConsent()) return;
     if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     Close();
-    if (PlayerIconPanel::Instance && PlayerIconPanel::Instance->openMenuTablet)
-        PlayerIconPanel::Instance->openMenuTablet();
+    if (PlayerIconPanel::instance && PlayerIconPanel::instance->openMenuTablet)
+        PlayerIconPanel::instance->openMenuTablet();
 }
 
 void UILoginWindow::OnQQClick() { QuibAuxsSDK::JoinQqGroup(); }

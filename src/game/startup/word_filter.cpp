@@ -15,9 +15,9 @@ std::optional<std::string> WordFilterCache::TryGetCachedString(const std::string
 }
 
 void WordFilterCache::CacheWordFilterResult(const std::string& textIn, const std::string& textOut) {
-    if (Utf8::Length(textIn) > MaxCharsToCache || TryGetCachedString(textIn)) return;
+    if (Utf8::Length(textIn) > maxCharsToCache || TryGetCachedString(textIn)) return;
     cachedEntries[textIn] = {textOut, Time::Now()};
-    if (cachedEntries.size() > MaxCachedEntries) ClearOldestEntry();
+    if (cachedEntries.size() > maxCachedEntries) ClearOldestEntry();
 }
 
 void WordFilterCache::ClearOldestEntry() {

@@ -14,8 +14,8 @@ namespace tarnwick {
 /// The latest short texts and what a filter made of them.
 class WordFilterCache {
 public:
-    static constexpr std::size_t MaxCachedEntries = 256;
-    static constexpr std::size_t MaxCharsToCache = 32;
+    static constexpr std::size_t maxCachedEntries = 256;
+    static constexpr std::size_t maxCharsToCache = 32;
 
     std::optional<std::string> TryGetCachedString(const std::string& textIn);
     /// A text that is known keeps its first result.

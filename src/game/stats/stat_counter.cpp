@@ -35,16 +35,16 @@ void SaveMain() { Tracker().SaveGameForUser(StatTracker::kMainUser, MainSave());
 
 void StoreSkill(const MsgPlayerSkillUpdated& skill) {
     for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
-        if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != skill.NetworkPlayerNumber) continue;
-        const Ref<SaveFileData> save = Tracker().GetSaveFileDataForLocalPlayer(player->Number, false);
+        if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != skill.networkPlayerNumber) continue;
+        const Ref<SaveFileData> save = Tracker().GetSaveFileDataForLocalPlayer(player->number, false);
         if (!save) {
-            Log::Error("Could not find save file data for local player {}", player->Number);
+            Log::Error("Could not find save file data for local player {}", player->number);
             continue;
         }
-        save->SkillMean = skill.SkillMean;
-        save->SkillStdDev = skill.SkillStdDev;
-        Log::Info("Skill for player {} updated to: [{}, {}]", skill.NetworkPlayerNumber, skill.SkillMean,
-                  skill.SkillStdDev);
+        save->skillMean = skill.skillMean;
+        save->skillStdDev = skill.skillStdDev;
+        Log::Info("Skill for player {} updated to: [{}, {}]", skill.networkPlayerNumber, skill.skillMean,
+                  skill.skillStdDev);
     }
 }
 
@@ -74,11 +74,11 @@ void CountGameOn(int level, SaveFileData& save) {
 void CountGameEnd(const GameEndEvent& end) {
     SaveSystemProtector::Protect(kSaveGuardSeconds);
     if (!end.gameCompleted) return;
-    const int level = static_cast<int>(end.LevelName);
+    const int level = static_cast<int>(end.levelName);
     for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
         CountGameOn(level, *save);
-        if (end.GameMode == GameMode::CREATIVE) save->IncrementStat("CreativeModeGamesPlayed");
-        if (end.GameMode == GameMode::PARTY) save->IncrementStat("PartyModeGamesPlayed");
+        if (end.gameMode == GameMode::CREATIVE) save->IncrementStat("CreativeModeGamesPlayed");
+        if (end.gameMode == GameMode::PARTY) save->IncrementStat("PartyModeGamesPlayed");
         if (end.online) save->IncrementStat("OnlineGamesPlayed");
         save->IncrementStat("TotalMatchTime", Scenes::TimeSinceLoad());
         save->IncrementStat("TotalLevelTime", level, Scenes::TimeSinceLoad());
@@ -96,15 +96,15 @@ void CountPiece(SaveFileData& save, PieceCategory category, const std::string& d
 }
 
 void CountPlaced(const PiecePlacedEvent& placed) {
-    if (placed.PlayerNumber == 0) return;
-    const Ref<SaveFileData> save = SaveOfNetworkPlayer(placed.PlayerNumber, true);
+    if (placed.playerNumber == 0) return;
+    const Ref<SaveFileData> save = SaveOfNetworkPlayer(placed.playerNumber, true);
     if (!save) return;
     CountPiece(*save, placed.placedBlock->category, "Placed");
     if (placed.placedBlock->category == PieceCategory::TRAP) AchievementChecker::Instance().TrapAchievementCheck(*save);
 }
 
 void CountDestroyed(const DestroyPieceEvent& destroyed) {
-    const Ref<SaveFileData> save = SaveOfNetworkPlayer(destroyed.PlayerNetworkNumber, true);
+    const Ref<SaveFileData> save = SaveOfNetworkPlayer(destroyed.playerNetworkNumber, true);
     if (!save || destroyed.piece->category == PieceCategory::BOMB) return;
     CountPiece(*save, destroyed.piece->category, "Destroyed");
 }
@@ -149,7 +149,7 @@ void AnnounceFakeGame(LevelName level, const SaveFileData& save) {
     for (const char* name : {"GamesSinceLastLevelUnlocked", "GamesSinceLastCharacterLevelUnlocked", "GamesPlayed"}) {
         text += fmt::format("\n {} ={}", name, save.Stat<StatCount>(name).count);
     }
-    Notices::Show(text, 3, Notices::Priority::hi, false);
+    Notices::Show(text, 3, Notices::Priority::Hi, false);
 }
 
 void FakeGameOnUnlockedLevel() {
@@ -195,11 +195,11 @@ void StatCounter::HandleEvent(GameEvent& e) {
     if (e.Is<CheatUnlockEvent>()) UnlockEverything();
     if (e.Is<CheatUnlockHalfEvent>()) UnlockHalf();
     if (e.Is<CheatUnlockOutFitEvent>()) UnlockOutfitsAndSave();
-    if (e.Is<CheatRandomGamePlayedEvent>() && GameState::DebugMode) FakeGameOnUnlockedLevel();
+    if (e.Is<CheatRandomGamePlayedEvent>() && GameState::debugMode) FakeGameOnUnlockedLevel();
 
-    if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->newPlayer->Number);
+    if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->newPlayer->number);
     if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) {
-        tracker.OnLocalPlayerRemoved(removed->removedPlayer->Number);
+        tracker.OnLocalPlayerRemoved(removed->removedPlayer->number);
     }
     if (e.Is<MainControllerClearedEvent>()) tracker.OnMainControllerRemoved();
     if (const auto* change = e.As<LanguageChangeEvent>()) {

@@ -14,7 +14,7 @@
 namespace tarnwick {
 
 void DropdownEntry::Start() {
-    Visible = true;
+    visible = true;
     PickableButton::Start();
 }
 

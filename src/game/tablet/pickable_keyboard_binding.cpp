@@ -49,7 +49,7 @@ void PickableKeyboardBinding::OnAccept(Ref<PickCursor> cursor) {
 }
 
 void PickableKeyboardBinding::ReceiveEvent(InputEvent& e) {
-    if (rebinding && e.Key == InputKey::Esc) cancel = true;
+    if (rebinding && e.key == InputKey::Esc) cancel = true;
 }
 
 Routine PickableKeyboardBinding::WaitForKey() {
@@ -112,7 +112,7 @@ bool PickableKeyboardBinding::DeletePressedOverIt() const {
 
 void PickableKeyboardBinding::Update() {
     PickableButton::Update();
-    if (rebinding || !Visible || !initialized) return;
+    if (rebinding || !visible || !initialized) return;
     if (keyboard) keyboardButton = keyboard->GetKeyBinding(keyEvent);
     if (DeletePressedOverIt()) {
         keyboard->RebindKey(keyEvent, KeyCode::None);

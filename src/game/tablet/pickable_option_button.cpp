@@ -107,7 +107,7 @@ void PickableOptionButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableOptionButton::Update() {
     PickableButton::Update();
-    if (Visible && initialized) ShowText();
+    if (visible && initialized) ShowText();
 }
 
 void PickableOptionButton::ShowText() {
@@ -121,7 +121,7 @@ void PickableOptionButton::ShowText() {
         case Job::ResolutionApply: {
             // Only a choice that differs from the screen can be applied.
             const bool differs = nextResolution.width != Screen::Width() || nextResolution.height != Screen::Height();
-            Show(differs && Visible);
+            Show(differs && visible);
             break;
         }
         case Job::VSyncToggle:
@@ -174,7 +174,7 @@ void PickableOptionSlider::SetAssociatedValue(float value) const {
     SaveFileData& save = OptionsSave();
     if (job == OptionSliderJobs::SFX) {
         save.soundVolume = value;
-        SaveFileData::ApplySoundVolumes(SoundSettings::Instance().Music, value);
+        SaveFileData::ApplySoundVolumes(SoundSettings::Instance().music, value);
     } else {
         save.musicVolume = value;
         SaveFileData::ApplySoundVolumes(value, SoundSettings::Instance().sound);
@@ -183,7 +183,7 @@ void PickableOptionSlider::SetAssociatedValue(float value) const {
 
 void PickableOptionSlider::UpdateSoundSliderPositions() {
     if (!OptionsForMainPlayer() || !slider) return;
-    SetPosition(job == OptionSliderJobs::SFX ? SoundSettings::Instance().sound : SoundSettings::Instance().Music);
+    SetPosition(job == OptionSliderJobs::SFX ? SoundSettings::Instance().sound : SoundSettings::Instance().music);
     SetAssociatedValue(GetValue());
 }
 
@@ -195,7 +195,7 @@ void PickableOptionSlider::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableOptionSlider::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized || !held) return;
+    if (!visible || !initialized || !held) return;
     if (!currentCursor || !currentCursor->Held()) {
         held = false;
         if (!clickSoundEvent.empty()) Audio::PostEvent(clickSoundEvent, SceneObject());

@@ -53,7 +53,7 @@ void PickableCharacterStatButton::ShowLine(bool show) {
 
 void PickableCharacterStatButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     using enum CharacterStatButtonJobs;
     std::string shown;
     switch (job) {
@@ -129,7 +129,7 @@ void PickableItemStatButton::Enable(bool on) {
 
 void PickableItemStatButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     WriteStat(buttonText, std::to_string(StatCountOf(Shown().stat)));
     // The label follows a change of language.
     SetName();
@@ -145,7 +145,7 @@ void PickableLevelStatButton::ShowLine(bool show) {
 
 void PickableLevelStatButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     using enum LevelStatButtonJobs;
     // Whole hours, as the tablet shows them: a day's play is not "00:05".
     const auto time = [](float seconds) { return TabletStatsScreen::SecondsToHoursAndMinutes(seconds); };
@@ -176,11 +176,11 @@ void PickableLevelStatButton::Update() {
 
 void PickableStatButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
-    showShowClearGameMessage = showShowClearGameMessageConfirm = false;
+    showClearGameMessage = showClearGameMessageConfirm = false;
     using enum StatButtonJobs;
     switch (job) {
-        case ResetAllStats: showShowClearGameMessage = true; break;
-        case ResetAllStatsConfirmMessageYes: showShowClearGameMessage = showShowClearGameMessageConfirm = true; break;
+        case ResetAllStats: showClearGameMessage = true; break;
+        case ResetAllStatsConfirmMessageYes: showClearGameMessage = showClearGameMessageConfirm = true; break;
         case ResetAllStatsConfirmMessageConfirmAgainYes:
             StatTracker::Instance().ClearStatsAndUnlocks(StatTracker::kMainUser);
             StatTracker::Instance().SaveGameForAllUsers();
@@ -191,15 +191,15 @@ void PickableStatButton::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableStatButton::Enable(bool on) {
     PickableButton::Enable(on);
-    showShowClearGameMessage = showShowClearGameMessageConfirm = false;
+    showClearGameMessage = showClearGameMessageConfirm = false;
 }
 
 void PickableStatButton::Update() {
     PickableButton::Update();
-    if (!Visible || !initialized) return;
+    if (!visible || !initialized) return;
     const int index = static_cast<int>(job);
-    if (index >= 1 && index <= 4) Show(showShowClearGameMessage);
-    if (index >= 5) Show(showShowClearGameMessageConfirm);
+    if (index >= 1 && index <= 4) Show(showClearGameMessage);
+    if (index >= 5) Show(showClearGameMessageConfirm);
 }
 
 }  // namespace tarnwick

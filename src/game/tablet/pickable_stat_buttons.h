@@ -100,10 +100,10 @@ public:
     };
 
     StatButtonJobs job = StatButtonJobs::ResetAllStats;
-    static inline bool showShowClearGameMessage = false;
-    static inline bool showShowClearGameMessageConfirm = false;
+    static inline bool showClearGameMessage = false;
+    static inline bool showClearGameMessageConfirm = false;
     static inline const bool forgetsClearMessages =
-        Resets::Add(Resets::Engine, [] { showShowClearGameMessage = showShowClearGameMessageConfirm = false; });
+        Resets::Add(Resets::Engine, [] { showClearGameMessage = showClearGameMessageConfirm = false; });
 
     void OnAccept(Ref<PickCursor> cursor) override;
     void Enable(bool on = true) override;

@@ -46,33 +46,33 @@ void ApplyRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
     RoomRules& rules = RoomRules::Instance();
     Modifiers& mods = Modifiers::Instance();
-    const TabletRule rule = message.NewRule;
-    if (const RuleRow* row = RuleRow::Find(rule)) return row->Put(rules, {message.Value, message.Value2});
+    const TabletRule rule = message.newRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->Put(rules, {message.value, message.value2});
     switch (rule) {
         case PointValue:
         case PointEnabled: {
-            if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
-            const auto type = static_cast<pointBlockType>(message.Value);
+            if (message.value < 0 || message.value > static_cast<int>(PointBlockType::Fourth)) break;
+            const auto type = static_cast<PointBlockType>(message.value);
             if (rule == PointValue) {
-                rules.SetPointTypeValue(type, message.Value2);
+                rules.SetPointTypeValue(type, message.value2);
             } else {
-                rules.SetPointTypeEnabled(type, message.Value2 != 0);
-                rules.SetAlwaysAwardPointType(type, message.Value2 == 2);
+                rules.SetPointTypeEnabled(type, message.value2 != 0);
+                rules.SetAlwaysAwardPointType(type, message.value2 == 2);
             }
             break;
         }
         case ModifierPreviewModsInTreehouse:
-            mods.modsPreview = message.Valueb;
+            mods.modsPreview = message.valueb;
             if (LobbyManager::Instance() && LobbyManager::Instance()->currentLevelSelectController) {
                 mods.modsApplied = mods.modsPreview;
             }
             mods.OnModifiersDynamicChange();
             break;
-        case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
+        case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.valueb; break;
         default:
             if (const ModifierRow* row = ModifierRow::Find(rule)) {
                 row->Set(mods,
-                         row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
+                         row->kind == ModifierRow::Kind::Flag ? (message.valueb != row->inverted) : message.value);
                 if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
                 if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
             }
@@ -155,15 +155,15 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
 
 bool HearRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
-    const TabletRule rule = message.NewRule;
+    const TabletRule rule = message.newRule;
     // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
-    if (rule == OnlineSettingsAFKKickTime) GameTuning::Instance().currentLobbyAfkAutoKickTime = message.Value;
+    if (rule == OnlineSettingsAFKKickTime) GameTuning::Instance().currentLobbyAfkAutoKickTime = message.value;
     const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
     if (applies) ApplyRule(message);
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
-    if (rule == LobbyOptionsTag && LobbyManager::Instance() && LobbyManager::Instance()->IsHost) {
+    if (rule == LobbyOptionsTag && LobbyManager::Instance() && LobbyManager::Instance()->isHost) {
         SessionStart& start = SessionStart::Instance();
-        start.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
+        start.lobbyTag = static_cast<LobbyTags>(Clamp(message.value, 0, 3));
         Log::Info("The room's tag is now {0}", EnumName(start.lobbyTag));
     }
     return applies;

@@ -82,7 +82,7 @@ void Tablet::OnShowTablet() {
 
 void Tablet::OnHideTablet() {
     Audio::PostEvent("UI_Tablet_Close", SceneObject());
-    if (GameState::ChatSystem) GameState::ChatSystem->UnshiftPosition();
+    if (GameState::chatSystem) GameState::chatSystem->UnshiftPosition();
     ClearHoverEffects();
     backingOut.Stop();
     backingOut = StartRoutine(BackOut());
@@ -136,7 +136,7 @@ void Tablet::OpenQuitMenu() {
     const auto session = LobbyManager::Instance();
     if (!session || SceneManagerWrapper::IsInMainMenu()) return quitScreen->Initialize(MainMenu);
     if (session->currentLevelSelectController) return quitScreen->Initialize(Treehouse);
-    quitScreen->Initialize(session->IsHost ? InGameHost : InGameClient);
+    quitScreen->Initialize(session->isHost ? InGameHost : InGameClient);
 }
 
 bool Tablet::OnPressBack(Ref<PickCursor> cursor) {

@@ -39,7 +39,7 @@ constexpr float kLoadedNoticeSeconds = 2;
 void LoadedNotice(const std::string& text, bool error) {
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage(text, kLoadedNoticeSeconds,
-                             error ? UserMessageManager::UserMsgPriority::hi : UserMessageManager::UserMsgPriority::lo,
+                             error ? UserMessageManager::UserMsgPriority::Hi : UserMessageManager::UserMsgPriority::Lo,
                              true);
     }
 }
@@ -50,7 +50,7 @@ const PlayedSnapshotInfo& Played() {
     return info ? *info : none;
 }
 
-bool OnHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
+bool OnHost() { return LobbyManager::Instance() && LobbyManager::Instance()->isHost; }
 
 /// The level as it stands, for its cover; empty where nothing is drawn.
 Bytes CurrentCover() {
@@ -66,7 +66,7 @@ Bytes CurrentCover() {
 }  // namespace
 
 void TabletLoadedLevelScreen::Awake() {
-    Instance = this;
+    instance = this;
     if (!LobbyManager::Instance()) return;
     currentlyInSnapshot = !Played().snapshotName.empty();
     usingCode = !Played().snapshotCode.empty();
@@ -214,10 +214,10 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
 void TabletLoadedLevelScreen::OnClickGetCurrentSnapshotCode(Ref<PickCursor>) {
     OnClickShareButtonBase([](const std::string& code) {
         // A challenge keeps its times under the level's code, which the level only takes when it starts again.
-        if (RoomRules::Instance().gameMode != GameMode::CHALLENGE || !OnHost() || !Instance) return;
+        if (RoomRules::Instance().gameMode != GameMode::CHALLENGE || !OnHost() || !instance) return;
         PlayedSnapshotInfo played = Played();
         played.snapshotCode = code;
-        Instance->StartRoutine(ReloadSnapshotInNewMode(QuickSaver::lastLoadedXml.value_or(""), played));
+        instance->StartRoutine(ReloadSnapshotInNewMode(QuickSaver::lastLoadedXml.value_or(""), played));
     });
 }
 
@@ -253,8 +253,8 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
         info->snapshotCode = *code;
         info->changed = false;
         const auto author = LobbyManager::Instance()->FirstLocalLobbyPlayer();
-        info->authorID = author && !author->AccountID->empty() ? author->AccountID.Get() : SDKRuntimeData::UserID;
-        info->authorDisplayName = !SDKRuntimeData::UserNick.empty() ? SDKRuntimeData::UserNick
+        info->authorID = author && !author->accountId->empty() ? author->accountId.Get() : SDKRuntimeData::userId;
+        info->authorDisplayName = !SDKRuntimeData::userNick.empty() ? SDKRuntimeData::userNick
                                   : author                          ? author->playerName.Get()
                                                                     : "";
         if (author) {

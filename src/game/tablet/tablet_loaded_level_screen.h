@@ -23,7 +23,7 @@ class UiRect;
 class TabletLoadedLevelScreen : public TabletScreen {
 public:
     /// The screen made last.
-    static inline Ref<TabletLoadedLevelScreen> Instance;
+    static inline Ref<TabletLoadedLevelScreen> instance;
 
     Ref<TabletTextLabel> levelNameText;
     Ref<TabletTextLabel> snapshotCodeText;

@@ -29,7 +29,7 @@ bool OwnsTheLobby() { return !LobbyManager::Instance() || LobbyManager::Instance
 
 void Toast(const std::string& text) {
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(text, 2, UserMessageManager::UserMsgPriority::lo, false);
+        notices->UserMessage(text, 2, UserMessageManager::UserMsgPriority::Lo, false);
     }
 }
 
@@ -49,7 +49,7 @@ void TabletLobbyOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFro
 void TabletLobbyOptionsScreen::ApplyRights() {
     const auto session = LobbyManager::Instance();
     if (!lobbyOptionsGroup) return;
-    lobbyOptionsGroup->SetDisabled(session && !session->IsHost && !SessionSupervisor::LocalPlayerIsHomeOwner());
+    lobbyOptionsGroup->SetDisabled(session && !session->isHost && !SessionSupervisor::LocalPlayerIsHomeOwner());
 }
 
 void TabletLobbyOptionsScreen::Start() {
@@ -150,11 +150,11 @@ void TabletLobbyOptionsScreen::HandleEvent(GameEvent& e) {
         return UpdateAllSettingsButtons();
     }
     const auto* received = dynamic_cast<NetworkMessageReceivedEvent*>(&e);
-    if (!received || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return;
+    if (!received || !LobbyManager::Instance() || LobbyManager::Instance()->isHost) return;
     const auto* rule = received->Read<MsgGameRuleSet>();
-    if (!rule || rule->NewRule != TabletRule::LobbyOptionsTag) return;
-    if (rule->Value < 0 || rule->Value >= std::ssize(kTagTerms)) return;
-    shownTag = static_cast<LobbyTags>(rule->Value);
+    if (!rule || rule->newRule != TabletRule::LobbyOptionsTag) return;
+    if (rule->value < 0 || rule->value >= std::ssize(kTagTerms)) return;
+    shownTag = static_cast<LobbyTags>(rule->value);
     UpdateButtonValue(TabletRule::LobbyOptionsTag);
 }
 

@@ -151,13 +151,13 @@ void TabletMainMenuHome::OnClickPlayOnline() {
     const auto enterHub = [self = Ref<TabletMainMenuHome>(this)] {
         if (self) self->GoToLobbyScene();
     };
-    GameEntry::UI->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
+    GameEntry::kUi->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
 }
 
 void TabletMainMenuHome::GoToLobbyScene() {
     if (!CanStart()) return;
-    if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
-        GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
+    if (GameEntry::procedure && GameEntry::procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
+        GameEntry::procedure->ChangeToState<ProcedureMainMenu>();
     }
     if (!mainMenuControl) {
         mainMenuControl = MainMenuInPlay::Current();

@@ -57,7 +57,7 @@ public:
     Ref<TabletTextLabel> simpleMessageText;
 
     /// The type of point that the point dialog edits.
-    pointBlockType currentPointType = pointBlockType::win;
+    PointBlockType currentPointType = PointBlockType::Win;
     TabletRule currentOverlayType = TabletRule::None;
 
     void Initialize(TabletRule overlayType, std::function<void()> onClosed);

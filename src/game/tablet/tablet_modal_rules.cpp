@@ -166,10 +166,10 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          [](const Modal&) -> Chosen { return std::nullopt; },
          [](Modal&, int) {}},
         {CrossPlatformToggle, "Options/CrossPlatformPlay", "CrossPlatformToggle", OnOffChoices(),
-         [](const Modal&) -> Chosen { return GameTuning::Instance().CrossPlatformToggle ? 1 : 0; },
+         [](const Modal&) -> Chosen { return GameTuning::Instance().crossPlatformToggle ? 1 : 0; },
          [](Modal& modal, int value) {
-             GameTuning::Instance().CrossPlatformToggle = value != 0;
-             MainUserSave().CrossPlatformToggle = value != 0;
+             GameTuning::Instance().crossPlatformToggle = value != 0;
+             MainUserSave().crossPlatformToggle = value != 0;
              NotifyOptionsScreen(modal);
          }},
         {TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting", "TwitchVoting", OnOffChoices(),
@@ -304,9 +304,9 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
                                                                              : 1;
             model.Set("PointEnabled", state);
             choiceKey = "PointEnabled";
-            ShowChoices({{"RuleBook/On", 1, currentPointType != pointBlockType::coin},
+            ShowChoices({{"RuleBook/On", 1, currentPointType != PointBlockType::Coin},
                          {"RuleBook/Off", 0},
-                         {"RuleBook/AlwaysAward", 2, currentPointType != pointBlockType::soloWin}},
+                         {"RuleBook/AlwaysAward", 2, currentPointType != PointBlockType::SoloWin}},
                         std::nullopt);
             break;
         }

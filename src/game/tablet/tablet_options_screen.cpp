@@ -56,7 +56,7 @@ std::string OptionLine(TabletRule rule) {
             return Translate(kTerms[static_cast<int>(GameTuning::Instance().onlineChatEmotes)]);
         }
         case TabletRule::CrossPlatformToggle:
-            return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
+            return Modifiers::GetOnOffValueString(GameTuning::Instance().crossPlatformToggle);
         case TabletRule::OptionControl: {
             const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->isDynamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
@@ -151,8 +151,8 @@ void TabletOptionsScreen::Refresh() {
 
 void TabletOptionsScreen::OnVolumeChanged() {
     SaveFileData& save = Save();
-    save.musicVolume = musicSlider->Value;
-    save.soundVolume = soundSlider->Value;
+    save.musicVolume = musicSlider->value;
+    save.soundVolume = soundSlider->value;
     SaveFileData::ApplySoundVolumes(save.musicVolume, save.soundVolume);
     musicValue->SetText(Percent(save.musicVolume));
     soundValue->SetText(Percent(save.soundVolume));
@@ -235,8 +235,8 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
         case TabletRule::CrossPlatformToggle:
             // Chosen before a room is sought, and this platform cannot leave the others out at all.
             if (!SceneManagerWrapper::IsInMainMenu()) return;
-            tuning.CrossPlatformToggle = !tuning.CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
-            Save().CrossPlatformToggle = tuning.CrossPlatformToggle;
+            tuning.crossPlatformToggle = !tuning.crossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+            Save().crossPlatformToggle = tuning.crossPlatformToggle;
             break;
         case TabletRule::OptionControl:
             if (!TouchPanel::Instance()) return;

@@ -14,7 +14,7 @@ bool TabletPlayButtonController::PlayingAlone() {
     if (!session) return true;
     int seated = 0;
     // The dedicated host's placeholder is nobody's company.
-    for (const auto& player : session->LobbySlots()) seated += player && player->PickedAnimal != Animals::HOST_USE;
+    for (const auto& player : session->LobbySlots()) seated += player && player->pickedAnimal != Animals::HostUse;
     return seated <= 1;
 }
 
@@ -23,7 +23,7 @@ void TabletPlayButtonController::EnablePlayButtons() {
     if (!session) return;
     pressedReloadInNewMode = false;
     SceneObject().SetActive(true);
-    const bool client = !session->IsHost;
+    const bool client = !session->isHost;
     const bool alone = PlayingAlone();
     if (modePartyButton) modePartyButton->SetDisabled(client || alone);
     if (modeCreativeButton) modeCreativeButton->SetDisabled(client || alone);

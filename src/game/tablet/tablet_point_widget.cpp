@@ -23,7 +23,7 @@ std::string TabletPointWidget::ValueText(int value) {
 }
 
 bool TabletPointWidget::AlwaysAwardIsFixed() const {
-    return pointType == pointBlockType::coin || pointType == pointBlockType::soloWin;
+    return pointType == PointBlockType::Coin || pointType == PointBlockType::SoloWin;
 }
 
 void TabletPointWidget::SetPointValue(int value) {
@@ -90,7 +90,7 @@ void TabletPointWidget::OnPlusButtonClicked(bool isPlus) {
     Audio::PostEvent(isPlus ? "UI_Tablet_PointsSettings_Up" : "UI_Tablet_PointsSettings_Down", SceneObject());
     // Steps of a fifth of a point up to two points, whatever the settings' own bounds.
     int next = isPlus ? std::min(currentPointValue + 10, 100) : std::max(currentPointValue - 10, 0);
-    if (pointType == pointBlockType::soloWin) next = std::max(next, 10);
+    if (pointType == PointBlockType::SoloWin) next = std::max(next, 10);
     if (next == currentPointValue || !rulesScreen) return;
     const int before = currentPointValue;
     rulesScreen->SetPointValue(pointType, next);

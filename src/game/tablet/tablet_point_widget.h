@@ -17,7 +17,7 @@ class TabletTextLabel;
 class TabletPointWidget : public Component {
 public:
     Ref<TabletRulesScreen> rulesScreen;
-    pointBlockType pointType = pointBlockType::win;
+    PointBlockType pointType = PointBlockType::Win;
     Ref<Image> blockImage;  // the bar's filled part
     Ref<TabletTextLabel> pointValText;
     /// Carries the row's look of default or changed.

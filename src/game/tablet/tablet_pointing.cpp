@@ -65,7 +65,7 @@ void Tablet::ActivateInputField(Ref<InputField> inputField, std::function<void(c
 // Hovering
 
 void Tablet::Update() {
-    if (!CurrentlyShown() || !book->Visible) return;
+    if (!CurrentlyShown() || !book->visible) return;
     TrackCursors();
     EndAbandonedHovers();
 }

@@ -66,7 +66,7 @@ bool ListedBefore(const GameRulePreset::Ptr& a, const GameRulePreset::Ptr& b) {
 
 void ShowToast(const char* term, float seconds) {
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(Translate(term), seconds, UserMessageManager::UserMsgPriority::lo, true);
+        notices->UserMessage(Translate(term), seconds, UserMessageManager::UserMsgPriority::Lo, true);
     }
 }
 

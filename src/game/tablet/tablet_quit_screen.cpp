@@ -23,7 +23,7 @@ namespace {
 
 bool IsSessionOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
-bool IsSessionHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
+bool IsSessionHost() { return LobbyManager::Instance() && LobbyManager::Instance()->isHost; }
 
 bool IsLockedForLoad(std::string_view action) {
     if (!LobbyManager::Instance() || !LobbyManager::Instance()->HasPlayersLockedForLoad()) return false;
@@ -77,7 +77,7 @@ void TabletQuitScreen::ReturnToMainMenu(const std::optional<std::string>& reason
     SessionSupervisor::Instance().SetAbortReason(reason);
     if (IsSessionHost()) SendToAll(MsgHostEndedGame{});
     if (LobbyManager::Instance()) CleanUpPlayers();
-    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->manualZoom = true;
+    if (ZoomCamera::currentZoomCamera) ZoomCamera::currentZoomCamera->manualZoom = true;
     SessionSupervisor::AbortGameInProgressGracefully(reason);
 }
 

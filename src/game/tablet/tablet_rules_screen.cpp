@@ -107,7 +107,7 @@ Ref<TabletTextLabel> TabletRulesScreen::LineOf(TabletRule rule) const {
 
 void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) {
     using enum TabletTextLabel::LabelType;
-    const auto target = isDefault ? CustomSize : CustomSize_Modified;
+    const auto target = isDefault ? CustomSize : CustomSizeModified;
     for (const auto& other : label.SceneObject().Parent()->GetComponentsInChildren<TabletTextLabel>()) {
         if (other->labelType == target) continue;
         other->labelType = target;
@@ -146,7 +146,7 @@ void TabletRulesScreen::UpdateAllModifierButtons() {
 
 namespace {
 
-int PointState(pointBlockType type) {
+int PointState(PointBlockType type) {
     const RoomRules& rules = RoomRules::Instance();
     if (!rules.PointTypeEnabled(type)) return 0;
     return rules.AlwaysAwardPointType(type) ? 2 : 1;
@@ -154,7 +154,7 @@ int PointState(pointBlockType type) {
 
 }  // namespace
 
-bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
+bool TabletRulesScreen::IsPointWidgetDefault(PointBlockType type) {
     const RoomRules& rules = RoomRules::Instance();
     const GameRulePreset& usual = Usual();
     return rules.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
@@ -162,7 +162,7 @@ bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
            rules.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
 }
 
-Ref<TabletPointWidget> TabletRulesScreen::PointWidget(pointBlockType type) const {
+Ref<TabletPointWidget> TabletRulesScreen::PointWidget(PointBlockType type) const {
     for (const auto& widget : pointWidgets) {
         if (widget && widget->pointType == type) return widget;
     }
@@ -170,8 +170,8 @@ Ref<TabletPointWidget> TabletRulesScreen::PointWidget(pointBlockType type) const
 }
 
 void TabletRulesScreen::UpdatePointLine(TabletRule rule, int index) {
-    if (index < 0 || index > static_cast<int>(pointBlockType::fourth)) return;
-    const auto type = static_cast<pointBlockType>(index);
+    if (index < 0 || index > static_cast<int>(PointBlockType::Fourth)) return;
+    const auto type = static_cast<PointBlockType>(index);
     const auto widget = PointWidget(type);
     if (!widget) return;
     if (rule == TabletRule::PointValue) {
@@ -183,13 +183,13 @@ void TabletRulesScreen::UpdatePointLine(TabletRule rule, int index) {
 }
 
 void TabletRulesScreen::UpdateAllPointButtons() {
-    for (int type = 0; type <= static_cast<int>(pointBlockType::fourth); ++type) {
+    for (int type = 0; type <= static_cast<int>(PointBlockType::Fourth); ++type) {
         UpdateButtonValue(TabletRule::PointValue, type);
         UpdateButtonValue(TabletRule::PointEnabled, type);
     }
 }
 
-void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
+void TabletRulesScreen::SetPointValue(PointBlockType type, int value) {
     RoomRules& rules = RoomRules::Instance();
     if (!IsRulesAuthority() || rules.PointTypeValue(type) == value) return;
     rules.SetPointTypeValue(type, value);
@@ -198,19 +198,19 @@ void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
     MarkRulesDirty(false);
 }
 
-void TabletRulesScreen::SetPointEnabled(pointBlockType type, bool enabled) {
+void TabletRulesScreen::SetPointEnabled(PointBlockType type, bool enabled) {
     RoomRules& rules = RoomRules::Instance();
     if (!IsRulesAuthority() || rules.PointTypeEnabled(type) == enabled) return;
     rules.SetPointTypeEnabled(type, enabled);
     // The others hear only "off", and forget to whom it went; so does this machine. Coins go back to everybody.
     if (!enabled) rules.SetAlwaysAwardPointType(type, false);
-    if (enabled && type == pointBlockType::coin) rules.SetAlwaysAwardPointType(type, true);
+    if (enabled && type == PointBlockType::Coin) rules.SetAlwaysAwardPointType(type, true);
     UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
 }
 
-void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAward) {
+void TabletRulesScreen::SetPointAlwaysAward(PointBlockType type, bool alwaysAward) {
     RoomRules& rules = RoomRules::Instance();
     if (!IsRulesAuthority() || rules.AlwaysAwardPointType(type) == alwaysAward) return;
     rules.SetAlwaysAwardPointType(type, alwaysAward);
@@ -219,14 +219,14 @@ void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAwar
     MarkRulesDirty(false);
 }
 
-void TabletRulesScreen::OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled) {
+void TabletRulesScreen::OnClickPointTypeEnabled(PointBlockType type, bool isEnabled, bool isDisabled) {
     if (!IsRulesAuthority()) return;
     const bool enable = isEnabled || (!isDisabled && !RoomRules::Instance().PointTypeEnabled(type));
     Audio::PostEvent(enable ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
     SetPointEnabled(type, enable);
 }
 
-void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
+void TabletRulesScreen::StepPoint(PointBlockType type, bool isPlus) {
     if (const auto widget = PointWidget(type); widget && IsRulesAuthority()) widget->OnPlusButtonClicked(isPlus);
 }
 
@@ -301,12 +301,12 @@ void TabletRulesScreen::OnModalOverlayClosed() {
 
 // These lines tell the others in a room what its host did to the rules; at one machine nobody else needs telling.
 void TabletRulesScreen::ShowChatLine(const std::string& text) {
-    if (!GameState::ChatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
+    if (!GameState::chatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     ChatMessageDetails details;
-    details.Message = text;
+    details.message = text;
     details.messageColor = Color::Hex(0xffc93c);
     details.isChatMessage = false;
-    GameState::ChatSystem->DisplayNewMessage(details);
+    GameState::chatSystem->DisplayNewMessage(details);
 }
 
 void TabletRulesScreen::MarkRulesDirty(bool force) {
@@ -631,7 +631,7 @@ void TabletRulesScreen::HandleEvent(GameEvent& e) {
     if (auto* special = dynamic_cast<SpecialUIEvent*>(&e)) {
         if (special->specialUiType != SpecialUIEvent::SpecialUI::NOITEMSELECTED) return;
         if (const auto notices = UserMessageManager::Instance()) {
-            notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::hi,
+            notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::Hi,
                                  true);
         }
         return;
@@ -655,7 +655,7 @@ void TabletRulesScreen::HandleEvent(GameEvent& e) {
     auto* received = dynamic_cast<NetworkMessageReceivedEvent*>(&e);
     if (!received) return;
     const bool authority = IsRulesAuthority();
-    const MessageId id = received->Message.id;
+    const MessageId id = received->message.id;
     if (id == NetMsgTypes::SetBlockFrequency || id == NetMsgTypes::SetAllBlockFrequencies ||
         id == NetMsgTypes::SendAllBlockFrequencies) {
         if (tabletBlockList) tabletBlockList->PassRuleEvent(*received);
@@ -676,7 +676,7 @@ void TabletRulesScreen::HandleEvent(GameEvent& e) {
 }
 
 void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
-    if (rule_messages::HearRule(message)) UpdateButtonValue(message.NewRule, message.Value);
+    if (rule_messages::HearRule(message)) UpdateButtonValue(message.newRule, message.value);
 }
 
 }  // namespace tarnwick

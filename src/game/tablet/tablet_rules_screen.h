@@ -68,17 +68,17 @@ public:
     void UpdateAllModifierButtons();
     void UpdateAllPointButtons();
     /// Whether the type is as the default rules have it.
-    static bool IsPointWidgetDefault(pointBlockType type);
-    Ref<TabletPointWidget> PointWidget(pointBlockType type) const;
+    static bool IsPointWidgetDefault(PointBlockType type);
+    Ref<TabletPointWidget> PointWidget(PointBlockType type) const;
 
     // Points count in fiftieths: 50 shows as 1. Only the one who decides the rules may change them.
-    void SetPointValue(pointBlockType type, int value);
-    void SetPointEnabled(pointBlockType type, bool enabled);
-    void SetPointAlwaysAward(pointBlockType type, bool alwaysAward);
+    void SetPointValue(PointBlockType type, int value);
+    void SetPointEnabled(PointBlockType type, bool enabled);
+    void SetPointAlwaysAward(PointBlockType type, bool alwaysAward);
     /// On, off, or the other way round when neither is asked for.
-    void OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled);
+    void OnClickPointTypeEnabled(PointBlockType type, bool isEnabled, bool isDisabled);
     /// As the row's plus and minus do.
-    void StepPoint(pointBlockType type, bool isPlus);
+    void StepPoint(PointBlockType type, bool isPlus);
     void UpdateRulesetText(const GameRulePreset* preset);
     /// Turns the preset's card over to the preset, or to the custom texts without one. Unseen, at once.
     void AnimateChangeToRuleset(const GameRulePreset* preset);

@@ -44,7 +44,7 @@ constexpr float kNameFieldFadeSeconds = 0.25f;
 void SaveNotice(const std::string& text, bool error) {
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage(text, kSaveNoticeSeconds,
-                             error ? UserMessageManager::UserMsgPriority::hi : UserMessageManager::UserMsgPriority::lo,
+                             error ? UserMessageManager::UserMsgPriority::Hi : UserMessageManager::UserMsgPriority::Lo,
                              true);
     }
 }
@@ -145,9 +145,9 @@ void TabletSaveAndShareScreen::HandleEvent(GameEvent& e) {
         // A piece in a cursor's hands was taken off the score when it was picked up.
         if (destroyed->piece && !destroyed->piece->pickedUp) AddToFullness(-destroyed->piece->placementCost);
     } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e)) {
-        if (lifted->PieceID == 0) return;
-        for (const auto& piece : Placeable::AllPlaceables) {
-            if (piece && piece->id == lifted->PieceID) return AddToFullness(-piece->placementCost);
+        if (lifted->pieceId == 0) return;
+        for (const auto& piece : Placeable::allPlaceables) {
+            if (piece && piece->id == lifted->pieceId) return AddToFullness(-piece->placementCost);
         }
     }
 }

@@ -16,7 +16,7 @@ namespace tarnwick {
 
 void TabletSidebar::Awake() {
     startPos = sidebarContainer->AnchoredPosition();
-    if (!LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->isHost) return;
     for (const auto& object : hideForClients) object->SetActive(false);
 }
 

@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 void TabletSliderButton::SetValue(float newValue, bool sendEvent) {
-    Value = newValue;
+    value = newValue;
     for (const Ref<Image>& part : {sliderImage, markerImage}) {
         if (part) part->SceneObject().SetLocalPosition(Vec2(barArea->Width() * newValue, 0));
     }

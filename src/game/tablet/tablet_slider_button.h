@@ -12,7 +12,7 @@ public:
     // Children of the bar.
     Ref<Image> sliderImage;
     Ref<Image> markerImage;
-    float Value = 0;
+    float value = 0;
     Signal<> onValueChange;
 
     void SetValue(float newValue, bool sendEvent);

@@ -13,7 +13,7 @@ using LabelType = TabletTextLabel::LabelType;
 Color LabelColor(const TabletColorScheme& scheme, LabelType type, bool disabled) {
     switch (type) {
         case LabelType::Subtitle: return disabled ? scheme.subtitleColorDisabled : scheme.subtitleColor;
-        case LabelType::CustomSize_Modified:
+        case LabelType::CustomSizeModified:
             return disabled ? scheme.mainTextColorModifiedDisabled : scheme.mainTextColorModified;
         default: return scheme.Ink(disabled);
     }
@@ -53,7 +53,7 @@ void TabletTextLabel::UpdateTextColorAndSize() {
     if (!colorScheme) return Log::Error("Missing Color Scheme on object:{}", SceneObject().Name());
     Text& text = *GetComponent<Text>();
     text.color = LabelColor(*colorScheme, labelType, disabled);
-    if (labelType != LabelType::CustomSize && labelType != LabelType::CustomSize_Modified) {
+    if (labelType != LabelType::CustomSize && labelType != LabelType::CustomSizeModified) {
         text.fontSize = static_cast<float>(LabelSize(*colorScheme, labelType));
     }
 }

@@ -16,7 +16,7 @@ public:
         LargeText,
         TinyText,
         CustomSize,
-        CustomSize_Modified,
+        CustomSizeModified,
     };
 
     LabelType labelType = LabelType::Normal;

@@ -38,13 +38,13 @@ const char* RuleBookModeTerm(GameMode mode) {
 
 void SendModeLock(bool locked) {
     const auto player = SessionSupervisor::GetLocalPlayer();
-    if (player && LobbyManager::Instance()->currentLevelSelectController) player->CmdSetGameModel(locked);
+    if (player && LobbyManager::Instance()->currentLevelSelectController) player->cmdSetGameModel(locked);
 }
 
 }  // namespace
 
 void TabletTreehouseMenuHome::OnEnable() {
-    if (IsHubOnline()) onlineText->text = RoomTitle(SDKRuntimeData::UserNick);
+    if (IsHubOnline()) onlineText->text = RoomTitle(SDKRuntimeData::userNick);
 }
 
 std::string TabletTreehouseMenuHome::RoomTitle(const std::string& ownerName) {
@@ -106,7 +106,7 @@ void TabletTreehouseMenuHome::ShowMode(GameMode mode) {
 void TabletTreehouseMenuHome::HandleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) ShowMode(change->toMode);
     const auto* rule = MessageOf<MsgGameRuleSet>(e);
-    if (rule && rule->NewRule == TabletRule::GameMode) ShowMode(RoomRules::Instance().gameMode);
+    if (rule && rule->newRule == TabletRule::GameMode) ShowMode(RoomRules::Instance().gameMode);
 }
 
 }  // namespace tarnwick

@@ -183,7 +183,7 @@ void TwitchSettingsVisibilityToggler::Update() {
     for (const auto& object : settingsToHideIfVotingOff) {
         if (object && object->ActiveSelf() != voting) object->SetActive(voting);
     }
-    const bool host = !LobbyManager::Instance() || LobbyManager::Instance()->IsHost;
+    const bool host = !LobbyManager::Instance() || LobbyManager::Instance()->isHost;
     if (settingsPane && settingsPane->ActiveSelf() != host) settingsPane->SetActive(host);
     if (hostOnlyPane && hostOnlyPane->ActiveSelf() == host) hostOnlyPane->SetActive(!host);
 }

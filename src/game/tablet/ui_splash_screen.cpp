@@ -22,13 +22,13 @@ void UISplashScreen::PlaySound(const std::string& event) const {
 }
 
 void UISplashScreen::FadeIn() {
-    Enter(STATE::FADING_IN);
+    Enter(STATE::FadingIn);
     PlaySound(fadeInSoundEventStarter);
     PlaySound(fadeInSoundEvent);
 }
 
 void UISplashScreen::FadeOut() {
-    Enter(STATE::FADING_OUT);
+    Enter(STATE::FadingOut);
     PlaySound(fadeOutSoundEvent);
     if (fadeToMenu) fadeToMenu->Show();
 }
@@ -52,8 +52,8 @@ void UISplashScreen::Update() {
     constexpr float kSkippedSeconds = 50;
     stateTime = skipBool ? kSkippedSeconds : stateTime + Time::UnscaledDelta();
     switch (currentState) {
-        case STATE::FADING_IN: return stateTime >= fadeInTime ? Show() : Fade(stateTime / fadeInTime);
-        case STATE::FADING_OUT: return stateTime >= fadeOutTime ? Hide() : Fade(1 - stateTime / fadeOutTime);
+        case STATE::FadingIn: return stateTime >= fadeInTime ? Show() : Fade(stateTime / fadeInTime);
+        case STATE::FadingOut: return stateTime >= fadeOutTime ? Hide() : Fade(1 - stateTime / fadeOutTime);
         case STATE::SHOW: return stateTime >= showTime && fadeOutAutomatically ? FadeOut() : Fade(1);
         case STATE::HIDE:
             if (stateTime >= hideTime && fadeInAutomatically) FadeIn();

@@ -9,7 +9,7 @@ class UIMenu;
 /// A layer over the whole screen that fades in, stays, fades out and hides on its own, unscaled, clock.
 class UISplashScreen : public Component {
 public:
-    enum class STATE { FADING_IN, FADING_OUT, SHOW, HIDE };
+    enum class STATE { FadingIn, FadingOut, SHOW, HIDE };
 
     // In seconds.
     float fadeInTime = 0;

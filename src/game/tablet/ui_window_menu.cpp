@@ -47,7 +47,7 @@ void UIWindowMenu::OnDestroy() {
 void UIWindowMenu::Update() {
     UIMenu::Update();
     // A window may hide the selected button, as the sign-in window does once it has signed in.
-    if (Visible && navMap && navMap->currentNode && !navMap->currentNode->control->IsActiveAndEnabled()) {
+    if (visible && navMap && navMap->currentNode && !navMap->currentNode->control->IsActiveAndEnabled()) {
         navMap->Restart();
         ShowFrontSelection();
     }
@@ -68,8 +68,8 @@ bool TakesInput(GameObject& object) {
 }  // namespace
 
 void UIWindowMenu::ReceiveEvent(InputEvent& e) {
-    if (!Visible || !TakesInput(SceneObject())) return;
-    const bool held = e.Valueb && e.Key != InputKey::ChangeMode && e.Key != InputKey::VectorChanged;
+    if (!visible || !TakesInput(SceneObject())) return;
+    const bool held = e.valueb && e.key != InputKey::ChangeMode && e.key != InputKey::VectorChanged;
     if (e.tapped || IsRepeat(e)) {
         // The window's buttons take taps themselves; a tap beside them presses nothing.
     } else if (e.IsPress(InputKey::Esc)) {
@@ -77,7 +77,7 @@ void UIWindowMenu::ReceiveEvent(InputEvent& e) {
     } else if (e.IsPress(InputKey::Start)) {
         // Enter and a pad's Start press the selection too.
         InputEvent accept = e;
-        accept.Key = InputKey::Accept;
+        accept.key = InputKey::Accept;
         UIMenu::ReceiveEvent(accept);
     } else {
         UIMenu::ReceiveEvent(e);
@@ -86,9 +86,9 @@ void UIWindowMenu::ReceiveEvent(InputEvent& e) {
 }
 
 bool UIWindowMenu::IsRepeat(const InputEvent& e) {
-    if (e.Key < InputKey::OrthoUp || e.Key > InputKey::OrthoRight) return false;
-    const std::pair<const void*, InputKey> held{e.sender.Get(), e.Key};
-    if (!e.Valueb) {
+    if (e.key < InputKey::OrthoUp || e.key > InputKey::OrthoRight) return false;
+    const std::pair<const void*, InputKey> held{e.sender.Get(), e.key};
+    if (!e.valueb) {
         heldDirections.erase(held);
         return false;
     }

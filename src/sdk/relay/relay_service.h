@@ -211,9 +211,9 @@ bool GenerateResponse(const HttpResponse& response, Relay::Message& into);
 /// Sends a call with up to three attempts. An answer from 400 to 500 ends it at once with the service's error; any
 /// other failure, no answer included, waits its entry of the table and tries again.
 namespace HttpRequestCaller {
-inline constexpr const char* HTTP_REQUEST_CALLER_TAG = "HttpRequestCaller";
-inline constexpr int HTTP_NUMBER_ATTEMPTS = 3;
-inline constexpr int TIME_BETWEEN_REQUESTS[HTTP_NUMBER_ATTEMPTS] = {1000, 5000, 10000};  // ms of game time
+inline constexpr const char* kHttpRequestCallerTag = "HttpRequestCaller";
+inline constexpr int kHttpNumberAttempts = 3;
+inline constexpr int kTimeBetweenRequests[kHttpNumberAttempts] = {1000, 5000, 10000};  // ms of game time
 
 /// One attempt's outcome.
 enum class Outcome { Answered, ServiceError, Retry };
@@ -237,7 +237,7 @@ Routine DoSendHttpRequestAsync(std::shared_ptr<Request> request, std::shared_ptr
                 result.Complete(std::move(answer));
                 co_return;
             }
-            co_await Seconds(static_cast<float>(TIME_BETWEEN_REQUESTS[attempt]) / 1000.0f);
+            co_await Seconds(static_cast<float>(kTimeBetweenRequests[attempt]) / 1000.0f);
         }
         result.Fail(ClientError());
     } catch (...) {
@@ -250,7 +250,7 @@ Task<typename Request::Response> AsyncSendHttpRequest(std::shared_ptr<Request> r
                                                       std::shared_ptr<Service> service) {
     Task<typename Request::Response> result;
     try {
-        service->Run(DoSendHttpRequestAsync(std::move(request), service, HTTP_NUMBER_ATTEMPTS, result));
+        service->Run(DoSendHttpRequestAsync(std::move(request), service, kHttpNumberAttempts, result));
     } catch (...) {
         result.Fail(std::current_exception());
     }

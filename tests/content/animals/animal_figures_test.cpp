@@ -92,11 +92,11 @@ TEST_F(AnimalSpritesTest, PlaceholdersAreBlankAndStrangersAreLogged) {
         EXPECT_THAT(sprites.GetCharacterPortrait(design.animal).Name(), testing::HasSubstr(design.art));
     }
 
-    const auto host = sprites.GetCharacterSprites(Animals::HOST_USE).value();
+    const auto host = sprites.GetCharacterSprites(Animals::HostUse).value();
     EXPECT_EQ(host.okCursor, sprites.defaultBlankSprite);
     EXPECT_EQ(host.characterSpriteOverride, sprites.characterSpriteOverrides.front());
     EXPECT_FALSE(sprites.GetCharacterSprites(Animals::NONE)->characterSpriteOverride);
-    EXPECT_EQ(sprites.GetCharacterDeadIcon(Animals::HOST_USE), sprites.defaultBlankSprite);
+    EXPECT_EQ(sprites.GetCharacterDeadIcon(Animals::HostUse), sprites.defaultBlankSprite);
     EXPECT_EQ(Logged("Error getting"), 0);
 
     EXPECT_FALSE(sprites.GetCharacterPortrait(Animals{14}));

@@ -113,7 +113,7 @@ TEST_F(ContactSheetTest, EveryAnimalHasAPieceForEachOfItsFourBitsAndWearsItInEve
         for (const Ref<Outfit>& outfit : matcher.outfits) {
             if (!outfit->IsSelectable()) continue;
             EXPECT_EQ(bits & outfit->outfitMaskNumber, 0) << outfit->outfitString;
-            EXPECT_EQ(outfit->AssociatedCharacter, matcher.characterSprite) << outfit->outfitString;
+            EXPECT_EQ(outfit->associatedCharacter, matcher.characterSprite) << outfit->outfitString;
             EXPECT_GT(outfit->uiSprite.PixelSize().x, 0) << outfit->outfitString;
             bits |= outfit->outfitMaskNumber;
             pieces.push_back(outfit);
@@ -131,13 +131,13 @@ TEST_F(ContactSheetTest, EveryAnimalHasAPieceForEachOfItsFourBitsAndWearsItInEve
         for (int column = 0; column < kColumns; ++column) {
             const AnimalFrames frames = FramesOf(static_cast<AnimalMove>(column));
             const int frame = frames.first + frames.count / 4;
-            AnimalFigure& figure = Place(column, row, piece.AssociatedCharacter, frame);
+            AnimalFigure& figure = Place(column, row, piece.associatedCharacter, frame);
             auto& drawn = figure.SceneObject().AddChild(piece.outfitString).AddComponent<SpriteRenderer>();
             drawn.sprite = piece.outputSprites.at(frame);
             drawn.sortingLayer = figure.body->sortingLayer;
             drawn.sortingOrder = figure.body->sortingOrder + piece.OrderFromBody(frame);
             drawn.flipX =
-                FramesOf(AnimalMove::Sit).Contains(frame) && ArtMatcher::MirrorsWhenSitting(piece.AssociatedCharacter);
+                FramesOf(AnimalMove::Sit).Contains(frame) && ArtMatcher::MirrorsWhenSitting(piece.associatedCharacter);
             drawn.greyIsNeutral = true;
             drawn.color = figure.body->color;
             worn.emplace_back(drawn);

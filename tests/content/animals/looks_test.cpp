@@ -62,7 +62,7 @@ TEST_F(LooksTest, AWornPieceGoesWithTheBodysFrameTintAndOrder) {
     EXPECT_GT(crown.outputSpriteRenderer->sortingOrder, figure.scarf->sortingOrder);
     EXPECT_EQ(figure.scarf->color, GameTuning::Instance().playerColors[0]);
 
-    raccoon.Visible = false;
+    raccoon.visible = false;
     RunFrames();
     EXPECT_FALSE(IsDrawn(crown));
     EXPECT_FALSE(figure.scarf->sprite);
@@ -201,7 +201,7 @@ TEST_F(LooksTest, AGhostIsFaintAZombieTintedAndTheHostsPlaceholderUnseen) {
     EXPECT_EQ(raccoon.sprite->color, CharacterSpriteManager::Instance()->GetZombieColour(Animals::RACCOON));
     EXPECT_FALSE(figure.ghost->sprite);
 
-    raccoon.SetSprites(Animals::HOST_USE);
+    raccoon.SetSprites(Animals::HostUse);
     RunSteps(15);
     EXPECT_EQ(raccoon.sprite->color.a, 0);
 }

@@ -26,11 +26,11 @@ using enum EmoteMeanings;
 struct Chat : WithScreens<HostedTest> {
     Chat() {
         HostOnline();
-        chat = GameState::ChatSystem;
+        chat = GameState::chatSystem;
         me = lobby->GetLobbyPlayer(1);
     }
     std::vector<Ref<ChatUnit>> Lines() const { return chat->GetComponentsInChildren<ChatUnit>(); }
-    void Say(const std::string& text, EmoteMeanings emote = EMOTE_Wow, int speaker = 1) {
+    void Say(const std::string& text, EmoteMeanings emote = EmoteWow, int speaker = 1) {
         SendToAll(MsgChat{speaker, emote, text, true});
         Play(2);
     }
@@ -76,8 +76,8 @@ struct LocalChat : WithScreens<HostedTest> {
 };
 
 TEST_F(LocalChat, RulesChangedAtOneMachineWriteNothingAboutAHost) {
-    ASSERT_TRUE(GameState::ChatSystem);
-    EXPECT_EQ(RuleChangeLines(GameState::ChatSystem), std::vector<std::string>{});
+    ASSERT_TRUE(GameState::chatSystem);
+    EXPECT_EQ(RuleChangeLines(GameState::chatSystem), std::vector<std::string>{});
 }
 
 TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
@@ -108,13 +108,13 @@ TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
 }
 
 TEST_F(Chat, FreeTextStrangersAndTheMutedAreDroppedButSystemLinesShow) {
-    Say("typed", CHAT_Text);
-    Say("stranger", EMOTE_Wow, 4);
+    Say("typed", ChatText);
+    Say("stranger", EmoteWow, 4);
     me->muted = true;
     Say("muted");
     EXPECT_TRUE(Lines().empty() && ChatDisplay::GetChatLogAsString().empty());
 
-    chat->DisplayNewMessage({Animals::NONE, "", colors::kGreen, "The rules changed", CHAT_Text, 0});
+    chat->DisplayNewMessage({Animals::NONE, "", colors::kGreen, "The rules changed", ChatText, 0});
     const auto shown = Lines().at(0)->GetComponentsInChildren<Text>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->color, colors::kGreen);
@@ -141,8 +141,8 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
                         root.AddComponent<EmoteSystem>();
                         root.SetActive(false);
                     })).GetComponent<EmoteSystem>();
-    emotes.LobbyPlayer = me;
-    emotes.leftContentEnums[1] = EMOTE_Thanks;
+    emotes.lobbyPlayer = me;
+    emotes.leftContentEnums[1] = EmoteThanks;
     emotes.emoteLimitRemaining = 1;
     TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->emoteSystem = emotes;
     EventLog<NetworkMessageReceivedEvent> received;
@@ -152,9 +152,9 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
     Click("EmotePanel/Emote13");
     std::vector<EmoteMeanings> said;
     for (const auto& event : received.events) {
-        if (const auto* message = event.Read<MsgChat>()) said.push_back(message->EmoteType);
+        if (const auto* message = event.Read<MsgChat>()) said.push_back(message->emoteType);
     }
-    EXPECT_THAT(said, testing::ElementsAre(EMOTE_Thanks));
+    EXPECT_THAT(said, testing::ElementsAre(EmoteThanks));
 
     ClickAt({640, 700});
     EXPECT_FALSE(Shows("EmotePanel") || TouchPanel::Instance()->chatButtonHide);

@@ -25,7 +25,7 @@ struct Windows : WithScreens<GameTest> {
     UIComponent& Boot() {
         BootToEmptyScene();
         Play(2);
-        return *GameEntry::UI;
+        return *GameEntry::kUi;
     }
     std::function<void()> Note(char letter) {
         return [this, letter] { noted += letter; };
@@ -155,13 +155,13 @@ TEST_F(Windows, SigningInNeedsConsentAndLeadsToTheStartButton) {
     EXPECT_EQ(noted, "io");
     EXPECT_TRUE(Shows("Buttons/Login") && !Shows("Buttons/Start"));
 
-    ProcedureSDK::IsLogined = true;
+    ProcedureSDK::isLoggedIn = true;
     window.RefreshButton(false);
     Play();
     EXPECT_TRUE(Shows("Links/Studio") && !Shows("Links/Community"));
-    EXPECT_TRUE(ProcedureSDK::IsShowLogin);
+    EXPECT_TRUE(ProcedureSDK::isLoginShown);
     Click("Buttons/Start");
-    EXPECT_FALSE(window.Visible() || ProcedureSDK::IsShowLogin);
+    EXPECT_FALSE(window.Visible() || ProcedureSDK::isLoginShown);
     EXPECT_THAT(LocalizationManager::MissingTerms(), testing::IsEmpty());
 }
 
@@ -181,10 +181,10 @@ TEST_F(Windows, DecliningThePrivacyNoticeQuitsAndAnAcceptedOneIsNotShownAgain) {
 TEST_F(Windows, NoticesKeepTheLongerTimeAndOnlyTiedOnesEndWithTheScene) {
     using enum Notices::Priority;
     UserMessageManager& notices = *UserMessageManager::Instance();
-    notices.UserMessage("Long", 5, lo, false);
-    notices.UserMessage("Tied", 5, hi, true);
+    notices.UserMessage("Long", 5, Lo, false);
+    notices.UserMessage("Tied", 5, Hi, true);
     Play(60);
-    notices.UserMessage("Short", 1.5f, lo, false);
+    notices.UserMessage("Short", 1.5f, Lo, false);
     notices.UserMessage("");
     Play(180);
     EXPECT_EQ(TextAt("RightCorner").text, "Short");
@@ -201,7 +201,7 @@ TEST_F(Windows, NoticesKeepTheLongerTimeAndOnlyTiedOnesEndWithTheScene) {
     EXPECT_THAT(GameObject::FindAllOfType<UserMessageManager>(), testing::ElementsAre(&notices));
 
     // The rest of the game shows its notices through the one display.
-    Notices::Show("Through the display", 2, hi, false);
+    Notices::Show("Through the display", 2, Hi, false);
     Play(60);
     EXPECT_EQ(TextAt("Center").text, "Through the display");
     EXPECT_NEAR(AlphaOf("Center"), 1, 1e-3);  // faded in

@@ -122,7 +122,7 @@ TEST_F(AttachmentTest, ParentsAndChildrenAgreeThroughRandomBuilding) {
     const Template kinds[] = {kMover, kBox, kBox, kBox, Templates::Get("Crate"), Templates::Get("BarbedWire")};
     const auto anywhere = [] { return Vec2(Random::Range(3, 9), Random::Range(2, 7)); };
     for (int turn = 0; turn < 400; ++turn) {
-        std::vector<Ref<Placeable>> standing = Placeable::AllPlaceables;
+        std::vector<Ref<Placeable>> standing = Placeable::allPlaceables;
         std::erase_if(standing, [](const auto& piece) { return !piece->placed || piece->artSprites.empty(); });
         const int choice = standing.empty() ? 0 : Random::Range(0, 10);
         if (choice == 9) {
@@ -140,7 +140,7 @@ TEST_F(AttachmentTest, ParentsAndChildrenAgreeThroughRandomBuilding) {
         }
         RunSteps(2);
 
-        for (const auto& piece : Placeable::AllPlaceables) {
+        for (const auto& piece : Placeable::allPlaceables) {
             if (piece->markedForDestruction) continue;
             ASSERT_FALSE(piece->pickedUp) << piece->name << " in turn " << turn;
             for (const auto& child : piece->Placeable::GetChildrenAndParts()) ASSERT_EQ(child->parentPiece, piece);

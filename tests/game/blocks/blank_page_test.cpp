@@ -21,7 +21,7 @@ public:
     }
 
     static Placeable& Piece(const char* name) {
-        for (const auto& piece : Placeable::AllPlaceables) {
+        for (const auto& piece : Placeable::allPlaceables) {
             if (piece && piece->SceneObject().Name() == name) return *piece;
         }
         throw std::runtime_error(name);

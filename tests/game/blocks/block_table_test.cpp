@@ -27,20 +27,20 @@ TEST_F(BlockTableTest, FindsNumberedBlocksOnlyAndOutlastsASecondTable) {
     EXPECT_EQ(table->GetIndexForPlaceable("Saw"), 1);
     EXPECT_EQ(table->GetIndexForPlaceable("Big saw"), -1);
     EXPECT_EQ(table->GetTemplateFormName("Saw Template"), saw);
-    EXPECT_EQ(table->GetPickableByIndex(1), PieceOf(saw).PickableBlock);
+    EXPECT_EQ(table->GetPickableByIndex(1), PieceOf(saw).pickableBlock);
     EXPECT_FALSE(table->GetPickableByIndex(-1));
     EXPECT_FALSE(table->GetPickableByIndex(2));
 }
 
 TEST_F(BlockTableTest, NamesAVariantByItsPlaceAfterItsBase) {
-    const PickableBlock& base = *PieceOf(saw).PickableBlock;
+    const PickableBlock& base = *PieceOf(saw).pickableBlock;
     EXPECT_EQ(table->FindVariantIndex(PieceOf(bigSaw)), 2);
     EXPECT_EQ(table->GetPickableForVariantIndex(base, 0), &base);
-    EXPECT_EQ(table->GetPickableForVariantIndex(base, 2), PieceOf(bigSaw).PickableBlock);
+    EXPECT_EQ(table->GetPickableForVariantIndex(base, 2), PieceOf(bigSaw).pickableBlock);
 
     EXPECT_FALSE(table->GetPickableForVariantIndex(base, 3));
     EXPECT_FALSE(table->GetPickableForVariantIndex(base, -1));
-    EXPECT_FALSE(table->GetPickableForVariantIndex(*PieceOf(plank).PickableBlock, 0));
+    EXPECT_FALSE(table->GetPickableForVariantIndex(*PieceOf(plank).pickableBlock, 0));
     EXPECT_EQ(table->FindVariantIndex(PieceOf(plank)), -1);
     EXPECT_EQ(Logged("seems invalid."), 2);
 }

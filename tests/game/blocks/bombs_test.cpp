@@ -52,7 +52,7 @@ TEST_F(Bombs, ABombTakesWhatItCoversNearestFirstAndSparesTheRest) {
     EXPECT_EQ(near.artSprites[0]->color, tuning.negativeColor);  // the held bomb shows what will go
     EXPECT_EQ(outside.artSprites[0]->color, tuning.neutralColor);
     Put(bomb, 2);
-    EXPECT_TRUE(near.Protected && edge.Protected);
+    EXPECT_TRUE(near.isProtected && edge.isProtected);
 
     ASSERT_TRUE(RunUntil([&] { return Gone(near); }, 4));
     EXPECT_FALSE(Gone(edge));  // the blast runs outward
@@ -67,7 +67,7 @@ TEST_F(Bombs, APieceThatOneBombHoldsIsNoneOfAnothers) {
     Placeable& crate = Put("Crate", {5, 5});
     Placeable& first = Put("SmallBomb", {5, 5});
     Placeable& second = Hold("SmallBomb", {4, 5});
-    EXPECT_TRUE(crate.Protected);
+    EXPECT_TRUE(crate.isProtected);
     const auto& listed = second.GetComponentInChildren<BombKillzone>()->inBlastZone;
     EXPECT_EQ(std::ranges::count(listed, Ref<GameObject>(crate.SceneObject())), 0);
     ASSERT_TRUE(RunUntil([&] { return Gone(first) && Gone(crate); }, 4));
@@ -119,13 +119,13 @@ TEST_F(Bombs, APieceTakenOffTheListWhileItStaysInTheAreaIsListedAgainAtItsNextSt
 
 TEST_F(Bombs, WhatStaysInTheAreaIsLookedAtAgainAfterEveryStepAndWhatLeftItIsNot) {
     Placeable& crate = Put("Crate", {12, 5});
-    crate.Protected = true;
+    crate.isProtected = true;
     Placeable& bomb = Hold("SmallBomb", {12, 5});
     BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
     const std::vector listed{Ref<GameObject>(crate.SceneObject())};
     RunSteps(2);
     EXPECT_TRUE(area.inBlastZone.empty());
-    crate.Protected = false;
+    crate.isProtected = false;
     RunSteps(1);
     EXPECT_EQ(area.inBlastZone, listed) << "no longer protected";
     area.Reset();
@@ -154,7 +154,7 @@ TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
     EXPECT_EQ(sturdy.artSprites[0]->color, paint);
     EXPECT_EQ(saw.artSprites[0]->color, GameTuning::Instance().neutralColor);
     EXPECT_FALSE(Gone(crate) || Gone(sturdy) || Gone(saw));
-    EXPECT_FALSE(crate.Protected);
+    EXPECT_FALSE(crate.isProtected);
     EXPECT_TRUE(counter.destroyed.empty());
 }
 

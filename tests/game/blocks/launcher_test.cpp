@@ -70,7 +70,7 @@ TEST_F(Launchers, DeadlyShotsKillWithTheirOwnCauseAndScoreForThePlacer) {
     Character& c = AddPlayer({-30, 0});
     std::vector<int> scorers;
     NetHost::Handlers().Set(MsgPointAwarded::kId, c, [&](const NetMessage&, NetReader& reader) {
-        scorers.push_back(reader.Read<MsgPointAwarded>().PlayerNumber);
+        scorers.push_back(reader.Read<MsgPointAwarded>().playerNumber);
     });
     placer = 2;
     for (const auto& [item, cause] : launchers) {

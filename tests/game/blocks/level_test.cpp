@@ -70,7 +70,7 @@ TEST_F(LevelLayout, KeepsTrackOfGoalBlocksBackgroundAndMusic) {
     goal.id = 42;
     for (int i = 0; i < 2; ++i) GameEventManager::SendEvent(PiecePlacedEvent(1, goal));
     EXPECT_EQ(level->GetGoalBlockByID(42), &goal);
-    Receive(MsgPieceDestroyed{.BlockID = 42});
+    Receive(MsgPieceDestroyed{.blockId = 42});
     EXPECT_THAT(level->goalBlocks, testing::IsEmpty());
 
     BackgroundLibrary::Instance().backgrounds = {Template(

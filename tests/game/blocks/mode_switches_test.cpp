@@ -1,7 +1,7 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/light_gradient_control.h"
-#include "game/blocks/mode_dependant_color.h"
+#include "game/blocks/mode_dependent_color.h"
 #include "game/character/character.h"
 #include "game/core/events/network_events.h"
 #include "game/core/game_event_manager.h"
@@ -36,10 +36,10 @@ public:
         GameTest::TearDown();
     }
 
-    ModeDependantColor& Coloured(GameObject& object) {
+    ModeDependentColor& Coloured(GameObject& object) {
         object.AddComponent<SpriteRenderer>().sprite = "hub/treehouse#lamp";
         AddSprite(object, "hub/treehouse#lamp");  // a child's, which the colour leaves alone
-        auto& colour = object.AddComponent<ModeDependantColor>();
+        auto& colour = object.AddComponent<ModeDependentColor>();
         colour.partyModeColor = kParty;
         colour.creativeModeColor = kCreative;
         colour.challengeModeColor = kChallenge;
@@ -102,7 +102,7 @@ TEST_F(ModeSwitches, AtTheFairAnEarnedAnimalIsLockedAgainOnlyWhereItsStartPointS
     unlocked.Set(Animals::SNAKE, true);
     GameObject& spot = GameObject::Create("Start SNAKE");
     auto& point = spot.AddComponent<LobbyStartPoint>();
-    point.AssociatedCharacter = Animals::SNAKE;
+    point.associatedCharacter = Animals::SNAKE;
     spot.AddComponent<ExhibitionBuildCharacterExcluder>();
     RunFrames(2);
     EXPECT_TRUE(unlocked.At(Animals::SNAKE)) << "outside the exhibition build nothing changes";

@@ -20,7 +20,7 @@ struct MoverSnapshotTest : PieceTest {
     std::string SaveAndReload() {
         const std::string saved = Snapshot();
         std::vector<Ref<GameObject>> roots;
-        for (const auto& piece : Placeable::AllPlaceables) {
+        for (const auto& piece : Placeable::allPlaceables) {
             if (piece && piece->placed) roots.emplace_back(&piece->SceneObject().Root());
         }
         for (const auto& root : roots) {

@@ -195,11 +195,11 @@ TEST_F(Movers, TreadsStartOnTheTrackPointsAndReportTheirMotion) {
     Run();
     RunSteps(5);
     const auto top = belt.pieceParts[1].As<TreadmillPart>()->GetPhysicsModifier().at(0);
-    EXPECT_EQ(top.Mode, 0);
+    EXPECT_EQ(top.mode, 0);
     EXPECT_NEAR(top.Motion().x, -8 / belt.fullRevolutionTime, 0.01f);
     const auto end = belt.pieceParts[3].As<TreadmillPart>()->GetPhysicsModifier().at(0);
-    EXPECT_EQ(end.Mode, 1);
-    EXPECT_TRUE(end.Switch);
+    EXPECT_EQ(end.mode, 1);
+    EXPECT_TRUE(end.modeSwitched);
     EXPECT_NEAR(end.magnitude, 360 / belt.fullRevolutionTime * 2, 1) << "a quarter circle in an eighth of the time";
 }
 

@@ -27,9 +27,9 @@ TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
                              {GameMode::FREEPLAY, false, false, false},
                              {GameMode::FREEPLAY, true, false, true}}) {
         RoomRules::Instance().gameMode = each.mode;
-        PickableBlock& block = ItemNamed("Log").PickableBlock->InstantiateFromPrototype();
-        block.InLobby = each.inLobby;
-        block.InPartybox = each.inBox;
+        PickableBlock& block = ItemNamed("Log").pickableBlock->InstantiateFromPrototype();
+        block.inLobby = each.inLobby;
+        block.inPartybox = each.inBox;
         block.Enable();
         RunFrames();
         EXPECT_EQ(block.crossOut->IsEnabled(), each.crossedOut);
@@ -50,7 +50,7 @@ TEST_F(PickableTest, AGroupCountsEachAllowedItemOnceAndAVariantNeedsAllItsBases)
     SetFrequency("Crate", 0);
     EXPECT_EQ(group.FilterPool(), 1);
     EXPECT_TRUE(group.LacksVariety());
-    EXPECT_EQ(group.GetRandomPickableBlockPrefab(), ItemNamed("SpikeBall").PickableBlock);
+    EXPECT_EQ(group.GetRandomPickableBlockPrefab(), ItemNamed("SpikeBall").pickableBlock);
 }
 
 TEST_F(PickableTest, DrawsFollowTheWeightsAndSkewsRoundUp) {

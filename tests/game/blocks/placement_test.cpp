@@ -137,7 +137,7 @@ TEST_F(PlacementTest, AnAttachmentMayBeOverlappedButHidesNothingElse) {
 
 TEST_F(PlacementTest, EveryItemLiesOnTheGridHoweverItIsTurnedAndHasItsPickable) {
     for (const auto& item : AllItems()) {
-        ASSERT_EQ(item->PickableBlock->placeablePrefab, item) << item->name;
+        ASSERT_EQ(item->pickableBlock->placeablePrefab, item) << item->name;
         EXPECT_LE(item->GetComponentsInChildren<Placeable>().size(), 10u) << item->name;
         for (const auto& collider : item->GetComponentsInChildren<Collider>()) {
             EXPECT_TRUE(collider->GetComponent<CollisionTag>()) << collider->SceneObject().Path();

@@ -59,7 +59,7 @@ TEST_F(Portals, TheNextLevelPairsItsTeleportersInTheColoursOfTheFirst) {
     const Color first = pairColour();
     Scenes::Register("Next Level", [] {});
     EnterScene("Next Level");
-    EXPECT_TRUE(Teleporter::AllTeleporters.empty());
+    EXPECT_TRUE(Teleporter::allTeleporters.empty());
     EXPECT_EQ(pairColour(), first) << "the first pair of a level never avoids the colour of the last level's";
 }
 
@@ -69,7 +69,7 @@ TEST_F(Portals, InASavedLevelTheTwinOfABombedTeleporterTakesTheFreeOneAndNeverTh
     const int third = PutTeleporter(*this, {20, 10}).id;
     const std::string saved = GameXml::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true));
     std::vector<Ref<GameObject>> roots;
-    for (const auto& teleporter : Teleporter::AllTeleporters) roots.emplace_back(&teleporter->SceneObject().Root());
+    for (const auto& teleporter : Teleporter::allTeleporters) roots.emplace_back(&teleporter->SceneObject().Root());
     for (const auto& root : roots) {
         if (root) DestroyImmediate(root);
     }

@@ -57,11 +57,11 @@ TEST_F(SetPieces, OfACrowdOfLimitedSoundsOnlyTheFirstIsHeard) {
         ducks.emplace_back(duck);
     }
     RunSteps(1);
-    ducks[0]->playSound();
-    ducks[1]->playSound();
+    ducks[0]->PlaySound();
+    ducks[1]->PlaySound();
     EXPECT_EQ(Audio::TimesPosted("SFX_Level_Farm_Duck"), 1);
     RunSteps(55);
-    ducks[1]->playSound();
+    ducks[1]->PlaySound();
     EXPECT_EQ(Audio::TimesPosted("SFX_Level_Farm_Duck"), 2);
 }
 
@@ -71,11 +71,11 @@ TEST_F(SetPieces, ARefusedRequestDoesNotUseUpAOneTimeSound) {
     sign.suppressSoundsAfterLoadForSeconds = 0.5f;
     sign.soundToggle = true;
     RunSteps(1);
-    sign.playSound();
+    sign.PlaySound();
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 0);
     RunSteps(30);
-    sign.playSound();
-    sign.playSound();
+    sign.PlaySound();
+    sign.PlaySound();
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 1);
 }
 

@@ -52,7 +52,7 @@ TEST_F(Traps, EachKillsWithItsOwnCauseAndScoresForItsPlacer) {
     Character& c = AddPlayer({-30, 0});
     std::vector<int> scorers;
     NetHost::Handlers().Set(MsgPointAwarded::kId, c, [&](const NetMessage&, NetReader& reader) {
-        scorers.push_back(reader.Read<MsgPointAwarded>().PlayerNumber);
+        scorers.push_back(reader.Read<MsgPointAwarded>().playerNumber);
     });
 
     float x = 0;

@@ -44,7 +44,7 @@ struct LevelInfoPaneTest : HostedTest {
     }
     ~LevelInfoPaneTest() override {
         Pane::lastLeaderboardNumPlayers = saved;
-        PickableBuildButton::SelectedEntry = nullptr;
+        PickableBuildButton::selectedEntry = nullptr;
     }
     SnapshotEntry& Select(FeaturedLevelData level) {
         GameObject& object = GameObject::Create("Entry");
@@ -53,7 +53,7 @@ struct LevelInfoPaneTest : HostedTest {
         auto& entry = object.AddComponent<SnapshotEntry>();
         entry.featuredLevelData = level;
         entry.SetInfoInternal(level.code, level.name, false);
-        PickableBuildButton::SelectedEntry = button;
+        PickableBuildButton::selectedEntry = button;
         return entry;
     }
 

@@ -11,11 +11,11 @@ public:
     void SetUp() override {
         GameTest::SetUp();
         BootToEmptyScene();
-        kept = {Save().SkillMean, Save().SkillStdDev};
+        kept = {Save().skillMean, Save().skillStdDev};
     }
     void TearDown() override {
-        Save().SkillMean = kept.first;
-        Save().SkillStdDev = kept.second;
+        Save().skillMean = kept.first;
+        Save().skillStdDev = kept.second;
         GameTest::TearDown();
     }
     static SaveFileData& Save() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
@@ -25,13 +25,13 @@ private:
 };
 
 TEST_F(MatchQualityTest, ARoomsSkillsTextIsReadOrRefusedAsAWhole) {
-    Save().SkillMean = 25;
-    Save().SkillStdDev = 25.0 / 3;
+    Save().skillMean = 25;
+    Save().skillStdDev = 25.0 / 3;
     // The main user makes one more player.
     EXPECT_NEAR(PickableNetworkButton::CalcMatchQuality("1,25,8.333333333333334"), 0.447, 0.0005);
     EXPECT_NEAR(PickableNetworkButton::CalcMatchQuality("2,30,2,20,4,extra"), 0.162, 0.0005);
-    Save().SkillMean = 40;
-    Save().SkillStdDev = 1;
+    Save().skillMean = 40;
+    Save().skillStdDev = 1;
     EXPECT_LT(PickableNetworkButton::CalcMatchQuality("1,25,8.333333333333334"), 0.3);
 
     // Every text that names no player gives no quality.

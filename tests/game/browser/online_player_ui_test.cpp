@@ -48,7 +48,7 @@ public:
     static std::vector<bool> VotesSent(const EventLog<NetworkMessageReceivedEvent>& received) {
         std::vector<bool> votes;
         for (const auto& event : received.events) {
-            if (const auto* vote = event.Read<MsgVoteToKick>()) votes.push_back(vote->VoteToKick);
+            if (const auto* vote = event.Read<MsgVoteToKick>()) votes.push_back(vote->voteToKick);
         }
         return votes;
     }
@@ -81,8 +81,8 @@ TEST_F(OnlinePlayerUITest, PanelsTakeTheSeatsOfTheirNumbersRefuseOthersAndCloseR
 
     GameEventManager::SendEvent(
         NetworkMessageReceivedEvent({MsgConnectionQuality::kId}, MsgConnectionQuality{3, ConnectionQuality::POOR}));
-    EXPECT_EQ(overlay.PanelOf(3)->connectionBars->Quality, ConnectionQuality::POOR);
-    EXPECT_EQ(overlay.PanelOf(4)->connectionBars->Quality, ConnectionQuality::GREAT);
+    EXPECT_EQ(overlay.PanelOf(3)->connectionBars->quality, ConnectionQuality::POOR);
+    EXPECT_EQ(overlay.PanelOf(4)->connectionBars->quality, ConnectionQuality::GREAT);
 
     third.reset();
     ASSERT_TRUE(RunUntil([&] { return overlay.GetNumOnlinePlayerUIs() == 2; }));
@@ -158,7 +158,7 @@ TEST_F(OnlinePlayerUITest, AReportNeedsAReasonAndLeavesTheOtherPlayersReportable
     // Each device's account tells its players apart from the others'.
     for (int number = 1; number <= 3; ++number) {
         LobbyPlayer& player = *lobby->GetLobbyPlayer(number);
-        player.AccountID = "acct-" + std::to_string(number);
+        player.accountId = "acct-" + std::to_string(number);
         player.platformUniqueID = "4000" + std::to_string(number);
     }
     OnlinePlayerUISystem& overlay = OpenSheet();

@@ -55,7 +55,7 @@ TEST_F(OnlinePlayersTest, RowsFollowThePlayersAndVotesNeedTwoFewerThanTheDevices
     EXPECT_FALSE(voted.voteKickCountText->SceneObject().ActiveSelf());
 
     Receive(MsgConnectionQuality{3, ConnectionQuality::POOR});
-    EXPECT_EQ(screen.activePlayerSlots[2]->connectionQualityBars->Quality, ConnectionQuality::POOR);
+    EXPECT_EQ(screen.activePlayerSlots[2]->connectionQualityBars->quality, ConnectionQuality::POOR);
 
     pair.reset();
     other.reset();
@@ -77,7 +77,7 @@ TEST_F(OnlinePlayersTest, AVoteCastTwiceIsTakenBack) {
     }
     std::vector<bool> votes;
     for (const auto& event : received.events) {
-        if (const auto* vote = event.Read<MsgVoteToKick>()) votes.push_back(vote->VoteToKick);
+        if (const auto* vote = event.Read<MsgVoteToKick>()) votes.push_back(vote->voteToKick);
     }
     EXPECT_EQ(votes, (std::vector{true, false}));
     EXPECT_EQ(screen.kickingPlayerNetworkNumber, -1);
@@ -90,7 +90,7 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
     LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
     reported.platformUniqueID = "40001";
-    reported.AccountID = "bob-account";
+    reported.accountId = "bob-account";
 
     screen.OpenReportDialog(reporter, reported, "Bob");
     ASSERT_TRUE(screen.reportInformation);
@@ -121,9 +121,9 @@ TEST_F(OnlinePlayersTest, AReportNamesTheDevicesAccountAndTheSeatOfOneOfItsGuest
     reporter.platformUniqueID = "40001";
     main.platformUniqueID = guest.platformUniqueID = "40002";
     stranger.platformUniqueID = "40003";
-    main.AccountID = "couch-account";
-    guest.AccountID = "";
-    stranger.AccountID = "";
+    main.accountId = "couch-account";
+    guest.accountId = "";
+    stranger.accountId = "";
     RunFrames(2);
     // Nobody on the stranger's device signed in, so no account answers for the stranger.
     EXPECT_TRUE(screen.activePlayerSlots[3]->reportButton->disabled);

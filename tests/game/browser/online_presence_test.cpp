@@ -133,7 +133,7 @@ public:
         auto& button = GameObject::Create("Button").AddComponent<PickableNetworkButton>();
         button.job = job;
         button.networkPage = PickableNetworkButton::NetworkPageStates::AlwaysOn;
-        button.Visible = true;
+        button.visible = true;
         RunFrames();
         return button;
     }

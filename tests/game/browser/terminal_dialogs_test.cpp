@@ -35,7 +35,7 @@ struct TerminalDialogsTest : GameTest {
     }
     ~TerminalDialogsTest() override {
         PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
-        PickableBuildButton::SelectedEntry = nullptr;
+        PickableBuildButton::selectedEntry = nullptr;
         UgcSdk::Init();
         SettingsFile::Clear();
     }
@@ -70,7 +70,7 @@ struct TerminalDialogsTest : GameTest {
         entry.featuredLevelData.authorId = author;
         entry.featuredLevelData.isLocal = code.empty();
         entry.SetInfoInternal(code, name, code.empty());
-        PickableBuildButton::SelectedEntry = button;
+        PickableBuildButton::selectedEntry = button;
         button.selected = true;
         return button;
     }
@@ -115,7 +115,7 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_FALSE(terminal->CurrentlyLoading());
     EXPECT_TRUE(Save().IsFavorite("Barn", barn));
     EXPECT_TRUE(SlotHolds(0) && SlotHolds(1) && SlotHolds(2));
-    EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &entry);
+    EXPECT_EQ(PickableBuildButton::selectedEntry.Get(), &entry);
 
     SignInAs("ann");
     terminal->dialogs.OpenDelete(entry);
@@ -127,7 +127,7 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_FALSE(SlotHolds(0));
     EXPECT_TRUE(SlotHolds(1));
     EXPECT_FALSE(SlotHolds(2));
-    EXPECT_FALSE(PickableBuildButton::SelectedEntry);
+    EXPECT_FALSE(PickableBuildButton::selectedEntry);
     const auto lookup = UgcSdk::GetPublishedItem(barn);
     RunUntilInRealTime([&] { return lookup->Ended(); });
     EXPECT_TRUE(lookup->failed);
@@ -170,13 +170,13 @@ TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCo
     terminal->dialogs.OpenShare(mine);
     EXPECT_EQ(dialog.codeText->text, "K7Q2P");
     EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
-    PickableBuildButton::SelectedEntry = shared;
+    PickableBuildButton::selectedEntry = shared;
 
     // Back closes the dialog onto the pane it was opened from.
     terminal->BackOutOfSubmenu(false);
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
     EXPECT_FALSE(dialog.SceneObject().ActiveSelf());
-    EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &shared);
+    EXPECT_EQ(PickableBuildButton::selectedEntry.Get(), &shared);
 }
 
 TEST_F(TerminalDialogsTest, EachDialogOverThePaneShowsAloneKeepsTheListBeneathAndClosesBackOntoIt) {

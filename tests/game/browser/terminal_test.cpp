@@ -25,7 +25,7 @@ TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnceTheHostCanHear
     panel.isCreatedRoom = true;
     RunFrames(3);
     ASSERT_EQ(modes.events.size(), 1u);
-    EXPECT_EQ(modes.events[0].Mode, GameMode::CREATIVE);
+    EXPECT_EQ(modes.events[0].mode, GameMode::CREATIVE);
     EXPECT_FALSE(panel.isCreatedRoom);
     const auto sent = TakeMessages<MsgSwitchToMode>(*host);
     ASSERT_EQ(sent.size(), 1u);

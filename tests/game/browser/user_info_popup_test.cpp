@@ -40,8 +40,8 @@ TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
     auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
     RunFrames(2);
-    const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
-    const UserInfo bo{.username = "Bo", .AccountID = "p-bo", .platform = LobbyPlayer::LocalMachinePlatform};
+    const UserInfo ann{.username = "Ann", .accountId = "p-ann"};
+    const UserInfo bo{.username = "Bo", .accountId = "p-bo", .platform = LobbyPlayer::localMachinePlatform};
     // A run played together names Ann twice.
     terminal.PopupNameOptions({ann, bo, ann});
     RunFrames();
@@ -73,7 +73,7 @@ TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
 TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer) {
     HostOnline();
     GameObject& canvas = GameObject::Create("Board");
-    const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
+    const UserInfo ann{.username = "Ann", .accountId = "p-ann"};
 
     // Without a terminal a board's players have nothing to offer; a board opens the popup as any name's popup.
     auto& lone = Instantiate<NamePopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas));
@@ -102,7 +102,7 @@ TEST_F(UserInfoPopupTest, ANamePressedOnARowOfBestTimesOpensThePopupOverTheTermi
     terminal.Initialize();
     auto& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
     RunFrames(2);
-    const UserInfo bo{.username = "Bo", .AccountID = "p-bo", .platform = LobbyPlayer::LocalMachinePlatform};
+    const UserInfo bo{.username = "Bo", .accountId = "p-bo", .platform = LobbyPlayer::localMachinePlatform};
     for (GameObject* holder : {&terminal.SceneObject(), &board.SceneObject()}) {
         auto& row =
             Instantiate<HighscoreDisplayEntry>(Templates::Get("HighscoreDisplayEntry"), Ref<GameObject>(holder));

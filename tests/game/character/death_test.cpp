@@ -33,7 +33,7 @@ TEST_F(Deaths, ATrapFreezesThrowsAndSettlesItsVictimAndScoresForItsPlacer) {
     saw.placedByPlayerNumber = 3;
     std::vector<int> scorers;
     NetHost::Handlers().Set(MsgPointAwarded::kId, c, [&](const NetMessage&, NetReader& reader) {
-        scorers.push_back(reader.Read<MsgPointAwarded>().PlayerNumber);
+        scorers.push_back(reader.Read<MsgPointAwarded>().playerNumber);
     });
 
     Press(c, InputKey::Right);
@@ -131,7 +131,7 @@ TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
         EXPECT_EQ(c.isZombie, expected.zombie);
         EXPECT_EQ(c.dead.Get(), expected.dead);
         const auto bodies =
-            std::count_if(Character::AllCharacters.begin(), Character::AllCharacters.end(), [&](const auto& each) {
+            std::count_if(Character::allCharacters.begin(), Character::allCharacters.end(), [&](const auto& each) {
                 return each->isExtraCorpse.Get() && each->networkNumber.Get() == c.networkNumber.Get();
             });
         EXPECT_EQ(bodies, expected.bodyLeft ? 1 : 0);

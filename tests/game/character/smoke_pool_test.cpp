@@ -61,8 +61,8 @@ TEST_F(SmokePoolTest, PlacesPuffsByOffsetOrByAnotherObject) {
 
     GameObject& muzzle = GameObject::Create("Cannon").AddChild("Muzzle", {1, 0});
     muzzle.Root().SetRotation(90);
-    for (int i = 0; i < 8; ++i) pool.SpawnSmokeTransform(ANIMALCANNON_BLUR, muzzle, colors::kBlue);
-    const Ref<SmokeEffect> blur = pool.SpawnSmokeTransform(ANIMALCANNON_BLUR, muzzle);
+    for (int i = 0; i < 8; ++i) pool.SpawnSmokeTransform(AnimalCannonBlur, muzzle, colors::kBlue);
+    const Ref<SmokeEffect> blur = pool.SpawnSmokeTransform(AnimalCannonBlur, muzzle);
     EXPECT_EQ(blur->SceneObject().Position2D(), Vec2(0, 1));
     EXPECT_EQ(blur->SceneObject().Rotation(), 90);
     EXPECT_EQ(blur->spriteRenderer->color, colors::kBlue);

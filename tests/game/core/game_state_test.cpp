@@ -44,7 +44,7 @@ TEST_F(GameStateTest, ListsWrapAndEveryLevelHasItsName) {
     EXPECT_EQ(GameState::GetLevelFromSceneName(GameState::kHubScene), LevelName::FARM);
     EXPECT_EQ(GameState::GetLevelFromSceneName("Prototype7"), LevelName::FARM);
     EXPECT_EQ(GameState::GetLevelMusString(static_cast<LevelName>(-1)), "MUS_Level_Rooftop");
-    for (int level = 0; level < LevelCount; ++level) {
+    for (int level = 0; level < levelCount; ++level) {
         EXPECT_TRUE(LocalizationManager::HasTerm(GameState::GetLevelLocalizationTerm(static_cast<LevelName>(level))))
             << level;
     }

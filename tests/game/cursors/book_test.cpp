@@ -183,8 +183,8 @@ TEST_F(Books, ByHandItemsAndPauseOptionsStayApartButAJumpCrossesOver) {
     EXPECT_EQ(book.currentPage, 0);
     EXPECT_EQ(Logged("not found"), 1);
     Play(30);
-    EXPECT_TRUE(book.inventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
-    EXPECT_FALSE(book.inventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
+    EXPECT_TRUE(book.inventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->visible.Get());
+    EXPECT_FALSE(book.inventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->visible.Get());
 }
 
 TEST_F(Books, TheBookStaysUpUntilItsLastReaderLeaves) {
@@ -192,12 +192,12 @@ TEST_F(Books, TheBookStaysUpUntilItsLastReaderLeaves) {
     book.Hide();
     Enter(1);
     Enter(2);
-    EXPECT_TRUE(book.Visible);
+    EXPECT_TRUE(book.visible);
     EXPECT_TRUE(book.GetCursor(2)->Enabled());
     Enter(1, false);
-    EXPECT_TRUE(book.Visible);
+    EXPECT_TRUE(book.visible);
     Enter(2, false);
-    EXPECT_FALSE(book.Visible);
+    EXPECT_FALSE(book.visible);
 }
 
 TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
@@ -214,7 +214,7 @@ TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
     GameEventManager::SendEvent(PauseEvent(false, 2));
     Play(30);
     EXPECT_FALSE(book.screenMode);
-    EXPECT_TRUE(book.Visible);
+    EXPECT_TRUE(book.visible);
     EXPECT_EQ(book.currentPage, 1);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Books, ACornerNoticeGoesWithTheScreenThatRisesOrFallsWhileItShows) {
     Play(2);
     book.Hide();
     Enter(1);
-    UserMessageManager::Instance()->UserMessage("Saved", 6, UserMessageManager::UserMsgPriority::lo, false);
+    UserMessageManager::Instance()->UserMessage("Saved", 6, UserMessageManager::UserMsgPriority::Lo, false);
     Play(2);
     const auto overlays = GameObject::FindAllOfType<MessagingSystem>();
     ASSERT_EQ(overlays.size(), 1u);
@@ -274,7 +274,7 @@ TEST_F(Books, BackInTheMainMenusBookLeadsHomeAndFromThereOut) {
     EXPECT_EQ(book.currentPage, 1);
     cursor->OnBack();
     Play(30);
-    EXPECT_FALSE(book.Visible);
+    EXPECT_FALSE(book.visible);
     EXPECT_FALSE(book.HasCursor(1));
 }
 

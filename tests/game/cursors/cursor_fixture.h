@@ -71,7 +71,7 @@ public:
     }
 
     Placeable& Take(PiecePlacementCursor& cursor, const char* item) {
-        GameEventManager::SendEvent(PickBlockEvent(cursor.networkNumber, ItemNamed(item).PickableBlock));
+        GameEventManager::SendEvent(PickBlockEvent(cursor.networkNumber, ItemNamed(item).pickableBlock));
         Play(4);
         return *cursor.heldPiece;
     }
@@ -85,7 +85,7 @@ public:
     }
 
     void Lift(int player, const Placeable& piece) {
-        SendToHost(MsgPiecePickedUp{.PlayerNumber = player, .PieceID = piece.id});
+        SendToHost(MsgPiecePickedUp{.playerNumber = player, .pieceId = piece.id});
     }
 
     Ref<Camera> camera;

@@ -11,7 +11,7 @@ public:
 
     /// At the origin, where the cursors point.
     PickableBlock& OfferCrate() {
-        PickableBlock& item = ItemNamed("Crate").PickableBlock->InstantiateFromPrototype();
+        PickableBlock& item = ItemNamed("Crate").pickableBlock->InstantiateFromPrototype();
         item.SceneObject().SetLayerRecursively(layers::kUI);
         NetHost::Spawn(item.SceneObject());
         Play(2);
@@ -27,7 +27,7 @@ public:
         std::vector<std::pair<int, NetId>> picks;
         for (const auto& received : messages.events) {
             if (const auto* pick = MessageOf<MsgPiecePicked>(received)) {
-                picks.push_back({pick->PlayerNumber, pick->PickableNetID});
+                picks.push_back({pick->playerNumber, pick->pickableNetId});
             }
         }
         return picks;
@@ -40,7 +40,7 @@ TEST_F(Picking, OnlyAPickOrTheTimerClosesAPartyCursorAndEachSendsOnePick) {
     auto& first = AddPicker(1);
     auto& second = AddPicker(2);
     const PickableBlock& item = OfferCrate();
-    EXPECT_TRUE(first.SpawnedOnClient);
+    EXPECT_TRUE(first.spawnedOnClient);
     EXPECT_EQ(item.hoveredCursors.size(), 2u);
 
     for (const InputKey key : {InputKey::Back, InputKey::Inventory, InputKey::Start}) Press(first, key);

@@ -65,7 +65,7 @@ TEST_F(Placing, APieceKeepsItsOwnColoursUnlessItsItemWasPainted) {
     for (const Color colour : colours(held)) EXPECT_GT(colour.a, 0) << "the crate in hand is invisible";
     Press(cursor, InputKey::Back);
 
-    PickableBlock& item = *ItemNamed("LongPlank").PickableBlock;
+    PickableBlock& item = *ItemNamed("LongPlank").pickableBlock;
     item.customColor = Color::Hex(0x47a3dc);
     const Placeable& painted = Take(cursor, "LongPlank");
     item.customColor = colors::kClear;
@@ -128,7 +128,7 @@ TEST_F(Placing, AMachineThatHearsAPlacementAndItsLiftTogetherEndsWithThePieceInH
     auto& second = AddCursor(2);
     const Placeable& crate = Take(first, "Crate");
 
-    SendToHost(MsgPiecePlaced{.PlayerNumber = 1, .PieceScale = {1, 1, 1}, .PieceID = crate.id});
+    SendToHost(MsgPiecePlaced{.playerNumber = 1, .pieceScale = {1, 1, 1}, .pieceId = crate.id});
     Lift(2, crate);
     Play(20);
     EXPECT_EQ(second.heldPiece, &crate);
@@ -143,15 +143,15 @@ TEST_F(Placing, APeersPiecesAreBuiltByNumberAndPlacedEvenIfItsCursorGoes) {
     auto& cursor = AddCursor(2);
 
     for (const int unknown : {-1, 5000}) {
-        SendMessage(*guest, MsgBookPiecePicked{.pieceNumber = unknown, .NetworkPlayerNumber = 2, .PieceID = 2000040});
+        SendMessage(*guest, MsgBookPiecePicked{.pieceNumber = unknown, .networkPlayerNumber = 2, .pieceId = 2000040});
     }
-    SendMessage(*guest, MsgPiecePlaced{.PlayerNumber = 2, .PieceID = 2000040});
+    SendMessage(*guest, MsgPiecePlaced{.playerNumber = 2, .pieceId = 2000040});
     guest->Settle();
     EXPECT_EQ(Logged("No piece has the number"), 2);
     EXPECT_EQ(Logged("MsgPiecePlaced: Failed to find piece with ID 2000040"), 1);
     EXPECT_FALSE(cursor.heldPiece);
 
-    SendMessage(*guest, MsgBookPiecePicked{.pieceNumber = 0, .NetworkPlayerNumber = 2, .PieceID = 2000060});
+    SendMessage(*guest, MsgBookPiecePicked{.pieceNumber = 0, .networkPlayerNumber = 2, .pieceId = 2000060});
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cursor.heldPiece); }));
     const Placeable& crate = *cursor.heldPiece;
     SendMessage(*guest, MsgPiecePlaced{2, {4, 5, 0}, {1, 1, 1}, {}, 2000060});
@@ -201,7 +201,7 @@ TEST_F(Placing, APartyPickWaitsHiddenAndTheHostsPlaceholderSkips) {
     const Placeable& crate = Take(cursor, "Crate");
     EXPECT_TRUE(cursor.Frozen() && !cursor.Enabled() && crate.disabled);
 
-    lobby->GetLobbyPlayer(1)->PickedAnimal = Animals::HOST_USE;
+    lobby->GetLobbyPlayer(1)->pickedAnimal = Animals::HostUse;
     cursor.Enable();
     Play(2);
     EXPECT_EQ(skips.events.size(), 1u);

@@ -34,7 +34,7 @@ TEST_F(DebugRigs, AStillCharacterDrawsAFlatLineThatTheCardClamps) {
     for (const auto& [scale, offset, expected] : {std::tuple{0.1f, 0.5f, x * 0.1f + 0.5f},  // on the card
                                                   {1.0f, 5.0f, 2.0f},                       // above: the top edge
                                                   {-1.0f, -5.0f, 0.0f}}) {                  // below: the bottom edge
-        TrackGraph& graph = AddGraph(TrackGraph::TrackValue::xAxis);
+        TrackGraph& graph = AddGraph(TrackGraph::TrackValue::XAxis);
         graph.whoIs = Animals::RACCOON;
         graph.scaleY = scale;
         graph.offsetY = offset;
@@ -54,7 +54,7 @@ TEST_F(DebugRigs, AStillCharacterDrawsAFlatLineThatTheCardClamps) {
 TEST_F(DebugRigs, TheGraphFollowsSpeedAndInputAndHidesWhenOff) {
     AddFloor();
     Character& raccoon = AddPlayer({0, 0});
-    TrackGraph& graph = AddGraph(TrackGraph::TrackValue::xSpeed);
+    TrackGraph& graph = AddGraph(TrackGraph::TrackValue::XSpeed);
     graph.whoIs = Animals::RACCOON;
     graph.scaleY = 10;
     Press(raccoon, InputKey::Right);
@@ -66,7 +66,7 @@ TEST_F(DebugRigs, TheGraphFollowsSpeedAndInputAndHidesWhenOff) {
     graph.trackedValueType = TrackGraph::TrackValue::LeftRight;
     RunSteps(1);
     EXPECT_FLOAT_EQ(graph.data.back(), 1);
-    graph.trackedValueType = TrackGraph::TrackValue::off;
+    graph.trackedValueType = TrackGraph::TrackValue::Off;
     const float before = graph.data.back();
     RunSteps(3);
     EXPECT_FALSE(graph.lineRenderer->IsEnabled());

@@ -42,7 +42,7 @@ TEST_F(EntryTest, StartsAndUpdatesTheFirstComponentOfEachClassInTheOrderTheyRegi
     });
     EnterScene("Trial");
     EXPECT_EQ(trace, "b!a!ba");
-    EXPECT_TRUE(GameEntry::Procedure->CurrentStateIsTarget<ProcedureLaunch>());
+    EXPECT_TRUE(GameEntry::procedure->CurrentStateIsTarget<ProcedureLaunch>());
 
     trace.clear();
     Spawn<TracedComponent<'c'>>();
@@ -67,7 +67,7 @@ TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
     ASSERT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu, 5));
 
     EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
-    EXPECT_TRUE(GameEntry::UI);
+    EXPECT_TRUE(GameEntry::kUi);
     EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
     EXPECT_EQ(Logged("Components set up"), 1);
 }
@@ -91,7 +91,7 @@ TEST_F(EntryTest, AGentleLoadWaitsGameTimeAndEmptiesTheOldSceneFirst) {
     const Ref<GameObject> old = GameObject::Create("Old");
     Scenes::Register("Quarry", [] {});
     Time::SetScale(0);
-    GameEntry::Coroutine->StartRoutine(SceneManagerWrapper::DoGentleSceneLoad("Quarry"));
+    GameEntry::coroutine->StartRoutine(SceneManagerWrapper::DoGentleSceneLoad("Quarry"));
     RunSeconds(2);
     EXPECT_TRUE(old);
     EXPECT_EQ(Logged("Loading the game scene"), 1);
@@ -136,11 +136,11 @@ TEST(FsmTest, LeavesBeforeItEntersAndOnlyForAnotherKnownState) {
 TEST_F(EntryTest, TheFsmComponentUpdatesOneMachineOfANameUntilItIsDestroyed) {
     BootToEmptyScene();
     Lamp lamp;
-    GameEntry::Fsm->CreateFsm("Light", {std::make_shared<Lit>()}, lamp)->Start<Lit>();
-    const auto namesake = GameEntry::Fsm->CreateFsm("Light", {std::make_shared<Dark>()}, lamp);
+    GameEntry::fsm->CreateFsm("Light", {std::make_shared<Lit>()}, lamp)->Start<Lit>();
+    const auto namesake = GameEntry::fsm->CreateFsm("Light", {std::make_shared<Dark>()}, lamp);
     namesake->Start<Dark>();
     RunFrames(2);
-    GameEntry::Fsm->DestroyFsm<Lamp>("Light");
+    GameEntry::fsm->DestroyFsm<Lamp>("Light");
     RunFrames();
     EXPECT_EQ(trace, "+l+dll");
 }
@@ -151,13 +151,13 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
     BootToEmptyScene();
     GameTuning& tuning = GameTuning::Instance();
     const auto pressDigits = [&] {
-        GameEntry::UI->CloseWindow(UIWindowId::UICommonTipWindow);
+        GameEntry::kUi->CloseWindow(UIWindowId::UICommonTipWindow);
         Play();
         for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, true);
         Play(2);
         for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, false);
         Play(2);
-        return GameEntry::UI->HasWindow(UIWindowId::UICommonTipWindow);
+        return GameEntry::kUi->HasWindow(UIWindowId::UICommonTipWindow);
     };
     const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
     for (const auto& [debugBuild, outsideEditor, acts] :
@@ -165,7 +165,7 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
         DebugSwitches::Instance().debugBuild = debugBuild;
         tuning.debugOutsideEditor = outsideEditor;
         EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
-        if (!acts) EXPECT_FALSE(GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow));
+        if (!acts) EXPECT_FALSE(GameEntry::kUi->HasWindow(UIWindowId::UICommonConfirmWindow));
     }
     DebugSwitches::Instance().debugBuild = wasDebugBuild;
 }

@@ -36,12 +36,12 @@ TEST_F(LocalizationComponents, ALanguageButtonResizesTextsAndAnnouncesOnlyARealC
         button.OnAccept(nullptr);
         RunFrames();
     };
-    for (const auto job : {en, zhCN, zhCN, vi, updateLanguages}) press(job);
+    for (const auto job : {En, ZhCn, ZhCn, Vi, UpdateLanguages}) press(job);
     EXPECT_THAT(recorder.heard, testing::ElementsAre("Chinese (Simplified)"));
     EXPECT_EQ(text.fontSize, 20);
 
     text.bestFit = true;
-    press(en);
+    press(En);
     EXPECT_EQ(text.fontSize, 20);
 }
 

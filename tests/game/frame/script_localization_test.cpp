@@ -24,7 +24,7 @@ TEST_F(Terms, EveryAccessorHasAText) {
 TEST_F(Terms, TheCurrentVersionIsThisOneInEveryLanguage) {
     for (const std::string& language : LocalizationManager::GetAllLanguages()) {
         LocalizationManager::SetCurrentLanguage(language);
-        EXPECT_EQ(ScriptLocalization::CurrentVersion(), FullVersionNumber());
+        EXPECT_EQ(ScriptLocalization::currentVersion(), FullVersionNumber());
     }
 }
 

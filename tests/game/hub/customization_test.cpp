@@ -63,14 +63,14 @@ TEST_F(Customization, EachMachineShowsTheLevelThatThePeersChoseAndNoneThatDoesNo
 TEST_F(Customization, MusicAndAmbienceAreNamedAfterOurLevelsOrAMoodInBothLanguages) {
     using Kind = PickableCustomizationButton::CustomizationType;
     std::set<std::string> levelNames;
-    for (int i = 0; i < LevelCount; ++i) {
+    for (int i = 0; i < levelCount; ++i) {
         for (const auto& language : {LocalizationManager::kEnglish, LocalizationManager::kSimplifiedChinese}) {
             levelNames.insert(LocalizationManager::GetTranslationIn(
                 language, GameState::GetLevelLocalizationTerm(static_cast<LevelName>(i))));
         }
     }
     int ours = 0;
-    for (int i = 0; i < LevelCount; ++i) {
+    for (int i = 0; i < levelCount; ++i) {
         const auto level = static_cast<LevelName>(i);
         const bool built = Scenes::Exists(GameState::GetLevelSceneName(level));
         ours += built;

@@ -42,7 +42,7 @@ public:
         lobby = LobbyManager::Instance();
         ASSERT_TRUE(lobby->StartP2PHost());
         ASSERT_TRUE(RunUntil(
-            [] { return LevelSelectController::lastInstance && LevelSelectController::lastInstance->HostIsLoaded; }));
+            [] { return LevelSelectController::lastInstance && LevelSelectController::lastInstance->hostIsLoaded; }));
         hub = LevelSelectController::lastInstance;
         RunFrames(10);
     }

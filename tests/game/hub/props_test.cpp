@@ -54,7 +54,7 @@ TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAV
     };
     EXPECT_EQ(press(), GameMode::CREATIVE);
     EXPECT_EQ(press(), GameMode::PARTY);
-    lobby->GetLobbyPlayer(1)->LockedForLoad = true;
+    lobby->GetLobbyPlayer(1)->lockedForLoad = true;
     EXPECT_EQ(press(), GameMode::PARTY);
     EXPECT_EQ(Logged("Ignored button press - we are locked for load!"), 1);
 }

@@ -48,7 +48,7 @@ TEST_F(Unlocks, TheOldHouseWaitsBehindTheRooftopsDoorOnceFarmAndRooftopsArePlaye
     const auto offered = Check();
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Level);
-    EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
+    EXPECT_EQ(offered->associatedLevel, LevelName::OLDMANSION);
     EXPECT_TRUE(PortalTo(LevelName::ROOFTOPS)->levelHasUnlock);
     EXPECT_FALSE(PortalTo(LevelName::FARM)->levelHasUnlock);
     EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::ROOFTOPS);
@@ -63,7 +63,7 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     Count("GamesSinceLastLevelUnlocked", 3);
     auto offered = Check();
     ASSERT_TRUE(offered);
-    EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
+    EXPECT_EQ(offered->associatedLevel, LevelName::OLDMANSION);
     EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::ROOFTOPS);
 
     // The windmill leads to a level that nobody can vote for: that is no offer, and the animal of the old house is.
@@ -75,7 +75,7 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     offered = Check();
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Character);
-    EXPECT_EQ(offered->AssociatedCharacter, Animals::SQUIRREL);
+    EXPECT_EQ(offered->associatedCharacter, Animals::SQUIRREL);
     EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::OLDMANSION);
     EXPECT_EQ(Logged("METALPLANT ready to unlock"), 0);
 }
@@ -100,7 +100,7 @@ TEST_F(Unlocks, TheSnakeIsEarnedOnTheBridgeWhoseDoorStandsFromTheFirstDayWithout
     const auto offered = Check();
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Character);
-    EXPECT_EQ(offered->AssociatedCharacter, Animals::SNAKE);
+    EXPECT_EQ(offered->associatedCharacter, Animals::SNAKE);
     EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::CRUMBLINGBRIDGE);
     EXPECT_TRUE(PortalTo(LevelName::CRUMBLINGBRIDGE)->levelHasUnlock);
     EXPECT_FALSE(MainSave().Stat<StatBoolArray>("LevelsUnlocked").At(static_cast<int>(LevelName::CRUMBLINGBRIDGE)));
@@ -118,7 +118,7 @@ TEST_P(LeavingTheHub, AnUnlockGoesIntoTheLevelOnlyWhenTheRoomChoseTheDoorThatSho
     Count("GamesSinceLastCharacterLevelUnlocked", 3);
     ASSERT_TRUE(Check()) << "the snake waits behind the bridge's door";
     if (chosen != LevelName::RANDOM) {
-        hub->RpcSetNextLevel(PlayedSnapshotInfo{.nextLevel = chosen});
+        hub->rpcSetNextLevel(PlayedSnapshotInfo{.nextLevel = chosen});
         ASSERT_TRUE(RunUntil([level = chosen] { return GameState::Instance().selectedLevel == level; }));
     }
     EnterScene("Empty");
@@ -138,7 +138,7 @@ TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOffe
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Outfit);
     EXPECT_TRUE(
-        MainSave().Stat<StatBoolArray>("CharactersUnlocked").At(static_cast<int>(offered->AssociatedCharacter)));
+        MainSave().Stat<StatBoolArray>("CharactersUnlocked").At(static_cast<int>(offered->associatedCharacter)));
     EXPECT_TRUE(PortalTo(hub->unlocks.WaitingIn())->levelHasUnlock);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Check()) << "check " << i;
 
@@ -251,7 +251,7 @@ TEST_F(Boxes, ABoxThatLandsIsOnShowForAWhileAndThenLeavesTheLevel) {
 
 TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
     UnLockInfo& unlock = *UnlockInfoLibrary::Instance()->GetLevelUnlock(LevelName::OLDMANSION);
-    unlock.DisplayName = "Somebody With A Very Long Name Indeed";
+    unlock.displayName = "Somebody With A Very Long Name Indeed";
     UnLockBox& box = AddBox(false);
     Ui::LayOut(box.SceneObject());
     const std::vector<Ref<Text>> captions{box.upperText, box.lowerText, box.steamNameText};

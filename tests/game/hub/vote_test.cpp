@@ -51,12 +51,12 @@ TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
     ASSERT_TRUE(hub->doorVote.CountingDown());
-    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_TRUE(player->LockedForLoad);
+    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_TRUE(player->lockedForLoad);
 
     StandAt(*sheep, 0);
     EXPECT_FALSE(hub->doorVote.CountingDown());
     EXPECT_GT(hub->doorVote.CoolDownLeft(), 0);
-    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_FALSE(player->LockedForLoad);
+    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_FALSE(player->lockedForLoad);
 
     // Back on at once: the cool-down holds the count off, and then it starts again.
     StandOn(*sheep, *farm, 0.3f);
@@ -99,7 +99,7 @@ TEST_P(RoomVotes, OneOfTwoReadyStartsNothingAndBothStartTheCount) {
     lobby->isInOnlineGame = true;
     const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
     const Ref<Character> sheep = Pick(2, Animals::SHEEP);
-    if (dedicated) ASSERT_EQ(Pick(3, Animals::HOST_USE)->AnimalType, Animals::HOST_USE);
+    if (dedicated) ASSERT_EQ(Pick(3, Animals::HostUse)->animalType, Animals::HostUse);
     const auto farm = PortalTo(LevelName::FARM);
 
     StandOn(*raccoon, *farm, -0.3f);

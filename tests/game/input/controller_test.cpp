@@ -43,7 +43,7 @@ TEST_F(ControllerTest, DeliversInOrderUntilConsumedAndDropsTheDestroyed) {
         const Ref<Recorder> receiver = receivers.emplace_back(Spawn<Recorder>());
         receiver->onEvent = [&order, name](InputEvent& e) {
             order += name;
-            if (name == 'D' && e.Key == InputKey::Back) e.Consume();
+            if (name == 'D' && e.key == InputKey::Back) e.Consume();
         };
         controller.AddReceiver(receiver);
     }

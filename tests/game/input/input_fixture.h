@@ -30,8 +30,8 @@ public:
         std::string words;
         for (const InputEvent& e : std::exchange(events, {})) {
             if (!words.empty()) words += ' ';
-            words += e.changed ? (e.Valueb ? "+" : "-") : (e.Valueb ? "" : "0");
-            words += EnumName(e.Key);
+            words += e.changed ? (e.valueb ? "+" : "-") : (e.valueb ? "" : "0");
+            words += EnumName(e.key);
         }
         return words;
     }

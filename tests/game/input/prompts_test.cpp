@@ -23,7 +23,7 @@ using enum ControlTipData::KnowledgeType;
 
 std::string PromptsOf(const ControllerDisconnect& watcher) {
     std::string shown;
-    for (const auto& prompt : watcher.connectPrompts) shown += prompt->Message->IsEnabled() ? '#' : '.';
+    for (const auto& prompt : watcher.connectPrompts) shown += prompt->message->IsEnabled() ? '#' : '.';
     return shown;
 }
 
@@ -157,7 +157,7 @@ TEST_F(TouchTest, EveryScenesJoinPromptsStartTheCycleAsTheFirstScenesDid) {
 
 TEST_F(ControllerTest, AConsolesOwnPadSendsNothingHereAndAResetForgetsItsPlayers) {
     auto& pad = GameObject::Create("Console Pad").AddComponent<SwitchController>();
-    EXPECT_EQ(pad.GetControllerType(), Controller::ControllerType::SWITCH_FULL);
+    EXPECT_EQ(pad.GetControllerType(), Controller::ControllerType::SwitchFull);
     EXPECT_EQ(pad.GetVector(), Vec2(0, 0));
     EXPECT_FALSE(pad.IsUsingPosition());
     pad.AddPlayer(2);

@@ -105,24 +105,24 @@ TEST_F(UIMenuTest, TheDirectionKeysWalkTheGridAndAKeyWithNowhereToGoIsPassedOn) 
 }
 
 TEST_F(UIMenuTest, BackLeadsToTheMenuBeforeOnTheNextFrameAndAMenuWithoutOneStays) {
-    EXPECT_TRUE(main->Visible && !options->Visible);
+    EXPECT_TRUE(main->visible && !options->visible);
     EXPECT_FALSE(choices[0]->shown) << "only Show shows the elements";
     main->GoToMenu(options);
-    EXPECT_TRUE(main->Visible) << "a switch waits for the menu's own frame";
+    EXPECT_TRUE(main->visible) << "a switch waits for the menu's own frame";
     RunFrames(1);
-    EXPECT_TRUE(!main->Visible && options->Visible);
+    EXPECT_TRUE(!main->visible && options->visible);
     EXPECT_FALSE(choices[0]->shown);
 
     InputEvent leave = Press(InputKey::Back);
     options->ReceiveEvent(leave);
     RunFrames(1);
-    EXPECT_TRUE(main->Visible && !options->Visible);
+    EXPECT_TRUE(main->visible && !options->visible);
     EXPECT_TRUE(choices[0]->shown && choices[0]->selected);
 
     InputEvent back = Press(InputKey::Back);
     main->ReceiveEvent(back);
     RunFrames(1);
-    EXPECT_TRUE(main->Visible) << "no menu before it";
+    EXPECT_TRUE(main->visible) << "no menu before it";
 
     // A hidden menu, or one that listens to another player, hears nothing.
     EXPECT_TRUE(PassedOn(*options, Press(InputKey::OrthoRight)));
@@ -138,15 +138,15 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     EXPECT_FALSE(GameState::Instance().paused) << "hiding itself at its start unpauses";
 
     pause->Pause();
-    EXPECT_TRUE(GameState::Instance().paused && pause->Visible);
+    EXPECT_TRUE(GameState::Instance().paused && pause->visible);
     EXPECT_EQ(Audio::TimesPosted("UI_Pause_Game"), 1);
     InputEvent same = Press(InputKey::Back);
     pause->ReceiveEvent(same);
-    EXPECT_TRUE(pause->Visible) << "the press that opened it";
+    EXPECT_TRUE(pause->visible) << "the press that opened it";
     RunFrames(1);
     InputEvent next = Press(InputKey::Back);
     pause->ReceiveEvent(next);
-    EXPECT_FALSE(pause->Visible || GameState::Instance().paused);
+    EXPECT_FALSE(pause->visible || GameState::Instance().paused);
     EXPECT_EQ(Logged("BACK"), 1);
 
     // Going to another menu keeps the game paused.
@@ -154,7 +154,7 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     RunFrames(1);
     pause->GoToMenu(options);
     RunFrames(1);
-    EXPECT_TRUE(options->Visible && !pause->Visible && GameState::Instance().paused);
+    EXPECT_TRUE(options->visible && !pause->visible && GameState::Instance().paused);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 using ReconnectRecord = HostedTest;
 
 TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOwnPlayerInTheRecord) {
-    RecordDataManager::SaveData(RecordDataManager::ContinueKey, "");
+    RecordDataManager::SaveData(RecordDataManager::continueKey, "");
     HostOnline();
     RoomData room;
     room.roomUuid = "room-7";
@@ -29,11 +29,11 @@ TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOw
     const auto guest = JoinDevice();
     EnterLevel("Farm", {guest.get()});
     // The guest's machine says that its level is ready, as the game would.
-    guest->Call("GamePlayer:Cmd:CmdSetSceneInitDone", lobby->playerTracker->GetPlayerInfo(2).GameNetID, true);
+    guest->Call("GamePlayer:Cmd:CmdSetSceneInitDone", lobby->playerTracker->GetPlayerInfo(2).gameNetId, true);
     guest->Settle();
-    ASSERT_TRUE(RunUntil([] { return !RecordDataManager::LoadData(RecordDataManager::ContinueKey).empty(); }, 10));
+    ASSERT_TRUE(RunUntil([] { return !RecordDataManager::LoadData(RecordDataManager::continueKey).empty(); }, 10));
 
-    const auto record = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
+    const auto record = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::continueKey));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->roomUUID, "room-7");
     EXPECT_EQ(record->hostIP, "10.0.0.8");
@@ -44,7 +44,7 @@ TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOw
     const Ref<LobbyPlayer> own = lobby->GetLobbyPlayer(1);
     ASSERT_TRUE(own);
     EXPECT_EQ(record->localPlayerID, record->playerIDList[0]);
-    EXPECT_EQ(record->localSelectPlayer, EnumName(own->PickedAnimal.Get()));
+    EXPECT_EQ(record->localSelectPlayer, EnumName(own->pickedAnimal.Get()));
     RoomManager::Instance().curRoomData.reset();
 }
 

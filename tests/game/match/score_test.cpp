@@ -12,7 +12,7 @@
 namespace tarnwick {
 namespace {
 
-using enum pointBlockType;
+using enum PointBlockType;
 using RoundOutcomeTest = GameTest;
 
 struct ScoreTest : HostedTest {
@@ -53,18 +53,18 @@ TEST_F(RoundOutcomeTest, EachRoundGivesThePointsOfItsOutcome) {
         std::vector<PointBlock> points;
     };
     const Case cases[] = {
-        {"one of two makes it", {2, {{1}}, {1}}, {{win, 1}}},
-        {"one of three makes it alone", {3, {{2}}, {2}}, {{win, 2}, {soloWin, 2}}},
-        {"two of three race", {3, {{1}, {3}}, {3, 1}}, {{win, 1}, {win, 3}, {first, 3}, {second, 1}}},
+        {"one of two makes it", {2, {{1}}, {1}}, {{Win, 1}}},
+        {"one of three makes it alone", {3, {{2}}, {2}}, {{Win, 2}, {SoloWin, 2}}},
+        {"two of three race", {3, {{1}, {3}}, {3, 1}}, {{Win, 1}, {Win, 3}, {First, 3}, {Second, 1}}},
         {"three of four race",
          {4, {{1}, {2}, {4}}, {4, 2, 1}},
-         {{win, 1}, {win, 2}, {win, 4}, {first, 4}, {second, 2}, {third, 1}}},
-        {"a dead finisher", {3, {{1, true}, {2}}, {1, 2}}, {{winDead, 1}, {win, 2}, {first, 1}, {second, 2}}},
-        {"a comeback", {3, {{3, false, true}}, {3}}, {{win, 3}, {soloWin, 3}, {comeback, 3}}},
+         {{Win, 1}, {Win, 2}, {Win, 4}, {First, 4}, {Second, 2}, {Third, 1}}},
+        {"a dead finisher", {3, {{1, true}, {2}}, {1, 2}}, {{WinDead, 1}, {Win, 2}, {First, 1}, {Second, 2}}},
+        {"a comeback", {3, {{3, false, true}}, {3}}, {{Win, 3}, {SoloWin, 3}, {Comeback, 3}}},
         {"everybody makes it", {2, {{1}, {2}}, {2, 1}}, {}},
         {"nobody makes it", {3, {}, {}}, {}},
-        {"alone, and made it", {1, {{1}}, {1}}, {{win, 1}}},
-        {"alone, and dead at the goal", {1, {{1, true}}, {1}}, {{winDead, 1}}},
+        {"alone, and made it", {1, {{1}}, {1}}, {{Win, 1}}},
+        {"alone, and dead at the goal", {1, {{1, true}}, {1}}, {{WinDead, 1}}},
     };
     for (const Case& c : cases) {
         std::vector<PointBlock> points = c.round.FinishPoints();
@@ -75,16 +75,16 @@ TEST_F(RoundOutcomeTest, EachRoundGivesThePointsOfItsOutcome) {
 }
 
 TEST_F(RoundOutcomeTest, AKindThatIsAlwaysAwardedSurvivesARoundWithoutNormalPoints) {
-    RoomRules::Instance().SetAlwaysAwardPointType(first, true);
+    RoomRules::Instance().SetAlwaysAwardPointType(First, true);
     const RoundOutcome everybody{2, {{1}, {2}}, {2, 1}};
     EXPECT_EQ(everybody.FinishPoints(), std::vector<PointBlock>{});
-    EXPECT_EQ(everybody.RacePoints(), (std::vector<PointBlock>{{first, 2}}));
-    RoomRules::Instance().SetAlwaysAwardPointType(first, false);
+    EXPECT_EQ(everybody.RacePoints(), (std::vector<PointBlock>{{First, 2}}));
+    RoomRules::Instance().SetAlwaysAwardPointType(First, false);
 }
 
 TEST_F(ScoreTest, EveryMachineTalliesWhatTheHostRelayedWithTheHandicap) {
     StartMatch(3);
-    Player(2)->Handicap = 65;
+    Player(2)->handicap = 65;
     Score({3, {{1}, {2}}, {2, 1}});  // 1: win 50 + second 10; 2: (win 50 + first 20) at 65 %
     EXPECT_EQ(Total(1), 60);
     EXPECT_EQ(Total(2), 45);
@@ -93,7 +93,7 @@ TEST_F(ScoreTest, EveryMachineTalliesWhatTheHostRelayedWithTheHandicap) {
     EXPECT_EQ(keeper.GetPlayerWinStreak(1), 1);
 
     // 65 % of 180 is just below 116.0 in single precision.
-    for (int i = 0; i < 6; ++i) keeper.AwardPoint({soloWin, 2}, true);
+    for (int i = 0; i < 6; ++i) keeper.AwardPoint({SoloWin, 2}, true);
     keeper.TallyPointBlockAllPlayers(false);
     EXPECT_EQ(Total(2), 45 + 116);
 
@@ -108,7 +108,7 @@ TEST_F(ScoreTest, APlayerWhoLeftKeepsATotalThatNoLongerChanges) {
     Score({2, {{1}}, {1}});
     keeper.MarkPlayerDisconnected(Player(1));
     Score({2, {{1}}, {1}});
-    keeper.AwardPoint({coin, 1}, false);
+    keeper.AwardPoint({Coin, 1}, false);
     RunFrames(2);
     EXPECT_TRUE(keeper.newPointBlocks.empty());
     EXPECT_EQ(Total(1), 50);

@@ -39,18 +39,18 @@ TEST_F(GamePlayerTest, EachTakesOverItsLobbyPlayersNameHandicapAndController) {
     EnterLevel();
 
     GamePlayer& player = *lobby->playerTracker->GetGamePlayer(2);
-    EXPECT_TRUE(player.IsLocalPlayer() && player.InitializedByLocalPlayer && player.control);
-    EXPECT_EQ(player.localPlayer->Number, 2);
-    EXPECT_EQ(player.PlayerColor, GameTuning::Instance().playerColors[1]);
+    EXPECT_TRUE(player.IsLocalPlayer() && player.initializedByLocalPlayer && player.control);
+    EXPECT_EQ(player.localPlayer->number, 2);
+    EXPECT_EQ(player.playerColor, GameTuning::Instance().playerColors[1]);
     EXPECT_EQ(FullStateOf(player), "00 00 02 02 02 00 00 00 08 00 50 6C 61 79 65 72 20 32 00 00 " +
-                                       HexDump(Encode(player.PlayerColor.Get())) + " 00 00 00 00 28 01");
+                                       HexDump(Encode(player.playerColor.Get())) + " 00 00 00 00 28 01");
 
     EventLog<GamePlayerRemovedEvent> removed;
     player.RemovePlayer();
     RunFrames();
     EXPECT_TRUE(player.localPlayer->loggedOut);
     ASSERT_EQ(removed.events.size(), 1u);
-    EXPECT_EQ(removed.events[0].PlayerNetworkNumber, 2);
+    EXPECT_EQ(removed.events[0].playerNetworkNumber, 2);
 }
 
 TEST_F(GamePlayerTest, ACharacterAndACursorGoToThePlayersDeviceButAPartyCursorKeepsItsOwner) {
@@ -62,10 +62,10 @@ TEST_F(GamePlayerTest, ACharacterAndACursorGoToThePlayersDeviceButAPartyCursorKe
     auto& cursor = SpawnFromTemplate<Cursor>(kLobbyCursorTemplate);
     auto& pickCursor = SpawnFromTemplate<PartyPickCursor>(kPartyPickCursorTemplate);
 
-    player.CmdAssignCharacter(character.SceneObject(), 2, 1);
-    player.CmdAssignCursor(cursor.SceneObject(), 2, 1);
-    player.CmdAssignCursor(pickCursor.SceneObject(), 2, 1);
-    player.CmdAssignCursor(nullptr, 2, 1);
+    player.cmdAssignCharacter(character.SceneObject(), 2, 1);
+    player.cmdAssignCursor(cursor.SceneObject(), 2, 1);
+    player.cmdAssignCursor(pickCursor.SceneObject(), 2, 1);
+    player.cmdAssignCursor(nullptr, 2, 1);
     RunFrames();
     EXPECT_FALSE(player.IsLocalPlayer());
     EXPECT_EQ(character.OwnerConnection(), device->connection);
@@ -73,9 +73,9 @@ TEST_F(GamePlayerTest, ACharacterAndACursorGoToThePlayersDeviceButAPartyCursorKe
     EXPECT_EQ(pickCursor.OwnerConnection(), kNoConnection);
     EXPECT_EQ(player.cursorNetID, cursor.NetID());
     EXPECT_TRUE(character.picked && character.associatedGamePlayer && cursor.associatedGamePlayer);
-    EXPECT_TRUE(player.PartyPickCursor && pickCursor.associatedGamePlayer);
+    EXPECT_TRUE(player.partyPickCursor && pickCursor.associatedGamePlayer);
 
-    player.CmdRemoveCursor();
+    player.cmdRemoveCursor();
     EXPECT_FALSE(player.cursorInstance);
     EXPECT_EQ(cursor.OwnerConnection(), kNoConnection);
 }
@@ -95,10 +95,10 @@ TEST_F(TrackerTest, TheBarriersFallAsEachDeviceReportsOrLeaves) {
     EnterLevel("BareLevel", {device.get()});
     EXPECT_FALSE(tracker.WaitingForIDs() || tracker.WaitingForGamePlayerInit());
     EXPECT_EQ(tracker.NumPlayers(), 2);
-    tracker.GetGamePlayer(1)->CmdSetSceneInitDone(true);
-    tracker.GetGamePlayer(1)->CmdSetupStartDone();
+    tracker.GetGamePlayer(1)->cmdSetSceneInitDone(true);
+    tracker.GetGamePlayer(1)->cmdSetupStartDone();
     EXPECT_TRUE(tracker.WaitingForSceneInit());
-    device->Call("GamePlayer:Cmd:CmdSetSceneInitDone", tracker.GetPlayerInfo(2).GameNetID, true);
+    device->Call("GamePlayer:Cmd:CmdSetSceneInitDone", tracker.GetPlayerInfo(2).gameNetId, true);
     device->Settle();
     EXPECT_FALSE(tracker.WaitingForSceneInit());
     EXPECT_TRUE(tracker.WaitingForSetupStart());
@@ -120,12 +120,12 @@ TEST_F(GamePlayerTest, OnlyTheRoomsOwnerLeadsAChallengeOnOrOut) {
     NetworkPlayerTracker& tracker = *lobby->playerTracker;
     ASSERT_TRUE(lobby->IsRoomOwnerOrHost(lobby->GetLobbyPlayer(2)->OwnerConnection()));
     for (const char* command : {"CmdRetryButton", "CmdLobbyButton"}) {
-        guest->Call(std::string("GamePlayer:Cmd:") + command, tracker.GetPlayerInfo(3).GameNetID);
+        guest->Call(std::string("GamePlayer:Cmd:") + command, tracker.GetPlayerInfo(3).gameNetId);
         guest->Settle();
         EXPECT_EQ(Logged(fmt::format("Dropped {} from connection", command)), 1) << command;
         EXPECT_EQ(Logged(command), 1) << command;
     }
-    owner->Call("GamePlayer:Cmd:CmdRetryButton", tracker.GetPlayerInfo(2).GameNetID);
+    owner->Call("GamePlayer:Cmd:CmdRetryButton", tracker.GetPlayerInfo(2).gameNetId);
     owner->Settle();
     EXPECT_EQ(Logged("CmdRetryButton"), 2);
 }
@@ -151,7 +151,7 @@ TEST_F(SurrogateTest, TheHostAppliesAForwardedWriteToTheHolderThatItNames) {
     auto& other = SpawnFromTemplate<NetworkSurrogate>("NetworkSurrogate");
     device->Take();
 
-    SendMessage(*device, Change{holder.NetID(), Change::STRING, true, 5, 1, "a"});
+    SendMessage(*device, Change{holder.NetID(), Change::kString, true, 5, 1, "a"});
     device->Settle();
     RunFrames(2);
     const Bytes onlyTheString = Encode(holder.NetID(), 0, 8, "a");
@@ -161,7 +161,7 @@ TEST_F(SurrogateTest, TheHostAppliesAForwardedWriteToTheHolderThatItNames) {
     holder.SetIntVal(7);
     holder.SetFloatVal(2);
     EXPECT_EQ(FullStateOf(holder), "01 07 00 00 00 40 01 00 61");
-    SendMessage(*device, Change{.NetSurrogateID = holder.NetID(), .ValueType = Change::TRIGGER});
+    SendMessage(*device, Change{.netSurrogateId = holder.NetID(), .valueType = Change::kTrigger});
     device->Settle();
     RunFrames(2);
     EXPECT_TRUE(holder.TriggerVal());

@@ -72,7 +72,7 @@ TEST_F(LobbyDisplayTest, AJoinIndicatorFollowsItsPlayerAndAdvisesOnlyWhileTheyCh
     const auto indicators = Instantiate(slot).GetComponentsInChildren<PlayerJoinIndicator>();
     for (const auto& indicator : indicators) NetHost::Spawn(indicator->SceneObject());
     PlayerJoinIndicator& mine = *indicators[0];
-    const auto advising = [] { return GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow); };
+    const auto advising = [] { return GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow); };
     RunFrames(2);
 
     indicators[1]->ChooseCharacterEnabled(true);
@@ -81,14 +81,14 @@ TEST_F(LobbyDisplayTest, AJoinIndicatorFollowsItsPlayerAndAdvisesOnlyWhileTheyCh
     EXPECT_TRUE(advising() && mine.chooseCharacter->IsEnabled() && !mine.newPress->IsEnabled());
 
     mine.PickLevelEnabled();
-    mine.setAnimalName(Animals::SHEEP, false);
+    mine.SetAnimalName(Animals::SHEEP, false);
     mine.ChooseCharacterEnabled(true);
     GameEventManager::SendEvent(LanguageChangeEvent("English"));
     EXPECT_EQ(mine.state, State::PICKLEVEL);
     EXPECT_FALSE(advising() || mine.animalName->text.empty());
     mine.ReadyEnabled();
     mine.ChooseCharacterEnabled(false);
-    EXPECT_TRUE(mine.Ready->IsEnabled());
+    EXPECT_TRUE(mine.ready->IsEnabled());
 
     NetWriter writer;
     mine.WriteState(writer, NetComponent::StateForm::Full);

@@ -57,9 +57,9 @@ public:
 
     static int OwnerNumber() { return SessionSupervisor::GetRoomOwnerIndex().second + 1; }
 
-    static bool DialogShown() { return GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow); }
+    static bool DialogShown() { return GameEntry::kUi->HasWindow(UIWindowId::UICommonConfirmWindow); }
     static UICommonConfirmWindow& Dialog() {
-        return *GameEntry::UI->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
+        return *GameEntry::kUi->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
     }
 
     void ExpectBackInMainMenu() {
@@ -94,11 +94,11 @@ TEST_F(LobbyManagerTest, ANewcomerTakesTheLowestFreeSlotWithItsColourButNotTheRo
     int ownerChanges = 0;
     SessionSupervisor::Instance().roomOwnerChanged.Connect(*lobby, [&] { ++ownerChanges; });
     Leave(first);
-    EXPECT_EQ(removed.events.at(0).PlayerNumber, 2);
+    EXPECT_EQ(removed.events.at(0).playerNumber, 2);
     late->Send(protocol::kAddPlayer, 1);
     late->Settle();
     EXPECT_TRUE(lobby->OwnsPlayer(late->connection, 2));
-    EXPECT_EQ(lobby->GetLobbyPlayer(2)->PlayerColor, GameTuning::Instance().playerColors[1]);
+    EXPECT_EQ(lobby->GetLobbyPlayer(2)->playerColor, GameTuning::Instance().playerColors[1]);
     EXPECT_EQ(ownerChanges, 1);
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_EQ(player->hostIndex, 2);
 }
@@ -132,13 +132,13 @@ TEST_F(LobbyManagerTest, OnlyPlayersWithACharacterEnterALevelAndADropIsAnnounced
 
     const auto gamePlayer = lobby->PlayersOf(runner->connection).at(0).gamePlayer->GetComponent<GamePlayer>();
     EXPECT_EQ(gamePlayer->networkNumber, 2);
-    EXPECT_EQ(gamePlayer->PickedAnimal.Get(), lobby->GetLobbyPlayer(2)->PickedAnimal.Get());
+    EXPECT_EQ(gamePlayer->pickedAnimal.Get(), lobby->GetLobbyPlayer(2)->pickedAnimal.Get());
     EXPECT_THAT(gamePlayer->characterOutfitsList.Items(), ElementsAre(-1, 3));
 
     EventLog<GamePlayerRemovedEvent> removed;
     Leave(runner);
     EXPECT_THAT(TakeMessages<MsgNetworkClientDisconnected>(*watcher), ElementsAre(FieldsAre(2)));
-    EXPECT_EQ(removed.events.at(0).PlayerNetworkNumber, 2);
+    EXPECT_EQ(removed.events.at(0).playerNetworkNumber, 2);
     EXPECT_FALSE(gamePlayer);
     EXPECT_THAT(SeatedNumbers(), ElementsAre(1, 3));
 }
@@ -361,7 +361,7 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     EXPECT_FALSE(players.AddPlayer(controller));
     const Ref<Player> removed = players.RemovePlayer(2);
     EXPECT_TRUE(removed->removed);
-    EXPECT_EQ(players.AddPlayer(controller)->Number, 2);
+    EXPECT_EQ(players.AddPlayer(controller)->number, 2);
     EXPECT_FALSE(players.GetPlayer(0) || players.GetPlayer(6));
 
     GameObject& asleep = GameObject::Create("Characters");
@@ -374,7 +374,7 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     player->SetPlayerCharacter(second);
     EXPECT_FALSE(hears(first) || first->localPlayer);
     EXPECT_TRUE(hears(second));
-    EXPECT_EQ(second->PlayerNumber, 3);
+    EXPECT_EQ(second->playerNumber, 3);
 
     const Ref<Cursor> pointer = asleep.AddComponent<Cursor>();
     const Ref<Cursor> other = asleep.AddComponent<Cursor>();
@@ -388,7 +388,7 @@ TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     player->Reset(true);
     player->SetPlayerCharacter(first);
     EXPECT_FALSE(hears(first) || hears(second));
-    EXPECT_EQ(first->PlayerNumber, 0) << "without a controller it is only stored";
+    EXPECT_EQ(first->playerNumber, 0) << "without a controller it is only stored";
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ public:
 
     static Character& SpawnAnimal(Animals animal) {
         auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
-        character.AnimalType = animal;
+        character.animalType = animal;
         NetHost::Spawn(character.SceneObject());
         return character;
     }
@@ -87,11 +87,11 @@ TEST_F(LobbyPlayerTest, EachPlayerOfADeviceGetsItsOwnLobbyPlayerAndReleasesItOnL
     EXPECT_EQ(created.events.size(), 2u);
     for (const int number : {1, 2}) {
         const LobbyPlayer& player = PlayerNumbered(number);
-        EXPECT_TRUE(player.initialized && player.InitializedByLocalPlayer && player.IsHost);
+        EXPECT_TRUE(player.initialized && player.initializedByLocalPlayer && player.isHost);
         EXPECT_EQ(player.localNumber, number);
-        EXPECT_EQ(player.MainUser, number == 1);
+        EXPECT_EQ(player.mainUser, number == 1);
         EXPECT_EQ(player.playerName, number == 1 ? "Player 1" : "Player 2");  // the tests' account has no nickname
-        EXPECT_EQ(player.SkillStdDev, 8.333333333333334);
+        EXPECT_EQ(player.skillStdDev, 8.333333333333334);
         EXPECT_EQ(PlayerManager::Instance().GetPlayer(number)->assocLobbyPlayer, lobby->GetLobbyPlayer(number));
     }
     EXPECT_EQ(Logged("joined the lobby"), 0);
@@ -128,43 +128,43 @@ TEST_F(LobbyPlayerTest, AClientAnnouncesItselfWithTheseBytesAndThenReportsItsQua
 TEST_F(LobbyPlayerTest, EveryCallKeepsItsIdOnTheWire) {
     const auto& p = *Templates::Get("LobbyPlayer").Prototype().GetComponent<LobbyPlayer>();
     const std::pair<const NetCall&, std::uint32_t> calls[] = {
-        {p.CmdSetSteamID, 0x4C85EB80},
-        {p.CmdSetNodeID, 0xE0E2A2E8},
-        {p.CmdSetPlayerHandicap, 0x6E6DA304},
-        {p.CmdSetCursorInstance, 0x0A0C3F56},
-        {p.CmdSetCharacterInstance, 0x98BA09B3},
-        {p.CmdAssignCursor, 0x0950D33C},
-        {p.CmdRemoveCursor, 0x61968711},
-        {p.CmdAssignCharacter, 0x487D2983},
-        {p.CmdRemoveCharacter, 0x9FD7698E},
-        {p.CmdSwitchToCursor, 0xBAA8855C},
-        {p.CmdSendCharUnpicked, 0xE834780E},
-        {p.CmdPlayerPickedCharacter, 0xC402A931},
-        {p.CmdRequestPickCharacter, 0x6C4608D0},
-        {p.CmdSetOutfitsFromArray, 0x7885E26A},
-        {p.CmdSetPlayerStatus, 0x4CEAAA3E},
-        {p.CmdSetAccountID, 0x58650DF2},
-        {p.CmdSetHasVerifiedSocialAccount, 0x5EAEE529},
-        {p.CmdIShouldNotBeHere, 0x0E84FE01},
-        {p.CmdGetPlaceables, 0x2546C271},
-        {p.CmdSetGameModel, 0x46219A2C},
-        {p.CmdSendAddPlayerInfo, 0x513A6C51},
-        {p.CmdSetCustomMap, 0x6B835400},
-        {p.CmdSetPopulated, 0xE688E88F},
-        {p.CmdHostIndex, 0x9A9C9953},
-        {p.RpcSetCursorInstance, 0x5D1B8240},
-        {p.RpcSetCharacterInstance, 0x55B5E689},
-        {p.RpcAssignCursor, 0x0E49E612},
-        {p.RpcRemoveCursor, 0x668F99E7},
-        {p.RpcAssignCharacter, 0xFD741EED},
-        {p.RpcRemoveCharacter, 0x54CE5EF8},
-        {p.RpcSwitchToCharacter, 0x27CE064D},
-        {p.RpcSwitchToCursor, 0x65A83AB2},
-        {p.RpcClearInstances, 0xEB67BC5E},
-        {p.RpcShowJoinMessage, 0x9CAE9C33},
-        {p.RpcRequestPickResponse, 0x8F332624},
-        {p.RpcPlaceables, 0x7D1135DF},
-        {p.RpcUpdateRoomInfo, 0x673FC5BF},
+        {p.cmdSetSteamId, 0x4C85EB80},
+        {p.cmdSetNodeId, 0xE0E2A2E8},
+        {p.cmdSetPlayerHandicap, 0x6E6DA304},
+        {p.cmdSetCursorInstance, 0x0A0C3F56},
+        {p.cmdSetCharacterInstance, 0x98BA09B3},
+        {p.cmdAssignCursor, 0x0950D33C},
+        {p.cmdRemoveCursor, 0x61968711},
+        {p.cmdAssignCharacter, 0x487D2983},
+        {p.cmdRemoveCharacter, 0x9FD7698E},
+        {p.cmdSwitchToCursor, 0xBAA8855C},
+        {p.cmdSendCharUnpicked, 0xE834780E},
+        {p.cmdPlayerPickedCharacter, 0xC402A931},
+        {p.cmdRequestPickCharacter, 0x6C4608D0},
+        {p.cmdSetOutfitsFromArray, 0x7885E26A},
+        {p.cmdSetPlayerStatus, 0x4CEAAA3E},
+        {p.cmdSetAccountId, 0x58650DF2},
+        {p.cmdSetHasVerifiedSocialAccount, 0x5EAEE529},
+        {p.cmdIShouldNotBeHere, 0x0E84FE01},
+        {p.cmdGetPlaceables, 0x2546C271},
+        {p.cmdSetGameModel, 0x46219A2C},
+        {p.cmdSendAddPlayerInfo, 0x513A6C51},
+        {p.cmdSetCustomMap, 0x6B835400},
+        {p.cmdSetPopulated, 0xE688E88F},
+        {p.cmdHostIndex, 0x9A9C9953},
+        {p.rpcSetCursorInstance, 0x5D1B8240},
+        {p.rpcSetCharacterInstance, 0x55B5E689},
+        {p.rpcAssignCursor, 0x0E49E612},
+        {p.rpcRemoveCursor, 0x668F99E7},
+        {p.rpcAssignCharacter, 0xFD741EED},
+        {p.rpcRemoveCharacter, 0x54CE5EF8},
+        {p.rpcSwitchToCharacter, 0x27CE064D},
+        {p.rpcSwitchToCursor, 0x65A83AB2},
+        {p.rpcClearInstances, 0xEB67BC5E},
+        {p.rpcShowJoinMessage, 0x9CAE9C33},
+        {p.rpcRequestPickResponse, 0x8F332624},
+        {p.rpcPlaceables, 0x7D1135DF},
+        {p.rpcUpdateRoomInfo, 0x673FC5BF},
     };
     for (const auto& [call, id] : calls) EXPECT_EQ(call.Id(), id) << std::hex << id;
 }
@@ -174,7 +174,7 @@ TEST_F(LobbyPlayerTest, TheFirstRequestForAnAnimalWinsAndTheHostsOwnIsForItAlone
     const auto first = JoinDevice();
     const auto second = JoinDevice();
     Character& sheep = SpawnAnimal(Animals::SHEEP);
-    Character& invisible = SpawnAnimal(Animals::HOST_USE);
+    Character& invisible = SpawnAnimal(Animals::HostUse);
     const auto answers = [&](ScriptedPeer& device, int number, NetId id, Animals animal) {
         device.Take();
         Ask(device, number, "CmdRequestPickCharacter", id, animal);
@@ -185,15 +185,15 @@ TEST_F(LobbyPlayerTest, TheFirstRequestForAnAnimalWinsAndTheHostsOwnIsForItAlone
     EXPECT_EQ(answers(*second, 3, sheep.NetID(), Animals::SHEEP), "03 00");
     EXPECT_EQ(answers(*second, 3, sheep.NetID(), Animals::RACCOON), "03 00") << "a false claim";
     EXPECT_EQ(answers(*second, 3, 999, Animals::RACCOON), "03 00");
-    EXPECT_EQ(answers(*second, 3, invisible.NetID(), Animals::HOST_USE), "03 00");
+    EXPECT_EQ(answers(*second, 3, invisible.NetID(), Animals::HostUse), "03 00");
     Ask(*second, 3, "CmdAssignCharacter", invisible.NetID(), 3, 1, true);
     EXPECT_EQ(sheep.OwnerConnection(), first->connection);
-    EXPECT_EQ(PlayerNumbered(2).PickedAnimal, Animals::SHEEP);
+    EXPECT_EQ(PlayerNumbered(2).pickedAnimal, Animals::SHEEP);
     EXPECT_FALSE(PlayerNumbered(3).characterInstance);
 
     EXPECT_TRUE(PlayerNumbered(1).RequestPickCharacter(invisible));
     RunFrames(2);
-    EXPECT_EQ(PlayerNumbered(1).PickedAnimal, Animals::HOST_USE);
+    EXPECT_EQ(PlayerNumbered(1).pickedAnimal, Animals::HostUse);
     EXPECT_EQ(PlayerNumbered(1).playerStatus, Status::CHARACTER);
 
     Ask(*first, 2, "CmdRemoveCharacter");
@@ -205,11 +205,11 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     LobbyPlayer& player = PlayerNumbered(1);
     auto& cursor = Instantiate<LobbyCursor>(Templates::Get(kLobbyCursorTemplate));
     NetHost::Spawn(cursor.SceneObject());
-    player.CmdAssignCursor(cursor.SceneObject(), 1, 1);
+    player.cmdAssignCursor(cursor.SceneObject(), 1, 1);
     Character& sheep = SpawnAnimal(Animals::SHEEP);
     RunFrames(2);
     EXPECT_EQ(cursor.associatedLobbyPlayer, lobby->GetLobbyPlayer(1));
-    EXPECT_FALSE(player.RequestPickCharacter(SpawnAnimal(Animals::HOST_USE)));
+    EXPECT_FALSE(player.RequestPickCharacter(SpawnAnimal(Animals::HostUse)));
 
     EXPECT_TRUE(player.RequestPickCharacter(sheep));
     EXPECT_FALSE(player.RequestPickCharacter(SpawnAnimal(Animals::RACCOON))) << "one is pending";
@@ -241,7 +241,7 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
 
     RunFrames(2);
     EXPECT_EQ(player.playerStatus, Status::CURSOR);
-    EXPECT_EQ(player.PickedAnimal, Animals::NONE);
+    EXPECT_EQ(player.pickedAnimal, Animals::NONE);
     EXPECT_FALSE(sheep.picked || player.characterInstance || sheep.associatedLobbyPlayer);
     EXPECT_FALSE(player.RequestPickCharacter(sheep)) << "the hub has not confirmed yet";
     player.OnCharUnpickedConfirmed();
@@ -407,7 +407,7 @@ TEST_F(LobbyPlayerTest, APlayerCannotSwellItsStateUntilNobodyElseCanJoin) {
     const auto vandal = JoinDevice();
     const std::string huge(32767, 'x');
     Ask(*vandal, 2, "CmdSetPlayerInfo", huge, 25.0, 8.0, false, "", SocialPlatform::Android);
-    vandal->Send(protocol::kCommand, PlayerNumbered(2).CmdSetAccountID.Id(), PlayerNumbered(2).NetID(), huge);
+    vandal->Send(protocol::kCommand, PlayerNumbered(2).cmdSetAccountId.Id(), PlayerNumbered(2).NetID(), huge);
     Ask(*vandal, 2, "CmdSetPlatformUniqueID", huge);
     Ask(*vandal, 2, "CmdSetOutfitsFromArray", std::vector<int>(13'000, -1));
 

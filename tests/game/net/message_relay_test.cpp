@@ -137,7 +137,7 @@ TEST_F(RelayTest, EachMessagePassesUnchangedFromThoseWhoMaySendItAndFromNobodyEl
             EXPECT_FALSE(IsRelayed(guest.get(), layout.id, SamplePayload(layout, other))) << "as player " << other;
         }
     }
-    EXPECT_TRUE(IsRelayed(guest.get(), 63, Encode(MsgPointAwarded{2, pointBlockType::trap})));
+    EXPECT_TRUE(IsRelayed(guest.get(), 63, Encode(MsgPointAwarded{2, PointBlockType::Trap})));
     EXPECT_FALSE(IsRelayed(guest.get(), 68, Encode(MsgSwitchToMode{static_cast<GameMode>(9)})));
 }
 
@@ -146,7 +146,7 @@ TEST_F(RelayTest, AClientPublishesEveryMessageButCharacterPickedOnce) {
     for (const Layout& layout : kLayouts) {
         SendToClient(kOwnConnection, layout.id, SamplePayload(layout, 1));
         RunFrames(1, 0);
-        const auto count = std::erase_if(received.events, [&](const auto& e) { return e.Message.id == layout.id; });
+        const auto count = std::erase_if(received.events, [&](const auto& e) { return e.message.id == layout.id; });
         EXPECT_EQ(count, layout.id == 51 ? 0u : 1u) << layout.id;
     }
 
@@ -155,12 +155,12 @@ TEST_F(RelayTest, AClientPublishesEveryMessageButCharacterPickedOnce) {
     EXPECT_THAT(received.events, IsEmpty()) << "the sender acts on the echo";
     RunFrames(1, 0);
     ASSERT_EQ(received.events.size(), 1u);
-    EXPECT_EQ(MessageOf<MsgCharacterSuccess>(received.events[0])->NetworkPlayerNumber, 2);
+    EXPECT_EQ(MessageOf<MsgCharacterSuccess>(received.events[0])->networkPlayerNumber, 2);
 }
 
 TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
     EXPECT_EQ(HexDump(Frame::Encode(MsgCharacterSuccess::kId, Encode(MsgCharacterSuccess{2}))), "01 00 3C 00 02");
-    EXPECT_EQ(HexDump(Encode(MsgVoteToKick{.NetworkPlayerToKick = 3, .NetworkPlayerVoting = 2})), "03 02 00");
+    EXPECT_EQ(HexDump(Encode(MsgVoteToKick{.networkPlayerToKick = 3, .networkPlayerVoting = 2})), "03 02 00");
     const PlayedSnapshotInfo level{.nextLevel = LevelName::ROOFTOPS,
                                    .snapshotName = "n",
                                    .snapshotCode = "c",
@@ -179,7 +179,7 @@ TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
 
 TEST_F(RelayTest, ALobbyPlayersStateHasItsFixedForm) {
     const Ref<LobbyPlayer> player = lobby->GetLobbyPlayer(3);
-    player->PlayerColor = colors::kRed;
+    player->playerColor = colors::kRed;
     NetWriter full;
     player->WriteState(full, NetComponent::StateForm::Full);
     EXPECT_EQ(HexDump(full.Data()),

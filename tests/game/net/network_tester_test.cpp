@@ -39,7 +39,7 @@ TEST_F(NetworkTesterTest, TheButtonsAndTheStickChooseTheColour) {
                                                    {true, false, false, false, -0.5f, Color{0, 0.5f, 0}},
                                                    {false, true, false, false, 1, colors::kWhite},
                                                    {false, false, false, false, -1, colors::kBlack}}) {
-        tester.A = a, tester.B = b, tester.X = x, tester.Y = y, tester.SyncFloat = stick;
+        tester.a = a, tester.b = b, tester.x = x, tester.y = y, tester.syncFloat = stick;
         RunFrames();
         const Color drawn = tester.mat->color;
         EXPECT_NEAR(drawn.r, shown.r, 1e-4f);
@@ -48,17 +48,17 @@ TEST_F(NetworkTesterTest, TheButtonsAndTheStickChooseTheColour) {
     }
     // Outside a session the cube is this machine's own, and its buttons count; a pad's stick shades it.
     Press(tester, InputKey::Inventory, true);
-    EXPECT_TRUE(tester.Y);
+    EXPECT_TRUE(tester.y);
     GameState::Instance();
     Play(3);
     sdl_events::AttachPad(1);
     Play(2);
     sdl_events::TiltPad(1, "leftx", -0.6f);
     Play(3);
-    EXPECT_NEAR(tester.SyncFloat, -0.6f, 0.05f);
+    EXPECT_NEAR(tester.syncFloat, -0.6f, 0.05f);
     sdl_events::TiltPad(1, "leftx", 0);
     Play(3);
-    EXPECT_EQ(tester.SyncFloat, 0);
+    EXPECT_EQ(tester.syncFloat, 0);
     sdl_events::DetachPad(1);
 }
 
@@ -74,21 +74,21 @@ TEST_F(NetworkTesterTest, OnlyTheMachineThatDrivesTheCubeSetsItAndEveryMachineSe
     Press(tester, InputKey::Accept, true);
     Press(tester, InputKey::Jump, true);
     RunFrames(2);
-    EXPECT_TRUE(tester.A);
+    EXPECT_TRUE(tester.a);
     EXPECT_EQ(tester.mat->color, colors::kGreen);
     EXPECT_THAT(device->Take(protocol::kStateChange), testing::Contains(Encode(tester.NetID(), 0, 1, true)));
 
     // Handed to the client, the host's buttons no longer count, and the client's do.
     NetHost::SetOwner(tester.SceneObject(), device->connection);
     Press(tester, InputKey::Accept, false);
-    EXPECT_TRUE(tester.A);
+    EXPECT_TRUE(tester.a);
     device->Call("NetworkTester:Cmd:CmdSetA", tester.NetID(), false);
     device->Call("NetworkTester:Cmd:CmdSetX", tester.NetID(), true);
     device->Call("NetworkTester:Cmd:CmdSetSyncFloat", tester.NetID(), 0.25f);
     device->Settle();
     RunFrames(2);
-    EXPECT_FALSE(tester.A);
-    EXPECT_TRUE(tester.X);
+    EXPECT_FALSE(tester.a);
+    EXPECT_TRUE(tester.x);
     EXPECT_EQ(tester.mat->color, Lerp(colors::kBlue, colors::kWhite, 0.25f));
 }
 

@@ -49,8 +49,8 @@ TEST_F(SessionInTheHub, TheOwnersCommandsReachTheHubsCustomDoors) {
     ASSERT_FALSE(hub->snapshotPortals.empty());
     const Ref<CustomLevelPortal> door = hub->snapshotPortals[0];
     const bool before = door->populated;
-    lobby->GetLobbyPlayer(1)->CmdSetPopulated(0, !before);
-    lobby->GetLobbyPlayer(1)->CmdSetPopulated(static_cast<int>(hub->snapshotPortals.size()), before);
+    lobby->GetLobbyPlayer(1)->cmdSetPopulated(0, !before);
+    lobby->GetLobbyPlayer(1)->cmdSetPopulated(static_cast<int>(hub->snapshotPortals.size()), before);
     RunFrames(2);
     EXPECT_EQ(door->populated.Get(), !before);
 }

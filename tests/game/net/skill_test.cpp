@@ -81,7 +81,7 @@ TEST_F(SkillTrackerTest, EachScoreCountsForItsOwnPlayerWhateverTheTurnOrder) {
     std::map<int, double> means;
     for (const auto& e : received.events) {
         if (const auto* update = MessageOf<MsgPlayerSkillUpdated>(e))
-            means[update->NetworkPlayerNumber] = update->SkillMean;
+            means[update->networkPlayerNumber] = update->skillMean;
     }
     const auto expected = SkillCalculator{}.NewRatings({{{}, 3}, {{}, 1}, {{}, 1}});
     EXPECT_EQ(means, (std::map<int, double>{{1, expected[0].mean}, {2, expected[1].mean}, {4, expected[2].mean}}));

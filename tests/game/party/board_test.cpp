@@ -15,7 +15,7 @@
 namespace tarnwick {
 namespace {
 
-using enum pointBlockType;
+using enum PointBlockType;
 using TimeTextTest = GameTest;
 
 TEST_F(TimeTextTest, ClocksRoundToHundredthsBeforeTheyCarry) {
@@ -59,7 +59,7 @@ struct BoardTest : HostedTest {
 TEST_F(BoardTest, AFifthPlayerGetsNoLineAndTinyTargetsStillDraw) {
     // A target below one win, and a win worth nothing, must not leave the sheet without steps.
     RoomRules::Instance().SetMaxScore(10);
-    RulePresets::Instance().defaultRuleset->points[win].Value = 0;
+    RulePresets::Instance().defaultRuleset->points[Win].value = 0;
     GraphScoreBoard& crowded = Board(5);
     EXPECT_EQ(crowded.playerScoreLines.size(), 4u);
     EXPECT_EQ(Logged("invalid number of players: 5"), 1);
@@ -69,7 +69,7 @@ TEST_F(BoardTest, AFifthPlayerGetsNoLineAndTinyTargetsStillDraw) {
 TEST_F(BoardTest, ALinesLengthIsItsScoreScaledByItsHandicap) {
     GraphScoreBoard& drawn = Board(2);
     const float start = drawn.playerScoreLines[0]->nextAttachPosition.x;
-    drawn.DisplayNewScore({{win, 1}, {win, 2}, {trap, 2}});
+    drawn.DisplayNewScore({{Win, 1}, {Win, 2}, {Trap, 2}});
     drawn.Show(1, true);
     ASSERT_TRUE(
         RunUntil([&] { return drawn.drawingScore == false && drawn.playerScoreLines[1]->scorePieces.size() == 2; }));
@@ -89,7 +89,7 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     const std::vector<float> lines = GridLines(drawn);
     ASSERT_EQ(lines.size(), 2u) << "the start and the goal alone";
     const float start = drawn.playerScoreLines[0]->nextAttachPosition.x;
-    drawn.DisplayNewScore({{win, 1}, {first, 1}, {comeback, 1}, {soloWin, 1}});
+    drawn.DisplayNewScore({{Win, 1}, {First, 1}, {Comeback, 1}, {SoloWin, 1}});
     drawn.Show(1, true);
     ASSERT_TRUE(RunUntil([&] { return !drawn.drawingScore && drawn.playerScoreLines[0]->scorePieces.size() == 4; }));
     const ScoreLine& line = *drawn.playerScoreLines[0];
@@ -116,8 +116,8 @@ TEST_F(BoardTest, AWinningLineEndsJustPastThePoleHoweverFarPastTheTargetItsPoint
         int target;
         std::vector<PointBlock> points;
     } cases[] = {
-        {80, {{win, 1}, {win, 1}}},
-        {50, {{win, 1}, {first, 1}, {soloWin, 1}}},
+        {80, {{Win, 1}, {Win, 1}}},
+        {50, {{Win, 1}, {First, 1}, {SoloWin, 1}}},
     };
     bool hosted = false;
     for (const auto& each : cases) {

@@ -38,7 +38,7 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     board.ShowNewResult(0, 0, 0);
     EXPECT_EQ(board.AverageRoundTime(), 0);
     board.SetPlayerCharacter(2, Animals::SHEEP);
-    board.SetPlayerCharacter(3, Animals::HOST_USE);
+    board.SetPlayerCharacter(3, Animals::HostUse);
     board.ShowNewResult(12, 9, 0);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "the dedicated host's placeholder is nobody";
     board.SetPlayerCharacter(1, Animals::RACCOON);

@@ -13,8 +13,8 @@ TEST_F(PartyBoxTest, AnItemThatCameWithoutItsBoxFindsOneInTheSceneAndGoesIntoIts
     // As on a client, to which the host sends the item without a parent.
     const PartyBox& box = Instantiate<PartyBox>(Templates::Get("PartyBox"));
     RunFrames();
-    PickableBlock& item = ItemNamed("Log").PickableBlock->InstantiateFromPrototype();
-    item.FindPartyBox = true;
+    PickableBlock& item = ItemNamed("Log").pickableBlock->InstantiateFromPrototype();
+    item.findPartyBox = true;
     RunFrames();
     ASSERT_TRUE(box.carton);
     EXPECT_EQ(item.SceneObject().Parent(), box.carton);

@@ -140,18 +140,18 @@ TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     RunFrames(2);
     const auto state = votes->twitchChatClientState;
     ASSERT_TRUE(state);
-    ASSERT_EQ(state->SyncListVoteStates.Count(), 8);
-    for (const VoteState& row : state->SyncListVoteStates) EXPECT_EQ(row, VoteState{});
+    ASSERT_EQ(state->syncListVoteStates.Count(), 8);
+    for (const VoteState& row : state->syncListVoteStates) EXPECT_EQ(row, VoteState{});
 
     Say("ann", "saw");
     Say("bob", "bomb");
     Say("cid", "bomb");
     RunFrames(2);
-    EXPECT_EQ(state->NumberOfVotes.Get(), 3);
-    EXPECT_EQ(state->SyncListVoteStates[0].pickableIndex, Number("bomb"));
-    EXPECT_EQ(state->SyncListVoteStates[0].votes, 2);
-    EXPECT_EQ(state->SyncListVoteStates[1].pickableIndex, Number("saw"));
-    EXPECT_EQ(state->SyncListVoteStates[2], VoteState{});
+    EXPECT_EQ(state->numberOfVotes.Get(), 3);
+    EXPECT_EQ(state->syncListVoteStates[0].pickableIndex, Number("bomb"));
+    EXPECT_EQ(state->syncListVoteStates[0].votes, 2);
+    EXPECT_EQ(state->syncListVoteStates[1].pickableIndex, Number("saw"));
+    EXPECT_EQ(state->syncListVoteStates[2], VoteState{});
     // Each first vote queues its voter for the line, once; the line waits while the list is not shown.
     Say("ann", "bomb");
     RunFrames(2);
@@ -166,7 +166,7 @@ TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     GameTuning::Instance().enableTwitchVoting = true;
     RunFrames(3);
     ASSERT_TRUE(votes->twitchChatClientState);
-    EXPECT_EQ(votes->twitchChatClientState->NumberOfVotes.Get(), 0);
+    EXPECT_EQ(votes->twitchChatClientState->numberOfVotes.Get(), 0);
     EXPECT_EQ(votes->NumberOfVoters(), 0);
 }
 

@@ -55,7 +55,7 @@ TEST_F(PresetTest, WritesExactlyItsFormatAndXzReadsIt) {
     source.maxScore = 300;
     source.placeTime = 12.5f;
     source.numRespawns = 2;
-    source.points = {{pointBlockType::coin, {pointBlockType::coin, true, 30, true, false, true}}};
+    source.points = {{PointBlockType::Coin, {PointBlockType::Coin, true, 30, true, false, true}}};
     source.mods = {.sprintSpeedMode = 3, .frictionless = true};
     RoomRules::Instance().ReadAllSettings(source);
     RoomRules::Instance().SetBlockFrequency(2, 0);
@@ -86,7 +86,7 @@ TEST_F(PresetTest, WritesExactlyItsFormatAndXzReadsIt) {
 TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
     RoomRules::Instance().SetMaxScore(400);
     RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerMatch;
-    RoomRules::Instance().SetPointTypeValue(pointBlockType::trap, 70);
+    RoomRules::Instance().SetPointTypeValue(PointBlockType::Trap, 70);
     RoomRules::Instance().SetBlockFrequency(2, 9);
     Modifiers::Instance().doomsdayLavaMode = 4;
     const auto saved = Save("Mine", "two\nlines");
@@ -115,10 +115,10 @@ TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
     EXPECT_EQ(preset->maxRounds, 12);
     EXPECT_EQ(preset->placeTime, 60);
     EXPECT_EQ(preset->numRespawns, 1);
-    EXPECT_EQ(preset->DoublePartyBox, DoublePartyBox::Off);
+    EXPECT_EQ(preset->doublePartyBox, DoublePartyBox::Off);
     EXPECT_EQ(preset->respawnMode, RespawnMode::RespawnsPerRound);
-    EXPECT_EQ(preset->points.At(pointBlockType::trap),
-              (PointData{pointBlockType::trap, true, 100, false, false, true}));
+    EXPECT_EQ(preset->points.At(PointBlockType::Trap),
+              (PointData{PointBlockType::Trap, true, 100, false, false, true}));
     EXPECT_EQ(preset->points.size(), 1u);
     ASSERT_EQ(preset->blocks.size(), 3u);
     EXPECT_EQ(preset->blocks[0].frequency, 5);

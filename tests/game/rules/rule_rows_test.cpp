@@ -131,7 +131,7 @@ TEST_F(RuleRows, EveryRuleArrivesClampedAndShowsOnTheSheet) {
         const TabletTextLabel& line = LineOf(row);
         EXPECT_EQ(line.GetText(), arrival.line);
         using enum TabletTextLabel::LabelType;
-        EXPECT_EQ(line.labelType, arrival.modified ? CustomSize_Modified : CustomSize);
+        EXPECT_EQ(line.labelType, arrival.modified ? CustomSizeModified : CustomSize);
         for (const RuleRow& other : RuleRow::All()) {
             if (&other != &row) EXPECT_TRUE(other.Same(*presets.defaultRuleset, roomRules)) << other.name;
         }

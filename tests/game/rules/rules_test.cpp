@@ -43,12 +43,12 @@ struct RulesTest : GameTest {
 };
 
 TEST_F(RulesTest, TheShippedSettingsArePlayable) {
-    EXPECT_EQ(settings.MaxScore(), 5 * settings.PointTypeValue(pointBlockType::win));
+    EXPECT_EQ(settings.MaxScore(), 5 * settings.PointTypeValue(PointBlockType::Win));
     EXPECT_TRUE(settings.AnyWinnerPointsEnabled());
     EXPECT_EQ(Count(tuning.playerColors), tuning.maxPlayers);
     EXPECT_EQ(tuning.versionNumber, GameState::GetLocalizationVersionNumber());
     EXPECT_LT(tuning.blackholePull, 0);
-    for (int animal = 1; animal < static_cast<int>(Animals::HOST_USE); ++animal) {
+    for (int animal = 1; animal < static_cast<int>(Animals::HostUse); ++animal) {
         EXPECT_EQ(tuning.characterColors.at(animal - 1).type, static_cast<Animals>(animal));
     }
     for (const Curve* curve :
@@ -87,8 +87,8 @@ TEST_F(RulesTest, LimitsAreClampedAndMissingPointTypesWarn) {
     AddPreset(99999, true);
     EXPECT_EQ(settings.MaxScore(), tuning.maxMaxScore);
 
-    settings.SetPointTypeValue(pointBlockType::suicide, 70);
-    EXPECT_EQ(settings.PointTypeValue(pointBlockType::suicide), tuning.minPointValue);
+    settings.SetPointTypeValue(PointBlockType::Suicide, 70);
+    EXPECT_EQ(settings.PointTypeValue(PointBlockType::Suicide), tuning.minPointValue);
     EXPECT_EQ(Logged("Cannot change value of point type: suicide. Type does not exist"), 1);
     EXPECT_EQ(Logged("Cannot get value of point type: suicide."), 1);
 }

@@ -57,7 +57,7 @@ TEST_F(SaveDocument, OtherSpellingsAreUnderstoodAndWhatIsMissingStays) {
     EXPECT_FALSE(save.vSync);
     EXPECT_EQ(save.GetKeyBinding(InputKey::Jump), KeyCode::LeftShift);
     EXPECT_EQ(save.GetKeyBinding(InputKey::OrthoUp), std::nullopt);
-    EXPECT_EQ(save.SkillMean, 25);
+    EXPECT_EQ(save.skillMean, 25);
     EXPECT_EQ(save.portalSnapshotEntries.at(0).levelType, LevelTypes::Challenge);
     EXPECT_EQ(save.Stat<StatCount>("Jumps").count, 1);
     EXPECT_EQ(save.creationDate, "Not set");

@@ -80,7 +80,7 @@ TEST_F(StatReaders, ShowTheirFiguresAsTheSaveHoldsThem) {
     EXPECT_EQ(Shown(outOfRange), "0");
 
     auto& outfits = Add<StatReaderCharacter>();
-    outfits.Animal = Animals::SHEEP;
+    outfits.animal = Animals::SHEEP;
     outfits.statToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
     Main().Stat<StatCountArray>("OutfitsUnlocked").Set(static_cast<int>(Animals::SHEEP), 0b11111);
     outfits.Reload();
@@ -96,7 +96,7 @@ TEST_F(StatReaders, ClicksCountUpAndDownAndSwitch) {
     EXPECT_EQ(Shown(games), "1");
 
     auto& open = Add<StatReaderLevels>();
-    open.Level = LevelName::PYRAMID;
+    open.level = LevelName::PYRAMID;
     open.statToTrack = StatReaderLevels::StatToTrackKind::Unlocked;
     open.Reload();
     EXPECT_EQ(Shown(open), "N");
@@ -147,7 +147,7 @@ TEST_F(StatReaders, TheOutfitPanelWritesBackTheRowsThatAreOn) {
     ASSERT_TRUE(panel.outfitTogglePrefab);
     RunFrames();
     auto& reader = Add<StatReaderCharacter>();
-    reader.Animal = Animals::SHEEP;
+    reader.animal = Animals::SHEEP;
     reader.statToTrack = StatReaderCharacter::StatToTrackKind::Outfits;
 
     auto& mask = Main().Stat<StatCountArray>("OutfitsUnlocked");

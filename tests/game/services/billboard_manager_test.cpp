@@ -165,7 +165,7 @@ TEST_F(BillboardTest, CountersCountEachRecordedField) {
     RunUntilNothingPending();
     MapResponseData counts;
     boards->UploadMapData(
-        true, "", "level:Farm", [&](const MapResponse& answer) { answered = true, counts = answer.Data; },
+        true, "", "level:Farm", [&](const MapResponse& answer) { answered = true, counts = answer.data; },
         [](const FailedResponse&) {});
     RunUntilAnswered(answered);
     EXPECT_EQ(counts.attempt, 4);

@@ -301,7 +301,7 @@ TEST_F(RelayServiceTest, TheRegionPlateFillsItsListFromTheStorePingsItAndStepsTh
     auto& plate = sheet.AddComponent<PickableNetworkButton>();
     plate.job = PickableNetworkButton::NetworkButtonJobs::RegionCycle;
     plate.buttonText = sheet.AddChild("Text").AddComponent<Text>();
-    plate.Visible = true;
+    plate.visible = true;
     PickableNetworkButton::regionsAsked = PickableNetworkButton::regionsMissing = false;
 
     // Without a store there is nothing to find, and the plate says so.

@@ -36,7 +36,7 @@ struct SnapshotTest : PieceTest {
 
     static std::vector<Ref<Placeable>> PlacedPieces() {
         std::vector<Ref<Placeable>> placed;
-        for (const auto& piece : Placeable::AllPlaceables) {
+        for (const auto& piece : Placeable::allPlaceables) {
             if (piece && piece->placed && !piece->markedForDestruction) placed.push_back(piece);
         }
         return placed;
@@ -262,12 +262,12 @@ TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
     EXPECT_FALSE(QuickSaver::GetValidFilename("..", LevelTypes::Any));
 
     // A nickname that would make a path gives way to the other name.
-    SDKRuntimeData::UserNick = "../me";
+    SDKRuntimeData::userNick = "../me";
     const auto generated = QuickSaver::GetValidFilename("", LevelTypes::Challenge);
     ASSERT_TRUE(inside(generated));
     EXPECT_TRUE(generated->ends_with(".001.c.snapshot")) << *generated;
     EXPECT_TRUE(File::Exists(*generated));  // reserved
-    SDKRuntimeData::UserNick = "me";
+    SDKRuntimeData::userNick = "me";
     EXPECT_TRUE(QuickSaver::GetValidFilename("", LevelTypes::Any)->ends_with(".me.002.snapshot"));
 
     std::string found = "unset";

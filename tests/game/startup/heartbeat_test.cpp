@@ -11,14 +11,14 @@ public:
     /// A host that has been given its room, with nobody in it yet.
     void StartAllocatedHost() {
         HostOnline();
-        GameEntry::CloudServer->Ready();
-        GameEntry::CloudServer->allocated = true;
-        GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
+        GameEntry::cloudServer->Ready();
+        GameEntry::cloudServer->allocated = true;
+        GameEntry::cloudHostHeart->HostServerCheckHeartBeat();
         RunFrames(120);
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60)); }
-    static bool ShutDown() { return GameEntry::CloudServer->IsShutDown(); }
+    static bool ShutDown() { return GameEntry::cloudServer->IsShutDown(); }
 };
 
 TEST_F(HeartbeatTest, TheHostWaitsForItsFirstPlayerAndEndsAbout15sAfterTheLastLeaves) {

@@ -39,12 +39,12 @@ struct LoginTest : GameTest {
 
     template <class Procedure>
     static bool At() {
-        return GameEntry::Procedure->CurrentStateIsTarget<Procedure>();
+        return GameEntry::procedure->CurrentStateIsTarget<Procedure>();
     }
 
     void PressLogin() {
         PrivacyWindow::ToggleAgree(true);
-        GameEntry::UI->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>()->loginButton->onClick.Emit();
+        GameEntry::kUi->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>()->loginButton->onClick.Emit();
         RunFrames(6);
     }
 
@@ -60,20 +60,20 @@ TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
     LaunchOptions::Get().name = " Ann ";
     BootToMainMenu();
     RunSeconds(1);
-    EXPECT_TRUE(At<ProcedureSDK>() && ProcedureSDK::IsShowLogin);
+    EXPECT_TRUE(At<ProcedureSDK>() && ProcedureSDK::isLoginShown);
 
     PressLogin();
     ASSERT_TRUE(At<ProcedureClientPreReady>());
-    EXPECT_EQ(SDKRuntimeData::UserNick, "Ann");
-    EXPECT_EQ(DataManager::Instance().selfPlayerId, SDKRuntimeData::UserID);
+    EXPECT_EQ(SDKRuntimeData::userNick, "Ann");
+    EXPECT_EQ(DataManager::Instance().selfPlayerId, SDKRuntimeData::userId);
     EXPECT_EQ(fs::status(dataFolder / "account").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(Logged(SDKRuntimeData::AccessToken), 0);
+    EXPECT_EQ(Logged(SDKRuntimeData::accessToken), 0);
 
     RoomManager::Instance().curRoomData = RoomData{.roomUuid = "STALE"};
     DataManager::Instance().onlineMode = OnlineModeEnum::LOCAL;
     EnterScene(GameState::kHubScene);
     ASSERT_TRUE(RunUntil(At<ProcedureGameRoom>, 1));
-    EXPECT_TRUE(LobbyManager::Instance()->IsHost && NetHost::IsActive());
+    EXPECT_TRUE(LobbyManager::Instance()->isHost && NetHost::IsActive());
     EXPECT_FALSE(RoomManager::Instance().curRoomData);
     EXPECT_EQ(OpenSockets(), socketsBefore);
 
@@ -84,29 +84,29 @@ TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
 
 TEST_F(LoginTest, AReturningPlayerIsSignedInAsTheSameUser) {
     File::Write(dataFolder / "account", "abc123\nsecret\n");
-    StoredSettings::SetInt(ProcedureSDK::HaveLoginKey, 1);
+    StoredSettings::SetInt(ProcedureSDK::haveLoginKey, 1);
     BootToMainMenu();
     ASSERT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
-    EXPECT_EQ(SDKRuntimeData::UserID, "abc123");
+    EXPECT_EQ(SDKRuntimeData::userId, "abc123");
 }
 
 TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
     SignIn();
-    ASSERT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
-    const auto window = GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    ASSERT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
     EXPECT_FALSE(window->cancelButton->SceneObject().ActiveSelf());
 
     window->field->SetValue(" \t ");
     window->OnOk();
-    EXPECT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_TRUE(window->problemText->SceneObject().ActiveSelf());
     window->OnCancel();
-    EXPECT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow)) << "a newcomer may not put it off";
+    EXPECT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow)) << "a newcomer may not put it off";
 
     window->field->SetValue("  Ann   Lee ");
     window->OnOk();
-    EXPECT_FALSE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
-    EXPECT_EQ(SDKRuntimeData::UserNick, "Ann Lee");
+    EXPECT_FALSE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_EQ(SDKRuntimeData::userNick, "Ann Lee");
     EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
     EXPECT_TRUE(QuibLogin::HasChosenNick());
 
@@ -114,7 +114,7 @@ TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
     StoredSettings::Unload();
     QuibLogin::Logout();
     PressLogin();
-    EXPECT_FALSE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_FALSE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
 }
 
@@ -123,8 +123,8 @@ TEST_F(LoginTest, ANewcomerWithNoNameToBorrowIsOfferedOneInTheGamesLanguage) {
     SignIn();
     // Run as the administrator, whose user name the account never borrows; any other user's name is offered as it is.
     if (QuibLogin::GetUser()->nick != QuibLogin::kUnnamed) GTEST_SKIP() << "the system's user name is offered";
-    ASSERT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
-    const auto window = GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    ASSERT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
     EXPECT_EQ(window->field->Value(), "玩家");
     window->OnOk();
     EXPECT_EQ(QuibLogin::GetUser()->nick, "玩家") << "what is offered is taken at one press";
@@ -134,9 +134,9 @@ TEST_F(LoginTest, ANewcomerWithNoNameToBorrowIsOfferedOneInTheGamesLanguage) {
 TEST_F(LoginTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
     fs::create_directory(dataFolder / "account");
     SignIn();
-    EXPECT_TRUE(At<ProcedureSDK>() && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonTipWindow));
+    EXPECT_TRUE(At<ProcedureSDK>() && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonTipWindow));
     EXPECT_EQ(Logged("用户认证失败！"), 1);
-    EXPECT_EQ(StoredSettings::GetInt(ProcedureSDK::HaveLoginKey, -1), 0);
+    EXPECT_EQ(StoredSettings::GetInt(ProcedureSDK::haveLoginKey, -1), 0);
 
     fs::remove(dataFolder / "account");
     PressLogin();
@@ -148,8 +148,8 @@ TEST_F(LoginTest, AGuestGoesOnWithoutBeingSignedIn) {
     RunFrames(3);
     ProcedureSDK::OnLoginSuccess(std::nullopt);
     ASSERT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
-    EXPECT_FALSE(ProcedureSDK::IsLogined);
-    EXPECT_EQ(SDKRuntimeData::UserID.size(), 36u);
+    EXPECT_FALSE(ProcedureSDK::isLoggedIn);
+    EXPECT_EQ(SDKRuntimeData::userId.size(), 36u);
 }
 
 TEST_F(LoginTest, ASessionThatCannotStartDoesNotBlockTheNextOne) {

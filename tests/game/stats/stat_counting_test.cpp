@@ -32,9 +32,9 @@ public:
         ControllerMonitor::Instance().SetMainMenuController(players.at(0)->controller);
         players.at(1)->SetUseController(Spawn<PadController>());
         for (const Ref<Player>& player : players) {
-            player->assocLobbyPlayer = lobby->MemberAt(player->Number - 1).As<LobbyPlayer>();
-            player->assocLobbyPlayer->networkNumber = player->Number + 2;
-            counter.OnLocalPlayerAdded(player->Number);
+            player->assocLobbyPlayer = lobby->MemberAt(player->number - 1).As<LobbyPlayer>();
+            player->assocLobbyPlayer->networkNumber = player->number + 2;
+            counter.OnLocalPlayerAdded(player->number);
         }
     }
 
@@ -123,7 +123,7 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
                                              MsgPlayerSkillUpdated{number, 10.0 * number, 2});
         counter.HandleEvent(received);
     }
-    EXPECT_EQ(Main().SkillMean, 30);
+    EXPECT_EQ(Main().skillMean, 30);
     EXPECT_EQ(Logged("Could not find save file data for local player 2"), 1);
 
     tracker.LoadGameForMainUser();
@@ -163,7 +163,7 @@ TEST_F(StatCounting, AFakedGameNeedsDebugModeAndAnUnlockedLevel) {
     GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
     EXPECT_EQ(TakeCounts(), Counts{});
 
-    GameState::DebugMode = true;
+    GameState::debugMode = true;
     auto& unlocked = Main().Stat<StatBoolArray>("LevelsUnlocked");
     unlocked.SetAll(false);
     GameEventManager::SendEvent(CheatRandomGamePlayedEvent());

@@ -14,7 +14,7 @@
 namespace tarnwick {
 namespace {
 
-using P = pointBlockType;
+using P = PointBlockType;
 
 class PointPage : public GameTest {
 protected:
@@ -35,20 +35,20 @@ protected:
 
 TEST_F(PointPage, SteppingToNothingStopsAwardingATypeAndSteppingUpFromNothingStartsAgain) {
     RoomRules& settings = RoomRules::Instance();
-    settings.SetPointTypeValue(P::trap, 10);
-    settings.SetAlwaysAwardPointType(P::trap, true);
+    settings.SetPointTypeValue(P::Trap, 10);
+    settings.SetAlwaysAwardPointType(P::Trap, true);
     rules->UpdateAllPointButtons();
-    TabletPointWidget& trap = Row(P::trap);
+    TabletPointWidget& trap = Row(P::Trap);
     trap.OnPlusButtonClicked(false);
-    EXPECT_FALSE(settings.PointTypeEnabled(P::trap));
-    EXPECT_FALSE(settings.AlwaysAwardPointType(P::trap)) << "off is off for everybody";
+    EXPECT_FALSE(settings.PointTypeEnabled(P::Trap));
+    EXPECT_FALSE(settings.AlwaysAwardPointType(P::Trap)) << "off is off for everybody";
     EXPECT_TRUE(trap.crossedOutImage->ActiveSelf());
     EXPECT_EQ(trap.pointValText->GetText(), "");
     EXPECT_TRUE(rules->rulesDirty);
 
     trap.OnPlusButtonClicked(true);
-    EXPECT_TRUE(settings.PointTypeEnabled(P::trap));
-    EXPECT_EQ(settings.PointTypeValue(P::trap), 10);
+    EXPECT_TRUE(settings.PointTypeEnabled(P::Trap));
+    EXPECT_EQ(settings.PointTypeValue(P::Trap), 10);
     EXPECT_FALSE(trap.crossedOutImage->ActiveSelf());
     trap.OnPlusButtonClicked(true);
     trap.OnPlusButtonClicked(true);
@@ -57,38 +57,38 @@ TEST_F(PointPage, SteppingToNothingStopsAwardingATypeAndSteppingUpFromNothingSta
 
     // At the ends nothing changes.
     for (int press = 0; press < 9; ++press) trap.OnPlusButtonClicked(true);
-    EXPECT_EQ(settings.PointTypeValue(P::trap), 100);
-    TabletPointWidget& solo = Row(P::soloWin);
+    EXPECT_EQ(settings.PointTypeValue(P::Trap), 100);
+    TabletPointWidget& solo = Row(P::SoloWin);
     for (int press = 0; press < 12; ++press) solo.OnPlusButtonClicked(false);
-    EXPECT_EQ(settings.PointTypeValue(P::soloWin), 10);
-    EXPECT_TRUE(settings.PointTypeEnabled(P::soloWin)) << "a win alone is always worth something";
+    EXPECT_EQ(settings.PointTypeValue(P::SoloWin), 10);
+    EXPECT_TRUE(settings.PointTypeEnabled(P::SoloWin)) << "a win alone is always worth something";
 }
 
 TEST_F(PointPage, TheBarSwitchesATypeAndTheBoxGivesItToEverybodyButForTheTwoThatAlwaysAre) {
     RoomRules& settings = RoomRules::Instance();
-    TabletPointWidget& first = Row(P::first);
-    ASSERT_TRUE(settings.PointTypeEnabled(P::first));
+    TabletPointWidget& first = Row(P::First);
+    ASSERT_TRUE(settings.PointTypeEnabled(P::First));
     first.OnClickButton();
-    EXPECT_FALSE(settings.PointTypeEnabled(P::first));
+    EXPECT_FALSE(settings.PointTypeEnabled(P::First));
     RunFrames(1);
     EXPECT_TRUE(first.alwaysAwardCheckboxDisableGroup->disabled) << "a type that is off has nobody to give it to";
     first.OnClickButton();
-    EXPECT_TRUE(settings.PointTypeEnabled(P::first));
+    EXPECT_TRUE(settings.PointTypeEnabled(P::First));
     RunFrames(1);
     ASSERT_FALSE(first.alwaysAwardCheckboxDisableGroup->disabled);
     first.alwaysAwardCheckbox->SetValue(true, true);
-    EXPECT_TRUE(settings.AlwaysAwardPointType(P::first));
+    EXPECT_TRUE(settings.AlwaysAwardPointType(P::First));
 
-    for (const P type : {P::coin, P::soloWin}) {
+    for (const P type : {P::Coin, P::SoloWin}) {
         EXPECT_TRUE(Row(type).alwaysAwardCheckboxDisableGroup->disabled);
         EXPECT_TRUE(Row(type).alwaysAwardCheckbox->Value());
     }
 
     // The page goes back as it was, and every row shows it.
     rules->OnClickResetPointsPage(nullptr);
-    EXPECT_FALSE(settings.AlwaysAwardPointType(P::first));
+    EXPECT_FALSE(settings.AlwaysAwardPointType(P::First));
     EXPECT_FALSE(first.alwaysAwardCheckbox->Value());
-    EXPECT_TRUE(TabletRulesScreen::IsPointWidgetDefault(P::first));
+    EXPECT_TRUE(TabletRulesScreen::IsPointWidgetDefault(P::First));
     EXPECT_EQ(first.blockName->labelType, TabletTextLabel::LabelType::CustomSize);
 }
 

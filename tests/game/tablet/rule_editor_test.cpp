@@ -105,7 +105,7 @@ TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchang
 
     rules->OpenModalOverlay(TabletRule::DoublePartyBox);
     modal->OnSelectChoice(2);
-    EXPECT_EQ(RoomRules::Instance().DoublePartyBox, DoublePartyBox::Always);
+    EXPECT_EQ(RoomRules::Instance().doublePartyBox, DoublePartyBox::Always);
     EXPECT_TRUE(rules->rulesDirty);
     EXPECT_EQ(presets.rulesetInd, -1);
 
@@ -161,7 +161,7 @@ TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
     };
     EXPECT_EQ(line("GravityMode")->GetComponent<TabletTextLabel>()->GetText(), "Low");
     EXPECT_EQ(line("GravityMode")->GetComponent<TabletTextLabel>()->labelType,
-              TabletTextLabel::LabelType::CustomSize_Modified);
+              TabletTextLabel::LabelType::CustomSizeModified);
     EXPECT_EQ(line("JumpSpeedMode")->GetComponent<TabletTextLabel>()->labelType,
               TabletTextLabel::LabelType::CustomSize);
 }
@@ -246,20 +246,20 @@ TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
     Modifiers& mods = Modifiers::Instance();
     const int time = rules.MaxTime();
     const int respawns = rules.numRespawns;
-    using P = pointBlockType;
+    using P = PointBlockType;
     const ArrivalCase cases[] = {
         {"a mode beyond its table", {TabletRule::ModifierGravity, 99}, [&] { return mods.gravityMode == 2; }},
         {"a negative mode", {TabletRule::ModifierCharacterSize, -7}, [&] { return mods.characterSizeMode == 0; }},
         {"a stored flag", {TabletRule::ModifierWallJumpsDisabled, 0, 0, true}, [&] { return mods.wallJumpsDisabled; }},
         {"a point type on",
-         {TabletRule::PointEnabled, static_cast<int>(P::trap), 1},
-         [&] { return rules.PointTypeEnabled(P::trap) && !rules.AlwaysAwardPointType(P::trap); }},
+         {TabletRule::PointEnabled, static_cast<int>(P::Trap), 1},
+         [&] { return rules.PointTypeEnabled(P::Trap) && !rules.AlwaysAwardPointType(P::Trap); }},
         {"a point type always awarded",
-         {TabletRule::PointEnabled, static_cast<int>(P::trap), 2},
-         [&] { return rules.PointTypeEnabled(P::trap) && rules.AlwaysAwardPointType(P::trap); }},
+         {TabletRule::PointEnabled, static_cast<int>(P::Trap), 2},
+         [&] { return rules.PointTypeEnabled(P::Trap) && rules.AlwaysAwardPointType(P::Trap); }},
         {"a point type off",
-         {TabletRule::PointEnabled, static_cast<int>(P::trap), 0},
-         [&] { return !rules.PointTypeEnabled(P::trap) && !rules.AlwaysAwardPointType(P::trap); }},
+         {TabletRule::PointEnabled, static_cast<int>(P::Trap), 0},
+         [&] { return !rules.PointTypeEnabled(P::Trap) && !rules.AlwaysAwardPointType(P::Trap); }},
         {"a point type that does not exist", {TabletRule::PointEnabled, 40, 1}, [] { return true; }},
         {"no length limit",
          {TabletRule::LengthLimit, 0, 999},
@@ -385,7 +385,7 @@ TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     options->musicSlider->SetValue(0.25f, true);
     EXPECT_FLOAT_EQ(save.musicVolume, 0.25f);
-    EXPECT_FLOAT_EQ(SoundSettings::Instance().Music, 0.25f);
+    EXPECT_FLOAT_EQ(SoundSettings::Instance().music, 0.25f);
 
     const auto buttonTypes = [&] {
         std::vector<std::pair<std::string, TabletButton::ButtonType>> types;

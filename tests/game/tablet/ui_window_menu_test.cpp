@@ -14,7 +14,7 @@ public:
     std::vector<std::string> heard;
 
     void ReceiveEvent(InputEvent& e) override {
-        if (e.changed) heard.push_back((e.Valueb ? "+" : "-") + std::string(EnumName(e.Key)));
+        if (e.changed) heard.push_back((e.valueb ? "+" : "-") + std::string(EnumName(e.key)));
     }
 };
 

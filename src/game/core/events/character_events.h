@@ -14,9 +14,9 @@ class Player;
 
 /// A character reached the goal.
 struct PlayerSucceedEvent : GameEvent {
-    Ref<tarnwick::Character> Character;
+    Ref<tarnwick::Character> character;
 
-    explicit PlayerSucceedEvent(Ref<tarnwick::Character> character) : Character(character) {}
+    explicit PlayerSucceedEvent(Ref<tarnwick::Character> character) : character(character) {}
 };
 
 struct PlayerKilledEvent : GameEvent {
@@ -35,10 +35,10 @@ struct CoinPickupEvent : GameEvent {
 
 /// In free play, a player switches between building and playing.
 struct FreePlayPlayerSwitchEvent : GameEvent {
-    int NetworkNumber;
+    int networkNumber;
     GamePhase phase;
 
-    FreePlayPlayerSwitchEvent(int networkNumber, GamePhase phase) : NetworkNumber(networkNumber), phase(phase) {}
+    FreePlayPlayerSwitchEvent(int networkNumber, GamePhase phase) : networkNumber(networkNumber), phase(phase) {}
 };
 
 struct FreePlayCharacterRespawnEvent : GameEvent {

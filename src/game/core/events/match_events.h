@@ -14,21 +14,21 @@ class GamePlayer;
 
 /// Every player is present in the level.
 struct GameStartEvent : GameEvent {
-    tarnwick::GameMode GameMode;
-    LevelName Level;
+    tarnwick::GameMode gameMode;
+    LevelName level;
     std::string levelCode;
 
     GameStartEvent(tarnwick::GameMode gameMode, LevelName level, std::string levelCode)
-        : GameMode(gameMode), Level(level), levelCode(std::move(levelCode)) {}
+        : gameMode(gameMode), level(level), levelCode(std::move(levelCode)) {}
 };
 
 struct NewMatchEvent : GameEvent {
-    tarnwick::GameMode GameMode;
-    LevelName Level;
+    tarnwick::GameMode gameMode;
+    LevelName level;
     std::string levelCode;
 
     NewMatchEvent(tarnwick::GameMode gameMode, LevelName level, std::string levelCode)
-        : GameMode(gameMode), Level(level), levelCode(std::move(levelCode)) {}
+        : gameMode(gameMode), level(level), levelCode(std::move(levelCode)) {}
 };
 
 struct StartPhaseEvent : GameEvent {
@@ -72,16 +72,16 @@ struct RoundCompleteEvent : GameEvent {
 };
 
 struct GameEndEvent : GameEvent {
-    tarnwick::GameMode GameMode;
-    tarnwick::LevelName LevelName;
+    tarnwick::GameMode gameMode;
+    tarnwick::LevelName levelName;
     bool online;
     bool gameCompleted;
     int roundsPlayed;
 
     GameEndEvent(tarnwick::GameMode gameMode, tarnwick::LevelName levelName, bool online, bool gameCompleted,
                  int roundsPlayed)
-        : GameMode(gameMode),
-          LevelName(levelName),
+        : gameMode(gameMode),
+          levelName(levelName),
           online(online),
           gameCompleted(gameCompleted),
           roundsPlayed(roundsPlayed) {}

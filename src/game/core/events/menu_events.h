@@ -10,40 +10,40 @@ namespace tarnwick {
 
 struct PauseEvent : GameEvent {
     bool paused;
-    int PlayerNumber;
+    int playerNumber;
 
-    PauseEvent(bool paused, int playerNumber) : paused(paused), PlayerNumber(playerNumber) {}
+    PauseEvent(bool paused, int playerNumber) : paused(paused), playerNumber(playerNumber) {}
 };
 
 /// A menu opens or closes while the game runs on.
 struct SoftPauseEvent : GameEvent {
     bool softPaused;
-    int PlayerNumber;
+    int playerNumber;
     bool hostPausing;
 
     SoftPauseEvent(bool softPaused, int playerNumber, bool hostPausing)
-        : softPaused(softPaused), PlayerNumber(playerNumber), hostPausing(hostPausing) {}
+        : softPaused(softPaused), playerNumber(playerNumber), hostPausing(hostPausing) {}
 };
 
 /// A player opens or leaves the item book.
 struct PlayerInventoryEvent : GameEvent {
     bool entered;
-    int PlayerNumber;
+    int playerNumber;
     bool leavingPauseMenu;
 
     PlayerInventoryEvent(bool entered, int playerNumber, bool leavingPauseMenu = false)
-        : entered(entered), PlayerNumber(playerNumber), leavingPauseMenu(leavingPauseMenu) {}
+        : entered(entered), playerNumber(playerNumber), leavingPauseMenu(leavingPauseMenu) {}
 };
 
 /// A player opens or leaves the rule book.
 struct PlayerInGameRuleEvent : GameEvent {
     bool entered;
-    int PlayerNumber;
+    int playerNumber;
     int targetPageNumber;
     bool soundEffect;
 
     PlayerInGameRuleEvent(bool entered, int playerNumber, int targetPageNumber, bool soundEffect)
-        : entered(entered), PlayerNumber(playerNumber), targetPageNumber(targetPageNumber), soundEffect(soundEffect) {}
+        : entered(entered), playerNumber(playerNumber), targetPageNumber(targetPageNumber), soundEffect(soundEffect) {}
     PlayerInGameRuleEvent(bool entered, int playerNumber, bool soundEffect)
         : PlayerInGameRuleEvent(entered, playerNumber, 0, soundEffect) {}
 };
@@ -90,9 +90,9 @@ struct ModifiersChangedEvent : GameEvent {
 };
 
 struct GameModeSetEvent : GameEvent {
-    GameMode Mode;
+    GameMode mode;
 
-    explicit GameModeSetEvent(GameMode mode) : Mode(mode) {}
+    explicit GameModeSetEvent(GameMode mode) : mode(mode) {}
 };
 
 }  // namespace tarnwick

@@ -13,26 +13,26 @@ struct NetworkHostLobbyLoadedEvent : GameEvent {};
 /// The host made a lobby player for a connection.
 struct NetworkPlayerConnectEvent : GameEvent {
     ConnectionId playerConnection;
-    int NetworkNumber;
+    int networkNumber;
 
     NetworkPlayerConnectEvent(ConnectionId playerConnection, int networkNumber)
-        : playerConnection(playerConnection), NetworkNumber(networkNumber) {}
+        : playerConnection(playerConnection), networkNumber(networkNumber) {}
 };
 
 struct NetworkPlayerDisconnectEvent : GameEvent {
-    int NetworkNumber;
+    int networkNumber;
     bool kicked;
 
-    NetworkPlayerDisconnectEvent(int networkNumber, bool kicked) : NetworkNumber(networkNumber), kicked(kicked) {}
+    NetworkPlayerDisconnectEvent(int networkNumber, bool kicked) : networkNumber(networkNumber), kicked(kicked) {}
 };
 
 /// A game message arrived on this machine.
 struct NetworkMessageReceivedEvent : GameEvent {
-    NetMessage Message;
+    NetMessage message;
     std::any readMessage;
 
     NetworkMessageReceivedEvent(NetMessage message, std::any readMessage)
-        : Message(message), readMessage(std::move(readMessage)) {}
+        : message(message), readMessage(std::move(readMessage)) {}
 
     /// The decoded record, or null when it is of another class.
     template <class M>

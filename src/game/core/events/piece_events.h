@@ -26,36 +26,36 @@ struct PartyCursorSpawnedEvent : GameEvent {
 
 /// A player takes an item from the party box or the book, or is handed one.
 struct PickBlockEvent : GameEvent {
-    int PlayerNumber;
+    int playerNumber;
     Ref<PickableBlock> pickablePiece;
     Ref<Placeable> reuseTransformPlaceable;
 
     PickBlockEvent(int playerNumber, Ref<PickableBlock> pickablePiece, Ref<Placeable> reuseTransformPlaceable = nullptr)
-        : PlayerNumber(playerNumber), pickablePiece(pickablePiece), reuseTransformPlaceable(reuseTransformPlaceable) {}
+        : playerNumber(playerNumber), pickablePiece(pickablePiece), reuseTransformPlaceable(reuseTransformPlaceable) {}
 };
 
 struct PiecePlacedEvent : GameEvent {
-    int PlayerNumber;
+    int playerNumber;
     Ref<Placeable> placedBlock;
 
     PiecePlacedEvent(int playerNumber, Ref<Placeable> placedBlock)
-        : PlayerNumber(playerNumber), placedBlock(placedBlock) {}
+        : playerNumber(playerNumber), placedBlock(placedBlock) {}
 };
 
 struct PlacementSkippedEvent : GameEvent {
-    int PlayerNumber;
+    int playerNumber;
 
-    explicit PlacementSkippedEvent(int playerNumber) : PlayerNumber(playerNumber) {}
+    explicit PlacementSkippedEvent(int playerNumber) : playerNumber(playerNumber) {}
 };
 
 struct PlacementTimerDoneEvent : GameEvent {};
 
 struct DestroyPieceEvent : GameEvent {
     Ref<Placeable> piece;
-    int PlayerNetworkNumber;
+    int playerNetworkNumber;
 
     DestroyPieceEvent(Ref<Placeable> piece, int playerNetworkNumber)
-        : piece(piece), PlayerNetworkNumber(playerNetworkNumber) {}
+        : piece(piece), playerNetworkNumber(playerNetworkNumber) {}
 };
 
 /// The chat voted an item into the party box.

@@ -13,10 +13,10 @@ class Player;
 
 /// A local player gained or lost its controller.
 struct ControllerConnectionEvent : GameEvent {
-    bool Connected;
+    bool connected;
     Ref<tarnwick::Player> player;
 
-    ControllerConnectionEvent(bool connected, Ref<tarnwick::Player> player) : Connected(connected), player(player) {}
+    ControllerConnectionEvent(bool connected, Ref<tarnwick::Player> player) : connected(connected), player(player) {}
 };
 
 struct ControllerControlsCamera : GameEvent {
@@ -69,15 +69,15 @@ struct LobbyPlayerCreatedEvent : GameEvent {
 };
 
 struct LobbyPlayerRemovedEvent : GameEvent {
-    int PlayerNumber;
+    int playerNumber;
 
-    explicit LobbyPlayerRemovedEvent(int playerNumber) : PlayerNumber(playerNumber) {}
+    explicit LobbyPlayerRemovedEvent(int playerNumber) : playerNumber(playerNumber) {}
 };
 
 struct GamePlayerRemovedEvent : GameEvent {
-    int PlayerNetworkNumber;
+    int playerNetworkNumber;
 
-    explicit GamePlayerRemovedEvent(int playerNetworkNumber) : PlayerNetworkNumber(playerNetworkNumber) {}
+    explicit GamePlayerRemovedEvent(int playerNetworkNumber) : playerNetworkNumber(playerNetworkNumber) {}
 };
 
 struct LobbyCursorCreatedEvent : GameEvent {

@@ -1,4 +1,4 @@
-#include "game/blocks/harzard_kill_sound.h"
+#include "game/blocks/hazard_kill_sound.h"
 
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -6,13 +6,13 @@
 
 namespace tarnwick {
 
-void HarzardKillSound::playSound(Character& character) {
+void HazardKillSound::PlaySound(Character& character) {
     if (eventName.empty()) return;
     Audio::PostEvent(eventName, useCharacterGameObject ? character.SceneObject() : SceneObject());
 }
 
-void HarzardKillSound::OnTriggerEnter(Collider& other) {
-    if (const auto character = other.GetComponentInParent<Character>()) playSound(*character);
+void HazardKillSound::OnTriggerEnter(Collider& other) {
+    if (const auto character = other.GetComponentInParent<Character>()) PlaySound(*character);
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,7 @@ namespace tarnwick {
 class SpriteRenderer;
 
 /// Gives the sprites of its object a colour for each game mode, and fades them to the new one when the mode switches.
-class ModeDependantColor : public Component, public IGameEventListener {
+class ModeDependentColor : public Component, public IGameEventListener {
 public:
     Color partyModeColor{1, 1, 1, 1};
     Color creativeModeColor{1, 1, 1, 1};

@@ -5,12 +5,12 @@
 namespace tarnwick {
 
 /// Tries the login again once a second while the device has no network, except in an online game.
-class NetWorkListener : public Component {
+class NetworkListener : public Component {
 private:
     void Start() override;
     void Update() override;
 
-    static inline Ref<NetWorkListener> instance;
+    static inline Ref<NetworkListener> instance;
     float timer = 0;
 };
 

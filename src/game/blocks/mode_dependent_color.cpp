@@ -1,4 +1,4 @@
-#include "game/blocks/mode_dependant_color.h"
+#include "game/blocks/mode_dependent_color.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -10,7 +10,7 @@
 
 namespace tarnwick {
 
-Color ModeDependantColor::GetColor(GameMode mode) const {
+Color ModeDependentColor::GetColor(GameMode mode) const {
     switch (mode) {
         case GameMode::FREEPLAY: return freeplayModeColor;
         case GameMode::CREATIVE: return creativeModeColor;
@@ -20,7 +20,7 @@ Color ModeDependantColor::GetColor(GameMode mode) const {
     return {0, 1, 1, 1};
 }
 
-void ModeDependantColor::Start() {
+void ModeDependentColor::Start() {
     sRs = SceneObject().GetComponents<SpriteRenderer>();
     // The colour of the mode the game is in, at once: a scene that starts must not fade in from another mode's.
     previousGameMode = targetGameMode = RoomRules::Instance().gameMode;
@@ -28,21 +28,21 @@ void ModeDependantColor::Start() {
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
 }
 
-void ModeDependantColor::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
+void ModeDependentColor::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
 
-void ModeDependantColor::HandleEvent(GameEvent& e) {
+void ModeDependentColor::HandleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Received message to switch to mode {}", EnumName(change->toMode));
         ChangeModes(change->toMode);
     }
 }
 
-void ModeDependantColor::ChangeModes(GameMode mode) {
+void ModeDependentColor::ChangeModes(GameMode mode) {
     changing.Stop();
     changing = StartRoutine(ChangeColours(mode));
 }
 
-Routine ModeDependantColor::ChangeColours(GameMode mode) {
+Routine ModeDependentColor::ChangeColours(GameMode mode) {
     targetGameMode = mode;
     float t = 0;
     while (true) {
@@ -55,7 +55,7 @@ Routine ModeDependantColor::ChangeColours(GameMode mode) {
     previousGameMode = mode;
 }
 
-void ModeDependantColor::SetColor(float t) {
+void ModeDependentColor::SetColor(float t) {
     const Color color = Lerp(GetColor(previousGameMode), GetColor(targetGameMode), t);
     for (const auto& sprite : sRs) {
         if (sprite) sprite->color = color;

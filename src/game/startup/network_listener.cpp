@@ -1,4 +1,4 @@
-#include "game/startup/net_work_listener.h"
+#include "game/startup/network_listener.h"
 
 #include "engine/core/log.h"
 #include "game/net/lobby_manager.h"
@@ -7,13 +7,13 @@
 
 namespace tarnwick {
 
-void NetWorkListener::Start() {
+void NetworkListener::Start() {
     if (instance) return;
     instance = this;
     SceneObject().MakePersistent();
 }
 
-void NetWorkListener::Update() {
+void NetworkListener::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby && (lobby->isInOnlineGame || lobby->isReconnect)) return;
     timer += Time::Delta();

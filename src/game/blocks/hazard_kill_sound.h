@@ -7,12 +7,12 @@ namespace tarnwick {
 class Character;
 
 /// Plays a sound when a character, alive or not, enters a trap's kill zone.
-class HarzardKillSound : public Component {
+class HazardKillSound : public Component {
 public:
     std::string eventName;
     bool useCharacterGameObject = false;
 
-    void playSound(Character& character);
+    void PlaySound(Character& character);
 
 private:
     void OnTriggerEnter(Collider& other) override;
