@@ -83,8 +83,11 @@ def main():
         front = Front(service, port)
         client = services.Client(front.address)
         maps = ["level:Farm"]
+        direct = services.Client(service.own_address)  # past the front, which lets sign-ins from one address through slowly
         for number in range(50):
-            status, answer = services.post_time(client, service.settings, f"bench{number:04d}", maps[0], 9000 + number)
+            player = services.player_id(number)
+            services.sign_in(direct, service.settings, player)
+            status, answer = services.post_time(client, service.settings, player, maps[0], 9000 + number)
             assert status == 200, answer
         manager = multiprocessing.Manager()
         started, stopped, held = manager.Event(), manager.Event(), manager.dict()
@@ -96,7 +99,7 @@ def main():
         end = time.monotonic() + seconds
         next_fetch = time.monotonic()
         while time.monotonic() < end:
-            path, headers = services.board_fetch(service.settings, "bench0001", maps[0])
+            path, headers = services.board_fetch(service.settings, services.player_id(1), maps[0])
             status, seconds_taken, _ = client.get(path, headers)
             took.append(seconds_taken * 1000)
             answered += status == 200
