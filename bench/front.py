@@ -83,7 +83,8 @@ def main():
         front = Front(service, port)
         client = services.Client(front.address)
         maps = ["level:Farm"]
-        direct = services.Client(service.own_address)  # past the front, which lets sign-ins from one address through slowly
+        # Signed in past the front, which lets sign-ins from one address through slowly.
+        direct = services.Client(service.own_address)
         for number in range(50):
             player = services.player_id(number)
             services.sign_in(direct, service.settings, player)
