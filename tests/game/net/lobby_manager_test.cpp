@@ -311,7 +311,7 @@ TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
     ASSERT_TRUE(RunUntil(DialogShown));
     Dialog().yesButton->Click();
-    ASSERT_TRUE(RunUntil([&] { return !service.Joins().empty(); }, 10));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !service.Joins().empty(); }));
     const auto sent = room_json::Read(service.Joins().front(),
                                       [](const room_json::Json& join) { return room_json::TextOf(join, "joinCode"); });
     EXPECT_EQ(sent, "typed");
