@@ -124,8 +124,8 @@ const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     QuibLogin::Login();
     for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
     if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
-    if (GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow)) {
-        GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>()->OnOk();
+    if (GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow)) {
+        GameEntry::ui->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>()->OnOk();
     }
     answer["id"] = QuibLogin::GetUser()->userId;
 });

@@ -56,7 +56,7 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     RunUntilScene(GameState::kMainMenuScene);
     RunFrames(2);
     // Nobody signs in, so the procedures stay where they are and leave the session to these commands.
-    GameEntry::kUi->CloseWindow(UIWindowId::UILoginWindow);
+    GameEntry::ui->CloseWindow(UIWindowId::UILoginWindow);
     DataManager::Instance().onlineMode = mode;
     SessionStart::Instance().startLocal = mode == OnlineModeEnum::LOCAL;
     // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.

@@ -466,19 +466,19 @@ void PickableNetworkButton::StartHosting() {
     home->PrepareOnlinePlay();
     // The room's mode, tag and password are asked as the room list asks them.
     const auto create = [home](GameMode mode, LobbyTags tag, const std::string& password) {
-        UIExtension::OpenWaiting(*GameEntry::kUi);
+        UIExtension::OpenWaiting(*GameEntry::ui);
         RoomManager::Instance().CreateRoom(
             mode, tag, password,
             [home](const RoomData&) {
-                UIExtension::CloseWaiting(*GameEntry::kUi);
+                UIExtension::CloseWaiting(*GameEntry::ui);
                 if (home) home->GoToLobbyScene();
             },
             [](const std::string& text) {
-                UIExtension::CloseWaiting(*GameEntry::kUi);
-                UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
+                UIExtension::CloseWaiting(*GameEntry::ui);
+                UIExtension::OpenConfirmWindow(*GameEntry::ui, text, [] {});
             });
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create, {}});
+    GameEntry::ui->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create, {}});
 }
 
 void PickableNetworkButton::JoinGame() {
@@ -538,12 +538,12 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
     home->PrepareOnlinePlay();
     RoomManager& rooms = RoomManager::Instance();
     rooms.isJoining = true;
-    UIExtension::OpenWaiting(*GameEntry::kUi);
+    UIExtension::OpenWaiting(*GameEntry::ui);
     const auto join = [home](const std::string& uuid, const std::string& password) {
         RoomManager::Instance().JoinRoom(
             uuid, password,
             [home](const RoomData&) {
-                UIExtension::CloseWaiting(*GameEntry::kUi);
+                UIExtension::CloseWaiting(*GameEntry::ui);
                 if (home) home->GoToLobbyScene();
             },
             [](const std::string& text) { EndJoin(text); });
@@ -552,14 +552,14 @@ void PickableNetworkButton::JoinRoom(Ref<PickableNetworkButton> button, const st
         if (room.IsFull()) return EndJoin("房间已满");
         if (room.roomState == RoomState::Gameing) return EndJoin("游戏中不支持加入");
         if (room.roomPassword.empty()) return join(room.roomUuid, "");
-        UIExtension::CloseWaiting(*GameEntry::kUi);
+        UIExtension::CloseWaiting(*GameEntry::ui);
         const std::string uuid = room.roomUuid;
         const auto withPassword = [join, uuid](const std::string& password) {
-            UIExtension::OpenWaiting(*GameEntry::kUi);
+            UIExtension::OpenWaiting(*GameEntry::ui);
             join(uuid, password);
         };
-        GameEntry::kUi->OpenWindow(UIWindowId::UIJoinRoomWindow,
-                                   UIJoinRoomWindowData{withPassword, [] { EndJoin(""); }});
+        GameEntry::ui->OpenWindow(UIWindowId::UIJoinRoomWindow,
+                                  UIJoinRoomWindowData{withPassword, [] { EndJoin(""); }});
     };
     rooms.QueryRoom(roomUuid, onRoom, [](const std::string&) { EndJoin("房间不存在"); });
 }
@@ -569,11 +569,11 @@ void PickableNetworkButton::EndJoin(const std::string& text) {
     RoomManager::Instance().isJoining = false;
     RoomManager::Instance().curRoomData.reset();
     PickableButton::ResetMasks();
-    UIExtension::CloseWaiting(*GameEntry::kUi);
+    UIExtension::CloseWaiting(*GameEntry::ui);
     Log::Info("The join ended here: {}", text);
     if (text.empty()) return;
     Audio::PostEvent("UI_Online_JoinFailed");
-    UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
+    UIExtension::OpenConfirmWindow(*GameEntry::ui, text, [] {});
 }
 
 }  // namespace tarnwick

@@ -61,13 +61,13 @@ void UsableProp::OnTriggerStay(Collider& other) {
         Remove(hoverCharacters, character);
     }
     const Ref<LobbyPlayer> owner = character->associatedLobbyPlayer;
-    if (hidden || !owner || !owner->IsLocalPlayer() || !GameEntry::kUi) return;
+    if (hidden || !owner || !owner->IsLocalPlayer() || !GameEntry::ui) return;
     // While the player uses it, what it opens speaks for itself.
     if (character->inMenu) {
-        if (std::exchange(hintShown, false)) GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+        if (std::exchange(hintShown, false)) GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
         return;
     }
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintFor(*owner)});
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintFor(*owner)});
     hintShown = true;
 }
 
@@ -89,7 +89,7 @@ void UsableProp::OnTriggerExit(Collider& other) {
         if (character->GetUseableProp() == this) character->SetUseableProp(nullptr);
         Remove(hoverCharacters, character);
     }
-    if (GameEntry::kUi) GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::ui) GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
     hintShown = false;
 }
 

@@ -21,7 +21,7 @@ namespace {
 void UsePlacingLayout(TouchPanel& panel, bool placing) {
     panel.SetAccept(placing);
     GameState::Instance().touchController->isMouseAccept = !placing;
-    if (!GameEntry::kUi) return;
+    if (!GameEntry::ui) return;
     if (placing) {
         // In free play Back held runs, the held piece put away first; with keys in hand the hint names the key.
         const auto back = GameState::Instance().touchController->GetKeyBinding(InputKey::Back);
@@ -29,9 +29,9 @@ void UsePlacingLayout(TouchPanel& panel, bool placing) {
                                      ? Translate("FreePlay/PlacingHintKeys", TouchKeyLabel::CapText(*back))
                                      : std::string("将道具拖动摆放到合适的位置");
         // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
-        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
-    } else if (GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow)) {
-        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+        GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
+    } else if (GameEntry::ui->GetWindowVisible(UIWindowId::UICommonWindow)) {
+        GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
     }
 }
 

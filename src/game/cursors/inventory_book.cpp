@@ -37,9 +37,9 @@ void ShowBackOverlay(bool show) {
 }
 
 void ShowWindowLayer(bool show) {
-    if (!GameEntry::kUi) return;
-    GameEntry::kUi->SetAlpha(show ? 1 : 0);
-    GameEntry::kUi->SetRayCastEnable(show);
+    if (!GameEntry::ui) return;
+    GameEntry::ui->SetAlpha(show ? 1 : 0);
+    GameEntry::ui->SetRayCastEnable(show);
 }
 
 void TakeTapsAsAccept(bool take) {

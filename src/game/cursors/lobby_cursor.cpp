@@ -174,7 +174,7 @@ void LobbyCursor::AskToLeaveSession() {
     const Ref<LobbyCursor> self(this);
     const char* question = SessionStart::Instance().startLocal ? "返回主界面吗？" : "离开房间，返回主界面吗？";
     UIExtension::OpenConfirmWindow(
-        *GameEntry::kUi, question,
+        *GameEntry::ui, question,
         [self] {
             if (self) self->LeaveSession();
         },

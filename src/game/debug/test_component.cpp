@@ -30,22 +30,22 @@ void ShowSampleQuestion() {
         .content = "切换账号需要重启游戏，请点\n击下方退出按钮退出游戏重进～",
         .yesAction = &Engine::RequestQuit,
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
 }
 
 void ShowSampleTip() {
     const UICommonTipWindowData tip{.text = "加入房间失败", .color = colors::kRed, .needBg = true, .tipTime = 2};
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonTipWindow, tip);
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonTipWindow, tip);
 }
 
 void OpenLogin() {
     const UILoginWindowData login{.loginCallback = [] { Log::Info("点击登录！"); }};
-    GameEntry::kUi->OpenWindow(UIWindowId::UILoginWindow, login);
+    GameEntry::ui->OpenWindow(UIWindowId::UILoginWindow, login);
     ProcedureSDK::isLoginShown = true;
 }
 
 void CloseLogin() {
-    GameEntry::kUi->CloseWindow(UIWindowId::UILoginWindow);
+    GameEntry::ui->CloseWindow(UIWindowId::UILoginWindow);
     ProcedureSDK::isLoginShown = false;
 }
 

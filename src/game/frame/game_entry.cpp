@@ -50,7 +50,7 @@ void GameEntry::InitComponents() {
         if (component) component->Publish();
     }
     Require(resource, "ResourceComponent");
-    Require(kUi, "UIComponent");
+    Require(ui, "UIComponent");
     Require(webRequest, "WebRequestComponent");
     Require(cloudServer, "CloudServerComponent");
     Require(cloudRoom, "CloudRoomComponent");

@@ -25,7 +25,7 @@ class GameEntry : public Component {
 public:
     // Absent until the entry object has started.
     static inline Ref<ResourceComponent> resource;
-    static inline Ref<UIComponent> kUi;
+    static inline Ref<UIComponent> ui;
     static inline Ref<WebRequestComponent> webRequest;
     static inline Ref<CloudServerComponent> cloudServer;
     static inline Ref<CloudRoomComponent> cloudRoom;

@@ -11,7 +11,7 @@
 
 namespace tarnwick {
 
-void UIComponent::Publish() { GameEntry::kUi = *this; }
+void UIComponent::Publish() { GameEntry::ui = *this; }
 
 void UIComponent::CreateUIGroup() {
     uiGroupDict.clear();

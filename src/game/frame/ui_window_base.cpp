@@ -11,6 +11,6 @@ void UIWindowBase::OnInit(const std::any& /*data*/) {
     UiRect::Of(SceneObject()).SetPlacement(Placement::Fill());
 }
 
-void UIWindowBase::Close() { GameEntry::kUi->CloseWindow(WindowId()); }
+void UIWindowBase::Close() { GameEntry::ui->CloseWindow(WindowId()); }
 
 }  // namespace tarnwick

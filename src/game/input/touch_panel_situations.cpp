@@ -29,23 +29,23 @@ GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 bool IsOnline() { return GameState::Place().online; }
 
 void CloseHint() {
-    if (GameEntry::kUi && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow))
-        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::ui && GameEntry::ui->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
 }
 
 void ShowInventoryHint() {
-    if (!GameEntry::kUi) return;
+    if (!GameEntry::ui) return;
     // With keys or a pad in hand the book's button is not on the screen: the hint names their keys instead, each
     // player's own.
     const std::string keys = MultiControllerUIManager::ButtonWordsInPlay(InputKey::Inventory);
     const std::string text =
         !keys.empty() ? Translate("Input/InventoryHintKeys", keys) : std::string("请从左上角打开道具库选取道具");
     // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
 }
 
 void ShowAccountSwitchNotice() {
-    UIExtension::OpenConfirmWindow(*GameEntry::kUi, "切换账号需要重启游戏，请点\n击下方退出游戏按钮退出游戏重进～",
+    UIExtension::OpenConfirmWindow(*GameEntry::ui, "切换账号需要重启游戏，请点\n击下方退出游戏按钮退出游戏重进～",
                                    Engine::RequestQuit);
 }
 

@@ -154,13 +154,13 @@ void UISettingPanelWindow::Open(ResizeConfigData layout) {
     Show();
     RefreshView();
     // The book hides the window layer while it shows, and the editor opens from the tablet in it.
-    if (GameEntry::kUi) GameEntry::kUi->SetCanvasGroupActive(false);
+    if (GameEntry::ui) GameEntry::ui->SetCanvasGroupActive(false);
     // Taps on the editor are no presses for the cursors under it.
     if (const auto touch = OwnTouchController()) tapsWereAccept = std::exchange(touch->isMouseAccept, false);
 }
 
 void UISettingPanelWindow::OnClose() {
-    if (GameEntry::kUi) GameEntry::kUi->SetCanvasGroupActive(true);
+    if (GameEntry::ui) GameEntry::ui->SetCanvasGroupActive(true);
     if (const auto touch = OwnTouchController()) touch->isMouseAccept = tapsWereAccept;
 }
 
@@ -256,7 +256,7 @@ void UISettingPanelWindow::OnSaveResize(const ResizeConfigData& layout) {
 }
 
 void UISettingButton::UISettingButtonDown() {
-    if (GameEntry::kUi) GameEntry::kUi->OpenWindow(UIWindowId::UISettingPanelWindow);
+    if (GameEntry::ui) GameEntry::ui->OpenWindow(UIWindowId::UISettingPanelWindow);
 }
 
 }  // namespace tarnwick

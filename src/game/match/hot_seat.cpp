@@ -45,8 +45,8 @@ void HotSeat::OnTriggerStay(Collider& other) {
     if (!character || character->sitting || !character->picked || !IsSeatAvailable()) return;
     if (!AddUnique(charactersAtCouch, character)) return;
     guideClickTag->SetActive(true);
-    if (GameEntry::kUi)
-        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
+    if (GameEntry::ui)
+        GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
 }
 
 void HotSeat::OnTriggerExit(Collider& other) {
@@ -57,7 +57,7 @@ void HotSeat::OnTriggerExit(Collider& other) {
 }
 
 void HotSeat::HideGuide() {
-    if (GameEntry::kUi) GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::ui) GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
     guideClickTag->SetActive(false);
 }
 

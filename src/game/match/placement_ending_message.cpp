@@ -24,8 +24,8 @@ void PlacementEndingMessage::HandleEvent(GameEvent& e) {
 void PlacementEndingMessage::Show(float timeLeft, bool showText) {
     Show();
     // The dial stands where the line of advice is, and matters more now.
-    if (GameEntry::kUi && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow))
-        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+    if (GameEntry::ui && GameEntry::ui->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
     time = timeLeft;
     timeText->text = std::to_string(CeilToInt(time));
     messageText->SetEnabled(showText);

@@ -188,8 +188,8 @@ Routine VersusControl::ShowGoalAdvice() {
     // pressed to start: beside that prompt it would be two things to read at once.
     co_await Seconds(0.5f);
     while (!run.Started()) co_await NextFrame();
-    if (!GameEntry::kUi) co_return;
-    GameEntry::kUi->OpenWindow(
+    if (!GameEntry::ui) co_return;
+    GameEntry::ui->OpenWindow(
         UIWindowId::UICommonTipWindow,
         UICommonTipWindowData{.text = "Match/RunToTheFlag", .tipTime = 4, .keepClear = UnlockBoxCaptions()});
 }

@@ -55,12 +55,12 @@ void EndReconnect() {
 }
 
 void Tell(std::string text, std::function<void()> onYes) {
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow,
-                               UICommonConfirmData{"提示", std::move(text), std::move(onYes), {}, true});
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                              UICommonConfirmData{"提示", std::move(text), std::move(onYes), {}, true});
 }
 
 void FailRejoin(std::string text) {
-    UIExtension::CloseWaiting(*GameEntry::kUi);
+    UIExtension::CloseWaiting(*GameEntry::ui);
     Tell(std::move(text), [] {
         EndReconnect();
         LeaveSession();
@@ -70,7 +70,7 @@ void FailRejoin(std::string text) {
 
 void FinishRejoin(const RoomData& room) {
     Log::Info("Joined the room {}", room.roomUuid);
-    UIExtension::CloseWaiting(*GameEntry::kUi);
+    UIExtension::CloseWaiting(*GameEntry::ui);
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::Lo, false);
     }
@@ -104,7 +104,7 @@ void TellRoomEnded(LobbyManager& lobby) {
     if (roomEndedFor == &lobby) return;
     roomEndedFor = &lobby;
     Log::Info("The room has ended with its host");
-    UIExtension::CloseWaiting(*GameEntry::kUi);
+    UIExtension::CloseWaiting(*GameEntry::ui);
     EndReconnect();
     Tell("房间已经结束了，即将返回房间列表。", LeaveForRoomList);
 }
@@ -140,8 +140,8 @@ void LobbyManager::OnClientDisconnect() {
     const bool wasClient = !std::exchange(isHost, false) && !SessionStart::Instance().startLocal;
     const bool wasKicked = std::exchange(isKicked, false);
     isClientDisconnected = true;
-    GameEntry::kUi->SetAlpha(1);
-    GameEntry::kUi->SetRayCastEnable(true);
+    GameEntry::ui->SetAlpha(1);
+    GameEntry::ui->SetRayCastEnable(true);
     if (!wasClient || roomEndedFor == this) return;
 
     const RoomManager& rooms = RoomManager::Instance();
@@ -157,9 +157,9 @@ void LobbyManager::OnClientDisconnect() {
     // A room whose host died has ended with it, and trying again could only fail: the service knows which it is.
     isReconnect = true;
     const std::string roomUuid = rooms.curRoomData ? rooms.curRoomData->roomUuid : "";
-    UIExtension::OpenWaiting(*GameEntry::kUi);
+    UIExtension::OpenWaiting(*GameEntry::ui);
     RoomManager::Instance().AskAfterRoom(roomUuid, [lobby = instance, roomUuid](RoomManager::RoomFate fate) {
-        UIExtension::CloseWaiting(*GameEntry::kUi);
+        UIExtension::CloseWaiting(*GameEntry::ui);
         if (fate == RoomManager::RoomFate::Ended) {
             if (lobby) return TellRoomEnded(*lobby);
             EndReconnect();
@@ -168,7 +168,7 @@ void LobbyManager::OnClientDisconnect() {
         const auto rejoin = [lobby, roomUuid] {
             if (lobby) lobby->Rejoin(roomUuid);
         };
-        UIExtension::OpenConfirmWindow(*GameEntry::kUi, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
+        UIExtension::OpenConfirmWindow(*GameEntry::ui, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
     });
 }
 
@@ -186,7 +186,7 @@ void LobbyManager::OnLobbyClientAddPlayerFailed() {
 }
 
 void LobbyManager::Rejoin(const std::string& roomUuid) {
-    UIExtension::OpenWaiting(*GameEntry::kUi);
+    UIExtension::OpenWaiting(*GameEntry::ui);
     if (!SessionSupervisor::Instance().isInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
 
     RoomManager& rooms = RoomManager::Instance();

@@ -59,9 +59,9 @@ void PlayerJoinIndicator::ShowPressOrPlug() {
 void PlayerJoinIndicator::ShowAdvice(bool show) const {
     if (!LobbyManager::Instance() || LobbyManager::Instance()->ALocalNetworkNumber() != number) return;
     if (show) {
-        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Pelmar/SelectRole"});
+        GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Pelmar/SelectRole"});
     } else {
-        GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+        GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
     }
 }
 

@@ -109,8 +109,8 @@ void SessionSupervisor::AbortGame() {
     const std::string notice = std::exchange(abortReason, std::nullopt).value_or("");
     if (inMainMenu && !notice.empty()) {
         WaitForMainMenu([notice] {
-            GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow,
-                                       UICommonConfirmData{"提示", notice, [] {}, {}, true});
+            GameEntry::ui->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                                      UICommonConfirmData{"提示", notice, [] {}, {}, true});
         });
     } else if (const auto notices = notice.empty() ? nullptr : UserMessageManager::Instance()) {
         notices->UserMessage(notice, kAbortNoticeSeconds, UserMessageManager::UserMsgPriority::Lo, false);

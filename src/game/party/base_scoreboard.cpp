@@ -59,7 +59,7 @@ void BaseScoreboard::Show(bool gameShowing) {
 void BaseScoreboard::Hide(bool afterTally, bool allLocal) {
     gameShowingScore = false;
     actuallyVisible = false;
-    if (GameEntry::kUi) GameEntry::kUi->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 1);
+    if (GameEntry::ui) GameEntry::ui->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 1);
     if (!std::exchange(showing, false)) return;
 
     animator->SetBool("OnScreen", false);

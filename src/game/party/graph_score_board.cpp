@@ -150,7 +150,7 @@ void GraphScoreBoard::Show(float time, bool gameShowing) {
     scoreTimer = time;
     timed = time > 0;
     ShowScoreLineTextbacking(gameShowing);
-    if (GameEntry::kUi) GameEntry::kUi->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
+    if (GameEntry::ui) GameEntry::ui->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
 }
 
 void GraphScoreBoard::Update() {

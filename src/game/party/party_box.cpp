@@ -237,15 +237,15 @@ void PartyBox::ShowPickAdvice() {
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority()) localPickers.push_back(cursor->networkNumber);
     }
-    if (!localPickers.empty() && GameEntry::kUi) {
-        GameEntry::kUi->OpenWindow(UIWindowId::UICommonWindow,
-                                   UICommonWindowData{.text = "Party/PickAnItem", .low = true});
+    if (!localPickers.empty() && GameEntry::ui) {
+        GameEntry::ui->OpenWindow(UIWindowId::UICommonWindow,
+                                  UICommonWindowData{.text = "Party/PickAnItem", .low = true});
     }
 }
 
 void PartyBox::LocalPickerDone(int networkNumber) {
-    if (!Remove(localPickers, networkNumber) || !localPickers.empty() || !GameEntry::kUi) return;
-    GameEntry::kUi->CloseWindow(UIWindowId::UICommonWindow);
+    if (!Remove(localPickers, networkNumber) || !localPickers.empty() || !GameEntry::ui) return;
+    GameEntry::ui->CloseWindow(UIWindowId::UICommonWindow);
 }
 
 void PartyBox::CloseFlaps() {

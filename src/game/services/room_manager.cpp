@@ -167,7 +167,7 @@ void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<Room
     const auto giveUp = [=](const std::string& logLine, const std::string& text) {
         callback(std::nullopt);
         Log::Error(logLine);
-        UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
+        UIExtension::OpenConfirmWindow(*GameEntry::ui, text, [] {});
     };
     const auto onRooms = [=](std::vector<RoomData> rooms) {
         const auto room = GetCanRandomJoinRoom(std::move(rooms));

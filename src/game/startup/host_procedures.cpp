@@ -81,7 +81,7 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         if (!controller) Log::Error("No controller!");
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
-        GameEntry::kUi->CloseWindow(UIWindowId::UIRoomListWindow);
+        GameEntry::ui->CloseWindow(UIWindowId::UIRoomListWindow);
         // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
         menu->DiscardBook();
     } else {

@@ -33,7 +33,7 @@ void RememberLogin(bool signedIn) {
 }
 
 void RefreshLoginWindow(bool signedIn) {
-    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
+    const auto window = GameEntry::ui->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
     if (window) window->RefreshButton(signedIn);
 }
 
@@ -56,8 +56,8 @@ void ShowLoginFailure(int code) {
                              : code == QuibLogin::kNotAuthenticated ? "用户认证失败"
                                                                     : "登录失败";
     Log::Info(text + "！");
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonTipWindow,
-                               UICommonTipWindowData{.text = text, .color = colors::kRed, .tipTime = 2});
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonTipWindow,
+                              UICommonTipWindowData{.text = text, .color = colors::kRed, .tipTime = 2});
 }
 
 void SignInToContentService() {
@@ -105,8 +105,8 @@ void ProcedureSDK::OpenLoginWindow() {
         RememberLogin(false);
         SDKEntry::sdk->Logout();
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
-    GameEntry::kUi->SetRayCastEnable(true);
+    GameEntry::ui->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
+    GameEntry::ui->SetRayCastEnable(true);
 }
 
 void ProcedureSDK::StartLogin() {
@@ -161,7 +161,7 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
     const std::string& nick = SDKRuntimeData::userNick;
     const bool unnamed = !QuibLogin::HasChosenNick() && nick == QuibLogin::kUnnamed;
     const std::string offered = unnamed ? Translate("Name/Unnamed") : nick;
-    GameEntry::kUi->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{offered, !newcomer, choose});
+    GameEntry::ui->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{offered, !newcomer, choose});
 }
 
 void ProcedureSDK::CheckForUpdate() {

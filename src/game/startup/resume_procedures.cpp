@@ -22,7 +22,7 @@ void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
     isOK.reset();
     Log::Info("断线重连弹窗");
     UIExtension::OpenConfirmWindow(
-        *GameEntry::kUi, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
+        *GameEntry::ui, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
 }
 
 void ProcedureContinuePreReady::Accept() {

@@ -61,7 +61,7 @@ void TextQuestionWindow::OnCancel() {
 }
 
 void UILobbyCodeWindow::OnOk() {
-    if (field->Value().empty()) return UIExtension::OpenConfirmWindow(*GameEntry::kUi, "请输入分享码", [] {});
+    if (field->Value().empty()) return UIExtension::OpenConfirmWindow(*GameEntry::ui, "请输入分享码", [] {});
     TextQuestionWindow::OnOk();
 }
 

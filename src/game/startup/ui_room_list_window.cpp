@@ -23,7 +23,7 @@ constexpr float kRefreshInterval = 5;
 constexpr const char* kListedRoomIsGone = "房间不存在,请刷新列表";
 
 void Tell(const std::string& text) {
-    UIExtension::OpenConfirmWindow(*GameEntry::kUi, text, [] {});
+    UIExtension::OpenConfirmWindow(*GameEntry::ui, text, [] {});
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ void UIRoomListWindow::OnUpdate() {
 }
 
 void UIRoomListWindow::BeginRequest() {
-    UIExtension::OpenWaiting(*GameEntry::kUi);
+    UIExtension::OpenWaiting(*GameEntry::ui);
     canRefresh = false;
 }
 
 void UIRoomListWindow::EndRequest() {
-    UIExtension::CloseWaiting(*GameEntry::kUi);
+    UIExtension::CloseWaiting(*GameEntry::ui);
     canRefresh = !banned;
     timer = 0;
 }
@@ -148,7 +148,7 @@ void UIRoomListWindow::OnBtnCreateClick() {
         BeginRequest();
         RoomManager::Instance().CreateRoom(mode, tag, password, onCreated, onFail);
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create});
+    GameEntry::ui->OpenWindow(UIWindowId::UICreateRoomWindow, UICreateRoomWindowData{create});
 }
 
 void UIRoomListWindow::OnBtnQuickJoin() {
@@ -161,7 +161,7 @@ void UIRoomListWindow::OnBtnQuickJoin() {
 
 void UIRoomListWindow::OnBtnLobbyCodeJoinClick() {
     const auto join = [this](const std::string& code) { CheckAndJoin(Trim(code), std::nullopt, "房间不存在"); };
-    GameEntry::kUi->OpenWindow(UIWindowId::UILobbyCodeWindow, UILobbyCodeWindowData{join});
+    GameEntry::ui->OpenWindow(UIWindowId::UILobbyCodeWindow, UILobbyCodeWindowData{join});
 }
 
 void UIRoomListWindow::OnRoomItemClick(const RoomData& room) {
@@ -175,7 +175,7 @@ void UIRoomListWindow::AskPassword(const std::string& roomUuid) {
         canRefresh = true;
         RoomManager::Instance().isJoining = false;
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UIJoinRoomWindow, UIJoinRoomWindowData{join, cancel});
+    GameEntry::ui->OpenWindow(UIWindowId::UIJoinRoomWindow, UIJoinRoomWindowData{join, cancel});
 }
 
 void UIRoomListWindow::CheckAndJoin(const std::string& roomUuid, std::optional<std::string> password,

@@ -80,8 +80,8 @@ void LoadingInterstitialSplash::LateUpdate() {
     // The way back takes a moment, in which this must not happen again.
     SkipOff();
     TabletQuitScreen::ReturnToMainMenu();
-    GameEntry::kUi->OpenWindow(UIWindowId::UICommonConfirmWindow,
-                               UICommonConfirmData{"提示", "无法加入房间，该房间已满员或已经解散。", [] {}});
+    GameEntry::ui->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                              UICommonConfirmData{"提示", "无法加入房间，该房间已满员或已经解散。", [] {}});
     Log::Error("加入房间失败！");
 }
 

@@ -151,7 +151,7 @@ void TabletMainMenuHome::OnClickPlayOnline() {
     const auto enterHub = [self = Ref<TabletMainMenuHome>(this)] {
         if (self) self->GoToLobbyScene();
     };
-    GameEntry::kUi->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
+    GameEntry::ui->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
 }
 
 void TabletMainMenuHome::GoToLobbyScene() {

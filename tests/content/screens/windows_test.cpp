@@ -25,7 +25,7 @@ struct Windows : WithScreens<GameTest> {
     UIComponent& Boot() {
         BootToEmptyScene();
         Play(2);
-        return *GameEntry::kUi;
+        return *GameEntry::ui;
     }
     std::function<void()> Note(char letter) {
         return [this, letter] { noted += letter; };

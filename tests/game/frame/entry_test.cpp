@@ -67,7 +67,7 @@ TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
     ASSERT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu, 5));
 
     EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
-    EXPECT_TRUE(GameEntry::kUi);
+    EXPECT_TRUE(GameEntry::ui);
     EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
     EXPECT_EQ(Logged("Components set up"), 1);
 }
@@ -151,13 +151,13 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
     BootToEmptyScene();
     GameTuning& tuning = GameTuning::Instance();
     const auto pressDigits = [&] {
-        GameEntry::kUi->CloseWindow(UIWindowId::UICommonTipWindow);
+        GameEntry::ui->CloseWindow(UIWindowId::UICommonTipWindow);
         Play();
         for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, true);
         Play(2);
         for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, false);
         Play(2);
-        return GameEntry::kUi->HasWindow(UIWindowId::UICommonTipWindow);
+        return GameEntry::ui->HasWindow(UIWindowId::UICommonTipWindow);
     };
     const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
     for (const auto& [debugBuild, outsideEditor, acts] :
@@ -165,7 +165,7 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
         DebugSwitches::Instance().debugBuild = debugBuild;
         tuning.debugOutsideEditor = outsideEditor;
         EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
-        if (!acts) EXPECT_FALSE(GameEntry::kUi->HasWindow(UIWindowId::UICommonConfirmWindow));
+        if (!acts) EXPECT_FALSE(GameEntry::ui->HasWindow(UIWindowId::UICommonConfirmWindow));
     }
     DebugSwitches::Instance().debugBuild = wasDebugBuild;
 }

@@ -72,7 +72,7 @@ TEST_F(LobbyDisplayTest, AJoinIndicatorFollowsItsPlayerAndAdvisesOnlyWhileTheyCh
     const auto indicators = Instantiate(slot).GetComponentsInChildren<PlayerJoinIndicator>();
     for (const auto& indicator : indicators) NetHost::Spawn(indicator->SceneObject());
     PlayerJoinIndicator& mine = *indicators[0];
-    const auto advising = [] { return GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonWindow); };
+    const auto advising = [] { return GameEntry::ui->GetWindowVisible(UIWindowId::UICommonWindow); };
     RunFrames(2);
 
     indicators[1]->ChooseCharacterEnabled(true);

@@ -57,9 +57,9 @@ public:
 
     static int OwnerNumber() { return SessionSupervisor::GetRoomOwnerIndex().second + 1; }
 
-    static bool DialogShown() { return GameEntry::kUi->HasWindow(UIWindowId::UICommonConfirmWindow); }
+    static bool DialogShown() { return GameEntry::ui->HasWindow(UIWindowId::UICommonConfirmWindow); }
     static UICommonConfirmWindow& Dialog() {
-        return *GameEntry::kUi->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
+        return *GameEntry::ui->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
     }
 
     void ExpectBackInMainMenu() {

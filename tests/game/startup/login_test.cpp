@@ -44,7 +44,7 @@ struct LoginTest : GameTest {
 
     void PressLogin() {
         PrivacyWindow::ToggleAgree(true);
-        GameEntry::kUi->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>()->loginButton->onClick.Emit();
+        GameEntry::ui->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>()->loginButton->onClick.Emit();
         RunFrames(6);
     }
 
@@ -92,20 +92,20 @@ TEST_F(LoginTest, AReturningPlayerIsSignedInAsTheSameUser) {
 
 TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
     SignIn();
-    ASSERT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
-    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    ASSERT_TRUE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::ui->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
     EXPECT_FALSE(window->cancelButton->SceneObject().ActiveSelf());
 
     window->field->SetValue(" \t ");
     window->OnOk();
-    EXPECT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_TRUE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_TRUE(window->problemText->SceneObject().ActiveSelf());
     window->OnCancel();
-    EXPECT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow)) << "a newcomer may not put it off";
+    EXPECT_TRUE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow)) << "a newcomer may not put it off";
 
     window->field->SetValue("  Ann   Lee ");
     window->OnOk();
-    EXPECT_FALSE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_FALSE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_EQ(SDKRuntimeData::userNick, "Ann Lee");
     EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
     EXPECT_TRUE(QuibLogin::HasChosenNick());
@@ -114,7 +114,7 @@ TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
     StoredSettings::Unload();
     QuibLogin::Logout();
     PressLogin();
-    EXPECT_FALSE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_FALSE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
 }
 
@@ -123,8 +123,8 @@ TEST_F(LoginTest, ANewcomerWithNoNameToBorrowIsOfferedOneInTheGamesLanguage) {
     SignIn();
     // Run as the administrator, whose user name the account never borrows; any other user's name is offered as it is.
     if (QuibLogin::GetUser()->nick != QuibLogin::kUnnamed) GTEST_SKIP() << "the system's user name is offered";
-    ASSERT_TRUE(GameEntry::kUi->GetWindowVisible(UIWindowId::UINameWindow));
-    const auto window = GameEntry::kUi->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    ASSERT_TRUE(GameEntry::ui->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::ui->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
     EXPECT_EQ(window->field->Value(), "玩家");
     window->OnOk();
     EXPECT_EQ(QuibLogin::GetUser()->nick, "玩家") << "what is offered is taken at one press";
@@ -134,7 +134,7 @@ TEST_F(LoginTest, ANewcomerWithNoNameToBorrowIsOfferedOneInTheGamesLanguage) {
 TEST_F(LoginTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
     fs::create_directory(dataFolder / "account");
     SignIn();
-    EXPECT_TRUE(At<ProcedureSDK>() && GameEntry::kUi->GetWindowVisible(UIWindowId::UICommonTipWindow));
+    EXPECT_TRUE(At<ProcedureSDK>() && GameEntry::ui->GetWindowVisible(UIWindowId::UICommonTipWindow));
     EXPECT_EQ(Logged("用户认证失败！"), 1);
     EXPECT_EQ(StoredSettings::GetInt(ProcedureSDK::haveLoginKey, -1), 0);
 
