@@ -72,6 +72,13 @@ def unlimited(config):
     return re.sub(r"^\s*limit_(req|conn) .*;\n", "", config, flags=re.M)
 
 
+def analysed(database):
+    """The server's statistics of what the bench has just filled. Its autovacuum gathers them a minute or more after
+    a table changes, and a community grows far slower than the bench fills it; without them a post can find a
+    player's entry by reading the level's every entry (several times the p99, and a quarter of the posts a second)."""
+    postgres.shared().psql(database, "ANALYZE")
+
+
 def start(folder):
     store = postgres.shared().new_database()
     files = folder / "files"
@@ -102,6 +109,7 @@ def main():
             codes = services.fill(pool, community, levels, entries, maps, figures, notes)
             figures["pg2_upload_per_s"] = figures.pop("upload_per_s")
             database = store.split("///")[1].split("?")[0]
+            analysed(database)
             with IdleInTransaction(database) as idle:
                 search = services.run_load(pool, community, "search", maps, seconds)
             figures["pg2_idle_in_transaction"] = idle.most
@@ -117,6 +125,7 @@ def main():
             # Every order, at this size and at ten times it.
             searches.measure(pool, community, codes, seconds, "", figures, notes, "pg2_")
             postgres.shared().psql(database, searches.postgres_growth(9))
+            analysed(database)
             search = services.run_load(pool, community, "search", maps, seconds)
             figures["pg2_search_p99_ms_100k"] = services.percentile(search, 0.99)
             figures["pg2_search_per_s_100k"] = len(search) / seconds

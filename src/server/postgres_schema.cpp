@@ -248,6 +248,21 @@ CREATE INDEX newcomers_by_time ON newcomers (created);
 // Any number of this lock's class: it keeps two services from upgrading the store at once.
 constexpr const char* kUpgradeLock = "7353726110001";
 
+// Until the server has statistics of a table it plans the table's queries by guesses, and may then find a player's
+// entry on a board by reading every entry of the level, which under a crowd of posts puts tens of milliseconds on
+// each. A table gets statistics once its autovacuum looks, a minute or more after it was filled: so a store that was
+// copied in, restored, or filled faster than that is analysed where it lacks them, before the service serves from it.
+void AnalyseTheUnknown(Connection& connection) {
+    const Rows unknown = connection.Query(
+        "SELECT quote_ident(c.relname) FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace AND "
+        "c.relkind = 'r' AND NOT EXISTS (SELECT 1 FROM pg_stats s WHERE s.schemaname = current_schema() AND "
+        "s.tablename = c.relname) ORDER BY c.relname");
+    std::string tables;
+    for (int row = 0; row < unknown.Count(); ++row) tables += (tables.empty() ? "" : ", ") + unknown.Text(row, 0);
+    // Empty tables never have statistics, so they are analysed at every start, which costs next to nothing.
+    if (!tables.empty()) connection.Query("ANALYZE " + tables);
+}
+
 }  // namespace
 
 void BringUpToDate(Connection& connection) {
@@ -264,6 +279,7 @@ void BringUpToDate(Connection& connection) {
             });
             Log::Info("The store was brought to version {}", step + 1);
         }
+        AnalyseTheUnknown(connection);
     } catch (...) {
         connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
         throw;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "postgres_server.h"
+#include "server/postgres_connection.h"
 #include "server/store.h"
 #include "server/store_migration.h"
 
@@ -136,6 +137,31 @@ TEST(StoreMigration, TheDatabaseAnswersAsTheFileDidAndNumbersOnAfterIt) {
     EXPECT_EQ(Everything(*database), after);
     EXPECT_THROW(CopyToPostgres(folder / "missing.sqlite", PostgresServer::Shared().NewDatabase()), std::runtime_error);
     fs::remove_all(folder);
+}
+
+TEST(StoreMigration, ACommunityCopiedInIsKnownToTheDatabasesPlannerBeforeAServiceServesFromIt) {
+    const fs::path folder = fs::temp_directory_path() / ("tarnwick-migration-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        // One level's board with many runners, as a community's busiest levels have.
+        const std::unique_ptr<Store> file = OpenSqliteStore(folder / "store.sqlite");
+        for (int runner = 0; runner < 300; ++runner)
+            file->Post(Store::Board::Time, "level:Farm", {"p" + std::to_string(runner), "n", 1000 + runner});
+    }
+    const std::string address = PostgresServer::Shared().NewDatabase();
+    CopyToPostgres(folder / "store.sqlite", address);
+    fs::remove_all(folder);
+    const std::unique_ptr<Store> database = OpenPostgresStore(address);
+
+    // The database's own autovacuum would gather the statistics a minute or more later. Until then the planner
+    // takes a level to hold one entry, and may look a runner up by reading every entry of the level.
+    postgres::Connection connection(address);
+    EXPECT_FALSE(connection.Query("SELECT 1 FROM pg_stats WHERE tablename = 'board_entries'").Empty());
+    const std::string plan =
+        connection.Query("EXPLAIN SELECT value FROM board_entries WHERE board = 0 AND map_id = 'level:Farm'")
+            .Text(0, 0);
+    EXPECT_NE(plan.find("rows=300 "), std::string::npos) << plan;
 }
 
 }  // namespace
