@@ -1,5 +1,6 @@
 """What scenarios share: one `Device` for each running game, and a test case that cleans up after them."""
 
+import atexit
 import json
 import os
 import select
@@ -36,6 +37,22 @@ def free_port():
             except OSError:
                 continue
             return port
+
+
+_FOLDERS = []
+
+
+def own_folder():
+    """A new folder for a device or a service, removed when the test program ends whatever its test left there."""
+    folder = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+    _FOLDERS.append(folder)
+    return folder
+
+
+@atexit.register
+def _remove_folders():
+    for folder in _FOLDERS:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def isolated_environment(home):
@@ -76,7 +93,7 @@ class Device:
     """
 
     def __init__(self, *options, data_dir=None, seed=1, env=None):
-        self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+        self.home = own_folder()
         self.data_dir = Path(data_dir or self.home / "data")
         self.scene = None
         with open(self.home / "log", "wb") as log:

@@ -9,7 +9,6 @@ import re
 import shutil
 import sqlite3
 import subprocess
-import tempfile
 import threading
 import time
 import unittest
@@ -18,7 +17,7 @@ import urllib.request
 from pathlib import Path
 
 import postgres
-from harness import BIN, isolated_environment
+from harness import BIN, isolated_environment, own_folder
 
 _sources = None  # when set, an endless supply of loopback addresses, one for each connection
 _sources_lock = threading.Lock()
@@ -118,7 +117,7 @@ class Service:
     def __init__(self, *options, data_dir=None, listen="127.0.0.1:0", store=None):
         """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it; `store`, the
         address of a database that it shares with other services."""
-        self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+        self.home = own_folder()
         # Scenarios make their accounts and rooms from one address, many more than a stranger may: those about the
         # limits name their own.
         given = list(map(str, options))
