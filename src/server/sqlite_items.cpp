@@ -354,9 +354,11 @@ std::vector<std::string> SqliteStore::KeptFiles() {
 }
 
 std::vector<std::string> SqliteStore::ItemFiles(const std::string& id) {
-    const std::lock_guard lock(mutex);
+    // On a reader: every post on a shared level asks, and under the writer's lock each would wait for the group
+    // being written, and hold up the next.
+    const Reading reading(*this);
     std::vector<std::string> files;
-    Statement all(database,
+    Statement all(*reading.database,
                   "SELECT file FROM items WHERE id = ?1 AND file != '' UNION SELECT file FROM versions "
                   "WHERE item_id = ?1 UNION SELECT file FROM item_pictures WHERE item_id = ?1");
     for (all.Bind(id); all.Step();) files.push_back(all.Text(0));
