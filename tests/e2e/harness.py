@@ -3,6 +3,7 @@
 import atexit
 import json
 import os
+import random
 import select
 import shutil
 import socket
@@ -26,13 +27,26 @@ development_only = unittest.skipUnless(_development_build(), "a development buil
 ANSWER_TIMEOUT = 120  # real seconds; a game that takes longer over one command has hung
 
 
+# Its own generator, which no test's seed makes every test program choose alike.
+_PORTS = random.SystemRandom()
+
+
+def _first_ephemeral_port():
+    try:
+        return int(Path("/proc/sys/net/ipv4/ip_local_port_range").read_text().split()[0])
+    except (OSError, ValueError, IndexError):
+        return 32768
+
+
 def free_port():
-    """A port that is free for both TCP and UDP just now."""
+    """A port that is free for both TCP and UDP just now. It lies below the ports that the system hands out for
+    outgoing connections, so that none of the many connections the tests make takes it before it is used."""
+    below = _first_ephemeral_port()
     while True:
+        port = _PORTS.randrange(10000, below)
         with socket.socket() as tcp, socket.socket(type=socket.SOCK_DGRAM) as udp:
-            tcp.bind(("", 0))
-            port = tcp.getsockname()[1]
             try:
+                tcp.bind(("", port))
                 udp.bind(("", port))
             except OSError:
                 continue
