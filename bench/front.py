@@ -79,6 +79,7 @@ def main():
     port = free_port()
     service = Service("--public-address", f"http://127.0.0.1:{port}", listen=f"127.0.0.1:{free_port()}")
     figures, notes = {}, {}
+    front = None
     try:
         front = Front(service, port)
         client = services.Client(front.address)
@@ -123,8 +124,10 @@ def main():
         notes["front_memory_mb"] = (f"{len(front.pids())} processes, proportional set size summed; their high-water "
                                     f"marks summed, which count shared pages in each, {high_water:.1f} MB")
         notes["front_service_memory_mb"] = "VmHWM"
-        front.close()
     finally:
+        # A run that failed leaves no front behind to hold its port.
+        if front:
+            front.close()
         service.close()
 
     print(f"{'figure':<27} {'measured':>9} {'budget':>7}  what")
