@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 
 /// What only the store in one file does: its upgrades from the files of older versions, and its log of writes.
 struct SqliteStoreTest : testing::Test, StoreFixture {
-    fs::path folder = fs::temp_directory_path() / ("tarnwick-store-" + std::to_string(::getpid()) + "-" +
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = OwnStoreFolder();
     fs::path file = folder / "store.sqlite";
 
     void SetUp() override {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +13,14 @@
 #include "server/store.h"
 
 namespace tarnwick {
+
+/// A folder of the running test's own. A parameterised test's name holds a '/', which would make the folder that
+/// the test removes a folder inside the one that it leaves behind.
+inline std::filesystem::path OwnStoreFolder() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return std::filesystem::temp_directory_path() / ("tarnwick-store-" + std::to_string(::getpid()) + "-" + name);
+}
 
 /// A store filled with published levels of given names, and what searches by name must find among them.
 struct StoreFixture {

@@ -22,18 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of the running test's own. A parameterised test's name holds a '/', which would make the folder that
-/// the test removes a folder inside the one that it leaves behind.
-fs::path OwnFolder() {
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    return fs::temp_directory_path() / ("tarnwick-store-" + std::to_string(::getpid()) + "-" + name);
-}
-
 /// What every store promises, tried on each engine: the file of one machine, and a database server that several
 /// services share.
 struct StoreTest : testing::TestWithParam<std::string>, StoreFixture {
-    fs::path folder = OwnFolder();
+    fs::path folder = OwnStoreFolder();
     std::string address;
 
     void SetUp() override {
