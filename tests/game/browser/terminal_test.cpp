@@ -114,7 +114,10 @@ TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
 }
 
-TEST(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
+// The game's state belongs to a running game: made without one, it would outlive this test.
+using TerminalQuickPlay = GameTest;
+
+TEST_F(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
     using enum GameMode;
     const std::pair<GameMode, GameMode> forwards[] = {
         {FREEPLAY, PARTY}, {PARTY, CREATIVE}, {CREATIVE, CHALLENGE}, {CHALLENGE, FREEPLAY}};
